@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace morvo::host {
+
+// Something that renders into a texture of its own once a frame, before the screen is painted.
+class Layer {
+public:
+    virtual ~Layer() = default;
+
+    // Called after the application's late update.
+    virtual void HostLateUpdate() = 0;
+
+    // Called when it is this layer's turn to draw; it opens a `TargetScope` on its texture.
+    virtual void HostRender() = 0;
+};
+
+// The frame loop, as the application sees it. UI thread only, unless stated.
+class Engine {
+public:
+    // One step of a routine; returns whether another step is wanted.
+    using Routine = std::function<bool()>;
+
+    virtual ~Engine() = default;
+
+    // Dotted numbers, such as "6.1.0". Any thread.
+    virtual std::u16string GetVersion() const = 0;
+
+    // Frames a second; zero or less gives the default of 60.
+    virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+    virtual int GetTargetFrameRate() const = 0;
+
+    // Seconds from the start of the first frame to the start of this one.
+    virtual float GetTime() const = 0;
+
+    // Runs the first step at once and one more after each update, until the routine ends.
+    virtual void StartRoutine(Routine routine) = 0;
+
+    // Layers render in ascending `order`. The engine keeps a layer alive until it is removed.
+    virtual void AddLayer(std::shared_ptr<Layer> layer, int order) = 0;
+    virtual void RemoveLayer(const Layer& layer) = 0;
+
+    // Writes the finished picture of this frame to a PNG file.
+    virtual void CaptureScreenshot(const std::u16string& path) = 0;
+
+    // Ends the loop after this frame. Any thread.
+    virtual void Quit() = 0;
+};
+
+}  // namespace morvo::host

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvo::host {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file system refused for lack of permission.
+class AccessDenied : public FileError {
+public:
+    using FileError::FileError;
+};
+
+// The local file system and the read-only pack. What is absent is no error; other failures throw `FileError`.
+// Any thread.
+class Files {
+public:
+    using Path = std::u16string_view;
+    using Data = std::vector<std::uint8_t>;
+
+    virtual ~Files() = default;
+
+    // Where saves go, and where things go that may be lost. Absolute, without a closing slash.
+    virtual std::u16string GetDataPath() const = 0;
+    virtual std::u16string GetCachePath() const = 0;
+
+    // A file of the pack by its exact name, such as "Data/xls.dat". A name cannot leave the pack.
+    virtual std::optional<Data> ReadAsset(Path name) const = 0;
+    virtual bool HasAsset(Path name) const = 0;
+
+    virtual std::optional<Data> Read(Path path) const = 0;
+
+    // Creates the folder if need be and replaces the file atomically: a crash leaves the old or the new contents.
+    virtual void Write(Path path, std::span<const std::uint8_t> data) = 0;
+
+    virtual bool IsFile(Path path) const = 0;
+    virtual bool IsFolder(Path path) const = 0;
+    virtual std::optional<std::int64_t> GetSize(Path path) const = 0;
+
+    virtual void CreateFolder(Path path) = 0;
+    virtual void RemoveFile(Path path) = 0;
+    virtual void RemoveFolder(Path path) = 0;  // with all that it holds
+
+    // Sorted names relative to `folder`.
+    virtual std::vector<std::u16string> ListFiles(Path folder, bool recursive) const = 0;
+    virtual std::vector<std::u16string> ListFolders(Path folder) const = 0;
+};
+
+}  // namespace morvo::host

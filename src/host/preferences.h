@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvo::host {
+
+// Small values that outlast the process. A key holds one value, and reads as absent when asked for as another type.
+// Changes reach the disk at `Save`, on pause and at quit. Any thread.
+class Preferences {
+public:
+    using Key = std::u16string_view;
+
+    virtual ~Preferences() = default;
+
+    virtual std::optional<int> GetInt(Key key) const = 0;
+    virtual std::optional<float> GetFloat(Key key) const = 0;
+    virtual std::optional<std::u16string> GetString(Key key) const = 0;
+
+    virtual void SetInt(Key key, int value) = 0;
+    virtual void SetFloat(Key key, float value) = 0;
+    virtual void SetString(Key key, std::u16string_view value) = 0;
+
+    virtual bool Has(Key key) const = 0;
+    virtual void Remove(Key key) = 0;
+    virtual void RemoveAll() = 0;
+    virtual void Save() = 0;
+};
+
+}  // namespace morvo::host
