@@ -1,0 +1,13 @@
+# Short forms for the folders' own CMakeLists.txt.
+
+# Adds every source below the current folder to a target.
+function(add_folder_sources target)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/desktop/main\\.cpp$")
+    target_sources(${target} PRIVATE ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+endfunction()
+
+# Precompiles a header of src/. The angle brackets keep the checkout's path out of the compiler cache's key.
+function(precompile target header)
+    target_precompile_headers(${target} PRIVATE <${header}>)
+endfunction()

@@ -1,0 +1,49 @@
+#include "core/base/faults.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "core/base/exceptions.h"
+
+namespace morvo {
+namespace {
+
+struct Ledger {
+    std::mutex mutex;
+    std::set<std::string> printed;
+    std::vector<std::string> untaken;
+};
+
+Ledger& GetLedger() {
+    static Ledger ledger;
+    return ledger;
+}
+
+}  // namespace
+
+void Faults::Note(const std::exception& error) { Note(FullTextOf(error)); }
+
+void Faults::Note(StringView message) {
+    const std::string text = ToUtf8(message);
+    Ledger& ledger = GetLedger();
+    const std::scoped_lock lock(ledger.mutex);
+    if (ledger.printed.insert(text).second) std::fprintf(stderr, "fault: %s\n", text.c_str());
+    if (std::ranges::count(ledger.untaken, text) == 0) ledger.untaken.push_back(text);
+}
+
+std::vector<std::string> Faults::Take() {
+    Ledger& ledger = GetLedger();
+    const std::scoped_lock lock(ledger.mutex);
+    return std::exchange(ledger.untaken, {});
+}
+
+void NotBuilt(const char* function) {
+    const NotSupportedException error(Concat(u"not built yet: ", FromUtf8(function)));
+    Faults::Note(error);
+    throw error;
+}
+
+}  // namespace morvo
