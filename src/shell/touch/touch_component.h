@@ -1,0 +1,53 @@
+#pragma once
+
+#include <limits>
+
+#include "core/base.h"
+#include "shell/touch/touch_option.h"
+
+namespace morvo {
+
+class SurfaceBase;
+class UIComponent;
+
+// A rectangle of a surface that takes touches. Areas are registered anew in every paint; two with the same key are
+// the same area from frame to frame.
+class TouchComponent {
+public:
+    static constexpr int NOT_PAINTED = std::numeric_limits<int>::max();
+
+    static std::int64_t GetKey(int id, int value) {
+        return static_cast<std::int64_t>(id) << 32 | static_cast<std::uint32_t>(value);
+    }
+    static int GetId(std::int64_t key) { return static_cast<int>(key >> 32); }
+    static int GetValue(std::int64_t key) { return static_cast<int>(key); }
+
+    // A copy with an option of its own.
+    Ref<TouchComponent> Clone() const;
+    void Init() { *this = {}; }
+    // Records where the area's picture was drawn.
+    void SetPaint(int drawnX, int drawnY);
+    void SetPaint(int drawnX, int drawnY, int frame);
+
+    std::int64_t GetKey() const { return GetKey(id, value); }
+    bool Check(int bit) const { return option && option->Check(bit); }
+    int GetPriority() const;
+    bool Contains(int localX, int localY) const;
+
+    Ptr<SurfaceBase> surface_;
+    int id = -1;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int value = 0;
+    Ref<TouchOption> option;
+    int paintX = NOT_PAINTED;
+    int paintY = NOT_PAINTED;
+    int paintFrame = 0;
+    int hasCount = 0;  // an area that is held on to ranks below all others
+    // The UI component that was being drawn when the area was registered.
+    std::weak_ptr<UIComponent> component;
+};
+
+}  // namespace morvo
