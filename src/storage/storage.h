@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "core/base.h"
+
+namespace morvo {
+
+// Whole files by name on one medium. A name cannot lead out of the medium's folder; one that ends in "/" means a
+// folder. Writes replace a file atomically. Refused access throws NotPermitException.
+class Storage {
+public:
+    static constexpr int MEDIA_MEMORY = 0;       // cannot be opened
+    static constexpr int MEDIA_DATAFOLDER = 1;   // the application's own files
+    static constexpr int MEDIA_HEAP = 2;         // in memory, lost at exit
+    static constexpr int MEDIA_RESOURCE = 3;     // the packaged assets, read-only
+    static constexpr int MEDIA_RECORDSTORE = 4;  // the record files
+
+    static constexpr int ACCESS_UIM = 1;
+    static constexpr int ACCESS_PLATFORM = 2;
+    static constexpr int ACCESS_SERIES = 4;
+    static constexpr int SHARE_APPLICATION = 8;
+    static constexpr int SHARE_CONTENTS_PROVIDER = 16;
+
+    // A phone file system's settings: no medium of ours depends on them, nor on the `security` flags below.
+    static void Setup(int access, int share, const String& root);
+    static std::optional<String> GetFolder(int media);
+    // Nothing for an unknown medium. A name opens that sub-application's folder in place of the current one.
+    static std::optional<Storage> Open(int media, bool security = false, const String& assemblyName = {});
+
+    static std::optional<Bytes> Read(int media, bool security, const String& name);
+    static void Write(int media, bool security, const String& name, const Bytes& data);
+    static bool Exists(int media, const String& name);
+    static bool Exists(int media, bool security, const String& name);
+    static void Delete(int media, const String& name);
+
+    std::optional<Bytes> Read(const String& name) const;
+    bool Exists(const String& name) const;
+    void Write(const String& name, const Bytes& data);
+    void Delete(const String& name);
+    // -1 when absent.
+    int GetSize(const String& name) const;
+    // Every file, sub-folders included, named relative to the medium's folder.
+    Array<String> GetFiles() const;
+    void Close() { folder_.reset(); }
+
+private:
+    Storage(int media, std::optional<String> folder) : media_(media), folder_(std::move(folder)) {}
+    String PathOf(const String& name) const;
+
+    int media_;
+    std::optional<String> folder_;
+};
+
+}  // namespace morvo

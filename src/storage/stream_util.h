@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/base.h"
+#include "storage/streams.h"
+
+namespace morvo {
+
+// The byte encoding of everything that is stored or sent. Numbers are big-endian; a block is an int32 length (-1 when
+// absent) and that many bytes; a text is a block of UTF-8. A read past the end throws EOFException.
+// Geometry, objects and arrays are in stream_objects.h.
+class StreamUtil {
+public:
+    // ---- Bytes ----
+    // Exactly `size` bytes; none for -1, the length of an absent block.
+    static Bytes Read(InputStream& stream, int size);
+    static Bytes& Read(InputStream& stream, Bytes& buffer, int size);
+    // The rest of the stream.
+    static Bytes Read(InputStream& stream);
+    // With `sized` a block, empty when absent; otherwise the rest of the stream.
+    static Bytes Read(InputStream& stream, bool sized);
+    static std::optional<Bytes> ReadOptionalBlock(InputStream& stream);
+    static void Write(OutputStream& os, const Bytes& data, bool sized = false);
+    static void WriteOptionalBlock(OutputStream& os, const std::optional<Bytes>& data);
+
+    // ---- Numbers. The narrow writers take the low bits; an unsigned value is written as its signed twin. ----
+    static bool ReadBoolean(InputStream& stream);  // true only for the byte 1
+    static int ReadByte(InputStream& stream);
+    static int ReadUnsignedByte(InputStream& stream);
+    static int ReadShort(InputStream& stream);
+    static int ReadUnsignedShort(InputStream& stream);
+    static int ReadShortLE(InputStream& stream);
+    static int ReadInt(InputStream& stream);
+    static std::uint32_t ReadUnsignedInt(InputStream& stream);
+    static int ReadIntLE(InputStream& stream);
+    static std::int64_t ReadLong(InputStream& stream);
+    static std::uint64_t ReadUnsignedLong(InputStream& stream);
+    static std::int64_t ReadLongLE(InputStream& stream);
+    static float ReadFloat(InputStream& stream);
+    static double ReadDouble(InputStream& stream);
+    // An int32 in ten-thousandths, as older saves have it.
+    static float ReadFloat_iOS_OLD(InputStream& stream);
+
+    static void WriteBoolean(OutputStream& os, bool value);
+    static void WriteByte(OutputStream& os, int value);
+    static void WriteShort(OutputStream& os, int value);
+    static void WriteInt(OutputStream& os, int value);
+    static void WriteLong(OutputStream& os, std::int64_t value);
+    static void WriteFloat(OutputStream& os, float value);
+    static void WriteDouble(OutputStream& os, double value);
+
+    // ---- Texts. Bytes that are not UTF-8 are read as Shift_JIS. ----
+    static String ReadString(InputStream& stream);  // empty when absent
+    static std::optional<String> ReadOptionalString(InputStream& stream);
+    static void WriteString(OutputStream& os, StringView text);
+    static void WriteOptionalString(OutputStream& os, const std::optional<String>& text);
+
+    // ---- Section versions ----
+    // Makes a section's version current on its stream for as long as it lives.
+    class [[nodiscard]] VersionObject {
+    public:
+        VersionObject(InputStream& stream, int version) : stream_(stream) { stream_.PushVersion(version); }
+        VersionObject(const VersionObject&) = delete;
+        VersionObject& operator=(const VersionObject&) = delete;
+        ~VersionObject() { stream_.PopVersion(); }
+
+    private:
+        InputStream& stream_;
+    };
+    static void WriteVersion(OutputStream& os, int code);
+    // A section without the stamp has version 0.
+    static VersionObject ReadVersion(InputStream& stream);
+
+    // ---- Work put off until a whole load has finished, such as resolving links ----
+    using FinalDeserialize = std::function<void()>;
+    static void AddFinalDeserialize(FinalDeserialize method);
+    static void ExecuteFinalDeserialize();
+    static void ClearFinalDeserialize();
+    // Bracket a nested load; Pop runs that load's callbacks.
+    static void PushFinalDeserialize();
+    static void PopFinalDeserialize();
+
+    // ---- Translation of stored texts, used while Config::SAVEDATA_LOCALIZE is on ----
+    static inline bool TranslateEnable = true;
+    static String ReadTranslate(const String& text);
+    // In the editor, collects the text into the translation table's file.
+    static void WriteTranslate(StringView text);
+};
+
+// Text as UTF-8 without a byte-order mark, and back. Invalid sequences become U+FFFD.
+Bytes ToUtf8Bytes(StringView text);
+String FromUtf8Bytes(ByteView bytes);
+
+}  // namespace morvo
