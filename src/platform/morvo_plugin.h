@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/alignment.h"
 #include "core/base.h"
-#include "core/size.h"
+#include "core/geometry/dir.h"
+#include "core/geometry/size.h"
 #include "host/plugin.h"
 
 namespace morvo {

@@ -3,7 +3,7 @@
 #include <array>
 #include <deque>
 
-#include "storage/streams.h"
+#include "core/io/output_stream.h"
 
 namespace morvo {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "core/base.h"
-#include "storage/streams.h"
+#include "core/io/input_stream.h"
 
 namespace morvo {
 

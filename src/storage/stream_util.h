@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "core/base.h"
-#include "storage/streams.h"
+#include "core/io/input_stream.h"
+#include "core/io/output_stream.h"
 
 namespace morvo {
 
@@ -89,9 +90,5 @@ public:
     // In the editor, collects the text into the translation table's file.
     static void WriteTranslate(StringView text);
 };
-
-// Text as UTF-8 without a byte-order mark, and back. Invalid sequences become U+FFFD.
-Bytes ToUtf8Bytes(StringView text);
-String FromUtf8Bytes(ByteView bytes);
 
 }  // namespace morvo

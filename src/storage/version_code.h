@@ -1,6 +1,7 @@
 #pragma once
 
-#include "storage/streams.h"
+#include "core/io/input_stream.h"
+#include "core/io/output_stream.h"
 
 namespace morvo {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "core/base.h"
 
@@ -44,27 +45,8 @@ public:
 
 private:
     std::int64_t mark_ = 0;
-    Array<int> versionStack_;
+    std::vector<int> versionStack_;
     int version_ = 0;
-};
-
-// A sink of bytes. A subclass supplies Write(int).
-class OutputStream {
-public:
-    OutputStream() = default;
-    OutputStream(const OutputStream&) = delete;
-    OutputStream& operator=(const OutputStream&) = delete;
-    virtual ~OutputStream() = default;
-
-    // Writes to a standard stream, which must outlive the result.
-    static std::unique_ptr<OutputStream> Wrap(std::ostream& stream);
-
-    // Writes the low 8 bits.
-    virtual void Write(int byte) = 0;
-    virtual void Write(const Bytes& buffer, int offset, int length);
-    void Write(const Bytes& buffer);
-    virtual void Flush() {}
-    virtual void Close() {}
 };
 
 // Reads an array: a borrowed one, which must outlive the stream, or a temporary that it takes over.
@@ -90,31 +72,6 @@ private:
     int offset_ = 0;
     int length_ = 0;
     int position_ = 0;
-};
-
-// Collects what is written. The bytes stay readable after Close.
-class ByteArrayOutputStream : public OutputStream {
-public:
-    explicit ByteArrayOutputStream(int capacity = 0);
-
-    using OutputStream::Write;
-    void Write(int byte) override;
-    void Write(const Bytes& buffer, int offset, int length) override;
-    int Size() const;
-    Bytes ToByteArray() const { return data_; }
-    String ToString() const;
-    void Reset() { data_ = {}; }
-
-private:
-    Bytes data_;
-};
-
-// Something that writes itself to a stream and fills itself from one.
-class ISerializable {
-public:
-    virtual ~ISerializable() = default;
-    virtual void Serialize(OutputStream& stream) const = 0;
-    virtual void Deserialize(InputStream& stream) = 0;
 };
 
 }  // namespace morvo

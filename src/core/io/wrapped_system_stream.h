@@ -2,11 +2,12 @@
 
 #include <streambuf>
 
-#include "storage/streams.h"
+#include "core/io/input_stream.h"
+#include "core/io/output_stream.h"
 
 namespace morvo {
 
-// Presents one of our streams to code that wants a standard one: `std::istream in(&adapter)`. It buffers nothing.
+// Presents one of our streams to code that wants a standard one: `std::istream in(&adapter)`.
 class WrappedSystemStream : public std::streambuf {
 public:
     explicit WrappedSystemStream(InputStream& source) : source_(&source) {}
