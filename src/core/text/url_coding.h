@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/base.h"
+
+namespace morvo {
+
+struct URLEncoder {
+    // Letters and digits are percent-encoded too, as the servers expect; a space becomes "+", and only "*-._" stay.
+    static String Encode(StringView text, StringView encoding = u"UTF-8");
+};
+
+struct URLDecoder {
+    // Throws on a malformed escape.
+    static String Decode(StringView text, StringView encoding = u"UTF-8");
+};
+
+}  // namespace morvo
