@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/geometry/value_type.h"
+#include "core/base.h"
+#include "core/io/big_endian.h"
 #include "host/bitmap.h"
 
 namespace morvo {
@@ -34,8 +35,8 @@ public:
     }
 
     String ToString() const { return Concat(u"ARGB(", GetA(), u",", GetR(), u",", GetG(), u",", GetB(), u")"); }
-    void Serialize(auto& stream) const { BigEndian::Write(stream, color_); }
-    void Deserialize(auto& stream) { BigEndian::Read(stream, color_); }
+    void Serialize(OutputStream& stream) const { WriteBigEndian(stream, color_); }
+    void Deserialize(InputStream& stream) { color_ = ReadBigEndian<int>(stream); }
 
 private:
     static constexpr int Byte(int channel) { return std::clamp(channel, 0, 255); }

@@ -4,6 +4,9 @@
 
 namespace morvo {
 
+// A side of the screen.
+enum class Alignment { None, Left, Top, Right, Bottom };
+
 // The four directions of a map. The grid's y grows downward.
 struct Dir {
     static constexpr int UP = 0, RIGHT = 1, DOWN = 2, LEFT = 3, END = 4;

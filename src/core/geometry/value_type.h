@@ -1,37 +1,12 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <type_traits>
 
 #include "core/base.h"
+#include "core/io/big_endian.h"
 
 namespace morvo {
-
-// The stream form of a 32- or 64-bit number, over any stream that has Write(int) or Read().
-struct BigEndian {
-    template <class Stream, class Number>
-    static void Write(Stream& stream, Number number) {
-        const auto bits = std::bit_cast<Bits<Number>>(number);
-        for (int shift = sizeof(bits) * 8 - 8; shift >= 0; shift -= 8)
-            stream.Write(static_cast<int>(bits >> shift & 0xFF));
-    }
-
-    template <class Stream, class Number>
-    static void Read(Stream& stream, Number& number) {
-        Bits<Number> bits = 0;
-        for (std::size_t i = 0; i < sizeof(bits); i++) {
-            const int byte = stream.Read();
-            if (byte < 0) throw EOFException();
-            bits = bits << 8 | byte;
-        }
-        number = std::bit_cast<Number>(bits);
-    }
-
-private:
-    template <class Number>
-    using Bits = std::conditional_t<sizeof(Number) == 8, std::uint64_t, std::uint32_t>;
-};
 
 // What points, sizes, rectangles and their kin share: an empty state that stands for no value at all, and a stream
 // form. `Self` gives ForEachNumber(visit), which visits its numbers in stream order, and SameNumbers(other).
@@ -47,14 +22,13 @@ public:
     }
     friend constexpr bool operator==(const Self& a, std::nullptr_t) { return a.IsEmpty(); }
 
-    template <class Stream>
-    void Serialize(Stream& stream) const {
+    void Serialize(OutputStream& stream) const {
         if (empty_) ThrowNullReference();
-        Self(static_cast<const Self&>(*this)).ForEachNumber([&](auto number) { BigEndian::Write(stream, number); });
+        Self(static_cast<const Self&>(*this)).ForEachNumber([&](auto number) { WriteBigEndian(stream, number); });
     }
-    template <class Stream>
-    void Deserialize(Stream& stream) {
-        static_cast<Self&>(*this).ForEachNumber([&](auto& number) { BigEndian::Read(stream, number); });
+    void Deserialize(InputStream& stream) {
+        static_cast<Self&>(*this).ForEachNumber(
+            [&](auto& number) { number = ReadBigEndian<std::decay_t<decltype(number)>>(stream); });
     }
 
 protected:

@@ -2,7 +2,8 @@
 
 #include <compare>
 
-#include "core/geometry/value_type.h"
+#include "core/base.h"
+#include "core/io/big_endian.h"
 
 namespace morvo {
 
@@ -82,8 +83,8 @@ public:
     static FixedFloat Parse(StringView text);
     static std::optional<FixedFloat> TryParse(StringView text);
 
-    void Serialize(auto& stream) const { BigEndian::Write(stream, value_); }
-    void Deserialize(auto& stream) { BigEndian::Read(stream, value_); }
+    void Serialize(OutputStream& stream) const { WriteBigEndian(stream, value_); }
+    void Deserialize(InputStream& stream) { value_ = ReadBigEndian<std::int64_t>(stream); }
 
 private:
     static constexpr std::int64_t Cut(float value) {

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/geometry/value_type.h"
+#include "core/base.h"
+#include "core/io/big_endian.h"
 
 namespace morvo {
 
@@ -44,11 +45,11 @@ public:
     constexpr Vector3D operator/(float n) const { return {x_ / n, y_ / n, z_ / n}; }
     constexpr bool operator==(const Vector3D&) const = default;
 
-    void Serialize(auto& stream) const {
-        for (const float component : {x_, y_, z_}) BigEndian::Write(stream, component);
+    void Serialize(OutputStream& stream) const {
+        for (const float component : {x_, y_, z_}) WriteBigEndian(stream, component);
     }
-    void Deserialize(auto& stream) {
-        for (float* component : {&x_, &y_, &z_}) BigEndian::Read(stream, *component);
+    void Deserialize(InputStream& stream) {
+        for (float* component : {&x_, &y_, &z_}) *component = ReadBigEndian<float>(stream);
     }
 };
 

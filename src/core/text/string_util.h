@@ -4,6 +4,9 @@
 
 namespace morvo {
 
+class InputStream;
+class JarInflater;
+
 struct StringUtil {
     // Whether filling a placeholder drops an honorific that it would double.
     static inline bool SanSanRemove = false;
@@ -23,6 +26,10 @@ struct StringUtil {
         return Split(text, separator, true, zeroSkip, false);
     }
     static Array<int> SplitIntegers(StringView text, StringView separator);
+    // The lines of a text file. Defined in storage/, with the archive.
+    static Array<String> LoadStringArray(InputStream& stream, bool zeroSkip = false);
+    static std::optional<Array<String>> LoadStringArray(const JarInflater& jar, const String& fileName,
+                                                        bool zeroSkip = false);
     // Resolves \t, \n and \\; any other sequence vanishes.
     static String Escape(StringView text);
 
