@@ -64,6 +64,7 @@ private:
 
 void RunWorker(Ref<JThread::State> state, host::Clock& clock) {
     current = state;
+    clock.WorkerStarted();
     try {
         std::exchange(state->work, nullptr)();
     } catch (const ThreadAbort&) {
@@ -137,6 +138,12 @@ bool JThread::IsAborted() { return aborted; }
 
 void JThread::JoinAll() {
     while (Workers::Get().Reap()) host::Get().GetClock().Sleep(1);
+}
+
+void JThread::AbortAndJoinAll() {
+    Abort();
+    JoinAll();
+    aborted = false;
 }
 
 }  // namespace morvo

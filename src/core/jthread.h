@@ -49,6 +49,8 @@ public:
     static void Abort();
     static bool IsAborted();
     static void JoinAll();
+    // Both at once, after which new threads may run again: for a host that ends while its process goes on.
+    static void AbortAndJoinAll();
 
     struct State;
 

@@ -16,8 +16,9 @@ public:
     virtual void Sleep(int millis) = 0;
 
     // A virtual clock advances only while every worker sleeps, so it has to know them. The starting thread announces
-    // a worker before it runs; the worker itself reports its end.
+    // a worker before it runs; the worker itself reports its beginning and its end.
     virtual void WorkerStarting() {}
+    virtual void WorkerStarted() {}
     virtual void WorkerFinished() {}
 };
 

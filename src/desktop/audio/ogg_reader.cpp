@@ -1,0 +1,81 @@
+#include "desktop/audio/ogg_reader.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace morvo::desktop {
+namespace {
+
+// An Ogg Vorbis file in memory, opened.
+class OggFile {
+public:
+    explicit OggFile(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
+        open_ = ov_open_callbacks(this, &file_, nullptr, 0, {Read, Seek, nullptr, Tell}) == 0;
+    }
+    ~OggFile() {
+        if (open_) ov_clear(&file_);
+    }
+
+    OggFile(const OggFile&) = delete;
+    OggFile& operator=(const OggFile&) = delete;
+
+    bool IsPlayable() { return open_ && ov_info(&file_, -1)->channels <= 2; }
+    OggVorbis_File* Get() { return &file_; }
+
+private:
+    static OggFile& Self(void* source) { return *static_cast<OggFile*>(source); }
+
+    static std::size_t Read(void* out, std::size_t size, std::size_t count, void* source) {
+        OggFile& self = Self(source);
+        count = std::min(count, (self.bytes_.size() - self.position_) / size);
+        std::copy_n(self.bytes_.begin() + self.position_, count * size, static_cast<std::uint8_t*>(out));
+        self.position_ += count * size;
+        return count;
+    }
+
+    static int Seek(void* source, ogg_int64_t offset, int origin) {
+        OggFile& self = Self(source);
+        const std::size_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? self.position_ : self.bytes_.size();
+        if (base + offset > self.bytes_.size()) return -1;
+        self.position_ = base + offset;
+        return 0;
+    }
+
+    static long Tell(void* source) { return static_cast<long>(Self(source).position_); }
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+    OggVorbis_File file_{};
+    bool open_ = false;
+};
+
+}  // namespace
+
+std::optional<double> MeasureOggSeconds(std::span<const std::uint8_t> file) {
+    OggFile ogg(file);
+    if (!ogg.IsPlayable()) return std::nullopt;
+    return ov_time_total(ogg.Get(), -1);
+}
+
+Pcm DecodeOgg(std::span<const std::uint8_t> file) {
+    OggFile ogg(file);
+    if (!ogg.IsPlayable()) return {};
+    const vorbis_info& info = *ov_info(ogg.Get(), -1);
+    Pcm pcm{info.channels, static_cast<int>(info.rate), {}};
+
+    std::array<std::int16_t, 4096> chunk;
+    const auto readChunk = [&] {
+        return ov_read(ogg.Get(), reinterpret_cast<char*>(chunk.data()), sizeof chunk,
+                       std::endian::native == std::endian::big, sizeof chunk[0], true, nullptr);
+    };
+    for (long bytes = readChunk(); bytes > 0; bytes = readChunk()) {
+        pcm.samples.insert(pcm.samples.end(), chunk.begin(), chunk.begin() + bytes / sizeof chunk[0]);
+    }
+    return pcm;
+}
+
+}  // namespace morvo::desktop

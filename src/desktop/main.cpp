@@ -1,0 +1,63 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "desktop/desktop_host.h"
+#include "desktop/services/folders.h"
+#include "desktop/window/window.h"
+#include "game/application.h"
+
+namespace {
+
+using namespace morvo::desktop;
+
+struct Arguments {
+    std::string dataFolder = GetDefaultDataFolder();
+    std::string size;
+    std::string settingsFile;
+};
+
+HostOptions OptionsFor(const Arguments& arguments) {
+    HostOptions options{.dataFolder = arguments.dataFolder,
+                        .packFolder = GetInstalledPackFolder(),
+                        .settingsFile = arguments.settingsFile,
+                        .display = Display::Window,
+                        .title = "Quendrast"};
+    if (!arguments.size.empty()) options.size = ParseWindowSize(arguments.size);
+    if (options.settingsFile.empty() && std::filesystem::exists(GetDefaultSettingsFile())) {
+        options.settingsFile = GetDefaultSettingsFile();
+    }
+    RequirePack(options.packFolder);
+    return options;
+}
+
+void Play(const HostOptions& options) {
+    const DataFolderLock lock(options.dataFolder);
+    DesktopHost host(options);
+    host.GetEngine().Start(quendrast::CreateApplication());
+    while (host.GetEngine().Step()) {
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App command("Quendrast: run a television studio.", "quendrast");
+    try {
+        Arguments arguments;
+        command.set_version_flag("--version", "Quendrast " QUENDRAST_VERSION);
+        command.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences are kept")
+            ->type_name("DIR")
+            ->capture_default_str();
+        command.add_option("--size", arguments.size, "The window's size, such as 480x720")->type_name("WxH");
+        command.add_option("--settings", arguments.settingsFile, "In place of " + GetDefaultSettingsFile().string())
+            ->type_name("FILE");
+        command.parse(argc, argv);
+        Play(OptionsFor(arguments));
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return command.exit(request);
+    } catch (const std::exception& error) {
+        std::cerr << "quendrast: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

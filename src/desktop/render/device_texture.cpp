@@ -1,0 +1,145 @@
+#include "desktop/render/device_texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "desktop/render/batching_device.h"
+
+namespace morvo::desktop {
+namespace {
+
+using host::Color;
+using host::Pixel;
+
+void MakeOpaque(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) pixel.a = 255;
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+    return {std::lerp(a.r, b.r, t), std::lerp(a.g, b.g, t), std::lerp(a.b, b.b, t), std::lerp(a.a, b.a, t)};
+}
+
+// Keeps a coordinate that is out of range, or not a number, convertible to an int.
+float Tame(float coordinate) { return std::fmin(std::fmax(coordinate, -1e6f), 1e6f); }
+
+}  // namespace
+
+DeviceTexture::DeviceTexture(BatchingDevice& device, int width, int height, host::TextureFormat format,
+                             host::TextureFilter filter, bool renderTarget)
+    : device_(device), format_(format), filter_(filter) {
+    shape_.opaque = format == host::TextureFormat::Rgb24 || format == host::TextureFormat::Rgb565;
+    shape_.renderTarget = renderTarget;
+    Allocate(width, height);
+}
+
+void DeviceTexture::Allocate(int width, int height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > device_.GetMaxTextureSize()) {
+        throw std::invalid_argument("no texture can be " + std::to_string(width) + " x " + std::to_string(height));
+    }
+    shape_.width = width;
+    shape_.height = height;
+    surface_.reset();
+    samplingStale_ = true;
+    if (shape_.renderTarget) return;
+
+    pixels_.assign(IndexOf(0, height), shape_.opaque ? Pixel{0, 0, 0, 255} : Pixel{});
+    staleBegin_ = 0;
+    staleEnd_ = height;
+}
+
+void DeviceTexture::Resize(int width, int height) {
+    device_.FlushIfUsing(*this);
+    Allocate(width, height);
+}
+
+void DeviceTexture::Apply() { device_.FlushIfUsing(*this); }
+
+Surface& DeviceTexture::GetSurface() const {
+    if (!surface_) surface_ = device_.GetBackend().CreateSurface(shape_);
+    if (std::exchange(samplingStale_, false)) surface_->SetSampling(filter_ != host::TextureFilter::Point, repeat_);
+    if (staleBegin_ < staleEnd_) {
+        const int rows = staleEnd_ - staleBegin_;
+        surface_->Upload({0, staleBegin_, shape_.width, rows},
+                         std::span(pixels_).subspan(IndexOf(0, staleBegin_), IndexOf(0, rows)));
+        staleBegin_ = shape_.height;
+        staleEnd_ = 0;
+    }
+    return *surface_;
+}
+
+void DeviceTexture::SetFilter(host::TextureFilter filter) { ChangeSampling(filter, repeat_); }
+
+void DeviceTexture::SetRepeat(bool repeat) { ChangeSampling(filter_, repeat); }
+
+void DeviceTexture::ChangeSampling(host::TextureFilter filter, bool repeat) {
+    if (filter == filter_ && repeat == repeat_) return;
+    device_.FlushIfUsing(*this);
+    filter_ = filter;
+    repeat_ = repeat;
+    samplingStale_ = true;
+}
+
+void DeviceTexture::CheckBlock(const Block& b) const {
+    if (std::min({b.x, b.y, b.width, b.height}) < 0 || b.width > shape_.width - b.x || b.height > shape_.height - b.y) {
+        throw std::out_of_range("a block of pixels leaves its texture");
+    }
+}
+
+std::vector<Pixel> DeviceTexture::GetPixels(int x, int y, int width, int height) const {
+    CheckBlock({x, y, width, height});
+    std::vector<Pixel> block(static_cast<std::size_t>(width) * height);
+    if (shape_.renderTarget) {
+        device_.FlushIfUsing(*this);
+        GetSurface().Download({x, y, width, height}, block);
+        if (shape_.opaque) MakeOpaque(block);
+        return block;
+    }
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(pixels_.begin() + IndexOf(x, y + row), width, block.begin() + row * width);
+    }
+    return block;
+}
+
+void DeviceTexture::SetPixels(int x, int y, int width, int height, std::span<const Pixel> pixels) {
+    CheckBlock({x, y, width, height});
+    if (pixels.size() < static_cast<std::size_t>(width) * height) throw std::out_of_range("too few pixels for a block");
+    if (shape_.renderTarget) {
+        device_.FlushIfUsing(*this);
+        return GetSurface().Upload({x, y, width, height}, pixels);
+    }
+    for (int row = 0; row < height; ++row) {
+        const auto line = std::span(pixels_).subspan(IndexOf(x, y + row), width);
+        std::ranges::copy(pixels.subspan(row * width, width), line.begin());
+        if (shape_.opaque) MakeOpaque(line);
+    }
+    staleBegin_ = std::min(staleBegin_, y);
+    staleEnd_ = std::max(staleEnd_, y + height);
+}
+
+int DeviceTexture::Fold(int coordinate, int size) const {
+    return repeat_ ? (coordinate % size + size) % size : std::clamp(coordinate, 0, size - 1);
+}
+
+Pixel DeviceTexture::GetPixel(int x, int y) const {
+    x = Fold(x, shape_.width);
+    y = Fold(y, shape_.height);
+    return shape_.renderTarget ? GetPixels(x, y, 1, 1).front() : pixels_[IndexOf(x, y)];
+}
+
+void DeviceTexture::SetPixel(int x, int y, Pixel pixel) {
+    if (x >= 0 && y >= 0 && x < shape_.width && y < shape_.height) SetPixels(x, y, 1, 1, {&pixel, 1});
+}
+
+Color DeviceTexture::SampleBilinear(float u, float v) const {
+    const float x = Tame(u * shape_.width);
+    const float y = Tame(v * shape_.height);
+    const int left = static_cast<int>(std::floor(x));
+    const int bottom = static_cast<int>(std::floor(y));
+    auto across = [&](int row) {
+        return Mix(ToColor(GetPixel(left, row)), ToColor(GetPixel(left + 1, row)), x - left);
+    };
+    return Mix(across(bottom), across(bottom + 1), y - bottom);
+}
+
+}  // namespace morvo::desktop

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/fonts.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace morvo::desktop {
+
+inline constexpr const char* FIXED_FONT_FILE = "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf";
+inline constexpr const char* PROPORTIONAL_FONT_FILE = "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf";
+
+// One character's coverage, rows from the top, placed relative to the pen at the top of the line.
+struct GlyphImage {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// A font file, read through FreeType when first used.
+class FontFace : public host::Typeface {
+public:
+    FontFace(std::u16string name, std::string file) : name_(std::move(name)), file_(std::move(file)) {}
+    ~FontFace() override;
+
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    const std::u16string& GetName() const override { return name_; }
+
+    // As a share of the font size. It is unhinted, so a text's width grows evenly with its size.
+    float GetAdvance(char32_t character) const;
+    GlyphImage Rasterise(char32_t character, int size, host::FontStyle style) const;
+
+private:
+    FT_FaceRec_& Open() const;
+
+    std::u16string name_;
+    std::string file_;
+    mutable FT_LibraryRec_* library_ = nullptr;
+    mutable FT_FaceRec_* face_ = nullptr;
+    mutable std::vector<float> advances_;  // by code unit; negative until known
+};
+
+}  // namespace morvo::desktop

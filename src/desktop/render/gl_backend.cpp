@@ -1,0 +1,220 @@
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "desktop/render/gl_programs.h"
+#include "desktop/render/render_backend.h"
+
+namespace morvo::desktop {
+namespace {
+
+struct GlNames {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    GLuint depthStencil = 0;
+};
+
+// Surfaces die on any thread, but only the context's thread may delete their GL objects.
+class DeletionQueue {
+public:
+    void Add(const GlNames& names) {
+        std::lock_guard lock(mutex_);
+        waiting_.push_back(names);
+    }
+
+    void DeleteAll() {
+        std::lock_guard lock(mutex_);
+        for (const GlNames& names : waiting_) {
+            glDeleteFramebuffers(1, &names.framebuffer);
+            glDeleteRenderbuffers(1, &names.depthStencil);
+            glDeleteTextures(1, &names.texture);
+        }
+        waiting_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<GlNames> waiting_;
+};
+
+class GlSurface : public Surface {
+public:
+    GlSurface(const SurfaceShape& shape, std::shared_ptr<DeletionQueue> deletions)
+        : shape_(shape), deletions_(std::move(deletions)) {
+        glGenTextures(1, &names_.texture);
+        BindTexture();
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, shape.width, shape.height);
+        if (shape.opaque && shape.renderTarget) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+        if (shape.renderTarget) AddFramebuffer();
+    }
+    ~GlSurface() override { deletions_->Add(names_); }
+
+    const SurfaceShape& GetShape() const { return shape_; }
+    void BindTexture() const { glBindTexture(GL_TEXTURE_2D, names_.texture); }
+    void BindFramebuffer() const { glBindFramebuffer(GL_FRAMEBUFFER, names_.framebuffer); }
+
+    void SetSampling(bool smooth, bool repeat) override {
+        BindTexture();
+        for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+        }
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+    }
+
+    void Upload(const Block& b, std::span<const host::Pixel> pixels) override {
+        BindTexture();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, b.x, b.y, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+
+    void Download(const Block& b, std::span<host::Pixel> pixels) override {
+        BindFramebuffer();
+        glReadPixels(b.x, b.y, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+
+private:
+    void AddFramebuffer() {
+        glGenRenderbuffers(1, &names_.depthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, names_.depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, shape_.width, shape_.height);
+        glGenFramebuffers(1, &names_.framebuffer);
+        BindFramebuffer();
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names_.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names_.depthStencil);
+    }
+
+    SurfaceShape shape_;
+    std::shared_ptr<DeletionQueue> deletions_;
+    GlNames names_;
+};
+
+GlSurface& AsGl(Surface& surface) { return static_cast<GlSurface&>(surface); }
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+GLenum ToGl(host::BlendFactor factor) {
+    constexpr GLenum FACTORS[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    return FACTORS[static_cast<int>(factor)];
+}
+
+void SetBlending(const host::PipelineState& s) {
+    using enum host::BlendFactor;
+    const bool adds = s.operation == host::BlendOperation::Add;
+    const bool replaces = adds && s.sourceColor == One && s.sourceAlpha == One && s.destinationColor == Zero &&
+                          s.destinationAlpha == Zero;
+    Switch(GL_BLEND, !replaces);
+    glBlendEquation(adds ? GL_FUNC_ADD : GL_FUNC_REVERSE_SUBTRACT);
+    glBlendFuncSeparate(ToGl(s.sourceColor), ToGl(s.destinationColor), ToGl(s.sourceAlpha), ToGl(s.destinationAlpha));
+    glColorMask(s.colorWrite, s.colorWrite, s.colorWrite, s.colorWrite);
+}
+
+void SetDepth(const host::PipelineState& state) {
+    const bool tests = state.depthTest != host::DepthTest::Always;
+    Switch(GL_DEPTH_TEST, tests || state.depthWrite);
+    glDepthFunc(tests ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(state.depthWrite);
+}
+
+void SetStencil(host::StencilMode mode) {
+    const bool tests = mode == host::StencilMode::Inside;
+    Switch(GL_STENCIL_TEST, mode != host::StencilMode::Off);
+    glStencilFunc(tests ? GL_NOTEQUAL : GL_ALWAYS, mode == host::StencilMode::Set ? 1 : 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, tests ? GL_KEEP : GL_REPLACE);
+}
+
+void SetScissor(const std::optional<host::ClipRect>& clip, int targetHeight) {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    glScissor(clip->left, targetHeight - clip->top - clip->height, std::max(clip->width, 0), std::max(clip->height, 0));
+}
+
+// Each batch is drawn once, so its vertices go straight from memory, without a buffer object.
+void SetVertices(const host::Vertex& first) {
+    glVertexAttribPointer(GlPrograms::POSITION, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
+    glVertexAttribPointer(GlPrograms::TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.u);
+    glVertexAttribPointer(GlPrograms::COLOR, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.color);
+}
+
+class GlBackend : public RenderBackend {
+public:
+    GlBackend() {
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+        glDisable(GL_DITHER);
+        for (GLuint attribute : {GlPrograms::POSITION, GlPrograms::TEXCOORD, GlPrograms::COLOR}) {
+            glEnableVertexAttribArray(attribute);
+        }
+    }
+
+    bool MakesPixels() const override { return true; }
+    int GetMaxTextureSize() const override { return maxTextureSize_; }
+
+    std::unique_ptr<Surface> CreateSurface(const SurfaceShape& shape) override {
+        deletions_->DeleteAll();
+        auto surface = std::make_unique<GlSurface>(shape, deletions_);
+        if (glGetError() == GL_OUT_OF_MEMORY) throw std::bad_alloc();
+        if (shape.renderTarget) Clear(*surface, {.color = host::Color{0, 0, 0, 0}, .depth = true, .stencil = true});
+        return surface;
+    }
+
+    void Clear(Surface& target, const host::ClearCall& call) override {
+        AsGl(target).BindFramebuffer();
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        if (call.color) glClearColor(call.color->r, call.color->g, call.color->b, call.color->a);
+        glClear((call.color ? GL_COLOR_BUFFER_BIT : 0) | (call.depth ? GL_DEPTH_BUFFER_BIT : 0) |
+                (call.stencil ? GL_STENCIL_BUFFER_BIT : 0));
+    }
+
+    void Draw(const Batch& batch) override {
+        const GlSurface& target = AsGl(*batch.target);
+        const SurfaceShape& shape = target.GetShape();
+        target.BindFramebuffer();
+        glViewport(0, 0, shape.width, shape.height);
+        if (batch.texture) AsGl(*batch.texture).BindTexture();
+        programs_.Use(batch.state, batch.texture != nullptr, shape.width, shape.height);
+        SetBlending(batch.state);
+        SetDepth(batch.state);
+        SetStencil(batch.state.stencil);
+        SetScissor(batch.scissor, shape.height);
+        SetVertices(batch.vertices.front());
+        glDrawRangeElements(batch.lines ? GL_LINES : GL_TRIANGLES, 0, batch.vertices.size() - 1, batch.indices.size(),
+                            GL_UNSIGNED_INT, batch.indices.data());
+    }
+
+    void CopyToWindow(Surface& picture, int width, int height) override {
+        const SurfaceShape& shape = AsGl(picture).GetShape();
+        const bool sameSize = shape.width == width && shape.height == height;
+        AsGl(picture).BindFramebuffer();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, shape.width, shape.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          sameSize ? GL_NEAREST : GL_LINEAR);
+
+        // Blending leaves stray alpha values, through which a compositor would show the desktop.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        deletions_->DeleteAll();
+    }
+
+    void Finish() override {
+        glFinish();
+        deletions_->DeleteAll();
+    }
+
+private:
+    GLint maxTextureSize_ = 0;
+    GlPrograms programs_;
+    std::shared_ptr<DeletionQueue> deletions_ = std::make_shared<DeletionQueue>();
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> MakeGlBackend() { return std::make_unique<GlBackend>(); }
+
+}  // namespace morvo::desktop

@@ -1,0 +1,94 @@
+#include "desktop/render/gl_programs.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "host/graphics_device.h"
+
+namespace morvo::desktop {
+namespace {
+
+constexpr const char* VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 texcoord;
+layout(location = 2) in vec4 color;
+uniform vec3 scale;
+uniform vec3 offset;
+out vec2 uv;
+out vec4 shade;
+void main() {
+    gl_Position = vec4(position * scale + offset, 1.0);
+    uv = texcoord;
+    shade = color;
+}
+)";
+
+constexpr const char* FRAGMENT_HEAD = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+uniform vec4 tint;
+in vec2 uv;
+in vec4 shade;
+out vec4 pixel;
+void main() {
+)";
+
+const char* DiscardLine(host::AlphaTest test) {
+    switch (test) {
+        case host::AlphaTest::Visible: return "if (pixel.a < 0.01) discard;\n";
+        case host::AlphaTest::Opaque: return "if (pixel.a <= 0.99) discard;\n";
+        case host::AlphaTest::Translucent: return "if (pixel.a > 0.99) discard;\n";
+        case host::AlphaTest::Off: break;
+    }
+    return "";
+}
+
+std::string FragmentShader(bool textured, bool tinted, host::AlphaTest alphaTest) {
+    std::string text = FRAGMENT_HEAD;
+    text += textured ? "vec4 texel = texture(picture, uv);\n" : "vec4 texel = vec4(1.0);\n";
+    if (tinted) text += "texel.rgb = mix(texel.rgb, tint.rgb * texel.a, tint.a);\n";
+    return text + "pixel = texel * shade;\n" + DiscardLine(alphaTest) + "}\n";
+}
+
+void Attach(GLuint program, GLenum stage, const char* text) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+GlPrograms::Program GlPrograms::Link(bool textured, bool tinted, host::AlphaTest alphaTest) {
+    const GLuint name = glCreateProgram();
+    Attach(name, GL_VERTEX_SHADER, VERTEX_SHADER);
+    Attach(name, GL_FRAGMENT_SHADER, FragmentShader(textured, tinted, alphaTest).c_str());
+    glLinkProgram(name);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(name, log.size(), nullptr, log.data());
+        glDeleteProgram(name);
+        throw std::runtime_error(std::string("cannot build a GL program: ") + log.data());
+    }
+    return {name, glGetUniformLocation(name, "scale"), glGetUniformLocation(name, "offset"),
+            glGetUniformLocation(name, "tint")};
+}
+
+void GlPrograms::Use(const host::PipelineState& state, bool textured, int targetWidth, int targetHeight) {
+    const bool tinted = textured && state.tint.a > 0;
+    Program& program = programs_[{textured, tinted, state.alphaTest}];
+    if (!program.name) program = Link(textured, tinted, state.alphaTest);
+
+    constexpr float DEPTH_SCALE = 2 / (host::FARTHEST_DEPTH - host::NEAREST_DEPTH);
+    glUseProgram(program.name);
+    glUniform3f(program.scale, 2.0f / targetWidth, 2.0f / targetHeight, DEPTH_SCALE);
+    glUniform3f(program.offset, -1, -1, -1 - host::NEAREST_DEPTH * DEPTH_SCALE);
+    if (tinted) glUniform4f(program.tint, state.tint.r, state.tint.g, state.tint.b, state.tint.a);
+}
+
+}  // namespace morvo::desktop

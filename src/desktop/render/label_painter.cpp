@@ -1,0 +1,121 @@
+#include "desktop/render/label_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace morvo::desktop {
+namespace {
+
+// Calls `visit(character, x, y)` with the pen's place for each visible character; returns the widest line's width.
+template <typename Visit>
+float LayOut(std::u16string_view text, const FontFace& face, int size, Visit visit) {
+    float x = 0;
+    int y = 0;
+    float widest = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t character = text[i];
+        if (character >> 10 == 0xD800 >> 10 && i + 1 < text.size() && text[i + 1] >> 10 == 0xDC00 >> 10) {
+            character = 0x10000 + ((character & 0x3FF) << 10) + (text[++i] & 0x3FF);
+        }
+        if (character == U'\n') {
+            x = 0;
+            y += size;
+        }
+        if (character < U' ') continue;
+        visit(character, x, y);
+        x += face.GetAdvance(character) * size;
+        widest = std::max(widest, x);
+    }
+    return widest;
+}
+
+bool IsDrawable(const host::TextStyle& style) { return style.size > 0 && style.size <= GlyphAtlas::MAX_FONT_SIZE; }
+
+int CountLines(std::u16string_view text) { return 1 + static_cast<int>(std::ranges::count(text, u'\n')); }
+
+float Snap(float coordinate) { return std::floor(coordinate + 0.5f); }
+
+std::array<host::Vertex, 4> QuadOf(const GlyphAtlas::Glyph& glyph, float left, float top, const host::Color& color) {
+    constexpr float TEXEL = 1.0f / GlyphAtlas::SIDE;
+    const auto corner = [&](int right, int down) {
+        return host::Vertex{left + right, top - down, 0, (glyph.x + right) * TEXEL, (glyph.y + down) * TEXEL, color};
+    };
+    return {corner(0, 0), corner(glyph.width, 0), corner(glyph.width, glyph.height), corner(0, glyph.height)};
+}
+
+// Raises the bitmap's alpha to the glyph's coverage.
+void Stamp(host::Bitmap& bitmap, const GlyphImage& glyph, int left, int top, float opacity) {
+    for (int y = std::max(0, -top); y < std::min(glyph.height, bitmap.height - top); ++y) {
+        for (int x = std::max(0, -left); x < std::min(glyph.width, bitmap.width - left); ++x) {
+            std::uint8_t& alpha = bitmap.FromTop(left + x, top + y).a;
+            alpha = std::max(alpha, static_cast<std::uint8_t>(glyph.coverage[y * glyph.width + x] * opacity));
+        }
+    }
+}
+
+}  // namespace
+
+const host::Typeface* LabelPainter::FindTypeface(std::u16string_view name) {
+    if (name == proportional_.GetName()) return &proportional_;
+    return name == fixed_.GetName() || name == u"Fonts/default-ja" ? &fixed_ : nullptr;
+}
+
+const FontFace& LabelPainter::FaceOf(const host::TextStyle& style) const {
+    return style.typeface == &proportional_ ? proportional_ : fixed_;
+}
+
+float LabelPainter::MeasureWidth(std::u16string_view text, const host::TextStyle& style) {
+    return LayOut(text, FaceOf(style), std::max(style.size, 0), [](char32_t, float, int) {});
+}
+
+void LabelPainter::DrawLabel(std::u16string_view text, float x, float y, const host::TextStyle& style,
+                             const std::optional<host::ClipRect>& clip) {
+    if (!IsDrawable(style)) return;
+    const FontFace& face = FaceOf(style);
+    const bool makesPixels = device_.GetBackend().MakesPixels();
+    const float top = device_.GetTargetHeight() - Snap(y);
+
+    const float width = LayOut(text, face, style.size, [&](char32_t character, float penX, int penY) {
+        if (!makesPixels) return;
+        const GlyphAtlas::Glyph& glyph = atlas_.Find(face, character, style.size, style.style);
+        if (glyph.width == 0) return;
+        const auto quad = QuadOf(glyph, Snap(x) + Snap(penX) + glyph.left, top - penY - glyph.top, style.color);
+        device_.Draw(
+            {.primitive = host::Primitive::Quads, .vertices = quad, .texture = atlas_.GetTexture(), .scissor = clip});
+    });
+    if (recording_ && !device_.GetTarget()) {
+        Record({std::u16string(text), x, y, width, static_cast<float>(CountLines(text) * style.size), style.color},
+               clip);
+    }
+}
+
+void LabelPainter::Record(DrawnText text, const std::optional<host::ClipRect>& clip) {
+    const host::ClipRect area =
+        clip.value_or(host::ClipRect{0, 0, device_.GetScreen().GetWidth(), device_.GetScreen().GetHeight()});
+    const bool visible = text.x < area.left + area.width && text.x + text.width > area.left &&
+                         text.y < area.top + area.height && text.y + text.height > area.top;
+    if (visible) texts_.push_back(std::move(text));
+}
+
+host::Bitmap LabelPainter::Render(std::u16string_view text, const host::TextStyle& style, int outlineWidth) {
+    if (!IsDrawable(style)) return {};
+    const int margin = std::max(outlineWidth, 0);
+    host::Bitmap bitmap(static_cast<int>(std::ceil(MeasureWidth(text, style))) + 2 * margin,
+                        CountLines(text) * style.size + 2 * margin);
+    host::Pixel ink = ToPixel(style.color);
+    const float opacity = std::exchange(ink.a, 0) / 255.0f;
+    std::ranges::fill(bitmap.pixels, ink);
+
+    const FontFace& face = FaceOf(style);
+    LayOut(text, face, style.size, [&](char32_t character, float penX, int penY) {
+        const GlyphImage glyph = face.Rasterise(character, style.size, style.style);
+        const int left = static_cast<int>(Snap(penX)) + glyph.left;
+        for (int dy = 0; dy <= 2 * margin; ++dy) {
+            for (int dx = 0; dx <= 2 * margin; ++dx) Stamp(bitmap, glyph, left + dx, penY + glyph.top + dy, opacity);
+        }
+    });
+    return bitmap;
+}
+
+}  // namespace morvo::desktop

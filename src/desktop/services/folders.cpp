@@ -1,0 +1,62 @@
+#include "desktop/services/folders.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace morvo::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path GetXdgFolder(const char* variable, const char* belowHome) {
+    if (const char* folder = std::getenv(variable); folder && *folder == '/') return fs::path(folder) / "quendrast";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / belowHome / "quendrast";
+}
+
+int OpenFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (number >= 0) return number;
+    if (!error) error.assign(errno, std::generic_category());
+    throw std::system_error(error, "cannot use the data folder " + folder.string());
+}
+
+}  // namespace
+
+fs::path GetDefaultDataFolder() { return GetXdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+fs::path GetDefaultSettingsFile() { return GetXdgFolder("XDG_CONFIG_HOME", ".config") / "settings.toml"; }
+
+fs::path GetInstalledPackFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/quendrast/pack";
+}
+
+void RequirePack(const fs::path& folder) {
+    if (fs::is_directory(folder) && !fs::is_empty(folder)) return;
+    throw std::runtime_error("the game pack is missing from " + folder.string() + "; ./play builds it");
+}
+
+DataFolderLock::DataFolderLock(const fs::path& folder) : folder_(OpenFolder(folder)) {
+    // A file system without locks is no reason to refuse.
+    if (flock(folder_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("the game is already running on the data folder " + folder.string());
+    }
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "quendrast-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+}  // namespace morvo::desktop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+
+#include "desktop/services/file_descriptor.h"
+
+namespace morvo::desktop {
+
+// In the user's XDG folders.
+std::filesystem::path GetDefaultDataFolder();
+std::filesystem::path GetDefaultSettingsFile();
+
+// "../share/quendrast/pack", seen from the running program.
+std::filesystem::path GetInstalledPackFolder();
+
+// Throws when there is no pack in this folder.
+void RequirePack(const std::filesystem::path& folder);
+
+// Claims a data folder for this process, creating it if need be. Throws when another process has it.
+class DataFolderLock {
+public:
+    explicit DataFolderLock(const std::filesystem::path& folder);
+
+private:
+    FileDescriptor folder_;
+};
+
+// A new, empty folder that is removed with all that it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& GetPath() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace morvo::desktop

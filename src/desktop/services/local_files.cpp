@@ -1,0 +1,161 @@
+#include "desktop/services/local_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "core/base.h"
+#include "desktop/services/file_descriptor.h"
+
+namespace morvo::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Native(StringView path) {
+    if (path.find(u'\0') != StringView::npos) throw host::FileError("a path holds a null character");
+    return ToUtf8(path);
+}
+
+[[noreturn]] void Fail(const fs::path& path, std::error_code error = {errno, std::generic_category()}) {
+    const std::string message = path.string() + ": " + error.message();
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        throw host::AccessDenied(message);
+    }
+    throw host::FileError(message);
+}
+
+// Runs a standard file-system operation, and gives its failure as the host's kind of error.
+template <typename Operation>
+auto Guarded(Operation operation) {
+    try {
+        return operation();
+    } catch (const fs::filesystem_error& error) {
+        Fail(error.path1(), error.code());
+    }
+}
+
+void WriteAll(const FileDescriptor& file, const fs::path& path, std::span<const std::uint8_t> data) {
+    while (!data.empty()) {
+        const ssize_t written = write(file.Get(), data.data(), data.size());
+        if (written < 0 && errno != EINTR) Fail(path);
+        if (written > 0) data = data.subspan(written);
+    }
+    if (fsync(file.Get()) != 0) Fail(path);
+}
+
+// Has no extension to cut, so that one left behind by a crash never reads as a record number.
+std::string TemporaryPattern(const fs::path& path) {
+    std::string name = path.filename();
+    std::ranges::replace(name, '.', '_');
+    return path.parent_path() / (name + "_tmpXXXXXX");
+}
+
+template <typename Iterator>
+std::vector<String> List(const fs::path& folder, fs::file_type type) {
+    std::vector<String> names;
+    Guarded([&] {
+        if (!fs::is_directory(folder)) return;
+        for (const fs::directory_entry& entry : Iterator(folder)) {
+            if (entry.status().type() != type) continue;
+            names.push_back(FromUtf8(entry.path().lexically_relative(folder).string()));
+        }
+    });
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace
+
+LocalFiles::LocalFiles(const fs::path& dataFolder, fs::path packFolder)
+    : dataFolder_(FromUtf8((fs::absolute(dataFolder) / "").lexically_normal().parent_path().string())),
+      packFolder_(std::move(packFolder)) {}
+
+std::optional<String> LocalFiles::FindAsset(Path name) const {
+    const fs::path relative = Native(name).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+    return FromUtf8((packFolder_ / relative).string());
+}
+
+std::optional<LocalFiles::Data> LocalFiles::ReadAsset(Path name) const {
+    const auto path = FindAsset(name);
+    return path ? Read(*path) : std::nullopt;
+}
+
+bool LocalFiles::HasAsset(Path name) const {
+    const auto path = FindAsset(name);
+    return path && IsFile(*path);
+}
+
+std::optional<LocalFiles::Data> LocalFiles::Read(Path path) const {
+    const auto size = GetSize(path);
+    if (!size) return std::nullopt;
+    const fs::path native = Native(path);
+    const FileDescriptor file(open(native.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) Fail(native);
+
+    // One byte more than expected, so that the end is seen without growing.
+    Data data(*size + 1);
+    for (std::size_t filled = 0;;) {
+        if (filled == data.size()) data.resize(filled * 2);
+        const ssize_t count = read(file.Get(), data.data() + filled, data.size() - filled);
+        if (count < 0 && errno != EINTR) Fail(native);
+        if (count > 0) filled += count;
+        if (count != 0) continue;
+        data.resize(filled);
+        return data;
+    }
+}
+
+void LocalFiles::Write(Path path, std::span<const std::uint8_t> data) {
+    const fs::path target = fs::absolute(Native(path));
+    Guarded([&] { fs::create_directories(target.parent_path()); });
+
+    std::string temporary = TemporaryPattern(target);
+    const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file) Fail(target);
+    const ScopeExit tidy([&] { unlink(temporary.c_str()); });
+    WriteAll(file, target, data);
+    if (rename(temporary.c_str(), target.c_str()) != 0) Fail(target);
+
+    // Makes the new name itself survive a power cut, where the file system can.
+    const FileDescriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) fsync(folder.Get());
+}
+
+bool LocalFiles::IsFile(Path path) const {
+    return Guarded([&] { return fs::is_regular_file(Native(path)); });
+}
+
+bool LocalFiles::IsFolder(Path path) const {
+    return Guarded([&] { return fs::is_directory(Native(path)); });
+}
+
+std::optional<std::int64_t> LocalFiles::GetSize(Path path) const {
+    if (!IsFile(path)) return std::nullopt;
+    return Guarded([&] { return fs::file_size(Native(path)); });
+}
+
+void LocalFiles::CreateFolder(Path path) {
+    Guarded([&] { fs::create_directories(Native(path)); });
+}
+
+void LocalFiles::RemoveFile(Path path) {
+    if (IsFile(path)) Guarded([&] { fs::remove(Native(path)); });
+}
+
+void LocalFiles::RemoveFolder(Path path) {
+    if (IsFolder(path)) Guarded([&] { fs::remove_all(Native(path)); });
+}
+
+std::vector<String> LocalFiles::ListFiles(Path folder, bool recursive) const {
+    return recursive ? List<fs::recursive_directory_iterator>(Native(folder), fs::file_type::regular)
+                     : List<fs::directory_iterator>(Native(folder), fs::file_type::regular);
+}
+
+std::vector<String> LocalFiles::ListFolders(Path folder) const {
+    return List<fs::directory_iterator>(Native(folder), fs::file_type::directory);
+}
+
+}  // namespace morvo::desktop

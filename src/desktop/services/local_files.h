@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+
+#include "host/files.h"
+
+namespace morvo::desktop {
+
+// The files of this machine. What it writes, only the user can read.
+class LocalFiles : public host::Files {
+public:
+    LocalFiles(const std::filesystem::path& dataFolder, std::filesystem::path packFolder);
+
+    std::u16string GetDataPath() const override { return dataFolder_; }
+    std::u16string GetCachePath() const override { return dataFolder_ + u"/cache"; }
+    std::optional<Data> ReadAsset(Path name) const override;
+    bool HasAsset(Path name) const override;
+    std::optional<Data> Read(Path path) const override;
+    void Write(Path path, std::span<const std::uint8_t> data) override;
+    bool IsFile(Path path) const override;
+    bool IsFolder(Path path) const override;
+    std::optional<std::int64_t> GetSize(Path path) const override;
+    void CreateFolder(Path path) override;
+    void RemoveFile(Path path) override;
+    void RemoveFolder(Path path) override;
+    std::vector<std::u16string> ListFiles(Path folder, bool recursive) const override;
+    std::vector<std::u16string> ListFolders(Path folder) const override;
+
+private:
+    std::optional<std::u16string> FindAsset(Path name) const;
+
+    std::u16string dataFolder_;
+    std::filesystem::path packFolder_;
+};
+
+}  // namespace morvo::desktop

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "host/settings.h"
+
+namespace morvo::desktop {
+
+class TomlSettings : public host::Settings {
+public:
+    // An empty path gives no settings. Throws, with a one-line message, for a missing or malformed file.
+    explicit TomlSettings(const std::filesystem::path& file);
+
+    std::u16string Get(std::string_view key, std::u16string_view fallback = {}) const override;
+    void Set(std::string key, std::u16string value);
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, std::u16string, std::less<>> values_;
+};
+
+}  // namespace morvo::desktop

@@ -1,0 +1,62 @@
+#include "desktop/stage.h"
+
+namespace morvo::desktop {
+namespace {
+
+constexpr int PANEL_FRAME_MILLIS = 16;
+
+}  // namespace
+
+Stage::Stage(std::unique_ptr<Window> window, std::unique_ptr<RenderBackend> backend, host::Clock& clock)
+    : window_(std::move(window)),
+      clock_(clock),
+      screen_(*window_),
+      device_(std::move(backend), screen_.GetWidth(), screen_.GetHeight()),
+      fonts_(device_),
+      input_(*window_, screen_),
+      overlay_(device_, *window_, screen_),
+      presented_(&device_.GetScreen()) {
+    fonts_.SetRecording(!window_->IsOnScreen());
+}
+
+void Stage::Post(Event event) {
+    std::visit([this](auto& kind) { Handle(std::move(kind)); }, event);
+}
+
+void Stage::Handle(InputEvent event) {
+    overlay_.GetPanel() ? overlay_.Post(std::move(event)) : input_.Post(std::move(event));
+}
+
+void Stage::PollWindow() {
+    for (Event& event : window_->PollEvents()) Post(std::move(event));
+}
+
+void Stage::Present(float deltaSeconds) {
+    presented_ = &overlay_.Compose(deltaSeconds);
+    if (window_->IsOnScreen()) {
+        device_.CopyToWindow(*presented_, screen_.GetNativeWidth(), screen_.GetNativeHeight());
+        window_->SwapBuffers();
+    } else {
+        device_.Flush();
+        device_.GetBackend().Finish();
+    }
+}
+
+void Stage::OpenPanel(std::shared_ptr<Panel> panel) {
+    input_.ReleaseAll();
+    overlay_.Open(std::move(panel));
+}
+
+void Stage::RunPanel(std::shared_ptr<Panel> panel) {
+    OpenPanel(panel);
+    while (!panel->IsClosed()) {
+        PollWindow();
+        Present(PANEL_FRAME_MILLIS / 1000.0f);
+        if (panel->IsClosed()) break;
+        if (status_.closed || !(panelOperator_ || window_->IsOnScreen())) return panel->Cancel();
+        if (panelOperator_) panelOperator_();
+        clock_.Sleep(PANEL_FRAME_MILLIS);
+    }
+}
+
+}  // namespace morvo::desktop

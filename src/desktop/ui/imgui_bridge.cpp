@@ -1,0 +1,154 @@
+#include "desktop/ui/imgui_bridge.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/base.h"
+#include "desktop/render/font_face.h"
+#include "desktop/ui/widgets.h"
+
+namespace morvo::desktop {
+namespace {
+
+namespace key = host::key;
+
+constexpr float EMS_ON_THE_SHORT_SIDE = 21;
+
+constexpr std::pair<ImGuiKey, int> KEYS[] = {
+    {ImGuiKey_LeftArrow, key::LEFT},
+    {ImGuiKey_RightArrow, key::RIGHT},
+    {ImGuiKey_Home, key::HOME},
+    {ImGuiKey_End, key::END},
+    {ImGuiKey_Insert, key::INSERT},
+    {ImGuiKey_Delete, key::DELETE},
+    {ImGuiKey_Backspace, key::BACKSPACE},
+    {ImGuiKey_Space, key::SPACE},
+    {ImGuiKey_Enter, key::RETURN},
+    {ImGuiKey_KeyPadEnter, key::KEYPAD_ENTER},
+    {ImGuiKey_A, 'a'},
+    {ImGuiKey_C, 'c'},
+    {ImGuiKey_V, 'v'},
+    {ImGuiKey_X, 'x'},
+    {ImGuiKey_Y, 'y'},
+    {ImGuiKey_Z, 'z'},
+};
+
+void FeedInput(ImGuiIO& io, const InputState* input) {
+    // While the input method is composing, the keys are its own.
+    for (int code = 0; code < key::COUNT; ++code) {
+        io.KeysDown[code] = input && input->IsKeyHeld(code) && !input->IsComposing();
+    }
+    io.KeyCtrl = io.KeysDown[key::LEFT_CONTROL] || io.KeysDown[key::RIGHT_CONTROL];
+    io.KeyShift = io.KeysDown[key::LEFT_SHIFT] || io.KeysDown[key::RIGHT_SHIFT];
+    io.MouseDown[0] = input && std::ranges::any_of(input->GetTouches(), [](const host::Touch& touch) {
+                          return touch.finger == 0 && touch.phase < host::TouchPhase::Ended;
+                      });
+    if (!input) return;
+
+    const host::Mouse mouse = input->GetMouse();
+    io.MousePos = {mouse.x, io.DisplaySize.y - mouse.y};
+    io.MouseWheel = mouse.wheel;
+    for (char16_t unit : input->GetTypedText()) io.AddInputCharacterUTF16(unit);
+}
+
+std::vector<host::Vertex> VerticesOf(const ImDrawList& list, float height) {
+    std::vector<host::Vertex> vertices;
+    for (const ImDrawVert& vertex : list.VtxBuffer) {
+        const ImVec4 c = ImGui::ColorConvertU32ToFloat4(vertex.col);
+        vertices.push_back({vertex.pos.x, height - vertex.pos.y, 0, vertex.uv.x, vertex.uv.y, {c.x, c.y, c.z, c.w}});
+    }
+    return vertices;
+}
+
+host::ClipRect ClipOf(const ImVec4& edges) {
+    return {ToInt(edges.x), ToInt(edges.y), ToInt(edges.z - edges.x), ToInt(edges.w - edges.y)};
+}
+
+}  // namespace
+
+ImGuiBridge::ImGuiBridge(host::GraphicsDevice& device, Window& window)
+    : device_(device), window_(window), context_(ImGui::CreateContext()) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    for (const auto& [role, code] : KEYS) io.KeyMap[role] = code;
+
+    io.UserData = io.ClipboardUserData = this;
+    io.GetClipboardTextFn = [](void* data) {
+        auto& self = *static_cast<ImGuiBridge*>(data);
+        return (self.clipboard_ = self.window_.GetClipboard()).c_str();
+    };
+    io.SetClipboardTextFn = [](void* data, const char* text) {
+        static_cast<ImGuiBridge*>(data)->window_.SetClipboard(text);
+    };
+    io.ImeSetInputScreenPosFn = [](int x, int y) {
+        const ImGuiIO& state = ImGui::GetIO();
+        auto& self = *static_cast<ImGuiBridge*>(state.UserData);
+        self.window_.SetCaret(x / state.DisplaySize.x, (y + self.fontSize_) / state.DisplaySize.y);
+    };
+    for (char16_t unit = u' '; unit <= u'~'; ++unit) characters_.insert(unit);
+}
+
+ImGuiBridge::~ImGuiBridge() { ImGui::DestroyContext(context_); }
+
+void ImGuiBridge::PrepareFont(const std::vector<std::string>& texts, Size screen) {
+    const std::size_t known = characters_.size();
+    for (const std::string& text : texts) {
+        for (char16_t unit : FromUtf8(text)) characters_.insert(std::max(unit, u' '));
+    }
+    const float size = std::max(std::floor(std::min(screen.width, screen.height) / EMS_ON_THE_SHORT_SIDE), 8.0f);
+    if (std::exchange(fontSize_, size) != size || characters_.size() != known) BakeFont();
+}
+
+void ImGuiBridge::BakeFont() {
+    ranges_.clear();
+    for (char16_t unit : characters_) ranges_.insert(ranges_.end(), {unit, unit});
+    ranges_.push_back(0);
+
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.PixelSnapH = true;
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.Clear();
+    if (std::filesystem::exists(PROPORTIONAL_FONT_FILE)) {
+        atlas.AddFontFromFileTTF(PROPORTIONAL_FONT_FILE, fontSize_, &config, ranges_.data());
+    }
+
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    fontTexture_ = device_.CreateTexture(width, height, host::TextureFormat::Argb32, host::TextureFilter::Bilinear);
+    fontTexture_->SetPixels(0, 0, width, height, {reinterpret_cast<host::Pixel*>(pixels), std::size_t(width) * height});
+    fontTexture_->Apply();
+    ApplyPanelStyle(fontSize_);
+}
+
+void ImGuiBridge::RunFrame(const InputState* input, Size screen, float deltaSeconds,
+                           const std::function<void()>& widgets) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    io.DeltaTime = std::clamp(deltaSeconds, 0.001f, 0.1f);
+    FeedInput(io, input);
+    ImGui::NewFrame();
+    widgets();
+    ImGui::Render();
+}
+
+void ImGuiBridge::Render() {
+    const ImDrawData& data = *ImGui::GetDrawData();
+    for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) {
+        const std::vector<host::Vertex> vertices = VerticesOf(*list, data.DisplaySize.y);
+        const std::vector<int> indices(list->IdxBuffer.begin(), list->IdxBuffer.end());
+        for (const ImDrawCmd& command : list->CmdBuffer) {
+            if (command.ElemCount == 0) continue;
+            device_.Draw({.vertices = vertices,
+                          .indices = std::span(indices).subspan(command.IdxOffset, command.ElemCount),
+                          .texture = fontTexture_.get(),
+                          .scissor = ClipOf(command.ClipRect)});
+        }
+    }
+}
+
+}  // namespace morvo::desktop

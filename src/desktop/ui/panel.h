@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace morvo::desktop {
+
+// A device window laid over the game, which takes all input until it closes. Texts are UTF-8.
+class Panel {
+public:
+    explicit Panel(std::string title) : title_(std::move(title)) {}
+    virtual ~Panel() = default;
+
+    const std::string& GetTitle() const { return title_; }
+    bool IsClosed() const { return closed_; }
+
+    // Everything that it shows below its title.
+    virtual std::vector<std::string> GetTexts() const = 0;
+    virtual bool TakesText() const { return false; }
+
+    // Runs its widgets inside the overlay's window.
+    virtual void DrawBody() = 0;
+
+    // What the Escape key does.
+    virtual void Cancel() { Close(); }
+
+    // For scripts: presses a button or row, counted from 0, or enters a text and confirms it. False when the panel has
+    // no such thing.
+    virtual bool Choose(int index) = 0;
+    virtual bool Enter(const std::u16string& /*text*/) { return false; }
+
+protected:
+    void Close() { closed_ = true; }
+
+private:
+    std::string title_;
+    bool closed_ = false;
+};
+
+}  // namespace morvo::desktop

@@ -1,0 +1,30 @@
+#include "desktop/window/desktop_screen.h"
+
+#include <algorithm>
+
+#include "core/base.h"
+
+namespace morvo::desktop {
+
+host::Orientation DesktopScreen::GetOrientation() const {
+    return GetWidth() > GetHeight() ? host::Orientation::LandscapeLeft : host::Orientation::Portrait;
+}
+
+void DesktopScreen::SetResolution(int width, int height) {
+    nextSize_ = Size{std::max(width, 1), std::max(height, 1)};
+    resolutionRatio_ = static_cast<float>(nextSize_->width) / GetNativeWidth();
+}
+
+void DesktopScreen::SetWindowSize(Size size) {
+    if (size.width < 1 || size.height < 1) return;
+    const auto scaled = [this](int side) { return std::max(ToInt(side * resolutionRatio_), 1); };
+    native_ = size;
+    nextSize_ = Size{scaled(size.width), scaled(size.height)};
+}
+
+bool DesktopScreen::TakeUpNewSize() {
+    const auto next = std::exchange(nextSize_, std::nullopt);
+    return next && size_.exchange(*next) != *next;
+}
+
+}  // namespace morvo::desktop

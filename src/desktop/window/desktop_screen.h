@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+
+#include "desktop/window/window.h"
+#include "host/screen.h"
+
+namespace morvo::desktop {
+
+// The window as the application's screen. A new size waits until the frame loop takes it up between two frames.
+class DesktopScreen : public host::Screen {
+public:
+    explicit DesktopScreen(Window& window)
+        : window_(window), native_(window.GetFirstSize()), size_(window.GetFirstSize()) {}
+
+    int GetWidth() const override { return GetSize().width; }
+    int GetHeight() const override { return GetSize().height; }
+    int GetNativeWidth() const override { return GetNativeSize().width; }
+    int GetNativeHeight() const override { return GetNativeSize().height; }
+    Size GetSize() const { return size_; }
+    Size GetNativeSize() const { return native_; }
+
+    // A monitor is further from the eye than a phone, so its pixels count as those of a phone of medium density.
+    float GetDpi() const override { return 160; }
+
+    host::Orientation GetOrientation() const override;
+    void SetOrientation(host::Orientation orientation) override { orientation_ = orientation; }
+    bool IsAutoRotationAllowed() const override { return orientation_ == host::Orientation::AutoRotation; }
+    void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
+    bool IsFullscreen() const override { return fullscreen_; }
+    void SetKeepAwake(bool keepAwake) override { window_.SetKeepAwake(keepAwake); }
+    void SetResolution(int width, int height) override;
+
+    // The painted size keeps its ratio to the window's.
+    void SetWindowSize(Size size);
+
+    // Returns whether the size changed.
+    bool TakeUpNewSize();
+
+private:
+    Window& window_;
+    std::atomic<Size> native_;
+    std::atomic<Size> size_;
+    std::optional<Size> nextSize_;
+    float resolutionRatio_ = 1;
+    host::Orientation orientation_ = host::Orientation::AutoRotation;
+    bool fullscreen_ = false;
+};
+
+}  // namespace morvo::desktop

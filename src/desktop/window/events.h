@@ -1,0 +1,67 @@
+#pragma once
+
+// What a window reports. Tests and the playtest tool post the same events without one.
+
+#include <string>
+#include <variant>
+
+namespace morvo::desktop {
+
+struct alignas(8) Size {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Size&) const = default;
+};
+
+// Window pixels from the top left corner. The left mouse button is finger 0, which also moves while it is up.
+struct PointerEvent {
+    enum Kind { DOWN, MOVE, UP };
+
+    Kind kind = MOVE;
+    float x = 0;
+    float y = 0;
+    int finger = 0;
+};
+
+struct KeyEvent {
+    int code = 0;  // see host::key
+    bool down = false;
+};
+
+struct RightButtonEvent {
+    bool down = false;
+};
+
+struct WheelEvent {
+    float steps = 0;  // away from the user
+};
+
+struct TextEvent {
+    std::u16string text;
+};
+
+// What the input method shows while the user is still choosing; empty when that ends.
+struct CompositionEvent {
+    std::u16string text;
+};
+
+struct ResizeEvent {
+    Size size;
+};
+
+struct FocusEvent {
+    bool focused = false;
+};
+
+struct MinimiseEvent {
+    bool minimised = false;
+};
+
+// The window's close button, or a signal to end.
+struct CloseEvent {};
+
+using InputEvent = std::variant<PointerEvent, KeyEvent, RightButtonEvent, WheelEvent, TextEvent, CompositionEvent>;
+using Event = std::variant<InputEvent, ResizeEvent, FocusEvent, MinimiseEvent, CloseEvent>;
+
+}  // namespace morvo::desktop
