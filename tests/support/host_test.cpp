@@ -1,0 +1,105 @@
+#include "support/host_test.h"
+
+#include <gmock/gmock.h>
+
+#include "core/base.h"
+
+void morvo::host::PrintTo(const Pixel& pixel, std::ostream* out) {
+    *out << "rgba(" << +pixel.r << ", " << +pixel.g << ", " << +pixel.b << ", " << +pixel.a << ")";
+}
+
+namespace morvo::test {
+namespace {
+
+using desktop::PointerEvent;
+
+desktop::HostOptions OptionsFor(const TestHostOptions& options, const std::filesystem::path& folder) {
+    return {.dataFolder = folder / "data",
+            .packFolder = options.realPack ? desktop::GetInstalledPackFolder() : folder / "pack",
+            .display = options.pixels ? desktop::Display::Hidden : desktop::Display::None,
+            .size = options.size,
+            .virtualTime = options.realClock ? std::nullopt : std::optional(START_TIME),
+            .fixedLocale = options.locale};
+}
+
+class Painter : public host::Application {
+public:
+    explicit Painter(std::function<void()> paint) : paint_(std::move(paint)) {}
+
+    void HostCreate() override {}
+    void HostStart() override {}
+    void HostUpdate() override {}
+    void HostPaint(host::PaintEvent event) override {
+        if (event == host::PaintEvent::Repaint) paint_();
+    }
+
+private:
+    std::function<void()> paint_;
+};
+
+MATCHER_P2(IsNear, expected, tolerance, "is near " + testing::PrintToString(expected)) {
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
+                     std::abs(arg.a - expected.a)}) <= tolerance;
+}
+
+}  // namespace
+
+TestHost::TestHost(const TestHostOptions& options) : host_(OptionsFor(options, folder_.GetPath())) {
+    if (!options.realPlugin) host_.SetPlugin(plugin_);
+
+    // The GL context belongs to the thread that opens it, which must not be a worker.
+    host_.GetStage();
+}
+
+void TestHost::WriteAsset(StringView name, std::span<const std::uint8_t> data) {
+    host_.GetFiles().Write(Concat(folder_.GetPath().u16string(), u"/pack/", name), data);
+}
+
+void TestHost::WriteAsset(StringView name, std::string_view text) {
+    WriteAsset(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+bool TestHost::RunFrames(int count) {
+    while (count-- > 0 && host_.GetEngine().Step()) {
+    }
+    return !host_.GetEngine().IsFinished();
+}
+
+bool TestHost::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    while (!condition()) {
+        if (maxFrames-- == 0 || !RunFrames()) return condition();
+    }
+    return true;
+}
+
+void TestHost::PaintFrame(std::function<void()> paint) {
+    Start(std::make_shared<Painter>(std::move(paint)));
+    RunFrames();
+    host_.GetEngine().DropApplication();
+}
+
+void TestHost::Tap(float x, float y) {
+    Post(PointerEvent{PointerEvent::DOWN, x, y});
+    Post(PointerEvent{PointerEvent::UP, x, y});
+    RunFrames(2);
+}
+
+void TestHost::PressKey(int code) {
+    Post(desktop::KeyEvent{code, true});
+    Post(desktop::KeyEvent{code, false});
+    RunFrames(2);
+}
+
+host::Pixel TestHost::PixelAt(int x, int y) {
+    const host::Texture& screen = host_.GetStage().GetDevice().GetScreen();
+    return screen.GetPixels(x, screen.GetHeight() - 1 - y, 1, 1).front();
+}
+
+HostTest::~HostTest() {
+    host_.GetEngine().Finish();
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+}
+
+testing::Matcher<host::Pixel> PixelNear(host::Pixel expected, int tolerance) { return IsNear(expected, tolerance); }
+
+}  // namespace morvo::test
