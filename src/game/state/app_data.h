@@ -67,6 +67,9 @@ public:
         Point offset;
     };
 
+    // Only this many of the newest programmes can still be on air.
+    static constexpr int ON_AIR_MAX = 3;
+
     // The first call also runs Init(). The instance is published before that, as the forms that it makes ask for it.
     static AppData& GetInstance();
 
@@ -692,6 +695,10 @@ public:
 private:
     AppData();
     void Init();
+    void TrySaveSystem();
+    void SelectSlot(int slot);
+    void RecordMoneyHighScore();
+    void LoadOffice();
 
     // For each effect, the number of its request in this frame (0 for none) and when it last started, in ms.
     FixedArray<int, RESSOUND_END> playSeTable_{};

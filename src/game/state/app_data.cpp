@@ -1,0 +1,68 @@
+#include "game/state/app_data.h"
+
+#include <memory>
+
+#include "core/config.h"
+#include "core/log.h"
+#include "game/screens/boot/boot_form.h"
+#include "game/screens/studio/game_form.h"
+#include "game/screens/surfaces/surface_manager.h"
+#include "game/screens/title/title_form.h"
+#include "game/state/record_key.h"
+#include "shell/iapplication.h"
+#include "storage/asset_reader.h"
+#include "storage/codecs.h"
+#include "storage/record_store.h"
+#include "storage/storage.h"
+#include "text/language.h"
+
+namespace quendrast {
+namespace {
+
+// The asset reader keeps a table of check values in a release build, but never compares anything with it.
+constexpr int ASSET_CHECK_VALUES = 38;
+
+// Without a record store the game still starts, so that the boot screen can tell the player what is wrong.
+void OpenRecordStores() {
+    try {
+        if (!RecordStore::Setup()) RecordStore::CreateRecordStore();
+    } catch (const std::exception& e) {
+        Log::Info(e);
+    }
+}
+
+void SetUpStorage() {
+    OpenRecordStores();
+    RecordStore::SetResourceFiles(RSFILENAMESS[RS_RESOURCE]);
+    Storage::Setup(Storage::ACCESS_PLATFORM, Storage::SHARE_APPLICATION, u"morvoline/" + Config::APPLI_NAME);
+    Encrypter::SetEncryptionKey(MakeRecordKey());
+    RecordStore::PreferencesToFile();
+    AssetReader::SetSecurity(Array<std::int64_t>(Config::DEBUG ? 0 : ASSET_CHECK_VALUES), true);
+}
+
+}  // namespace
+
+AppData::AppData() = default;
+AppData::~AppData() = default;
+
+AppData& AppData::GetInstance() {
+    static std::unique_ptr<AppData> instance;
+    if (!instance) {
+        instance.reset(new AppData);
+        instance->Init();
+    }
+    return *instance;
+}
+
+void AppData::Init() {
+    if (Language::GetLanguage() == Languages::English) GRADE_NAME[GRADE_SS] = u"S+";
+    platform_ = IApplication::GetProperty(u"microedition.platform").value_or(u"");
+    Config::Init(IApplication::GetProperty(u"MIDlet-Jar-URL"));
+    SetUpStorage();
+    SurfaceManager::Setup();
+    frmBoot_ = MakeRef<BootForm>();
+    frmTitle_ = MakeRef<TitleForm>();
+    frmGame_ = MakeRef<GameForm>();
+}
+
+}  // namespace quendrast

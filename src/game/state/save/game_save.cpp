@@ -1,0 +1,77 @@
+// Saving and loading a game. Each of the two slots has a record for manual saves and one for auto-saves.
+#include "core/log.h"
+#include "game/data/studio/chip_model.h"
+#include "game/data/studio/scommand_data.h"
+#include "game/sim/maps/map.h"
+#include "game/state/app_data.h"
+#include "game/state/save/game_sections.h"
+#include "shell/canvas.h"
+#include "storage/record_store.h"
+
+namespace quendrast {
+namespace {
+
+int RecordOf(int slot, bool autoSave) { return slot + (autoSave ? RSSYS_AUTO1 : RSSYS_SAVE1); }
+
+// What the title screen shows of a record without loading it.
+void WriteSummary(Property& system, const Property& game, int slot, bool autoSave) {
+    system.ints[slot + (autoSave ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE)] =
+        game.ints[SAVEI_YEAR] * 10'000 + game.ints[SAVEI_MONTH] * 100 + game.ints[SAVEI_WEEK];
+    system.strs[slot + (autoSave ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY)] = Concat(game.lngs[SAVEL_MONEY]);
+    system.strs[slot + (autoSave ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME)] = game.strs[SAVES_NAME];
+}
+
+// Art may have been given its command by a newer table than the one that the game was saved with.
+void OpenCommandsOfFoundArt(const RecordTable<ChipModel>& models) {
+    for (const ChipModel& model : models) {
+        if (!model.Check(ChipModel::FLAG_STUDIO) || model.category_ == -1 || !model.IsFound()) continue;
+        if (const Ptr<SCommandData> command = model.GetBuildSCommandData()) {
+            command->ChangeState(SCommandData::STATE_FINDED);
+        }
+    }
+}
+
+}  // namespace
+
+// Nothing is stored until every section has been built, so a failure leaves the last save as it was.
+void AppData::SaveGame(bool autoSave) {
+    save_->ints[SAVEI_SAVEDATA_VERSION] = SAVEDATA_VERSION;
+    save_->pros[SAVEP_EVENT_NUM].ints = eventNum_;
+    saveLine_ = SAVELINE_PREPARING;
+    strTable_.Clear();
+    WriteSections(*this);
+
+    const Bytes record = save_->ToByteArray();
+    RecordStore::WriteRecord(RS_SYSTEM, RecordOf(currentSaveSlot_, autoSave), record);
+    saveLine_ = SAVELINE_RECORD_WRITTEN;
+    WriteSummary(*sysSave_, *save_, currentSaveSlot_, autoSave);
+    saveLine_ = SAVELINE_SUMMARY_UPDATED;
+    SaveSystem();
+    saveLine_ = SAVELINE_SYSTEM_WRITTEN;
+
+    const int size = record.Size();
+    Log::Info(Concat(u"save:", size, u"byte (", size / 1024, u".", size % 1024 * 100 / 1024, u"kb)"));
+    saveLine_ = SAVELINE_DONE;
+}
+
+void AppData::LoadGame(int slot, bool autoSave) {
+    SelectSlot(slot);
+    const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, RecordOf(slot, autoSave));
+    save_ = MakeDefaultSave();
+    save_->Load(record);
+    NewData();
+
+    eventNum_ = save_->pros[SAVEP_EVENT_NUM].ints;
+    eventNum_.Resize(eventData_.Size());
+    strTable_.Clear();
+    ReadSections(*this);
+    OpenCommandsOfFoundArt(chipModels_);
+    map_->DeserializeFinal();
+    if (mapS_) mapS_->DeserializeFinal();
+
+    objects_.Clear();
+    save_->DisposeBin();
+    Canvas::GetInstance().SetLinearFilterEnable(GetQualityLevel() == QUALITY_HIGH);
+}
+
+}  // namespace quendrast
