@@ -135,13 +135,15 @@ public:
     static bool IsXboxDesktop() { return false; }
     static bool IsXbox() { return false; }
     static bool CheckVRAM() { return false; }
+    // Whether requests go to the development servers.
+    static bool IsDevelopment();
     // Only a device build talks to the device's plugin.
     static bool IsDeviceBuild() { return APPLI_TYPE == APPLITYPE_ANDROID && !ENGINE_EDITOR; }
 
     // Maps the phone formats in a resource name to ours: .gif to .png and .mld to .ogg.
     static String ConvertExtension(StringView file);
     // A deployment setting of the host, such as a server address.
-    static String GetSetting(StringView key, StringView fallback = {});
+    static String GetSetting(std::string_view key, StringView fallback = {});
     // A value from the developer's "config.inf".
     static std::optional<String> GetConfigValue(StringView key);
 };

@@ -28,7 +28,8 @@ public:
     static std::optional<Bytes> GetCustomResource(const String& customFolder, const String& file);
     // The variant names, in the order in which they are tried.
     static Array<String> GetAccessFilesList(const String& file);
-    static void SetSecurity(Array<std::int64_t> crcTable, bool encrypt);
+    // With `encrypt`, data files are deciphered from now on. No read consults the check table.
+    static void SetSecurity(const Array<std::int64_t>& crcTable, bool encrypt);
     // Makes the next Exist read the list file again, after a change of Config::ROOT_FOLDER.
     static void ResetFileList();
 

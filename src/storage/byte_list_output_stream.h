@@ -20,7 +20,7 @@ public:
     void Reset();
     int Size() const { return count_; }
     Bytes ToByteArray() const { return ToByteArray(0, count_); }
-    // Always `length` bytes; those past the last chunk are 0.
+    // Always `length` bytes; those past the end are 0.
     Bytes ToByteArray(int index, int length) const;
 
 private:

@@ -58,6 +58,9 @@ public:
 // Numbers as bytes and back. Unsigned values convert to the signed type of their width.
 class EncodeUtil {
 public:
+    // Two lower-case digits a byte.
+    static String ToHex(ByteView data);
+
     static Bytes ShortToByteAry(int value, bool bigEndian);
     static Bytes IntToByteAry(int value, bool bigEndian);
     static Bytes LongToByteAry(std::int64_t value, bool bigEndian);

@@ -9,6 +9,10 @@
 
 namespace morvo {
 
+struct JarFormatException : IOException {
+    using IOException::IOException;
+};
+
 // A file compiled into a code module, under its dotted resource name.
 struct EmbeddedResource {
     String name;
@@ -51,11 +55,12 @@ public:
     bool GetUseLanguagePack() const { return useLanguagePack_; }
     void SetUseLanguagePack(bool use) { useLanguagePack_ = use; }
 
-    // A packaged asset, also tried with ".bytes" appended. Any failure counts as absent.
+    // A packaged asset, also tried with ".bytes" appended. Null when absent.
     static Ref<InputStream> GetResourceAsStream(const String& file);
     static bool CheckResourceAsStream(const String& file);
 
 private:
+    void ReadArchive(const Bytes& data);
     void ReadArchive(InputStream& stream);
     const FileInfo* Search(const String& name) const;
     std::optional<Bytes> ReadLoose(const String& name) const;

@@ -23,7 +23,7 @@ public:
     static constexpr int SHARE_CONTENTS_PROVIDER = 16;
 
     // A phone file system's settings: no medium of ours depends on them, nor on the `security` flags below.
-    static void Setup(int access, int share, const String& root);
+    static void Setup(int /*access*/, int /*share*/, const String& /*root*/) {}
     static std::optional<String> GetFolder(int media);
     // Nothing for an unknown medium. A name opens that sub-application's folder in place of the current one.
     static std::optional<Storage> Open(int media, bool security = false, const String& assemblyName = {});
@@ -42,14 +42,14 @@ public:
     int GetSize(const String& name) const;
     // Every file, sub-folders included, named relative to the medium's folder.
     Array<String> GetFiles() const;
-    void Close() { folder_.reset(); }
+    void Close() { medium_ = nullptr; }
+
+    class Medium;
 
 private:
-    Storage(int media, std::optional<String> folder) : media_(media), folder_(std::move(folder)) {}
-    String PathOf(const String& name) const;
+    explicit Storage(Ref<Medium> medium) : medium_(std::move(medium)) {}
 
-    int media_;
-    std::optional<String> folder_;
+    Ref<Medium> medium_;
 };
 
 }  // namespace morvo

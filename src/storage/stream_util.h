@@ -10,9 +10,22 @@
 
 namespace morvo {
 
+template <class T>
+class BasicCircle;
+template <class T>
+class BasicCylinder;
+template <class T>
+class BasicPoint;
+template <class T>
+class BasicRect;
+template <class T>
+class BasicSize;
+class FixedFloat;
+class Location;
+class Vector3D;
+
 // The byte encoding of everything that is stored or sent. Numbers are big-endian; a block is an int32 length (-1 when
 // absent) and that many bytes; a text is a block of UTF-8. A read past the end throws EOFException.
-// Geometry, objects and arrays are in stream_objects.h.
 class StreamUtil {
 public:
     // ---- Bytes ----
@@ -58,6 +71,61 @@ public:
     static std::optional<String> ReadOptionalString(InputStream& stream);
     static void WriteString(OutputStream& os, StringView text);
     static void WriteOptionalString(OutputStream& os, const std::optional<String>& text);
+
+    // ---- Value types, number by number. An empty value is written like any other. ----
+    static BasicPoint<int> ReadPoint(InputStream& stream);
+    static BasicPoint<float> ReadPointF(InputStream& stream);
+    static Location ReadLocation(InputStream& stream);
+    static BasicCircle<int> ReadCircle(InputStream& stream);
+    static BasicCircle<float> ReadCircleF(InputStream& stream);
+    static BasicCylinder<int> ReadCylinder(InputStream& stream);
+    static BasicCylinder<float> ReadCylinderF(InputStream& stream);
+    static BasicRect<int> ReadRect(InputStream& stream);
+    static BasicRect<float> ReadRectF(InputStream& stream);
+    static BasicSize<int> ReadSize(InputStream& stream);
+    static BasicSize<float> ReadSizeF(InputStream& stream);
+    static Vector3D ReadVector3D(InputStream& stream);
+    static FixedFloat ReadFixedFloat(InputStream& stream);
+    static Vector3D ReadVector3D_iOS_OLD(InputStream& stream);
+
+    static void WritePoint(OutputStream& os, const BasicPoint<int>& value);
+    static void WritePointF(OutputStream& os, const BasicPoint<float>& value);
+    static void WriteLocation(OutputStream& os, const Location& value);
+    static void WriteCircle(OutputStream& os, const BasicCircle<int>& value);
+    static void WriteCircleF(OutputStream& os, const BasicCircle<float>& value);
+    static void WriteCylinder(OutputStream& os, const BasicCylinder<int>& value);
+    static void WriteCylinderF(OutputStream& os, const BasicCylinder<float>& value);
+    static void WriteRect(OutputStream& os, const BasicRect<int>& value);
+    static void WriteRectF(OutputStream& os, const BasicRect<float>& value);
+    static void WriteSize(OutputStream& os, const BasicSize<int>& value);
+    static void WriteSizeF(OutputStream& os, const BasicSize<float>& value);
+    static void WriteVector3D(OutputStream& os, const Vector3D& value);
+    static void WriteFixedFloat(OutputStream& os, const FixedFloat& value);
+
+    // ---- Anything, by its type. The definitions are in stream_objects.h, for the few who need them. ----
+    // Numbers, texts and FixedFloat as above, an enumeration as int32. An array (with an int32 count) or an object with
+    // Serialize and Deserialize comes after a presence byte; hold it in a std::optional or a Ref if it may be absent.
+    template <class T>
+    static void WriteObject(OutputStream& os, const T& value);
+    template <class T>
+    static T ReadObject(InputStream& stream);
+    // Fills an existing object. False when it was stored as absent; at the end of the data it is left as it is.
+    template <class T>
+    static bool ReadObject(InputStream& stream, T& object);
+    // A count of 1, 2, 4 or 8 bytes, then the elements. An absent array has the count -1, and reads as empty.
+    template <class T>
+    static void WriteArray(OutputStream& os, const Array<T>& array, int countBytes);
+    template <class T>
+    static Array<T> ReadArray(InputStream& stream, int countBytes);
+    // Keeps the length of `array`.
+    template <class T>
+    static void ReadArray(InputStream& stream, Array<T>& array, int countBytes);
+    // An object as its id in a registry such as the application's CommonControl; -1 for null.
+    template <class Registry, class T>
+    static void WriteId(OutputStream& os, Registry& registry, const Ref<T>& object);
+    template <class T, class Registry>
+    static Ref<T> ReadId(InputStream& stream, Registry& registry);
+    static void WriteDoubleIntArray(OutputStream& os, const std::optional<Array<Array<int>>>& rows);
 
     // ---- Section versions ----
     // Makes a section's version current on its stream for as long as it lives.

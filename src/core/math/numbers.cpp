@@ -120,4 +120,12 @@ String Extensions::ToString(double value, int figures, int decimals) {
     return Concat(whole, u".", StringUtil::FormatString(fraction, decimals, u'0'));
 }
 
+std::optional<int> JInteger::TryParse(StringView text) {
+    try {
+        return ParseInt(text);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace morvo

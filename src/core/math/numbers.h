@@ -93,6 +93,8 @@ struct JInteger : BoxedInteger<int> {
     using BoxedInteger::BoxedInteger;
     int IntValue() const { return value_; }
     static int ParseInt(StringView text, int radix = 10) { return Parse(text, radix); }
+    // Nothing where ParseInt would throw.
+    static std::optional<int> TryParse(StringView text);
     static JInteger ValueOf(StringView text, int radix = 10) { return Parse(text, radix); }
 
     // The 32 bits read as unsigned.

@@ -1,0 +1,21 @@
+#include "storage/file_names.h"
+
+namespace morvo {
+
+bool IsConfinedName(StringView name) {
+    if (name.find(u'\0') != StringView::npos) return false;
+    while (true) {
+        const auto separator = name.find_first_of(u"/\\");
+        if (name.substr(0, separator) == u"..") return false;
+        if (separator == StringView::npos) return true;
+        name.remove_prefix(separator + 1);
+    }
+}
+
+String WithoutExtension(StringView name) { return String(name.substr(0, name.rfind(u'.'))); }
+
+String WithoutFolder(StringView name) { return String(name.substr(name.rfind(u'/') + 1)); }
+
+String WithClosingSlash(StringView folder) { return Concat(folder, folder.ends_with(u'/') ? u"" : u"/"); }
+
+}  // namespace morvo

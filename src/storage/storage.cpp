@@ -1,0 +1,179 @@
+#include "storage/storage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/config.h"
+#include "core/hooks.h"
+#include "host/files.h"
+#include "host/host.h"
+#include "storage/asset_reader.h"
+#include "storage/file_names.h"
+
+namespace morvo {
+
+// What a kind of medium does with a name.
+class Storage::Medium {
+public:
+    virtual ~Medium() = default;
+    virtual std::optional<Bytes> Read(const String& name) = 0;
+    virtual bool Exists(const String& name) = 0;
+    virtual void Write(const String& /*name*/, const Bytes& /*data*/) {}
+    virtual void Delete(const String& /*name*/) {}
+    virtual Array<String> GetFiles() { return {}; }
+    virtual int GetSize(const String& name) {
+        const auto data = Read(name);
+        return data ? data->Size() : -1;
+    }
+};
+
+namespace {
+
+class PackagedMedium : public Storage::Medium {
+public:
+    std::optional<Bytes> Read(const String& name) override { return AssetReader::GetData(name); }
+    bool Exists(const String& name) override { return AssetReader::Exist(name); }
+};
+
+class HeapMedium : public Storage::Medium {
+public:
+    std::optional<Bytes> Read(const String& name) override {
+        if (!Exists(name)) return std::nullopt;
+        return Find(name)->data;
+    }
+    bool Exists(const String& name) override { return Find(name) != files_.end(); }
+    void Write(const String& name, const Bytes& data) override {
+        if (!Exists(name)) files_.push_back({name, {}});
+        Find(name)->data = data;
+    }
+    void Delete(const String& name) override {
+        if (Exists(name)) files_.erase(Find(name));
+    }
+    Array<String> GetFiles() override {
+        Array<String> names;
+        for (const File& file : files_) names.Add(file.name);
+        return names;
+    }
+
+private:
+    struct File {
+        String name;
+        Bytes data;
+    };
+
+    std::vector<File>::iterator Find(const String& name) { return std::ranges::find(files_, name, &File::name); }
+
+    std::vector<File> files_;  // in the order of their creation
+};
+
+// A name that leads outside the folder reads as absent, and cannot be written or deleted.
+class FolderMedium : public Storage::Medium {
+public:
+    explicit FolderMedium(StringView folder) : folder_(WithClosingSlash(folder)) {}
+
+    std::optional<Bytes> Read(const String& name) override {
+        if (!IsConfinedName(name) || IsFolderName(name)) return std::nullopt;
+        return WithFiles([&](host::Files& files) { return files.Read(PathOf(name)); });
+    }
+
+    bool Exists(const String& name) override {
+        if (!IsConfinedName(name)) return false;
+        return WithFiles([&](host::Files& files) {
+            return IsFolderName(name) ? files.IsFolder(PathOf(name)) : files.IsFile(PathOf(name));
+        });
+    }
+
+    void Write(const String& name, const Bytes& data) override {
+        if (Hooks::Get().isReplayRunning()) return;  // a replay must find the same saves every time
+        WithFiles([&](host::Files& files) {
+            IsFolderName(name) ? files.CreateFolder(PathOf(name)) : files.Write(PathOf(name), data);
+        });
+    }
+
+    void Delete(const String& name) override {
+        WithFiles([&](host::Files& files) {
+            IsFolderName(name) ? files.RemoveFolder(PathOf(name)) : files.RemoveFile(PathOf(name));
+        });
+    }
+
+    Array<String> GetFiles() override {
+        return WithFiles([&](host::Files& files) { return files.ListFiles(folder_, true); });
+    }
+
+    int GetSize(const String& name) override {
+        if (!IsConfinedName(name)) return -1;
+        return WithFiles(
+            [&](host::Files& files) { return static_cast<int>(files.GetSize(PathOf(name)).value_or(-1)); });
+    }
+
+private:
+    static bool IsFolderName(const String& name) { return name.empty() || name.ends_with(u'/'); }
+
+    // Turns the host's errors into ours.
+    template <class Action>
+    static std::invoke_result_t<Action, host::Files&> WithFiles(Action action) {
+        try {
+            return action(host::Get().GetFiles());
+        } catch (const host::AccessDenied& refusal) {
+            throw NotPermitException(NotPermitException::PermissionType::Storage, MessageOf(refusal),
+                                     std::current_exception());
+        } catch (const host::FileError& error) {
+            throw IOException(MessageOf(error));
+        }
+    }
+
+    String PathOf(const String& name) const {
+        if (!IsConfinedName(name)) throw ArgumentException(Concat(u"name outside the storage folder: ", name));
+        return folder_ + name;
+    }
+
+    String folder_;
+};
+
+String SubFolderOf(String application) {
+    std::erase(application, u'/');
+    if (!IsConfinedName(application)) throw ArgumentException(Concat(u"not an application name: ", application));
+    return application;
+}
+
+Storage OpenKnown(int media) {
+    auto storage = Storage::Open(media);
+    if (!storage) throw IOException(u"media not found");
+    return *storage;
+}
+
+}  // namespace
+
+std::optional<String> Storage::GetFolder(int media) {
+    if (media != MEDIA_DATAFOLDER && media != MEDIA_RECORDSTORE) return std::nullopt;
+    const auto dataPath = Hooks::Get().getDataPath();
+    return WithClosingSlash(dataPath ? *dataPath : host::Get().GetFiles().GetDataPath()) +
+           (media == MEDIA_RECORDSTORE ? u"rs" : u"files");
+}
+
+std::optional<Storage> Storage::Open(int media, bool /*security*/, const String& assemblyName) {
+    if (const auto folder = GetFolder(media)) {
+        const String subFolder = SubFolderOf(assemblyName.empty() ? Config::ROOT_FOLDER : assemblyName);
+        return Storage(MakeRef<FolderMedium>(Concat(*folder, u"/", subFolder)));
+    }
+    if (media == MEDIA_RESOURCE) return Storage(MakeRef<PackagedMedium>());
+    if (media != MEDIA_HEAP) return std::nullopt;
+    if (!Config::USE_HEAP_STORAGE) throw IOException(u"media not found");
+    static const auto heap = MakeRef<HeapMedium>();
+    return Storage(heap);
+}
+
+std::optional<Bytes> Storage::Read(int media, bool, const String& name) { return OpenKnown(media).Read(name); }
+void Storage::Write(int media, bool, const String& name, const Bytes& data) { OpenKnown(media).Write(name, data); }
+bool Storage::Exists(int media, const String& name) { return OpenKnown(media).Exists(name); }
+bool Storage::Exists(int media, bool, const String& name) { return Exists(media, name); }
+void Storage::Delete(int media, const String& name) { OpenKnown(media).Delete(name); }
+
+std::optional<Bytes> Storage::Read(const String& name) const { return medium_->Read(Config::ConvertExtension(name)); }
+bool Storage::Exists(const String& name) const { return medium_->Exists(Config::ConvertExtension(name)); }
+void Storage::Write(const String& name, const Bytes& data) { medium_->Write(Config::ConvertExtension(name), data); }
+void Storage::Delete(const String& name) { medium_->Delete(Config::ConvertExtension(name)); }
+int Storage::GetSize(const String& name) const { return medium_->GetSize(Config::ConvertExtension(name)); }
+Array<String> Storage::GetFiles() const { return medium_->GetFiles(); }
+
+}  // namespace morvo
