@@ -65,8 +65,12 @@ private:
     };
 
     Array<Bytes> Attempt(const HttpRequest& request);
-    Bytes Transfer(const String& url, std::optional<Bytes> body);
+    Bytes Transfer(const String& url, const std::optional<Bytes>& body);
     Bytes CheckStatus(const Bytes& reply);
+    bool IsInterrupted() const;
+    Error GetError() const;
+    template <class Field>
+    Field Pop(Field Error::*field);
 
     bool retryEnable_;
     bool askRetry_ = false;  // the last attempt failed on the network, so another might succeed

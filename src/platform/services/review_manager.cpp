@@ -1,0 +1,70 @@
+#include "platform/services/review_manager.h"
+
+#include "forms/form_manager_base.h"
+#include "forms/screens/review_form.h"
+#include "shell/canvas.h"
+#include "shell/touch/surface_base.h"
+#include "storage/player_prefs.h"
+
+namespace morvo {
+namespace {
+
+constexpr const char16_t* PREF_STATE = u"@REVIEW_MANAGER_STATE";
+constexpr const char16_t* PREF_FRAME = u"@REVIEW_MANAGER_WAIT";
+constexpr int TOUCH_DIALOG_COMMAND = 2;
+
+struct Prompt {
+    int state = PlayerPrefs::GetInt(PREF_STATE);
+    int frame = PlayerPrefs::GetInt(PREF_FRAME);
+    int wait = ReviewManager::DEFAULT_WAIT;  // not stored: after a restart a started prompt is due at once
+    bool shown = false;                      // by this process
+};
+
+Prompt& GetPrompt() {
+    static Prompt prompt;
+    return prompt;
+}
+
+void Show() {
+    const Ptr<SurfaceBase> surface = Canvas::GetInstance().GetFirstSurface();
+    const auto form = MakeRef<ReviewForm>(surface->GetGameWidth(), surface->GetGameHeight(), TOUCH_DIALOG_COMMAND);
+    if (GetPrompt().wait >= 0) form->fadeFrame_ = 0;
+    GetPrompt().shown = true;
+    FormManagerBase::GetInstance().Push(form);
+}
+
+}  // namespace
+
+void ReviewManager::Start(int wait) {
+    if (GetPrompt().state != STATE_NONE) return;
+    GetPrompt().wait = wait;
+    ChangeState(STATE_START, 0);
+    if (wait != SHOW_AT_ONCE) return;
+    Show();
+    ChangeState(STATE_FINISH, 0);
+}
+
+bool ReviewManager::Update() {
+    Prompt& prompt = GetPrompt();
+    if (prompt.state == STATE_START && ++prompt.frame >= prompt.wait) ChangeState(STATE_SHOW, 0);
+    if (prompt.state != STATE_SHOW || prompt.shown) return false;
+    Show();
+    return true;
+}
+
+void ReviewManager::ChangeState(int state, int frame) {
+    GetPrompt().state = state;
+    GetPrompt().frame = frame;
+    PlayerPrefs::SetInt(PREF_STATE, state);
+    PlayerPrefs::SetInt(PREF_FRAME, frame);
+    PlayerPrefs::Save();
+}
+
+void ReviewManager::Reset() {
+    GetPrompt().shown = false;
+    ChangeState(STATE_NONE, 0);
+}
+
+bool ReviewManager::IsFinish() { return GetPrompt().state == STATE_FINISH; }
+
+}  // namespace morvo

@@ -1,0 +1,39 @@
+#include "platform/services/xbox_manager.h"
+
+#include <charconv>
+
+#include "core/jthread.h"
+#include "forms/form_base.h"
+#include "forms/form_manager_base.h"
+#include "forms/screens/dialog_form.h"
+#include "shell/dialog.h"
+#include "shell/iapplication.h"
+#include "text/language.h"
+
+namespace morvo {
+namespace {
+
+constexpr int POLL_MILLIS = 50;
+constexpr int RETRY_PAUSE_MILLIS = 1000;
+
+String ToHex(unsigned value) {
+    char digits[8];
+    return String(digits, std::to_chars(std::begin(digits), std::end(digits), value, 16).ptr);
+}
+
+}  // namespace
+
+void XboxManager::ShowErrorDialog(const String& title, int code) {
+    const bool japanese = Language::Japanese();
+    const Ref<FormBase> dialog = IApplication::RunOnUiThread([&] {
+        DialogForm::Start(Dialog::DIALOG_INFO, Concat(title, u" ", ToHex(code)),
+                          japanese ? u"起動に失敗しました" : u"Startup failed.", japanese ? u"再試行" : u"Retry");
+        return FormManagerBase::GetInstance().GetTopForm();
+    });
+    while (IApplication::RunOnUiThread([&] { return dialog->GetProcessMode() != FormBase::MODE_FINISH; })) {
+        JThread::Sleep(POLL_MILLIS);
+    }
+    JThread::Sleep(RETRY_PAUSE_MILLIS);
+}
+
+}  // namespace morvo
