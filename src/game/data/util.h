@@ -91,7 +91,7 @@ public:
     static float GetCircularDifference(float from, float to, float max);
     // Eases to `to` over the first half of `length`, and back over the second.
     static int Easing2(int from, int to, int length, int frame, int edging);
-    static float Easing2(float from, float to, float length, float frame, float edging);
+    static float Easing2(float from, float to, int length, int frame, int edging);
 
     // ---- Random numbers, from a generator apart from that of the game rules ----
 

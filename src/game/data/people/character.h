@@ -271,6 +271,7 @@ private:
     void TakeFreeSeat();
     void OpenStudioCommands() const;
     void AnnounceTalent();
+    bool IsAuraFlaring() const;
 
     void ReadCareer(InputStream& stream);
     void WriteCareer(OutputStream& os) const;

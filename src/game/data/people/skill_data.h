@@ -53,7 +53,7 @@ public:
     Vector<Ptr<Character>> history_;  // who used it in the programme being made, one entry a use
 
 private:
-    void CallNarrator(Human& user);
+    void CallNarrator(const Ref<Human>& user);
     void TakeUpTools(Human& user, const Ref<Human>& to, Human& target);
     int GetBonusFrameOf(const Human& user) const;
     void Activate(Human& human, int frames);

@@ -66,7 +66,7 @@ public:
     // ---- Building ----
 
     // The build lines of all steps, in order.
-    Vector<Ptr<const ScriptLine>> GetBuildLines() const;
+    const Array<Ptr<const ScriptLine>>& GetBuildLines() const { return buildLines_; }
     // The frame of the icon that shows where the piece will go; -1 for none.
     int GetKenchikuIchiFrame() const;
     bool IsBuildCommand() const;
@@ -98,10 +98,15 @@ public:
     bool visible_ = false;
 
 private:
+    // The first line of any step with that action code, or null.
+    Ptr<const ScriptLine> FindAction(int code) const;
+    bool HasAnyAction(std::initializer_list<int> codes) const;
     bool IsOffered(const SetData& setdata) const;
+    bool IsUsedUp() const;
     bool CanRun(const ScriptLine& line) const;
     Ptr<ChipModel> SearchModel() const;
 
+    Array<Ptr<const ScriptLine>> buildLines_;
     mutable std::optional<Ptr<ChipModel>> model_;  // the answer of GetModel(), once it is known
 };
 

@@ -144,8 +144,6 @@ public:
     BuildLists overwriteBuildInfo_;         // the layout of the last shoot; empty before the first
 
 private:
-    Point GetOffSetWithoutPeople(int w, int h) const;
-
     mutable std::optional<BuildLists> buildInfo_;
     mutable std::optional<int> humanNumMax_;
     mutable std::optional<int> humanNumDefaultMax_;
