@@ -8,6 +8,7 @@
 
 namespace morvo {
 
+class Font;
 class Graphics;
 class Matrix;
 class Seb;
@@ -28,8 +29,8 @@ public:
     using BalloonRender2 =
         std::function<void(Graphics& g, float y, const RectangleF& left, const RectangleF& right, int frame)>;
 
-    Balloon(const String& text, int color) { Init(text, color); }
-    void Init(const String& text, int color);
+    Balloon(const String& text, int color);
+    void Init(const String& text, int color) { *this = Balloon(text, color); }
     void Init(const Balloon& from) { *this = from; }
 
     void SetText(const String& text);
@@ -78,7 +79,9 @@ private:
         int iconFrame = 0;
     };
 
-    bool Queue(Graphics& g, float x, float y) const;
+    int FitFontSize(Font font) const;
+    void DrawNow(Graphics& g, float x, float y, const Matrix& matrix) const;
+    void Queue(Graphics& g, float x, float y) const;
 
     String text_;
     int textColor_ = 0;

@@ -76,6 +76,8 @@ public:
 
     // The shrink that lets longer translations fit where the Japanese text stood
 
+    // This font at the size that the format gives it or, failing that, the shrink.
+    Font Localize(const TextFormat& lf) const;
     bool IsNeedLocalizeScale() const;
     int GetLocalizeScale() const;
     static void LockLocalizeSetting();
@@ -112,6 +114,15 @@ public:
 
 private:
     bool disposed_ = false;
+};
+
+// Keeps the texts of a scope from being shrunk for the language.
+class [[nodiscard]] NoLocalizeScope {
+public:
+    NoLocalizeScope() { Font::PushLocalizeSetting(false); }
+    NoLocalizeScope(const NoLocalizeScope&) = delete;
+    NoLocalizeScope& operator=(const NoLocalizeScope&) = delete;
+    ~NoLocalizeScope() { Font::PopLocalizeSetting(); }
 };
 
 }  // namespace morvo

@@ -95,6 +95,7 @@ public:
     void Flush();
     void Reset();
     bool IsEnd() const;
+    int GetShownSteps() const;
     // The bottom of the text revealed so far.
     int GetNextHeight() const;
 
@@ -154,7 +155,9 @@ private:
     class Cache;
 
     void StoreText(const String& text);
+    Font GetLayoutFont(const Font& font) const;
     void LayOutToFit();
+    void Rescale(float scale);
     void MakeTextBlocks();
     bool Overflows() const;
     int RevealedAfter(std::int64_t elapsed) const;

@@ -1,0 +1,289 @@
+// Turns a translated text into positioned blocks: markup, line breaks, word wrap, alignment and pages.
+
+#include "core/profiler.h"
+#include "graphics/graphics.h"
+#include "text/language.h"
+#include "text/layout/inline_picture.h"
+#include "text/layout/markup.h"
+#include "text/scan.h"
+#include "text/text_layout.h"
+
+namespace morvo {
+namespace {
+
+constexpr int BUTTON_PADDING = 2;
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+bool StartsWithAny(StringView text, std::initializer_list<StringView> prefixes) {
+    return std::ranges::any_of(prefixes, [text](StringView prefix) { return text.starts_with(prefix); });
+}
+
+bool HasVisibleText(StringView text) {
+    const String bare = scan::RewriteTags(text, [](StringView) { return String(); });
+    return !scan::Trim(bare).empty();
+}
+
+// Where a span of `size` starts within `room` so that it is centred (`share` 0.5) or ends with it (1).
+float Align(float room, float size, float share) { return ((room == TextLayout::UNBOUNDED ? 0 : room) - size) * share; }
+
+}  // namespace
+
+class TextLayout::Builder {
+public:
+    Builder(const TextLayout& layout, const Font& font, String text)
+        : layout_(layout),
+          baseFont_(font),
+          text_(std::move(text)),
+          dropsSpaces_(!Language::IsJapaneseStyleTextLayout()),
+          wrapsWords_(dropsSpaces_ && layout.multiLine_ && HasWidth() && scan::Contains(text_, u' ')),
+          markLimit_(Language::GetLanguageCode() == u"hi" ? 0x80 : 0xFF),
+          anchor_(layout.anchor_),
+          lineHeight_(font.GetHeight()) {
+        pen_.font_ = Font::Derive(font);
+        pen_.font_.AdjustFontSize(layout.scaleRatio_);
+        pen_.color_ = layout.color_;
+    }
+
+    Array<TextBlock> Build() {
+        while (at_ < text_.size()) {
+            if (text_[at_] != u'<' || !ReadTag()) ReadCharacter();
+        }
+        if (lineStart_ < blocks_.Size()) {
+            AlignLine();
+            y_ += lineHeight_;
+        }
+        AlignVertically();
+        return std::move(blocks_);
+    }
+
+    float GetTextWidth() const { return textWidth_; }
+
+private:
+    bool HasWidth() const { return layout_.width_ != UNBOUNDED; }
+    float Measure(StringView run) const { return pen_.font_.MeasureRun(run); }
+    StringView Slice(std::size_t from, std::size_t length) const { return StringView(text_).substr(from, length); }
+    TextBlock& LastBlock() { return blocks_[blocks_.Size() - 1]; }
+
+    // False when the "<" is an ordinary character.
+    bool ReadTag() {
+        const std::size_t close = text_.find(u'>', at_);
+        if (close == scan::NOT_FOUND) return false;
+        if (close + 1 - at_ > MarkupTag::MAX_LENGTH) {
+            at_++;
+            return true;
+        }
+        const auto tag = MarkupTag::Parse(Slice(at_, close + 1 - at_));
+        if (!tag) return false;
+        const std::size_t start = std::exchange(at_, close + 1);
+        isRunOpen_ = false;
+        Apply(*tag, start);
+        return true;
+    }
+
+    void Apply(const MarkupTag& tag, std::size_t start) {
+        using enum MarkupTag::Kind;
+        switch (tag.kind) {
+            case Color: pen_.color_ = tag.GetColor(); break;
+            case EndColor: pen_.color_ = layout_.color_; break;
+            case Size: SetSize(tag.GetNumber(), true); break;
+            case EndSize: SetSize(baseFont_.size_, baseFont_.usePreset_); break;
+            case Style: pen_.font_.SetStyle(tag.GetNumber()); break;
+            case EndStyle: pen_.font_.SetStyle(baseFont_.style_); break;
+            case Blink: pen_.blink_ = tag.GetNumber(); break;
+            case EndBlink: pen_.blink_ = 0; break;
+            case EndOutline: pen_.isBold_ = false; break;
+            case PageBreak: isPageEnding_ = true; break;
+            case Pictograph:
+            case Button: PlacePicture(tag, start); break;
+            case Outline:
+                pen_.isBold_ = true;
+                pen_.borderColor_ = tag.GetColor();
+                break;
+            case Position:
+                anchor_ = tag.GetAnchor(anchor_);
+                y_ = 0;
+                break;
+        }
+    }
+
+    void SetSize(int size, bool usePreset) {
+        // Texts come from language packs too, and a glyph is rendered at the size asked for.
+        constexpr int LARGEST_SIZE = 256;
+        pen_.font_.SetSize(std::clamp(size, 0, LARGEST_SIZE), usePreset);
+        lineHeight_ = std::max(lineHeight_, pen_.font_.GetHeight());
+    }
+
+    void PlacePicture(const MarkupTag& tag, std::size_t start) {
+        TextBlock block = pen_;
+        block.isButton_ = tag.kind == MarkupTag::Kind::Button;
+        block.isPictograph_ = !block.isButton_;
+        block.pictographParam_ = tag.GetValues();
+        block.width_ = block.isButton_ ? pen_.font_.GetHeight() + BUTTON_PADDING
+                                       : InlinePicture(block.pictographParam_, pen_.font_).GetAdvance();
+        if (WrapsBeforeWord(start, at_, block.width_) || Overflows(block.width_)) BreakLine();
+        MovePen(block.width_);
+        blocks_.Add(std::move(block));
+    }
+
+    void ReadCharacter() {
+        const std::size_t start = at_;
+        if (const std::size_t marks = CountJoinedMarks(); marks > 0) {
+            at_ += marks;
+            OpenRun().text_ += Slice(start, marks);
+            return;
+        }
+        const StringView character = Slice(start, IsHighSurrogate(text_[start]) ? 2 : 1);
+        at_ += character.size();
+        const bool isSpace = character == u" ";
+        const bool startsLateWord = !isSpace && WrapsBeforeWord(start, start, 0);
+        mayStartWord_ |= isSpace;
+        if (character == u"\n") return BreakLine();
+
+        float advance = character == u"\r" ? 0 : GetAdvance(character);
+        if (startsLateWord || Overflows(advance)) {
+            BreakLine();
+            if (isSpace && dropsSpaces_) return;
+            if (advance > 0) advance = GetAdvance(character);
+        }
+        if (advance <= 0) return;
+        TextBlock& run = OpenRun();
+        run.text_ += character;
+        run.width_ += advance;
+        MovePen(advance);
+    }
+
+    // The units from here on that add no width to the character before them, such as Thai vowel signs.
+    std::size_t CountJoinedMarks() const {
+        constexpr std::size_t MAX_MARKS = 2;
+        if (at_ == 0 || text_[at_ - 1] <= markLimit_ || text_[at_] <= markLimit_) return 0;
+        const float base = Measure(Slice(at_ - 1, 1));
+        std::size_t marks = 0;
+        while (marks < MAX_MARKS && text_[at_ + marks] > markLimit_ && Measure(Slice(at_ - 1, marks + 2)) == base) {
+            marks++;
+        }
+        return marks;
+    }
+
+    // Measured together with its run, so that kerning counts.
+    float GetAdvance(StringView character) {
+        return isRunOpen_ ? Measure(Concat(LastBlock().text_, character)) - LastBlock().width_ : Measure(character);
+    }
+
+    TextBlock& OpenRun() {
+        if (!std::exchange(isRunOpen_, true)) blocks_.Add(pen_);
+        return LastBlock();
+    }
+
+    void MovePen(float advance) {
+        x_ += advance;
+        textWidth_ = std::max(textWidth_, x_);
+    }
+
+    bool Overflows(float advance) const { return layout_.multiLine_ && HasWidth() && x_ + advance > layout_.width_; }
+
+    // Whether a word starts with the item at `start` and has to go to the next line. A word that opens the text and
+    // is too long for a line ends word wrap instead.
+    bool WrapsBeforeWord(std::size_t start, std::size_t firstCharacter, float pictureWidth) {
+        if (!wrapsWords_ || !std::exchange(mayStartWord_, false)) return false;
+        if (!Overflows(pictureWidth + MeasureWord(firstCharacter, pictureWidth))) return false;
+        wrapsWords_ = HasVisibleText(Slice(0, start));
+        return wrapsWords_;
+    }
+
+    // An estimate: a further picture counts as wide as the one that began the word.
+    float MeasureWord(std::size_t from, float pictureWidth) const {
+        float width = 0;
+        for (std::size_t i = from; i < text_.size() && text_[i] != u' ' && text_[i] != u'\n'; i++) {
+            const StringView rest = Slice(i, scan::NOT_FOUND);
+            if (const std::size_t close = rest.starts_with(u'<') ? rest.find(u'>') : 0; close != scan::NOT_FOUND) {
+                i += close;
+                if (StartsWithAny(rest, {u"<co=", u"<si=", u"<st=", u"<po=", u"<bl=", u"<bo=", u"<ff>", u"</"}))
+                    continue;
+                if (StartsWithAny(rest, {u"<pic=", u"<btn="})) width += pictureWidth;
+            }
+            width += Measure(rest.substr(0, 1));
+        }
+        return width;
+    }
+
+    void AlignLine() {
+        const int alignment = anchor_ & Graphics::ANCHORS_HORIZONTAL;
+        float x = 0;
+        if (alignment == Graphics::ANCHOR_CENTER) x = Align(layout_.width_, x_, 0.5f);
+        if (alignment == Graphics::ANCHOR_RIGHT) x = Align(layout_.width_, x_, 1);
+        for (; lineStart_ < blocks_.Size(); lineStart_++) {
+            TextBlock& block = blocks_[lineStart_];
+            block.x_ = x;
+            block.y_ = y_ + (lineHeight_ - block.font_.GetHeight()) / 2;
+            x += block.width_;
+        }
+    }
+
+    void BreakLine() {
+        AlignLine();
+        const int step = layout_.lineSpace_ + lineHeight_;
+        if (std::exchange(isPageEnding_, false) && !layout_.autoScale_) SkipToPageEnd(step);
+        x_ = 0;
+        y_ += step;
+        lineHeight_ = pen_.font_.GetHeight();
+        isRunOpen_ = false;
+    }
+
+    // Moves to the last line before a page begins. In a box that holds no whole line there are no pages.
+    void SkipToPageEnd(int step) {
+        const int linesPerPage = step > 0 ? ToInt((layout_.height_ + layout_.lineSpace_) / step) : 0;
+        if (linesPerPage < 1) return;
+        const int line = ToInt(y_ / step + 0.1f);
+        y_ += step * ((linesPerPage - line % linesPerPage) % linesPerPage - 1);
+    }
+
+    void AlignVertically() {
+        const int alignment = anchor_ & Graphics::ANCHORS_VERTICAL;
+        float shift = 0;
+        if (alignment == Graphics::ANCHOR_MIDDLE) shift = Align(layout_.height_, y_, 0.5f);
+        if (alignment == Graphics::ANCHOR_BOTTOM) shift = Align(layout_.height_, y_, 1);
+        // A text that is taller than its box starts at the top.
+        if (layout_.height_ != UNBOUNDED) shift = std::max(shift, 0.0f);
+        for (TextBlock& block : blocks_) block.y_ += shift;
+    }
+
+    const TextLayout& layout_;
+    const Font baseFont_;
+    const String text_;
+    const bool dropsSpaces_;  // the space at which a line breaks
+    bool wrapsWords_;
+    const char16_t markLimit_;
+
+    std::size_t at_ = 0;
+    TextBlock pen_;  // an empty block with the font, colour, blink and outline in effect
+    int anchor_;
+    int lineHeight_;
+    float x_ = 0;
+    float y_ = 0;
+    bool isRunOpen_ = false;
+    bool mayStartWord_ = true;
+    bool isPageEnding_ = false;
+
+    Array<TextBlock> blocks_;
+    int lineStart_ = 0;
+    float textWidth_ = 0;
+};
+
+void TextLayout::MakeTextBlocks() {
+    const auto sample = Profiler::BeginSample(u"makeTextBlocks");
+    const Font font = GetLayoutFont(font_);
+    if (requestFontSize_ == -1) requestFontSize_ = font.GetHeight();
+
+    const String shown = Language::UnicodeToChanakya(Language::TranslateText(text_));
+    Builder builder(*this, font, scan::ReplaceAll(shown, u"<br>", u"\n"));
+    textBlocks_ = builder.Build();
+    textWidth_ = builder.GetTextWidth();
+
+    overArea_ = width_ != UNBOUNDED && !autoScale_ && std::ranges::any_of(textBlocks_, [this](const TextBlock& block) {
+                    return block.x_ + block.width_ > width_ ||
+                           (height_ != UNBOUNDED && block.y_ + block.font_.GetHeight() > height_);
+                });
+}
+
+}  // namespace morvo
