@@ -1,0 +1,198 @@
+#include "host/fonts.h"
+#include "support/host_test.h"
+
+namespace morvo::test {
+namespace {
+
+using namespace host;
+
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color GREEN{0, 1, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+
+class DeviceTest : public GlHostTest {
+protected:
+    static constexpr int SIDE = 32;
+
+    DeviceTest() : GlHostTest({SIDE, SIDE}) {}
+
+    PipelineState State(StringView text) { return device_.CompileShader(text).state; }
+
+    // The full height, from `left` to `right`.
+    void Fill(Color color, const PipelineState& state = {}, float z = 0, float left = 0, float right = SIDE,
+              Texture* texture = nullptr) {
+        const Vertex quad[] = {{left, 0, z, 0, 0, color},
+                               {right, 0, z, 1, 0, color},
+                               {right, SIDE, z, 1, 1, color},
+                               {left, SIDE, z, 0, 1, color}};
+        device_.Draw({.primitive = Primitive::Quads, .vertices = quad, .state = state, .texture = texture});
+    }
+
+    std::shared_ptr<Texture> Column(std::vector<Pixel> fromBottom) {
+        const int height = static_cast<int>(fromBottom.size());
+        auto texture = device_.CreateTexture(1, height, TextureFormat::Argb32, TextureFilter::Point);
+        texture->SetPixels(0, 0, 1, height, fromBottom);
+        texture->Apply();
+        return texture;
+    }
+
+    Pixel At(int x, int y = 0) { return target_->GetPixel(x, y); }
+
+    GraphicsDevice& device_ = host_.GetGraphics();
+    std::shared_ptr<Texture> target_ =
+        device_.CreateRenderTarget(SIDE, SIDE, TextureFormat::Argb32, TextureFilter::Point);
+    TargetScope scope_{device_, target_};
+};
+
+TEST_F(DeviceTest, BlendsAsTheShaderTextSays) {
+    // (200, 100, 0) at alpha 0.4, over (100, 100, 100) at alpha 0.8.
+    const std::pair<StringView, Pixel> cases[] = {
+        {u"", {140, 100, 60, 224}},
+        {u"blend off", {200, 100, 0, 102}},
+        {u"blend alpha one", {180, 140, 100, 245}},
+        {u"blend zero inverse-alpha one inverse-alpha", {60, 60, 60, 224}},
+        {u"blend alpha one one inverse-alpha\noperation subtract", {20, 60, 100, 20}},
+        {u"blend alpha one\noperation subtract", {20, 60, 100, 163}},
+        {u"color-write off", {100, 100, 100, 204}},
+        {u"blend off\nvertex-color off", {255, 255, 255, 255}},
+    };
+    for (const auto& [text, expected] : cases) {
+        device_.Clear({.color = ToColor({100, 100, 100, 204})});
+        Fill(ToColor({200, 100, 0, 102}), State(text));
+        EXPECT_THAT(At(5), PixelNear(expected)) << ToUtf8(text);
+    }
+}
+
+TEST_F(DeviceTest, AlphaTestsSplitInvisibleTranslucentAndOpaquePixels) {
+    const auto texture = Column({{255, 0, 0, 0}, {255, 0, 0, 128}, {255, 0, 0, 255}});
+    const std::pair<StringView, std::array<bool, 3>> cases[] = {
+        {u"off", {true, true, true}},
+        {u"visible", {false, true, true}},
+        {u"opaque", {false, false, true}},
+        {u"translucent", {true, true, false}},
+    };
+    for (const auto& [test, drawn] : cases) {
+        device_.Clear({.color = BLUE});
+        Fill({}, State(Concat(u"blend off\nalpha-test ", test)), 0, 0, SIDE, texture.get());
+        EXPECT_EQ((std::array{At(0, 2).r > 0, At(0, 16).r > 0, At(0, 30).r > 0}), drawn) << ToUtf8(test);
+    }
+}
+
+TEST_F(DeviceTest, TintMixesIntoTheTexelBeforeTheVertexColour) {
+    PipelineState state = State(u"blend off");
+    state.tint = {0, 1, 0, 0.5f};
+    Fill({0.5f, 1, 1, 1}, state, 0, 0, SIDE, Column({{200, 0, 100, 128}}).get());
+    EXPECT_THAT(At(5), PixelNear({50, 64, 50, 128}));
+}
+
+TEST_F(DeviceTest, StencilClipsAndCutsHoles) {
+    Fill(RED, State(u"stencil set\ncolor-write off"), 0, 8, 24);
+    Fill(RED, State(u"stencil clear\ncolor-write off"), 0, 14, 18);
+    Fill(GREEN, State(u"stencil inside"));
+    for (int x : {7, 14, 17, 24}) EXPECT_EQ(At(x), Pixel{}) << x;
+    for (int x : {8, 13, 18, 23}) EXPECT_EQ(At(x), ToPixel(GREEN)) << x;
+
+    device_.Clear({.stencil = true});
+    Fill(BLUE, State(u"stencil inside"));
+    EXPECT_EQ(At(8), ToPixel(GREEN));
+}
+
+TEST_F(DeviceTest, DepthOrdersDrawsOverTheWholeRange) {
+    const PipelineState writes = State(u"depth-test less-equal\ndepth-write on");
+    for (float z : {NEAREST_DEPTH + 10, 0.0f, 750'000.0f, FARTHEST_DEPTH - 10}) {
+        device_.Clear({.color = Color{}, .depth = true});
+        Fill(RED, writes, z);
+        Fill(GREEN, writes, z + 1, 0, 8);
+        Fill(GREEN, writes, z, 8, 16);
+        Fill(BLUE, State(u"depth-test less-equal"), z - 2, 16, 32);
+        Fill(GREEN, writes, z - 1, 24, 32);
+        EXPECT_THAT((std::array{At(4), At(12), At(20), At(28)}),
+                    testing::ElementsAre(ToPixel(RED), ToPixel(GREEN), ToPixel(BLUE), ToPixel(GREEN)))
+            << z;
+    }
+}
+
+TEST_F(DeviceTest, ANewScopeClearsDepthAndKeepsColour) {
+    const PipelineState writes = State(u"depth-test less-equal\ndepth-write on");
+    Fill(RED, writes, 0);
+    const TargetScope again(device_, target_);
+    Fill(GREEN, writes, 1000, 0, 8);
+    EXPECT_EQ(At(4), ToPixel(GREEN));
+    EXPECT_EQ(At(20), ToPixel(RED));
+}
+
+TEST_F(DeviceTest, MatrixScissorAndLinesAddressTheRightPixels) {
+    const Vertex unit[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    const Matrix4 matrix = Matrix4::Of(4, 0, 0) * Matrix4::Of(0, 0, 0, 8, SIDE);
+    device_.Draw({.vertices = unit, .indices = indices, .matrix = &matrix, .scissor = ClipRect{0, 0, SIDE, 2}});
+    EXPECT_EQ(At(4, 30).a + At(11, 31).a, 2 * 255);
+    EXPECT_EQ(At(3, 31).a + At(12, 31).a + At(4, 29).a, 0);
+
+    const Vertex line[] = {{0, 3.5f}, {SIDE, 3.5f}};
+    device_.Draw({.primitive = Primitive::Lines, .vertices = line});
+    EXPECT_EQ(At(20, 3).a, 255);
+    EXPECT_EQ(At(20, 2).a + At(20, 4).a, 0);
+}
+
+TEST_F(DeviceTest, MergesDrawsUntilTheirTextureChanges) {
+    desktop::BatchingDevice& device = host_.GetStage().GetDevice();
+    const auto texture = Column({ToPixel(RED)});
+    for (int x = 0; x < 16; ++x) Fill({}, {}, 0, x, x + 1, texture.get());
+    EXPECT_EQ(device.GetBatchCount(), 1);
+
+    texture->SetPixel(0, 0, ToPixel(BLUE));
+    texture->Apply();
+    Fill({}, {}, 0, 16, SIDE, texture.get());
+    EXPECT_EQ(At(15), ToPixel(RED));
+    EXPECT_EQ(At(16), ToPixel(BLUE));
+}
+
+TEST_F(DeviceTest, TexturesKeepTheirPixelsAndRefuseBadRequests) {
+    const auto texture = Column({{0, 0, 0, 255}, {200, 100, 0, 255}});
+    EXPECT_EQ(ToPixel(texture->SampleBilinear(0, 0.25f)), (Pixel{100, 50, 0, 255}));
+    EXPECT_EQ(texture->GetPixel(0, 2).r, 200);
+    texture->SetRepeat(true);
+    EXPECT_EQ(texture->GetPixel(0, 2).r, 0);
+    EXPECT_EQ(device_.CreateTexture(1, 1, TextureFormat::Rgb24, TextureFilter::Point)->GetPixel(0, 0).a, 255);
+
+    EXPECT_THROW(texture->GetPixels(0, 1, 1, 2), std::out_of_range);
+    EXPECT_THROW(texture->Resize(0, 4), std::invalid_argument);
+    EXPECT_THROW(State(u"stencil sideways"), std::invalid_argument);
+    const Vertex vertices[3];
+    const int indices[] = {0, 1, 3};
+    EXPECT_THROW(device_.Draw({.vertices = vertices, .indices = indices}), std::out_of_range);
+}
+
+TEST_F(DeviceTest, ALabelFillsWhatWasMeasuredAndMatchesItsPicture) {
+    Fonts& fonts = host_.GetFonts();
+    const TextStyle style{.size = 16, .color = {}};
+    EXPECT_FLOAT_EQ(fonts.MeasureWidth(u"番a\n番", style), 24);
+    EXPECT_LT(fonts.MeasureWidth(u"ill", {.typeface = fonts.FindTypeface(u"Fonts/default-en"), .size = 16}), 24);
+
+    fonts.DrawLabel(u"番a", 3, 5, style, std::nullopt);
+    const Bitmap drawn = desktop::ReadWhole(*target_);
+    const Bitmap picture = fonts.Render(u"番a", style, 0);
+    int ink = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            ASSERT_NEAR(drawn.FromTop(x + 3, y + 5).a, picture.FromTop(x, y).a, 1) << x << ", " << y;
+            ink += picture.FromTop(x, y).a > 128;
+        }
+    }
+    EXPECT_GT(ink, 50);
+}
+
+TEST_F(DeviceTest, LabelsSurviveAFullAtlas) {
+    const auto draw = [&] {
+        device_.Clear({.color = Color{}});
+        host_.GetFonts().DrawLabel(u"番", 0, 0, {.size = 24}, std::nullopt);
+        return desktop::ReadWhole(*target_).pixels;
+    };
+    const auto before = draw();
+    for (int size = 300; size < 330; ++size) host_.GetFonts().DrawLabel(u"組", 0, 0, {.size = size}, std::nullopt);
+    EXPECT_EQ(draw(), before);
+}
+
+}  // namespace
+}  // namespace morvo::test

@@ -1,0 +1,156 @@
+#include <fstream>
+
+#include "desktop/desktop_plugin.h"
+#include "desktop/services/file_preferences.h"
+#include "desktop/services/linux_system.h"
+#include "host/database.h"
+#include "host/digest.h"
+#include "host/image_codec.h"
+#include "host/regex.h"
+#include "support/host_test.h"
+
+namespace morvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Data = std::vector<std::uint8_t>;
+using testing::ElementsAre;
+
+class ServicesTest : public HostTest {
+protected:
+    host::Files& files_ = host_.GetFiles();
+    const String data_ = files_.GetDataPath();
+};
+
+TEST_F(ServicesTest, FilesAreReplacedWholeAndKeptPrivate) {
+    EXPECT_EQ(files_.Read(data_ + u"/rs/0001"), std::nullopt);
+    files_.Write(data_ + u"/rs/0001", Data{1, 2, 3});
+    files_.Write(data_ + u"/rs/0001", Data{4});
+    files_.Write(data_ + u"/rs/番組/empty", Data{});
+    EXPECT_EQ(files_.Read(data_ + u"/rs/0001"), Data{4});
+    EXPECT_EQ(files_.GetSize(data_ + u"/rs/番組/empty"), 0);
+    EXPECT_EQ(fs::status(data_ + u"/rs/0001").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A write that fails leaves nothing behind.
+    EXPECT_THROW(files_.Write(data_ + u"/rs/番組", Data{5}), host::FileError);
+    EXPECT_THAT(files_.ListFiles(data_ + u"/rs/", true), ElementsAre(u"0001", u"番組/empty"));
+    EXPECT_THAT(files_.ListFolders(data_ + u"/rs"), ElementsAre(u"番組"));
+    files_.RemoveFolder(data_ + u"/rs");
+    EXPECT_THAT(files_.ListFiles(data_ + u"/rs", true), ElementsAre());
+}
+
+TEST_F(ServicesTest, AnAssetNameCannotLeaveThePack) {
+    WriteAsset(u"Data/a.txt", "A");
+    files_.Write(data_ + u"/secret", Data{1});
+    EXPECT_EQ(files_.ReadAsset(u"Data/a.txt"), Data{'A'});
+    for (const String& name : {String(u"../data/secret"), String(u"Data/../../data/secret"), data_ + u"/secret"}) {
+        EXPECT_FALSE(files_.HasAsset(name)) << ToUtf8(name);
+    }
+}
+
+TEST_F(ServicesTest, ADataFolderServesOneGameAtATime) {
+    std::optional<desktop::DataFolderLock> first(data_);
+    EXPECT_THROW(desktop::DataFolderLock{data_}, std::runtime_error);
+    first.reset();
+    EXPECT_NO_THROW(desktop::DataFolderLock{data_});
+}
+
+TEST_F(ServicesTest, BothPreferenceStoresOutlastTheirOwners) {
+    host::Preferences& preferences = host_.GetPreferences();
+    preferences.SetInt(u"a", -7);
+    preferences.SetFloat(u"b", 0.1f);
+    preferences.SetString(u"c\n", u"1:番\n組");
+    host_.GetEngine().Finish();
+
+    const desktop::FilePreferences reopened(files_);
+    EXPECT_EQ(reopened.GetInt(u"a"), -7);
+    EXPECT_EQ(reopened.GetFloat(u"b"), 0.1f);
+    EXPECT_EQ(reopened.GetString(u"c\n"), u"1:番\n組");
+    EXPECT_EQ(reopened.GetString(u"a"), std::nullopt);
+
+    desktop::DesktopPlugin(host_).PutPreference(u"record", {0, 10, 255});
+    EXPECT_EQ(desktop::DesktopPlugin(host_).GetPreference(u"record"), (Data{0, 10, 255}));
+
+    fs::resize_file(data_ + u"/preferences", 15);
+    const desktop::FilePreferences damaged(files_);
+    EXPECT_EQ(damaged.GetInt(u"a"), -7);
+    EXPECT_FALSE(damaged.Has(u"b"));
+}
+
+TEST_F(ServicesTest, SettingsAreReadByDottedKeysAndErrorsNameTheirLine) {
+    files_.CreateFolder(data_);
+    const fs::path file = data_ + u"/settings.toml";
+    std::ofstream(file) << "[servers]\ncommon = 'https://example.org'\nport = 80\n";
+    const desktop::TomlSettings settings(file);
+    EXPECT_EQ(settings.Get("servers.common"), u"https://example.org");
+    EXPECT_EQ(settings.Get("servers.port"), u"80");
+    EXPECT_EQ(settings.Get("servers.news", u"none"), u"none");
+
+    std::ofstream(file) << "a = 1\nb = \n";
+    EXPECT_THAT([&] { desktop::TomlSettings{file}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("settings.toml:2")));
+}
+
+TEST_F(ServicesTest, PicturesSurviveEncodingAndBadOnesAreRefused) {
+    host::Bitmap bitmap(3, 2);
+    bitmap.FromTop(2, 0) = {10, 20, 30, 40};
+    const host::ImageCodec& codec = host_.GetImageCodec();
+    Data png = codec.EncodePng(bitmap);
+    EXPECT_EQ(codec.Decode(png).value().pixels, bitmap.pixels);
+    EXPECT_FALSE(codec.Decode(std::span(png).first(40)));
+    EXPECT_FALSE(codec.Decode(codec.EncodePng({host::ImageCodec::MAX_SIDE + 1, 1})));
+
+    // Two rows of one pixel: red above the transparent colour.
+    const Data gif{'G', 'I', 'F', '8', '9', 'a',  1, 0, 2, 0, 0x80, 0, 0, 255, 0, 0, 0, 0,    0,    0x21, 0xF9, 4,
+                   1,   0,   0,   1,   0,   0x2C, 0, 0, 0, 0, 1,    0, 2, 0,   0, 2, 2, 0x44, 0x0A, 0,    0x3B};
+    const host::Bitmap decoded = codec.Decode(gif).value();
+    EXPECT_EQ(decoded.FromTop(0, 0), (host::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(decoded.FromTop(0, 1).a, 0);
+}
+
+TEST_F(ServicesTest, PatternsMatchAndReplaceUtf16) {
+    const host::RegexEngine& engine = host_.GetRegex();
+    const auto match = engine.Compile(u"(x)?([ぁ-ん]+)\\s")->Find(u"あ 番ぐみ　", 1).value();
+    EXPECT_EQ(match.begin, 3);
+    EXPECT_THAT(match.groups, ElementsAre(u"ぐみ　", u"", u"ぐみ"));
+
+    EXPECT_EQ(engine.Compile(u"<CO=(\\w+)>", true)->Replace(u"<co=1>a<co=2>", u"[$10 $$ $5]"), u"[10 $ $5]a[20 $ $5]");
+    EXPECT_EQ(engine.Compile(u"b*")->Replace(u"abc", u"-"), u"-a--c-");
+    EXPECT_THROW(engine.Compile(u"("), std::invalid_argument);
+}
+
+TEST_F(ServicesTest, DigestsMatchTheirKnownValues) {
+    using Kind = host::Digest::Kind;
+    const auto head = [&](Kind kind) {
+        const Data digest = host_.GetDigest().Compute(kind, Data{'a', 'b', 'c'});
+        return std::array<int, 3>{static_cast<int>(digest.size()), digest[0], digest[1]};
+    };
+    EXPECT_THAT(head(Kind::Md5), ElementsAre(16, 0x90, 0x01));
+    EXPECT_THAT(head(Kind::Sha1), ElementsAre(20, 0xA9, 0x99));
+    EXPECT_THAT(head(Kind::Sha256), ElementsAre(32, 0xBA, 0x78));
+    EXPECT_NE(host_.GetDigest().GetRandomBytes(16), host_.GetDigest().GetRandomBytes(16));
+}
+
+TEST_F(ServicesTest, TheDatabaseBindsValuesAndRunsOneStatement) {
+    host::Database& database = host_.GetDatabase();
+    const String name = u"番'); DROP TABLE t; --";
+    database.Execute(u"CREATE TABLE t (a, b, c, d)");
+    database.Execute(u"INSERT INTO t VALUES (?, ?, ?, ?)", {7, name, Data{}, {}});
+    const host::Database::Row row{{u"a", 7}, {u"b", name}, {u"c", Data{}}, {u"d", {}}};
+    EXPECT_EQ(database.Execute(u"SELECT * FROM t WHERE b = ?;", {name}), std::vector(1, row));
+
+    EXPECT_THROW(database.Execute(u"SELECT * FROM t; DROP TABLE t"), host::DatabaseError);
+    EXPECT_THROW(database.Execute(u"SELECT * FROM missing"), host::DatabaseError);
+}
+
+TEST(LinuxSystemTest, ReadsTheUsersLocaleAndZone) {
+    setenv("LC_ALL", "ja_JP.UTF-8", true);
+    setenv("TZ", "America/New_York", true);
+    const desktop::LinuxSystem system(std::nullopt);
+    EXPECT_EQ(system.GetLocale().language + system.GetLocale().country, u"jaJP");
+    EXPECT_EQ(system.GetTimeZone().id, u"America/New_York");
+    EXPECT_EQ(system.GetTimeZone().rawOffsetMillis, -5 * 3'600'000);
+}
+
+}  // namespace
+}  // namespace morvo::test
