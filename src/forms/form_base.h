@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -9,7 +10,7 @@
 
 namespace morvo {
 
-struct AppEvent;
+class AppEvent;
 class FormManagerBase;
 class Graphics;
 class UIComponent;
@@ -158,7 +159,7 @@ public:
     std::optional<String> rightSoftLabel_ = String();
     std::optional<String> softLabel3_;
     std::optional<String> softLabel4_;
-    int formProcMode_ = MODE_INIT;
+    std::atomic<int> formProcMode_ = MODE_INIT;
     Ptr<FormManagerBase> formManager_;  // null until the form is pushed
     int continuousUpdate_ = 0;          // update passes in a row with this form on top
     int frameRate_ = -1;                // -1: the manager's rate

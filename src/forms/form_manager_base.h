@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -8,6 +7,7 @@
 #include <mutex>
 
 #include "core/base.h"
+#include "core/vector.h"
 #include "forms/form_base.h"
 
 namespace morvo {
@@ -113,7 +113,7 @@ public:
 
     // Events and the back key
 
-    static void ProcessEvent(AppEventType type, const Array<std::any>& args = {});
+    static void ProcessEvent(AppEventType type, const Array<String>& args = {});
     void ProcessEvent(const AppEvent& evt);
     // With `terminate`, a key that no form takes asks whether to quit.
     void ProcessBackKey(bool terminate = true);
@@ -125,7 +125,7 @@ public:
 
     // Parks the UI thread at the end of its frame until EndSynchronize.
     void BeginSynchronize();
-    void EndSynchronize() { requestSynchronize_ = false; }
+    void EndSynchronize();
     // Keeps the UI thread out of the update pass; nestable. The last unlock returns how many ms it was kept waiting.
     void LockUpdate();
     std::int64_t UnlockUpdate();
@@ -133,6 +133,10 @@ public:
     bool WaitLateUpdate();
 
     static inline Ptr<FormManagerBase> instance_;
+    // Set by a save recorder, which holds its saves back (true) from the start of a pass to the end of the frame.
+    static inline std::function<void(bool locked)> saveRecorderLock_;
+    // Set by the web boxes. True when a full-screen one took the back key.
+    static inline std::function<bool()> webBoxBackKey_;
 
     int tagFps_ = 0;
     int fps_ = 0;
@@ -151,7 +155,6 @@ protected:
     virtual void OnWaitFinished() {}
 
 private:
-    class CurrentFormScope;
     enum class Vibration { Idle, Requested, Given };
 
     struct PlayState {
@@ -161,27 +164,29 @@ private:
 
     // Editing
     Array<Ref<FormBase>> Snapshot() const;
-    bool Remove(const FormBase* form);
+    bool Remove(const Ref<FormBase>& form);
+    void InsertAt(int index, const Ref<FormBase>& form);
     void Clear();
-    void Insert(const FormBase* position, const Ref<FormBase>& form, bool before);
+    void Insert(const FormBase* position, Ref<FormBase> form, bool before);
     void MarkFinished(FormBase* form);
     void Move(const Ref<FormBase>& form, bool toTop);
     void RestorePlayState(const Ref<FormBase>& form);
-    bool IsForeignThread() const;
-    void RunEdit(const std::function<void()>& edit);
-    Ref<FormBase> GetRunningForm() const;
+    static void RunEdit(const std::function<void()>& edit);
+    Ref<FormBase> ExchangeCurrentForm(Ref<FormBase> form);
 
     // Life cycle
+    bool RunAsCurrent(const Ref<FormBase>& form, CallMethodType method, Graphics* g = nullptr);
     void StartAsyncChange();
-    void JoinAsyncThread();
     void RunInitAndFinish();
-    void RunLifeCycleStep(const Ref<FormBase>& form, CallMethodType method);
+    bool RunLifeCycleStep(const Ref<FormBase>& form, CallMethodType method);
     void WarnOfFalseResult(const FormBase& form, const char16_t* operation);
 
     // The frame
     bool RunPass();
+    bool RunPassSteps();
     bool DropFormsIfTerminating();
     void BeginPass();
+    static void RunReservedSave();
     void RunPendingResume();
     bool ConfirmExit();
     void Terminate();
@@ -199,15 +204,16 @@ private:
     // Drawing
     void Paint();
     void DrawForms(Graphics& g);
+    void DrawForm(Graphics& g, const Ref<FormBase>& form, bool isTop);
     void DrawFloatingComponents(Graphics& g);
     void DrawLoadingPicture(Graphics& g, int screenAlpha, int screenColor, const String& text) const;
 
     // The worker of an asynchronous change edits the stack too, so the list and the running form have a lock.
     mutable std::mutex stackLock_;
-    Array<Ref<FormBase>> formStack_;
+    Vector<Ref<FormBase>> formStack_;
     Ref<FormBase> currentForm_;
     Ref<FormBase> printForm_;
-    Array<PlayState> formIsGame_;
+    std::vector<PlayState> formIsGame_;
 
     bool resume_ = false;
     bool drawall_ = true;
@@ -245,7 +251,7 @@ private:
     std::int64_t asyncBeginTime_ = 0;
     AsyncMethod asyncMethod_;
 
-    std::atomic<bool> hasRun_ = false;
+    std::atomic<bool> hasRun_ = false;  // the UI thread has begun its passes
     std::atomic<bool> requestSynchronize_ = false;
     std::atomic<bool> synchronizing_ = false;
     std::atomic<bool> waitLateUpdate_ = false;

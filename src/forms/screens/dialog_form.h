@@ -48,18 +48,19 @@ public:
 private:
     struct Command {
         String label;
-        int result;
+        int result = 0;
     };
 
     static Array<Command> MakeCommands(int type, const std::optional<String>& cmds);
     int GetButtonWidth() const;
     int GetChromeHeight() const;
     void End(int result);
+    void ShowMessage(const String& message);
     void MoveSelection();
     void CountSaveReset();
     void DrawButton(Graphics& g, int index, int x, int y);
-    void DrawButtonColumn(Graphics& g, int left, int top);
-    void DrawButtonRow(Graphics& g, int left, int top);
+    void DrawButtonColumn(Graphics& g, int x, int bottom);
+    void DrawButtonRow(Graphics& g, int centredX, int bottom);
 
     String title_;
     String message_;

@@ -1,0 +1,70 @@
+// Application events, the back key and the question whether to quit.
+
+#include <ranges>
+
+#include "core/config.h"
+#include "forms/form_manager_base.h"
+#include "shell/app_event.h"
+#include "shell/dialog.h"
+#include "shell/iapplication.h"
+
+namespace morvo {
+namespace {
+
+Dialog MakeExitQuestion() { return {Dialog::DIALOG_YESNO, u"確認", u"ゲームを終了します"}; }
+
+// Asks the live forms from the top down, until one says that it took the event.
+template <class Offer>
+bool OfferFromTop(const Array<Ref<FormBase>>& forms, Offer offer) {
+    return std::ranges::any_of(forms | std::views::reverse,
+                               [&](const Ref<FormBase>& form) { return form->IsAlive() && offer(*form); });
+}
+
+}  // namespace
+
+void FormManagerBase::ProcessEvent(AppEventType type, const Array<String>& args) {
+    const auto app = IApplication::GetCurrentApp();
+    if (const auto manager = app ? app->GetFormManager() : nullptr) manager->ProcessEvent(AppEvent(type, args));
+}
+
+void FormManagerBase::ProcessEvent(const AppEvent& evt) {
+    // Confirming the exit sends this event, and so does quitting.
+    if (evt.Type == AppEventType::Exit && std::exchange(notifiedExitEvent_, true)) return;
+    OnProcessEvent(evt);
+    OfferFromTop(Snapshot(), [&](FormBase& form) { return form.ProcessEvent(evt); });
+}
+
+void FormManagerBase::ProcessBackKey(bool terminate) {
+    if (webBoxBackKey_ && webBoxBackKey_()) return;
+    const bool taken = OfferFromTop(Snapshot(), [](FormBase& form) { return form.ProcessBackKey(); });
+    if (!taken && terminate) ShowTerminationDialog();
+}
+
+void FormManagerBase::ShowTerminationDialog() {
+    Deactivate();
+    showTerminationDialog_ = true;
+}
+
+bool FormManagerBase::DoTerminationDialog() { return MakeExitQuestion().ShowSelection() == Dialog::BUTTON_YES; }
+
+// False when the player said no, and the frame goes on.
+bool FormManagerBase::ConfirmExit() {
+    if (Config::GUI_DIALOG) {
+        MakeExitQuestion().Show([this](int answer) {
+            if (answer == Dialog::BUTTON_YES) Terminate();
+        });
+        return true;
+    }
+    if (!DoTerminationDialog()) return false;
+    Terminate();
+    return true;
+}
+
+// The application ends once the forms have finished and the stack is empty.
+void FormManagerBase::Terminate() {
+    ProcessEvent(AppEvent(AppEventType::Exit));
+    termination_ = true;
+    RemoveAllForms();
+}
+
+}  // namespace morvo
