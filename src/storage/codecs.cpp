@@ -34,11 +34,15 @@ struct Keys {
     std::optional<Bytes> backup;
 };
 
+Keys& ProcessKeys() {
+    static Keys keys;
+    return keys;
+}
+
 template <class Action>
 auto WithKeys(Action action) {
-    static Keys keys;
-    const std::lock_guard guard(keys.lock);
-    return action(keys);
+    const std::lock_guard guard(ProcessKeys().lock);
+    return action(ProcessKeys());
 }
 
 constexpr StringView BASE64_ALPHABET = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
