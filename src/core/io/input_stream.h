@@ -54,8 +54,9 @@ class ByteArrayInputStream : public InputStream {
 public:
     explicit ByteArrayInputStream(const Bytes& data);
     explicit ByteArrayInputStream(Bytes&& data);
+    explicit ByteArrayInputStream(const Bytes&& data) : ByteArrayInputStream(Bytes(data)) {}
     ByteArrayInputStream(const Bytes& data, int offset, int length);
-    ByteArrayInputStream(Bytes&& data, int offset, int length) = delete;
+    ByteArrayInputStream(const Bytes&& data, int offset, int length) = delete;
 
     using InputStream::Read;
     int Available() override;
