@@ -7,6 +7,7 @@
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
 #include "platform/native_string_util.h"
+#include "shell/bundle.h"
 #include "shell/canvas.h"
 
 namespace morvo {
@@ -69,6 +70,11 @@ std::optional<String> MorvoPlugin::GetIntentAction() { return GetIntent().value_
 std::optional<String> MorvoPlugin::GetIntentPackage() { return GetIntent().value_or(Plugin::Intent{}).package; }
 
 std::optional<String> MorvoPlugin::GetIntentScheme() { return GetIntent().value_or(Plugin::Intent{}).scheme; }
+
+Ref<Bundle> MorvoPlugin::GetIntentExtras() {
+    const auto intent = GetIntent();
+    return intent ? MakeRef<Bundle>(intent->extras) : nullptr;
+}
 
 void MorvoPlugin::setEmptyIntent() { TellDevice(&Plugin::DropIntent); }
 
