@@ -1,9 +1,9 @@
 # Short forms for the folders' own CMakeLists.txt.
 
-# Adds every source below the current folder to a target.
+# Adds every source below the current folder to a target, but for a program's own main.cpp.
 function(add_folder_sources target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    list(FILTER sources EXCLUDE REGEX "/desktop/main\\.cpp$")
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     target_sources(${target} PRIVATE ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
 endfunction()
 

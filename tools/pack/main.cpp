@@ -1,0 +1,71 @@
+// Compiles content/ into the game's pack, checks it, and shows its art to those who draw it.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "pack/art/art.h"
+
+namespace quendrast::pack {
+namespace {
+
+// The sections of the pack. The build runs each apart, when one of its own sources has changed.
+const std::map<std::string, void (*)(Project&)> SECTIONS = {
+    {"art", CompileArt},
+};
+
+void Compile(Project& project, const std::vector<std::string>& only) {
+    for (const auto& [name, compile] : SECTIONS) {
+        if (only.empty() || std::ranges::count(only, name) > 0) project.problems.Guard([&] { compile(project); });
+    }
+}
+
+void ListStandIns(const Problems& problems) {
+    for (const std::string& name : problems.GetStandIns()) std::cout << "stand-in: " << name << '\n';
+    std::cout << "stand-ins: " << problems.GetStandIns().size() << '\n';
+}
+
+int Run(int argc, char** argv) {
+    const std::filesystem::path buildFolder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    std::string root = ".";
+    std::string output = buildFolder / "share/quendrast/pack";
+    std::vector<std::string> only;
+    SheetRequest request;
+
+    CLI::App app("Compiles the sources in content/ into Quendrast's pack. See docs/content.md.", "quendrast-pack");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--root", root, "The project's folder")->capture_default_str();
+
+    CLI::App* build = app.add_subcommand("build", "Write the pack");
+    build->add_option("--out", output, "The pack's folder")->capture_default_str();
+    CLI::App* check = app.add_subcommand("check", "Report every problem, and list the stand-ins");
+    for (CLI::App* command : {build, check})
+        command->add_option("--only", only, "Just these sections")->check(CLI::IsMember(SECTIONS));
+
+    CLI::App* sheet = app.add_subcommand("sheet", "Write a labelled contact sheet of a bank's sprites");
+    sheet->add_option("BANK", request.bank, "A folder of content/art")->required();
+    sheet->add_option("FILE", output, "The PNG to write")->required();
+    sheet->add_option("NAME", request.names, "Parts of sprite names, source files or picture names; all by default");
+    sheet->add_option("--scale", request.scale, "The enlargement")->check(CLI::Range(1, 16))->capture_default_str();
+    sheet->add_flag_callback(
+        "--japanese", [&] { request.tongue = Tongue::Japanese; }, "Show the Japanese lettering");
+    CLI11_PARSE(app, argc, argv);
+
+    Project project(std::filesystem::absolute(root).lexically_normal(), buildFolder / "pack-cache");
+    project.problems.Guard([&] {
+        if (!std::filesystem::is_directory(project.GetRoot() / "content"))
+            throw SourceError({root}, "holds no content/; use --root");
+        if (*sheet) return WriteWholeFile(output, MakeContactSheet(project, request).ToPng());
+        Compile(project, only);
+        if (*build && project.problems.GetErrors().empty()) project.WriteTo(output);
+    });
+
+    for (const std::string& error : project.problems.GetErrors()) std::cerr << error << '\n';
+    if (*check) ListStandIns(project.problems);
+    return project.problems.GetErrors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace quendrast::pack
+
+int main(int argc, char** argv) { return quendrast::pack::Run(argc, argv); }
