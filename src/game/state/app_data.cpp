@@ -1,7 +1,5 @@
 #include "game/state/app_data.h"
 
-#include <memory>
-
 #include "core/config.h"
 #include "core/log.h"
 #include "game/screens/boot/boot_form.h"
@@ -46,9 +44,10 @@ AppData::AppData() = default;
 AppData::~AppData() = default;
 
 AppData& AppData::GetInstance() {
-    static std::unique_ptr<AppData> instance;
+    // Never destroyed: at exit its pictures and sounds would outlive the host that they belong to.
+    static Ptr<AppData> instance;
     if (!instance) {
-        instance.reset(new AppData);
+        instance = new AppData;
         instance->Init();
     }
     return *instance;

@@ -6,7 +6,7 @@
 namespace quendrast {
 
 void GameAnalyticsTracker::TrackPageView(bool packageName, const Array<String>& parts) {
-    TrackPageViewId(packageName, Config::GetSetting(u"analytics.page_view_id"), parts);
+    TrackPageViewId(packageName, Config::GetSetting("analytics.page_view_id"), parts);
 }
 
 void GameAnalyticsTracker::TrackPageViewId(bool packageName, const String& propertyId, const Array<String>& parts) {
