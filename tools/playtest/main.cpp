@@ -1,0 +1,131 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+#include "desktop/services/folders.h"
+#include "game/application.h"
+#include "playtest/game_commands.h"
+#include "playtest/playtest.h"
+
+namespace {
+
+using namespace morvo::desktop;
+using namespace quendrast::playtest;
+
+// The game seeds its generators from the clock, so the seed moves the clock's start: 2024-04-01 09:00 UTC at seed 0.
+constexpr std::int64_t START_TIME = 1'711'962'000'000;
+constexpr std::int64_t MILLIS_PER_SEED = 1009;
+
+struct Options {
+    std::string dataFolder;
+    int seed = 1;
+    std::string size = "480x720";
+    std::string locale = "en_US";
+    std::string renderer = "gl";
+    std::string settingsFile;
+    std::string scriptFile;
+};
+
+std::string DescribeCommands(const CommandTable& commands) {
+    std::ostringstream help;
+    help << "A script has one command a line; lines that begin with # are comments.\n\n" << std::left;
+    for (const auto& [name, command] : commands) {
+        help << "  " << std::setw(22) << name + " " + command.arguments << command.purpose << '\n';
+    }
+    return help.str();
+}
+
+void Declare(CLI::App& command, Options& options) {
+    command.option_defaults()->always_capture_default();
+    command.add_option("--data-dir", options.dataFolder, "Where saves are kept; otherwise a fresh temporary folder");
+    command.add_option("--seed", options.seed, "Fixes the clock, and so every generator");
+    command.add_option("--size", options.size, "The window's size")->type_name("WxH");
+    command.add_option("--locale", options.locale, "The user's locale, such as en_US or ja_JP");
+    command.add_option("--renderer", options.renderer, "'none' draws nothing, and is much faster")
+        ->check(CLI::IsMember({"gl", "none"}));
+    command.add_option("--settings", options.settingsFile, "A settings file")->type_name("FILE");
+    command.add_option("SCRIPT", options.scriptFile, "The script, or - for standard input")->required();
+}
+
+std::string ReadScript(const std::string& name) {
+    std::ifstream file(name);
+    if (name != "-" && !file) throw std::runtime_error("cannot read the script " + name);
+    return {std::istreambuf_iterator<char>(name == "-" ? std::cin : file), {}};
+}
+
+void Play(const Options& options, const CommandTable& commands) {
+    const std::string script = ReadScript(options.scriptFile);
+    RequirePack(GetInstalledPackFolder());
+    const DataFolderLock lock(options.dataFolder);
+    DesktopHost host({.dataFolder = options.dataFolder,
+                      .packFolder = GetInstalledPackFolder(),
+                      .settingsFile = options.settingsFile,
+                      .display = options.renderer == "gl" ? Display::Hidden : Display::None,
+                      .size = ParseWindowSize(options.size),
+                      .virtualTime = START_TIME + options.seed * MILLIS_PER_SEED,
+                      .fixedLocale = options.locale});
+    Playtest test(host, commands, std::cout, options.seed);
+    WatchGame(test);
+    test.Run(quendrast::CreateApplication(), script);
+}
+
+// The game's singletons last as long as the process, so starting the game again takes a new one.
+int PlayInNewProcess(const Options& options, const std::filesystem::path& scriptFile) {
+    std::vector<std::string> words{"quendrast-playtest",
+                                   "--data-dir=" + options.dataFolder,
+                                   "--seed=" + std::to_string(options.seed + 1),
+                                   "--size=" + options.size,
+                                   "--locale=" + options.locale,
+                                   "--renderer=" + options.renderer,
+                                   scriptFile};
+    if (!options.settingsFile.empty()) words.push_back("--settings=" + options.settingsFile);
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        throw std::runtime_error("the game failed after it was started again");
+    }
+    return WEXITSTATUS(status);
+}
+
+int Run(Options options, const CommandTable& commands) {
+    const TemporaryFolder scratch;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.GetPath() / "data";
+    try {
+        Play(options, commands);
+        return EXIT_SUCCESS;
+    } catch (const Restart& restart) {
+        const std::filesystem::path scriptFile = scratch.GetPath() / "script";
+        std::ofstream(scriptFile) << restart.script;
+        return PlayInNewProcess(options, scriptFile);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App command("Plays Quendrast from a script, on a virtual clock and without a display.", "quendrast-playtest");
+    try {
+        CommandTable commands;
+        AddHostCommands(commands);
+        AddGameCommands(commands);
+        Options options;
+        Declare(command, options);
+        command.footer(DescribeCommands(commands));
+        command.parse(argc, argv);
+        return Run(options, commands);
+    } catch (const CLI::Success& request) {
+        return command.exit(request);
+    } catch (const std::exception& error) {
+        std::cerr << "quendrast-playtest: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,51 @@
+#include "playtest/screen_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quendrast::playtest {
+namespace {
+
+using morvo::desktop::DrawnText;
+
+// How far back an earlier copy is looked for; the copies of a text in several pieces are interleaved.
+constexpr std::ptrdiff_t COPY_REACH = 32;
+
+bool IsCopyOf(const DrawnText& a, const DrawnText& b) {
+    const float reach = a.height * 0.45f;
+    return a.text == b.text && std::abs(a.x - b.x) < std::min(reach, a.width * 0.9f) && std::abs(a.y - b.y) < reach;
+}
+
+bool FollowsOn(const DrawnText& before, const DrawnText& after) {
+    const float slack = after.height / 5;
+    return std::abs(after.y - before.y) <= slack && std::abs(after.x - before.x - before.width) <= slack;
+}
+
+// The last copy is the text itself, on top of the others.
+std::vector<DrawnText> DropCopies(const std::vector<DrawnText>& labels) {
+    std::vector<DrawnText> kept;
+    for (const DrawnText& label : labels) {
+        const auto recent = kept.end() - std::min(std::ssize(kept), COPY_REACH);
+        kept.erase(std::remove_if(recent, kept.end(), [&](const DrawnText& old) { return IsCopyOf(old, label); }),
+                   kept.end());
+        kept.push_back(label);
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::vector<DrawnText> JoinLabels(const std::vector<DrawnText>& labels) {
+    std::vector<DrawnText> lines;
+    for (const DrawnText& piece : DropCopies(labels)) {
+        if (lines.empty() || !FollowsOn(lines.back(), piece)) {
+            lines.push_back(piece);
+            continue;
+        }
+        lines.back().text += piece.text;
+        lines.back().width = piece.x + piece.width - lines.back().x;
+    }
+    return lines;
+}
+
+}  // namespace quendrast::playtest
