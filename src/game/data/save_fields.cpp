@@ -8,14 +8,18 @@ namespace {
 
 // Every element takes at least one byte.
 int CheckCount(int count, InputStream& stream) {
-    if (count < 0 || count > stream.Available()) throw IOException(Concat(u"bad list length in a save: ", count));
+    if (count < 0 || count > stream.Available()) {
+        throw IllegalFileException(Concat(u"The save cannot hold a list of ", count));
+    }
     return count;
 }
 
 }  // namespace
 
 void WriteByteCount(OutputStream& os, int count) {
-    if (count > std::numeric_limits<std::int8_t>::max()) throw IOException(Concat(u"list too long to save: ", count));
+    if (count > std::numeric_limits<std::int8_t>::max()) {
+        throw OverflowException(Concat(u"A list of ", count, u" is too long to be saved"));
+    }
     StreamUtil::WriteByte(os, count);
 }
 

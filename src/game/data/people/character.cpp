@@ -75,7 +75,25 @@ void Character::Load(const String& src) {
 }
 
 void Character::NewGame() {
+    ResetOwnState();
+    if (!IsFound()) return;
+
+    OpenStudioCommands();
+    if (type_ == TYPE_TALENT) {
+        GetJoinCommand()->new_ = true;
+        GetZimusyo()->ChangeState(STATE_FINDED);
+    }
+}
+
+// Leaves the other tables alone, which a load may have restored already.
+void Character::ResetOwnState() {
+    // A starting talent is no news; only the button that casts them is.
+    DiscoverableData::NewGame();
+    if (type_ == TYPE_TALENT) new_ = false;
+
     ResetCareer();
+    energy_ = GetStatus(STATUS_ENERGY);
+    energyDecimal_ = 0;
 
     seatId_ = -1;
     greeting_ = false;
@@ -89,18 +107,6 @@ void Character::NewGame() {
     lastSyutuenYear_ = lastSyutuenMonth_ = -1;
     talentStatusBonus_ = Array<int>(type_ == TYPE_TALENT ? TALENT_STATUS_END : 0);
     tyuumoku_ = tyuumokuTmp_ = false;
-
-    new_ = false;
-    ChangeState(STATE_UNFINDED);
-    if (!Check(FLAG_INIT_FIND)) return;
-
-    ChangeState(STATE_FINDED);
-    if (type_ == TYPE_TALENT) {
-        // A starting talent is no news, but the button that casts them is.
-        new_ = false;
-        GetJoinCommand()->new_ = true;
-        GetZimusyo()->ChangeState(STATE_FINDED);
-    }
 }
 
 void Character::ResetCareer() {

@@ -266,6 +266,7 @@ public:
 
 private:
     void Load(const String& src);
+    void ResetOwnState();
     void ResetCareer();
     void RaiseToStartingLevel(int job, int level);
     void TakeFreeSeat();

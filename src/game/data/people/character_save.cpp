@@ -40,7 +40,7 @@ void Character::Serialize(OutputStream& os) const {
 }
 
 void Character::Deserialize(InputStream& stream) {
-    NewGame();
+    ResetOwnState();
     ReadState(stream);
     if (!Check(FLAG_SPECIAL)) ReadCareer(stream);
     energy_ = GetStatus(STATUS_ENERGY);
