@@ -31,7 +31,6 @@ public:
     static void Create();
     static void Init();
     static bool CheckReplayFile();
-    static String GetReplayFolder();
     // Told of each form that becomes current; the first makes the mode active.
     static void Start(const FormBase& form);
 
@@ -45,6 +44,8 @@ public:
     static void Load(const Bytes& data);
     static Bytes Save();
     static void Restore();
+    // At quit: writes the recording, if one was made, and restores the saves.
+    static void Finish();
 
     static inline Modes mode_ = Modes::None;
     static inline bool captureEnable_ = false;

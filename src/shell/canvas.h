@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <limits>
 
 #include "core/base.h"
 #include "core/vector.h"
@@ -26,6 +25,8 @@ class TouchReader;
 // The one object through which keys and touches reach the screens, and through which a frame's paint is opened and
 // closed. Used on the UI thread, except where an operation says otherwise.
 class Canvas {
+    struct Key {};  // keeps the constructor to GetInstance
+
 public:
     enum class InputDevices { Unknown, Touch, Keyboard, Mouse, Joystick };
 
@@ -44,6 +45,7 @@ public:
     static Canvas& GetInstance();
     // Null when there is no canvas yet and `make` is false.
     static Ptr<Canvas> GetInstance(bool make);
+    explicit Canvas(Key);
     ~Canvas();
 
     void SetSurfaceManager(Ptr<SurfaceManagerBase> manager) { surfaceManager_ = manager; }
@@ -265,7 +267,8 @@ public:
     bool IsGetStatusBarPosition() const { return false; }
     bool IsFullscreen() const;
     void Fullscreen(bool enable);
-    bool IsLinearFilterEnable() const;
+    // The host does not anti-alias.
+    bool IsLinearFilterEnable() const { return false; }
 
     void Vibrator(bool flag);
     void Vibrator(int ms) { Vibrator(std::int64_t{ms}); }
@@ -273,7 +276,7 @@ public:
     // Alternating pauses and vibrations, in milliseconds.
     void Vibrator(const Array<std::int64_t>& pattern);
     // Blocks until the player has entered a text.
-    std::optional<String> ImeOnBlock(const String& text, int displayMode, int inputMode);
+    String ImeOnBlock(const String& text, int displayMode, int inputMode);
 
     // Opens an http or https page, or a store link, from any thread. False when that fails.
     static bool OpenBrowser(const String& url);
@@ -332,7 +335,6 @@ private:
     };
     using SoftLabels = FixedArray<SoftLabel, SOFT_KEY_COUNT>;
 
-    Canvas();
     void Init();
     static void ProbeDepth();
     Ptr<Graphics> OpenContext(Ptr<Graphics> g);
@@ -352,7 +354,7 @@ private:
     int GetControllerType() const;
     bool PollJoystick();
     bool AcceptsHint(int button) const;
-    void CreateAdMobView();
+    void ChangeAdMobView(bool create, bool wait);
 
     Keypad keypad_;
     std::int64_t inputGuard_ = 0;  // when it ends, or 0
@@ -371,11 +373,10 @@ private:
     Vector<String> backSoftLabels_;  // in lower case
     Vector<String> menuSoftLabels_;
 
+    std::unique_ptr<Font> defaultFont_;
     Ref<Graphics> graphicsBuffer_;
     Ptr<Graphics> graphics_;
-    Ref<Font> defaultFont_;
     int background_ = 0;
-    int linearFilterQuality_ = -1;
     Vector<Ripple> touchEffects_;
 
     int controllerIndex_ = 0;

@@ -39,6 +39,11 @@ public:
     // The animations of the framework's own resource pack.
     enum class Seb { ButtonLanguage, ConnectingBg, ConnectingAnim, Balloon, ButtonCancel };
 
+    struct ResourcePack {
+        String name;
+        Ptr<Ref<ResourceManager>> resource;
+    };
+
     static constexpr int ORIENTATION_AUTO = -1;
     static constexpr int ORIENTATION_PORTRAIT = 0;
     static constexpr int ORIENTATION_LANDSCAPE_RIGHT = 1;
@@ -65,6 +70,8 @@ public:
 
     // Its own values of the framework's settings, applied before anything else runs.
     virtual Config::Overrides GetConfig() const { return {}; }
+    // Packs of its own that are loaded after OnCreate, each into the variable beside its name.
+    virtual Array<ResourcePack> GetResourcePacks() { return {}; }
     virtual void OnAwake() {}
     virtual void OnCreate() {}
     virtual void OnStart() {}
@@ -293,14 +300,11 @@ private:
 
     static void Dispatch(Task task, bool wait);
     static void AdoptUiThread();
-    static void MarkCreated();
-    static void StopThreads();
-    static void SetUpdating(bool updating);
     static String ChooseDataPath();
-    static void RecordPlatform();
 
     void Create();
     void StartPlatform();
+    void LoadResourcePacks();
     void Start();
     void Update();
     void UpdateBootError();
@@ -310,10 +314,12 @@ private:
     void RefreshDisplayMetrics();
     void UpdateApplication();
     void Paint(host::PaintEvent event);
+    bool IsResolutionSettled();
     void Repaint();
     void DrawSplash();
     void DrawBootError() const;
     void PaceLoader();
+    void TellForms(bool resume);
     void Pause();
     void Resume();
     bool HasForms();
@@ -321,9 +327,13 @@ private:
     std::optional<RequestPermissionRecord> TakePermissionRecord(const String& name);
     int ToFullResolution(int pixels) const;
 
+    static inline std::optional<String> platform_;  // the device's model
+
+    std::atomic<bool> created_ = false;
     std::atomic<int> totalFrames_ = 0;
     bool isFocus_ = false;
     bool isPause_ = false;
+    bool update_ = false;  // inside the application's part of the update
     bool rendering_ = false;
     int delayQuitFrames_ = 0;
     std::optional<String> bootError_;  // the text to show

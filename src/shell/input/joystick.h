@@ -20,9 +20,9 @@ public:
         static std::optional<OnceButton> Unpack(const String& src);
 
         Buttons button_ = Buttons::None;
-        String key_;
+        String key_{};
         bool visible_ = true;
-        std::optional<std::weak_ptr<FormBase>> form_;  // unset until it is shown in this run
+        std::optional<std::weak_ptr<FormBase>> form_{};  // unset until it is shown in this run
         int lastDrawFrame_ = 0;
     };
 

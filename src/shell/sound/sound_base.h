@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/base.h"
 
 namespace morvo {
@@ -57,6 +59,8 @@ public:
 
 protected:
     int QueryState() const;
+    // Runs `use` on the UI thread, if the sound holds a port.
+    void WithTrack(const std::function<void(host::AudioSource&)>& use) const;
 
     String name_;
     Ref<host::AudioClip> data_;

@@ -27,7 +27,7 @@ public:
     int GetState() override { return QueryState(); }
 
 private:
-    void Start(int volume, bool mute);
+    bool TakePort(bool mute);
     void RunOrStop(const std::function<void()>& step);
 };
 

@@ -86,6 +86,7 @@ private:
 
     SoundPlayer() = default;
     void ApplyVolume(int type);
+    void EndJingle();
 
     FixedArray<int, TYPE_MAX> volume_{SoundBase::MAX_VOLUME_SPF, SoundBase::MAX_VOLUME_SPF};
     FixedArray<bool, TYPE_MAX> mute_{false, false};

@@ -28,6 +28,8 @@ public:
 
     // A touch on one area.
     struct TouchPoint {
+        TouchPoint(const Ref<TouchComponent>& area, Point at);
+
         std::int64_t key;
         int id;
         int value;
@@ -43,10 +45,11 @@ public:
     class MotionEventRecord : public MotionEvent {
     public:
         MotionEventRecord() : MotionEvent(EMPTY, {}) {}
-        void Copy(const SurfaceBase& surface, const MotionEvent& evt);
+        MotionEventRecord(const SurfaceBase& surface, const MotionEvent& evt);
         bool IsEmpty() const { return action == EMPTY; }
         void Clear() { action = EMPTY; }
 
+        int offsetY = 0;
         float x = 0;
         float y = 0;
 
@@ -62,8 +65,8 @@ public:
     static constexpr int WHEEL_VERTICAL = 1;
     static constexpr int WHEEL_HORIZONTAL = 2;
 
-    SurfaceBase();
-    virtual ~SurfaceBase();
+    SurfaceBase() = default;
+    virtual ~SurfaceBase() = default;
     SurfaceBase(const SurfaceBase&) = delete;
     SurfaceBase& operator=(const SurfaceBase&) = delete;
 
@@ -229,6 +232,9 @@ private:
 
     static constexpr int NO_ID = -1;
 
+    double GetScaleFactor() const { return double{scaleRatio_} / 100; }
+    const MotionEventRecord& GetLatestRecord() const { return last_.IsEmpty() ? last2_ : last_; }
+    bool IsAboutToGoDown(int id, std::optional<int> value = std::nullopt) const;
     Point ToLocal(float x, float y) const;
     int ToLogical(int pixels) const;
     Ref<TouchComponent> MakeArea(int id, const Rect& rect, int value, Ref<TouchOption> option);
@@ -240,7 +246,6 @@ private:
     void CancelVanished(TouchList& list);
     void Emit(const Ref<TouchComponent>& area, std::initializer_list<int> types);
     void EmitDrag(const Ref<TouchComponent>& area, int type, Point delta);
-    void AddStartPoint(const Ref<TouchComponent>& area, Point at);
     void MarkDown(const Ref<TouchComponent>& area);
     void HitDown(const Hit& hit);
     void HitMove(const Hit& hit);
@@ -265,7 +270,7 @@ private:
     MotionEventRecord last2_;          // the last record of the previous pass with input
     Vector<MotionEventRecord> delay_;  // what arrived during the pass
 
-    bool multiTouchEnable_;
+    bool multiTouchEnable_ = true;
     std::optional<TouchEvent::PinchPoints> pinchPointer_;  // set while both fingers are down
     TouchEvent::PinchPoints pinchStartPoint_{};
     int pinchDistance_ = 0;

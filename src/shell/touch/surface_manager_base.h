@@ -9,6 +9,7 @@ namespace morvo {
 
 class Graphics;
 class MeasuringTool;
+class NotchSimulator;
 
 // Drives the touch surfaces as one: lays them out, draws them in order, and tests a touch against the areas of all
 // of them together. The surfaces live as long as the process.
@@ -26,6 +27,11 @@ public:
     // The surface that the others are drawn over, or null when there is none.
     Ptr<SurfaceBase> GetFirstSurface() const;
     Rect GetBoundingRect() const;
+    // From the foremost surface to the hindmost.
+    template <class Action>
+    void ForEachFromLast(Action action) const {
+        for (int i = surfaceList_.Size() - 1; i >= 0; i--) action(*surfaceList_[i]);
+    }
 
     static bool IsDrawAutoSafeArea();
     static void UpdateAutoSafeArea();
@@ -71,9 +77,12 @@ public:
     static inline bool autoGLRenderClipEnable_ = false;
 
 private:
-    Vector<Ref<TouchComponent>> CollectAreas() const;
+    // The areas of all surfaces, the foremost first.
+    Array<Ref<TouchComponent>> CollectAreas() const;
+    void DrawEditorOverlays(Graphics& g);
 
     std::unique_ptr<MeasuringTool> measuringTool_;
+    std::unique_ptr<NotchSimulator> notchSimulator_;
 };
 
 }  // namespace morvo

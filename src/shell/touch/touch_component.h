@@ -50,4 +50,7 @@ public:
     std::weak_ptr<UIComponent> component;
 };
 
+// Lowest first; areas of one priority keep their order.
+void SortByPriority(Array<Ref<TouchComponent>>& areas);
+
 }  // namespace morvo

@@ -76,6 +76,10 @@ public:
     Array<int> button;  // id, x, y, anchor, scale
     // Takes the area's events in place of the surface.
     OnTouchEventDelegate onTouchEvent;
+
+private:
+    template <class T>
+    Ref<TouchOption> With(T TouchOption::*field, std::type_identity_t<T> value);
 };
 
 }  // namespace morvo

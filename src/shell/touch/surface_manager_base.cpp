@@ -1,0 +1,212 @@
+#include "shell/touch/surface_manager_base.h"
+
+#include "core/profiler.h"
+#include "graphics/morvolib.h"
+#include "graphics/scopes.h"
+#include "online/time_util.h"
+#include "platform/morvo_plugin.h"
+#include "shell/canvas.h"
+#include "shell/iapplication.h"
+#include "shell/input/host_input.h"
+#include "shell/input/joystick.h"
+#include "shell/touch/measuring_tool.h"
+#include "shell/touch/notch_simulator.h"
+
+namespace morvo {
+namespace {
+
+constexpr int PIXELS_PER_POINT = 3;
+constexpr int AREA_TINT_ALPHA = 32;
+
+std::optional<MorvoPlugin::SafeArea> safeArea;
+
+// A controller button clicks the area that it is bound to, once for each registration.
+bool ClickByButton(const Ref<TouchComponent>& area) {
+    const Ref<TouchOption>& option = area->option;
+    if (!option || option->button.IsEmpty() || !option->onTouchEvent) return false;
+    if (!Joystick::CheckKeyPulse(static_cast<Joystick::Buttons>(option->button[0]))) return false;
+    std::exchange(option->onTouchEvent, nullptr)(TouchEvent(TouchEvent::TYPE_CLICK, area));
+    return true;
+}
+
+void DrawSafeAreaBand(Graphics& g) {
+    const int height = SurfaceManagerBase::GetAutoSafeArea(MorvoPlugin::SAFEAREA_BOTTOM);
+    if (height <= 0 || !SurfaceManagerBase::IsDrawAutoSafeArea()) return;
+    const Ref<Image>& band = Morvolib::GetImg(Morvolib::SAFEAREA_BG);
+    g.DrawScaledImage(band, 0, HostScreen().GetHeight() - height, HostScreen().GetWidth(), height, 0, 0,
+                      band->GetWidth(), band->GetHeight());
+}
+
+void DrawSkippedTime(Graphics& g, SurfaceBase& surface) {
+    const int x = surface.GetGameWidth() / 2;
+    const int y = surface.GetGameHeight() / 2;
+    const std::int64_t skipped = TimeUtil::GetTimeMillis() - Canvas::GetInstance().GetTimeSkipBeginTime();
+    g.DrawRect2(x - 41, y - 8, 82, 16, Graphics::RED);
+    g.FillRect(x - 40, y - 7, 80, 14, Graphics::GetColorOfRGB(0, 0, 0, 128));
+    g.DrawString(TimeUtil::GetTimeDigital(skipped, true, true), x + 35, y,
+                 Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_RIGHT, Graphics::WHITE);
+}
+
+}  // namespace
+
+SurfaceManagerBase::SurfaceManagerBase()
+    : measuringTool_(std::make_unique<MeasuringTool>()), notchSimulator_(std::make_unique<NotchSimulator>()) {}
+
+SurfaceManagerBase::~SurfaceManagerBase() = default;
+
+// ---- Layout
+
+void SurfaceManagerBase::DoAdjustSurfaceLayout() {
+    AdjustSurfaceLayout();
+    if (Config::APPLI_TYPE != Config::APPLITYPE_STEAM) return;
+    // A desktop build stands in the middle of its window.
+    const IApplication& app = IApplication::GetInstance();
+    const int dx = HostScreen().GetWidth() / 2 - app.GetWidth() / 2;
+    const int dy = HostScreen().GetHeight() / 2 - app.GetHeight() / 2;
+    for (const Ptr<SurfaceBase> surface : surfaceList_) surface->SetLocation(surface->x_ + dx, surface->y_ + dy);
+}
+
+Ptr<SurfaceBase> SurfaceManagerBase::GetFirstSurface() const { return surfaceList_.FirstElement(); }
+
+Rect SurfaceManagerBase::GetBoundingRect() const {
+    if (surfaceList_.IsEmpty()) return Rect(0, 0, 0, 0);
+    int left = surfaceList_[0]->x_;
+    int top = surfaceList_[0]->y_;
+    int right = left;
+    int bottom = top;
+    for (const Ptr<SurfaceBase> surface : surfaceList_) {
+        left = std::min(left, surface->x_);
+        top = std::min(top, surface->y_);
+        right = std::max(right, surface->x_ + surface->width_);
+        bottom = std::max(bottom, surface->y_ + surface->height_);
+    }
+    return Rect(left, top, right - left, bottom - top);
+}
+
+bool SurfaceManagerBase::IsDrawAutoSafeArea() {
+    const bool landscape = HostScreen().GetWidth() > HostScreen().GetHeight();
+    switch (Config::SAFEAREA_TYPE_BOTTOM) {
+        case Config::SAFEAREA_B_NONE: return false;
+        case Config::SAFEAREA_B_PORTRAIT: return !landscape;
+        case Config::SAFEAREA_B_LANDSCAPE: return landscape;
+        default: return true;
+    }
+}
+
+void SurfaceManagerBase::UpdateAutoSafeArea() {
+    safeArea = IsDrawAutoSafeArea() ? MorvoPlugin::GetSafeArea() : std::nullopt;
+}
+
+int SurfaceManagerBase::GetAutoSafeArea(int index) {
+    return safeArea ? PIXELS_PER_POINT * (*safeArea)[index % MorvoPlugin::SAFEAREA_MAX] : 0;
+}
+
+// ---- Drawing
+
+void SurfaceManagerBase::ClearTouchComponent() {
+    ForEachFromLast([](SurfaceBase& surface) { surface.ClearTouchComponent(); });
+}
+
+void SurfaceManagerBase::BeginTouchRegist(Graphics& g) {
+    ForEachFromLast([&](SurfaceBase& surface) { surface.BeginTouchRegist(g); });
+}
+
+void SurfaceManagerBase::EndTouchRegist(Graphics& g) {
+    ForEachFromLast([&](SurfaceBase& surface) { surface.EndTouchRegist(g); });
+}
+
+void SurfaceManagerBase::SetAutoGLRender(bool use, bool clipEnable) {
+    autoGLRender_ = use;
+    autoGLRenderClipEnable_ = clipEnable;
+}
+
+void SurfaceManagerBase::Draw(Graphics& g) {
+    for (const Ptr<SurfaceBase> surface : surfaceList_) {
+        const auto sample = Profiler::BeginSample(Profiler::IsEnabled() ? surface->GetTypeName() : String());
+        g.ResetRender();
+        std::optional<GLRenderScope> block;
+        if (autoGLRender_) block.emplace(g, autoGLRenderClipEnable_);
+        const ScopedValue current(currentSurface_, surface);
+        surface->OnDraw(g);
+    }
+    DrawSafeAreaBand(g);
+    NotchSimulator::Draw(g);
+    DrawEditorOverlays(g);
+}
+
+void SurfaceManagerBase::DrawEditorOverlays(Graphics& g) {
+    const Ptr<SurfaceBase> surface = GetFirstSurface();
+    const bool measuring = Config::DEBUG && !measuringTool_->IsEmpty() && IApplication::IsPaintModeEnable();
+    const bool skipping = Canvas::GetInstance().IsTimeSkip();
+    if (!surface || !(measuring || skipping)) return;
+
+    g.SetRenderRect(surface->x_, surface->y_, surface->width_, surface->height_);
+    g.Scale(surface->scaleRatio_);
+    ScopeExit restore([&] {
+        g.Scale(100);
+        g.ClearRenderRect();
+    });
+    if (measuring) measuringTool_->Draw(g, *surface);
+    if (skipping) DrawSkippedTime(g, *surface);
+}
+
+void SurfaceManagerBase::DrawComponents(Graphics& g) {
+    for (const Ptr<SurfaceBase> surface : surfaceList_) {
+        for (int i = surface->GetComponentLength() - 1; i >= 0; i--) {
+            const TouchComponent& area = *surface->GetComponent(i);
+            const auto box = Rect(Rect(area.x, area.y, area.width, area.height) * (surface->scaleRatio_ / 100));
+            const int x = surface->x_ + box.X;
+            const int y = surface->y_ + box.Y;
+            g.SetRenderMode(Graphics::OP_ADD, AREA_TINT_ALPHA);
+            g.FillRect(x, y, box.Width, box.Height, Graphics::AQUA);
+            g.SetRenderMode();
+            g.DrawRect(x, y, box.Width - 1, box.Height - 1, Graphics::RED);
+        }
+    }
+}
+
+// ---- Input
+
+// Priority comes first, then the later surface, then the later registration.
+Array<Ref<TouchComponent>> SurfaceManagerBase::CollectAreas() const {
+    Array<Ref<TouchComponent>> areas;
+    for (const Ptr<SurfaceBase> surface : surfaceList_) {
+        for (const Ref<TouchComponent>& area : surface->components_) areas.Add(area);
+    }
+    SortByPriority(areas);
+    std::ranges::reverse(areas);
+    return areas;
+}
+
+void SurfaceManagerBase::DoEvents() {
+    for (const Ptr<SurfaceBase> surface : surfaceList_) surface->DoBegin();
+    for (const Ptr<SurfaceBase> surface : surfaceList_) surface->ProcessTouchDown();
+    for (const Ref<TouchComponent>& area : CollectAreas()) {
+        if (area->surface_->DoEvent(area) || ClickByButton(area)) break;
+    }
+    ForEachFromLast([](SurfaceBase& surface) { surface.DoEnd(); });
+
+    notchSimulator_->Update();
+    if (const Ptr<SurfaceBase> surface = GetFirstSurface()) measuringTool_->Update(*surface);
+}
+
+bool SurfaceManagerBase::CheckTouchRightComponent(float x, float y) const {
+    return std::ranges::any_of(CollectAreas(), [&](const Ref<TouchComponent>& area) {
+        return area->option && (area->option->flag & TouchOption::FLAG_RIGHT_CLICK) &&
+               area->surface_->CheckTouchComponent(*area, x, y);
+    });
+}
+
+void SurfaceManagerBase::OnKeyDown(int key) {
+    ForEachFromLast([&](SurfaceBase& surface) { surface.OnKeyDown(key); });
+}
+
+void SurfaceManagerBase::OnKeyDown(int keyCode, const KeyEvent& evt) {
+    ForEachFromLast([&](SurfaceBase& surface) { surface.OnKeyDown(keyCode, evt); });
+}
+
+void SurfaceManagerBase::OnKeyUp(int keyCode, const KeyEvent& evt) {
+    ForEachFromLast([&](SurfaceBase& surface) { surface.OnKeyUp(keyCode, evt); });
+}
+
+}  // namespace morvo
