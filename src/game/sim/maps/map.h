@@ -228,6 +228,8 @@ public:
 private:
     friend class MapLink;
 
+    void AddToModelTables(const Ref<Building>& building);
+
     Ref<Ptr<Map>> self_;  // shared with every MapLink; nulled when the map dies
     bool isSetUp_ = false;
     VList<Ptr<RouteNode>> routeQueue_;  // the open list; kept so that a search allocates nothing
