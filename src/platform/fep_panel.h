@@ -74,6 +74,12 @@ public:
 
     // The first button added is the positive one.
     void Add(const Ref<Component>& component);
+    // A phone toolkit's layout calls, accepted and ignored.
+    struct Display {
+        static void SetCurrent(const auto& /*panelOrCanvas*/) {}
+    };
+    void SetLayoutManager(const auto& /*manager*/) {}
+    void SetComponentListener(const auto& /*listener*/) {}
     void SetSoftLabel(int /*key*/, const String& /*text*/) {}
     int GetWidth() const { return 240; }
     int GetHeight() const { return 240; }

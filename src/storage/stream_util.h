@@ -125,6 +125,11 @@ public:
     static void WriteId(OutputStream& os, Registry& registry, const Ref<T>& object);
     template <class T, class Registry>
     static Ref<T> ReadId(InputStream& stream, Registry& registry);
+    // An enumerator by its name, which a ToString beside the enumeration supplies.
+    template <class Enumeration>
+    static void WriteEnum(OutputStream& os, Enumeration value) {
+        WriteString(os, ToString(value));
+    }
     static void WriteDoubleIntArray(OutputStream& os, const std::optional<Array<Array<int>>>& rows);
 
     // ---- Section versions ----
