@@ -8,6 +8,9 @@ void morvo::host::PrintTo(const Pixel& pixel, std::ostream* out) {
     *out << "rgba(" << +pixel.r << ", " << +pixel.g << ", " << +pixel.b << ", " << +pixel.a << ")";
 }
 
+// The loopback server's library is built without the thread sanitizer, which cannot see its guarded statics.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so"; }
+
 namespace morvo::test {
 namespace {
 
