@@ -67,7 +67,7 @@ int SkillData::GetBonusFrame(int level) const {
     const int frames = bonusFrame_ + (id_ == ID_NARRATION ? NARRATION_FRAMES_PER_LEVEL * (level - 1) : 0);
     if (frames <= 0) return frames;
 
-    const bool hasTrophy = !AppData::GetInstance().map_->modelTable_[ChipModel::ID_TROPY_P1].IsEmpty();
+    const bool hasTrophy = AppData::GetInstance().map_->CountBuildings(ChipModel::ID_TROPY_P1) > 0;
     return hasTrophy ? frames * 120 / 100 : frames;
 }
 

@@ -237,7 +237,7 @@ int SCommandData::GetCostPoint() const {
     const Ptr<ChipModel> model = GetModel();
     const int points = model ? model->GetCostPoint() : costPoint_;
     const bool discounted =
-        GetSponsorCharacter() && !AppData::GetInstance().map_->modelTable_[ChipModel::ID_TROPY_P2].IsEmpty();
+        GetSponsorCharacter() && AppData::GetInstance().map_->CountBuildings(ChipModel::ID_TROPY_P2) > 0;
     return discounted ? points * TROPHY_SPONSOR_PERCENT / 100 : points;
 }
 
