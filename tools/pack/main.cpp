@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "pack/art/art.h"
+#include "pack/data/data.h"
 
 namespace quendrast::pack {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 // The sections of the pack. The build runs each apart, when one of its own sources has changed.
 const std::map<std::string, void (*)(Project&)> SECTIONS = {
     {"art", CompileArt},
+    {"data", CompileData},
+    {"rules", CheckRules},
 };
 
 void Compile(Project& project, const std::vector<std::string>& only) {

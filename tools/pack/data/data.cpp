@@ -1,0 +1,59 @@
+#include "pack/data/data.h"
+
+#include "pack/data/english.h"
+#include "pack/rules/rules.h"
+
+namespace quendrast::pack {
+namespace {
+
+const std::string LOOSE_ASSETS = "content/assets";
+
+std::string FileText(const Table& table, Tongue tongue) {
+    std::vector<const Record*> records;
+    for (const Record& record : table.records) records.push_back(&record);
+    const std::vector<Column>& columns = table.schema->columns;
+    if (std::ranges::count(columns, "id", &Column::form) == 0) std::ranges::sort(records, {}, &Record::id);
+
+    std::string text;
+    for (const Record* record : records) {
+        if (record != records.front()) text += table.schema->separator;
+        for (const Column& column : columns) {
+            if (&column != &columns.front()) text += '\t';
+            if (record->cells.contains(column.name)) text += record->cells.at(column.name).In(tongue);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+void CompileData(Project& project) {
+    const Database database(project);
+    FileSet tables;
+    for (const auto& [name, table] : database.GetTables()) {
+        tables[table.schema->file] = ToBytes(FileText(table, Tongue::Japanese));
+        tables[ENGLISH_FOLDER + table.schema->file] = ToBytes(FileText(table, Tongue::English));
+    }
+    EnglishTexts(project).AddTo(tables);
+    project.AddAsset("xls.dat", MakeArchive(tables));
+
+    FileSet maps;
+    for (const MapLayout& map : ReadMapLayouts(project, database)) maps[map.entry] = ToBytes(map.ToText());
+    project.AddAsset("map.dat", MakeArchive(maps));
+
+    // The framework's own language packs. English needs none, but the archive must be there.
+    project.AddAsset("MorvoLibrary.resource.langpack.bytes", MakeArchive({}));
+    for (const std::string& file : project.ListFiles(LOOSE_ASSETS, ".txt")) {
+        project.AddAsset(file.substr(LOOSE_ASSETS.size() + 1), ToBytes(project.ReadText(file)));
+    }
+}
+
+void CheckRules(Project& project) {
+    EnglishTexts(project).FindMissing(project);
+    const Database database(project);
+    const GameData game{database, ReadMapLayouts(project, database)};
+    if (!project.problems.GetErrors().empty()) return;
+    for (const Rule rule : RULES) project.problems.Guard([&] { rule(game, project.problems); });
+}
+
+}  // namespace quendrast::pack

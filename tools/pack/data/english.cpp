@@ -1,0 +1,119 @@
+#include "pack/data/english.h"
+
+#include "core/text/string_util.h"
+#include "pack/art/statement.h"
+#include "pack/data/toml_source.h"
+
+namespace quendrast::pack {
+namespace {
+
+const std::string FRAMEWORK_TABLES = "src/text/";
+
+// As the game spells a text when it looks it up.
+std::string InTableForm(const std::string& utf8) {
+    String text = FromUtf8(utf8);
+    for (const auto& [from, to] : {std::pair{u"\\", u"¥"}, {u"\t", u"¥t"}, {u"\n", u"<br>"}})
+        text = StringUtil::Replace(text, from, to);
+    for (auto tag = text.find(u"<co="); tag != String::npos; tag = text.find(u"<co=", tag + 1)) {
+        const auto length = text.find(u'>', tag) - tag;
+        text.replace(tag, length, StringEx::ToLowerCase(text.substr(tag, length)));
+    }
+    return ToUtf8(text);
+}
+
+std::set<std::string> PlaceholdersIn(const std::string& text) {
+    std::set<std::string> found;
+    for (char digit = '0'; digit <= '9'; digit++) {
+        if (const std::string mark{'<', digit, '>'}; text.find(mark) != std::string::npos) found.insert(mark);
+    }
+    return found;
+}
+
+void AddText(Problems& problems, std::map<std::string, std::string>& table, const std::string& japanese,
+             const toml::node& node) {
+    const std::string english = InTableForm(AsText(node));
+    if (HoldsJapanese(english)) Fail(node, "the English holds Japanese");
+    if (!std::ranges::includes(PlaceholdersIn(japanese), PlaceholdersIn(english)))
+        Fail(node, "the English has a placeholder that the Japanese lacks");
+    if (table.emplace(InTableForm(japanese), english).first->second != english) {
+        problems.AddStandIn("one English for " + InTableForm(japanese) + ", which " + PlaceOf(node).ToString() +
+                            " translates differently");
+    }
+}
+
+Bytes ToFile(const std::map<std::string, std::string>& table) {
+    std::string rows;
+    for (const auto& [japanese, english] : table) rows += (rows.empty() ? "" : "\n") + japanese + "\t" + english;
+    return ToBytes(rows);
+}
+
+struct Literal {
+    std::string text;
+    int line;
+};
+
+// The u"..." literals of C++ source, with neighbouring ones joined. Those in comments and in log calls are left out.
+std::vector<Literal> FindLiterals(const std::string& code) {
+    std::vector<Literal> literals;
+    std::size_t previousEnd = 0;
+    for (auto open = code.find("u\""); open != std::string::npos; open = code.find("u\"", previousEnd)) {
+        auto close = open + 2;
+        while (close < code.size() && code[close] != '"') close += code[close] == '\\' ? 2 : 1;
+        const String written = FromUtf8(code.substr(open + 2, close - open - 2));
+        const std::string text = ToUtf8(StringUtil::Escape(StringUtil::Replace(written, u"\\\"", u"\"")));
+        const auto lineStart = code.rfind('\n', open) + 1;
+        const std::string before = code.substr(lineStart, open - lineStart);
+        if (!literals.empty() && code.find_first_not_of(" \n", previousEnd) == open) {
+            literals.back().text += text;
+        } else if (before.find("//") == std::string::npos && before.find("Log::") == std::string::npos) {
+            literals.push_back({text, static_cast<int>(std::count(code.begin(), code.begin() + open, '\n')) + 1});
+        }
+        previousEnd = close + 1;
+    }
+    return literals;
+}
+
+}  // namespace
+
+EnglishTexts::EnglishTexts(Project& project) {
+    Problems& problems = project.problems;
+    for (const toml::table& file : ReadTomlFolder(project, "content/english")) {
+        for (const auto& [key, node] : InWrittenOrder(file)) {
+            problems.Guard([&] {
+                if (key == "never_shown") {
+                    for (const toml::node* text : ElementsOf(node)) neverShown_.insert(InTableForm(AsText(*text)));
+                } else if (key == "softkey") {
+                    for (const auto& [label, english] : InWrittenOrder(*node))
+                        AddText(problems, softKeys_, label, *english);
+                } else {
+                    AddText(problems, texts_, key, *node);
+                }
+            });
+        }
+    }
+}
+
+// These exist only in English; under their plain names, Japanese players would get them too.
+void EnglishTexts::AddTo(FileSet& archive) const {
+    archive[ENGLISH_FOLDER + "text.txt"] = ToFile(texts_);
+    archive[ENGLISH_FOLDER + "softkey.txt"] = ToFile(softKeys_);
+}
+
+void EnglishTexts::FindMissing(Project& project) const {
+    std::set<std::string> covered = neverShown_;
+    std::map<std::string, Place> needed;
+    for (const char* extension : {".h", ".cpp"}) {
+        for (const std::string& file : project.ListFiles("src", extension)) {
+            for (const Literal& literal : FindLiterals(project.ReadText(file))) {
+                if (file.starts_with(FRAMEWORK_TABLES)) covered.insert(InTableForm(literal.text));
+                if (HoldsJapanese(literal.text)) needed.emplace(InTableForm(literal.text), Place{file, literal.line});
+            }
+        }
+    }
+    for (const auto& [text, place] : needed) {
+        if (covered.contains(text) || texts_.contains(text) || softKeys_.contains(text)) continue;
+        project.problems.AddStandIn("English for " + place.ToString() + " " + text);
+    }
+}
+
+}  // namespace quendrast::pack

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pack/project.h"
+
+namespace quendrast::pack {
+
+// The English for the Japanese texts in the code: all of content/english.
+class EnglishTexts {
+public:
+    explicit EnglishTexts(Project& project);
+
+    // Adds "text.txt" and "softkey.txt" to the data archive.
+    void AddTo(FileSet& archive) const;
+    // Lists the Japanese texts of src/ that neither these nor the framework's own tables translate.
+    void FindMissing(Project& project) const;
+
+private:
+    std::map<std::string, std::string> texts_;
+    std::map<std::string, std::string> softKeys_;
+    std::set<std::string> neverShown_;
+};
+
+}  // namespace quendrast::pack

@@ -1,0 +1,70 @@
+#include "pack/data/toml_source.h"
+
+#include <charconv>
+#include <iterator>
+#include <sstream>
+
+namespace quendrast::pack {
+
+std::vector<toml::table> ReadTomlFolder(Project& project, const std::string& folder) {
+    std::vector<toml::table> files;
+    for (const std::string& file : project.ListFiles(folder, ".toml")) {
+        try {
+            files.push_back(toml::parse(project.ReadText(file), std::string(file)));
+        } catch (const toml::parse_error& error) {
+            project.problems.Add({file, static_cast<int>(error.source().begin.line)}, std::string(error.description()));
+        }
+    }
+    return files;
+}
+
+Place PlaceOf(const toml::node& node) {
+    return {node.source().path ? *node.source().path : "", static_cast<int>(node.source().begin.line)};
+}
+
+void Fail(const toml::node& node, const std::string& message) { throw SourceError(PlaceOf(node), message); }
+
+std::vector<std::pair<std::string, const toml::node*>> InWrittenOrder(const toml::node& table) {
+    if (!table.is_table()) Fail(table, "a table is expected here");
+    std::vector<std::pair<std::string, const toml::node*>> entries;
+    for (const auto& [key, node] : *table.as_table()) entries.emplace_back(key.str(), &node);
+    std::ranges::stable_sort(
+        entries, [](const auto& a, const auto& b) { return a.second->source().begin < b.second->source().begin; });
+    return entries;
+}
+
+const std::string& AsText(const toml::node& node) {
+    if (!node.is_string()) Fail(node, "a text is expected here");
+    return node.as_string()->get();
+}
+
+const toml::array& AsList(const toml::node& node) {
+    if (!node.is_array()) Fail(node, "a list is expected here");
+    return *node.as_array();
+}
+
+std::vector<const toml::node*> ElementsOf(const toml::node* list) {
+    std::vector<const toml::node*> elements;
+    if (!list) return elements;
+    for (const toml::node& element : AsList(*list)) elements.push_back(&element);
+    return elements;
+}
+
+std::vector<std::string> SplitWords(const std::string& text) {
+    std::istringstream words(text);
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
+std::optional<int> ParseWhole(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
+}
+
+bool HoldsJapanese(std::string_view utf8) {
+    return std::ranges::any_of(FromUtf8(utf8), [](char16_t c) {
+        return (c >= u'ぁ' && c <= u'ヺ') || (c >= 0x4E00 && c <= 0x9FFF) || (c >= u'ｦ' && c <= u'ﾝ');
+    });
+}
+
+}  // namespace quendrast::pack
