@@ -1,12 +1,11 @@
 #include "game/state/game_analytics_tracker.h"
 
-#include "core/config.h"
 #include "platform/services/analytics_tracker.h"
 
 namespace quendrast {
 
 void GameAnalyticsTracker::TrackPageView(bool packageName, const Array<String>& parts) {
-    TrackPageViewId(packageName, Config::GetSetting("analytics.page_view_id"), parts);
+    TrackPageViewId(packageName, AnalyticsTracker::GetGamePropertyId(), parts);
 }
 
 void GameAnalyticsTracker::TrackPageViewId(bool packageName, const String& propertyId, const Array<String>& parts) {
