@@ -1,5 +1,9 @@
 #pragma once
 
+#include <limits>
+
+#include "core/geometry/location.h"
+#include "core/geometry/size.h"
 #include "game/data/fwd.h"
 #include "game/ui/my_form_base.h"
 
@@ -10,7 +14,11 @@ class Offscreen;
 namespace quendrast {
 
 class Bangumi;
+class Map;
 class MapChip;
+struct AwardCeremony;
+struct Expo;
+struct StudioButtons;
 
 // The screen of a running game: the office or the studio, under the top bar and above the info bar. It drives the
 // whole simulation, which therefore stands still while a window is open.
@@ -68,6 +76,26 @@ public:
     static constexpr int SBTN_BUILDCATEGOLY_END = 5;
     static constexpr FixedArray SBTN_BUILDCATEGOLY_NAMES{u"小道具", u"家具", u"自然", u"趣味", u"装飾"};
 
+    // What the info bar can show.
+    static constexpr int INFO_ZENTAI = 0;    // the station's year
+    static constexpr int INFO_MAKING = 2;    // the programme in production
+    static constexpr int INFO_ON_AIR = 100;  // plus the programme's place in the history
+    static constexpr int INFO_STEP = 100;    // scrollPosition_ of one entry
+
+    // The touch buttons under the cursor while art is placed, moved or removed.
+    static constexpr int SELBUTTON_NONE = 0;
+    static constexpr int SELBUTTON_OK = 1;
+    static constexpr int SELBUTTON_BACK = 2;
+    static constexpr int SELBUTTON_ROTATE = 3;
+
+    // A row of awardTable_ is {award, winner}. A winner from AWARD_OWN on is the station's own programme at that
+    // offset in the history; a smaller one is a rival.
+    static constexpr int AWARDROW_AWARD = 0;
+    static constexpr int AWARDROW_WINNER = 1;
+    static constexpr int AWARD_OWN = 1000;
+
+    static constexpr int ANIMATION_IDLE = std::numeric_limits<int>::max();
+
     GameForm();
     ~GameForm() override;
 
@@ -84,7 +112,7 @@ public:
     // The state and the progress markers, for error reports.
     String ToString() const override;
 
-    // ---- States ----
+    // ---- States (game_form.cpp) ----
 
     void ChangeState(int state);
     void ChangeMode(int mode);
@@ -93,27 +121,104 @@ public:
     // Does nothing during a fade or the bonus pause.
     void SetStateSoftLabel(int state);
     void SetStateSoftLabel() { SetStateSoftLabel(state_); }
+    // Shows the state's labels and, as the fourth, the switch of the game speed.
+    void SetSpeedSoftLabel();
     // The music for what is on the screen; -1 for silence.
     int GetBGM() const;
+    bool IsFading() const { return fadeType_ != FADE_NONE || bonusFade_; }
+    // One of the four states in which the set is edited.
+    bool IsEditing() const { return STATE_DESTRUCT <= state_ && state_ <= STATE_REPLACE; }
+    // A piece is looking for its place; otherwise an editing state picks one.
+    bool IsPlacing() const { return state_ == STATE_BUILD || (state_ == STATE_REPLACE && replaceFrom_); }
+    bool IsPicking() const { return state_ == STATE_DESTRUCT || (state_ == STATE_REPLACE && !replaceFrom_); }
+    // The office, the studio or the expo hall, as the state asks.
+    const Ref<Map>& GetShownMap() const;
+
+    // ---- The tick (tick/). `frameCount` is the tick's place within its frame; keys are read only in the first ----
+
+    bool _update(int frameCount);
+    void ProgressTime(int add, int frameCount);
     // True while the clock, the delayed scripts and the production have to wait.
     bool IsSuspendMake() const;
+    bool UpdateMain(int frameCount);
+    bool KeyMain();
 
-    // ---- The studio and the expo ----
+    // ---- The shoot (shoot/) ----
 
     // Builds the scene of a shoot, or with `buildmode` that of a set to be arranged.
     void ToStudio(int genruId, int themeId, int setId, bool buildmode);
-    void ToSetMode(int setId);
-    void ToFenro(const Ref<Bangumi>& bangumi);
+    bool UpdateStudio(int frameCount);
+    bool KeyStudio();
+    void DrawStudio(Graphics& g);
     void ExecSCMD(SCommandData& scmd, bool skipNextSet, const Array<int>& argi = {});
+    void ClearButtonState();
+    // Rebuilds the lists of commands under the main buttons.
+    void UpdateSubBtnList();
+    // The player is choosing from a list, and so the studio stands still.
+    bool IsOpenCommand() const;
+    // Columns and visible rows of the art panel, and of the other lists.
+    Size GetBijutsuBtnSize() const;
+    Size GetSubBtnSize() const;
 
-    // ---- The bars and the map's picture ----
+    // ---- The set editor (editor/) ----
 
-    // What the info bar shows. Focusing something that it does not hold changes nothing.
-    int GetFocusContents() const;
-    void FocusInfo(int contentsId);
+    void ToSetMode(int setId);
+    // Removes the piece on a cell. False if it is none that the player placed.
+    bool Destruct(const Ref<MapChip>& chip);
+    void DestructAll();
+    // Lets go of everything that points into the studio map, and drops the map.
+    void DropStudioMap();
+    Location GetCurCellLocation(const Map& map) const;
+    static Location GetCurCellLocation(const Map& map, int x, int y);
+    // Snap the cursor to a touched cell.
+    void AdjustBuildCursor(Map& map, const Location& loc);
+    void AdjustDestructCursor(Map& map, const Location& loc);
+
+    // ---- The award ceremony (award/) and the TV expo (expo/) ----
+
+    Vector<Ref<Bangumi>> GetNominateList() const;
+    int GetNominateNum() const;
+    Array<Array<int>> MakeAwardTable();
+    void StartAward();
+    bool UpdateAward(int frameCount);
+    void DrawAward(Graphics& g);
+    void ToFenro(const Ref<Bangumi>& bangumi);
+    bool UpdateFenro(int frameCount);
+    bool KeyFenro();
+    void DrawFenro(Graphics& g);
+
+    // ---- The bars (bars/) ----
+
+    void DrawTopBar(Graphics& g);
     void StartPointEffect() { pointEffectWait_ = 1; }
-    // Has the map's picture redrawn from scratch, and the camera centred again.
-    void ResetOffscreen();
+    // The INFO_* codes that the info bar holds now, and the one in focus.
+    Array<int> GetInfoContents() const;
+    int GetFocusContents() const;
+    // Focusing something that the bar does not hold changes nothing.
+    void FocusInfo(int contentsId);
+    void DrawInfo(Graphics& g);
+    bool ExistRegular() const;
+    void DrawRegular(Graphics& g);
+    // Maps x from one range onto another; with `limit`, not beyond its ends.
+    static float RateConvert(float x, float fromMin, float fromMax, float toMin, float toMax, bool limit);
+
+    // ---- The map's picture, the camera and touches on the map (view/) ----
+
+    // Has the parts of the map's picture that do not move drawn again.
+    void ResetOffscreen() { resetOffscreen_ = true; }
+    bool RenderGameScreen(Graphics& g, Offscreen& offscreen);
+    bool StaticRender(Graphics& g, Offscreen& offscreen);
+    // The size of the part of the world that is in view, and where the world's origin is on the screen.
+    int GetGameWidth() const;
+    int GetGameHeight() const;
+    int GetViewOffsetX() const { return VIEW_X - camX_; }
+    int GetViewOffsetY() const { return VIEW_Y - camY_; }
+    void UpdateCameraPostion();
+    void SetScale(int scale);
+    int GetScaleMin() const { return scaleMin_; }
+    int GetScaleMax() const { return scaleMax_; }
+    FixedArray<int, 2> GetScaleRange() const { return {scaleMin_, scaleMax_}; }
+    void OnTouchCamera(const TouchEvent& e);
 
     int state_ = STATE_MAIN;     // written only by ChangeState
     int preState_ = STATE_MAIN;  // the state before this one
@@ -133,7 +238,14 @@ public:
     bool awardStart_ = false;
     bool awardResult_ = false;
     bool fenroStart_ = false;
-    int removalLevel_ = 0;  // the office level to move to
+    int removalLevel_ = 0;      // the office level to move to
+    int rackMoneyCount_ = 0;    // ticks in a row with the money low
+    Ref<SubForm> reserveForm_;  // a window that the studio's next tick opens
+
+    // The ceremony and the expo are made when they start. The table outlives the ceremony until its wins are booked.
+    Ref<AwardCeremony> award_;
+    Array<Array<int>> awardTable_;
+    Ref<Expo> expo_;
 
     int fadeType_ = FADE_NONE;
     int fadeFrame_ = 0;
@@ -142,6 +254,7 @@ public:
     int bonusFadeFrame_ = 0;
     int pointEffectWait_ = 0;
     int pointEffectFrame_ = 0;
+    int zikantaiFrame_ = ANIMATION_IDLE;  // the time slot's icon slides in
 
     // The world position at the view's top-left corner, and the zoom in per cent.
     int camX_ = 0;
@@ -156,10 +269,12 @@ public:
     bool bottomBarScrollMode_ = false;  // the info bar is being dragged
     int scrollPosition_ = 0;            // of the info bar, in hundredths of an entry
 
+    Ref<StudioButtons> buttons_;
     // The chosen main button, and the chosen and the first visible button of its list.
     int select_ = 0;
     int select2_ = 0;
     int scrollValue2_ = 0;
+    int value1_ = 0;  // written by the info bar's scroll bar
 
     // Placing art.
     int buildModel_ = 0;
@@ -168,6 +283,15 @@ public:
     int selButton_ = 0;          // the touch button that was pressed
     bool buildSetMode_ = false;  // a set is being arranged outside a shoot
     int seisakuhi_ = 0;          // the production money that art may not eat into
+    Ref<MapChip> touchChip_;     // the cell that the cursor last snapped to
+
+    // The finger that is on the map.
+    bool touchBuildDrag_ = false;  // it may still move the cursor
+    bool buildLock_ = false;       // it has not left the spot where it went down
+    int buildDownX_ = 0;
+    int buildDownY_ = 0;
+    int touchOffX_ = 0;  // from the finger to the cursor, when that follows at a distance
+    int touchOffY_ = 0;
 };
 
 }  // namespace quendrast
