@@ -3,6 +3,7 @@
 
 #include "game/data/studio/chip_model.h"
 #include "game/sim/maps/building.h"
+#include "game/sim/maps/footprint.h"
 #include "game/sim/maps/map.h"
 #include "game/sim/maps/map_chip.h"
 #include "game/state/script/script_run.h"
@@ -17,11 +18,7 @@ constexpr FixedArray FIXTURE_TYPES{ChipModel::TYPE_S_STAFF_TACHIICHI, ChipModel:
 
 Array<Ref<MapChip>> ListCells(const Map& studio) {
     Array<Ref<MapChip>> cells;
-    for (const auto& row : studio.mapchips_) {
-        for (const Ref<MapChip>& cell : row) {
-            if (cell) cells.Add(cell);
-        }
-    }
+    sim::ForEachCell(studio, [&](const Ref<MapChip>& cell) { cells.Add(cell); });
     return cells;
 }
 
