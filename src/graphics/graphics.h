@@ -213,7 +213,8 @@ public:
     RectangleF GetTransRect(float x, float y, float width, float height) const;
     RectangleF GetTransRectGUI(const RectangleF& rect) const;
     RectangleF GetTransRectGUI(float x, float y, float width, float height) const;
-    std::array<host::Vertex, 4> GetTransRectGL(float x, float y, float width, float height, bool transform = true);
+    std::array<host::Vertex, 4> GetTransRectGL(float x, float y, float width, float height,
+                                               bool transform = true) const;
     PointF GetTransPoint(float x, float y) const;
     PointF GetTransPointGUI(float x, float y) const;
     host::Vertex GetTransPointGL(float x, float y) const;
@@ -539,7 +540,7 @@ private:
         int Clip, Font, RenderMode, Matrix, BlendMode, ClipEnable, Origin, RenderQueue, ImageClip, Culling, ImageExpand;
     };
     struct LineOutline {
-        PointF end;
+        PointF start, end;
         std::array<PointF, 2> minus, plus;  // the two long edges
     };
     struct GLText;
@@ -563,9 +564,16 @@ private:
         std::span<const int> indices;
         host::Primitive kind = host::Primitive::Triangles;
     };
+    struct GlyphFit {
+        int size;    // target pixels
+        float drop;  // in line heights
+    };
     enum class Decoration { Outline, Shadow };
 
     void ResetStacks();
+    static void ClearAutoTextLayouts();
+    void LeaveImage();
+    bool IsImageContext() const;
     void ResetMatrices();
     void UpdateOuterMatrices(int from);
     float GetFlipHeight() const;
@@ -581,27 +589,31 @@ private:
                               std::span<const host::Color> colors = {});
     void Submit(Material& material, const Primitive& primitive);
     void DrawShape(const Primitive& primitive, int color);
-    void DrawLineJoint(const LineOutline& line, PointF start, PointF shift, int color);
+    void DrawLineJoint(const LineOutline& line, float shiftX, float shiftY, int color);
+    void FillCorners(const Box& area, StringView logName, int color, bool transform);
 
     bool ApplyImageClip(const Image& image, Box& dst, Box& src);
     void DrawSpritePieces(const Ref<Image>& image, const Box& dst, const Box& src);
     void DrawBlockPieces(const Ref<Image>& image, const Box& dst, Box src);
     void DrawPiece(const Ref<Image>& image, const FixedArray<int, 7>& piece, const Box& dst, const Box& inBlock);
     Ref<Image> GetGrayscaleCopy(const Ref<Image>& image, const Box& src);
+    void DrawQuad(Image& image, const Ref<Image>& texture, const Box& dst, const Box& src);
     void DrawTextureQuad(const Ref<Image>& texture, const Box& quad, const Box& uv);
     void DrawGUITexture(Image& texture, const Box& quad, const Box& uv);
+    std::array<host::Vertex, 4> GetImageCorners(const Box& quad, const Box& uv);
     void RegisterTouchTasks(const Image& image, const Box& dst, const Box& src);
     void DrawImageTasks(const Image& image, const Box& dst, const Box& src);
 
-    void DrawTranslated(const String& text, float x, float y, int anchor);
+    GlyphFit FitGlyphs() const;
+    host::Color GetTextColor() const;
     void DrawScreenString(const String& text, float x, float y, int anchor);
     void QueueImageString(const String& text, float x, float y, int anchor);
     void DrawFontTexture(const String& text, float x, float y);
     Ref<Image> FindFontTexture(const String& text, bool bold);
-    void DrawDecoratedString(Decoration decoration, const TextFormat& lf, const String& str, float x, float y,
-                             int color, int anchor);
-    void DrawDecoratedMarkup(Decoration decoration, const TextFormat& lf, const String& str, float x, float y,
-                             int color, int anchor);
+    void DrawDecoratedString(Decoration decoration, bool markup, const TextFormat& lf, const String& str, float x,
+                             float y, int color, int anchor);
+    template <class Draw>
+    static void ForEachCopy(Decoration decoration, int quality, Draw draw);
     float DrawDecoratedText(Decoration decoration, const TextFormat& lf, const String& str, float x, float y,
                             float width, int color, int anchor);
 
@@ -658,7 +670,6 @@ private:
 
     int beginFillCount_ = 0;
     bool beginFill_ = false;
-    bool callDrawBitmap_ = false;
     std::vector<GravityPoint> gravityPoints_;
     bool beginLineGraph_ = false;
     std::optional<LineOutline> lastLinePoints_;

@@ -242,15 +242,16 @@ public:
 
 private:
     friend class Graphics;
+    friend class ImageAtlas;
     friend class ResourceManager;
     friend class SourceImageCache;
 
     // Where a deferred image finds its encoded bytes.
     struct Source {
-        std::optional<Bytes> bytes;
-        std::optional<Bytes> options;
-        String file;
-        String paletteFile;
+        std::optional<Bytes> bytes{};
+        std::optional<Bytes> options{};
+        String file{};
+        String paletteFile{};
         int rsId = -1;  // -1: a packaged file
         int rcId = -1;
         Format format = Format::Default;

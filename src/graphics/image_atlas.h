@@ -6,7 +6,6 @@
 
 #include "core/base.h"
 #include "graphics/image.h"
-#include "graphics/rectangle.h"
 
 namespace morvo {
 
@@ -90,7 +89,11 @@ private:
     void Register(const AtlasRegion& region);
     void Unregister(const AtlasRegion& region);
     void ClearLayout();
-    void ApplyHintLayout();
+    void SetPageImage(const Ref<Image>& image);
+    void DropRegions();
+    void ForgetHints();
+    const AtlasRegion* FindHint(const String& name, int width, int height) const;
+    static void GiveTexture(AtlasRegion& region);
     AtlasRegion& AddRegion(const Ref<Image>& image);
     void Place(AtlasRegion& region);
     bool PlaceByHint(AtlasRegion& region);
@@ -107,10 +110,10 @@ private:
     Ref<Image> imgAtlas_;
     std::vector<Ref<AtlasRegion>> regions_;
     std::vector<Ref<AtlasRegion>> spaces_;
-    std::vector<HeightPoint> heightMap_;                   // the lowest first
+    Array<HeightPoint> heightMap_;                         // the lowest first
     std::vector<std::vector<const AtlasRegion*>> bspMap_;  // the regions near each square of a grid, row by row
     std::map<String, AtlasRegion> hintRegions_;
-    std::vector<HeightPoint> hintHeightMap_;
+    Array<HeightPoint> hintHeightMap_;
     bool change_ = false;
     bool reservedApply_ = false;
 };

@@ -36,8 +36,7 @@ public:
     void SavePng(int id = ALL_PAGES);
 
     void SetEnable(bool enable) { enable_ = enable; }
-    void Dispose();
-    void Dispose(int id);
+    void Dispose(int id = ALL_PAGES);
 
     bool enable_ = true;
     bool loadAtlas_ = false;  // a ready-made page was loaded
@@ -47,6 +46,8 @@ private:
     ImageAtlasManager() = default;
 
     Ptr<ImageAtlas> FindAtlas(int id) const;
+    template <class Action>
+    void ForEachPage(int id, Action action);
     void EndBatch();
 
     Array<Ref<ImageAtlas>> imageAtlas_;  // slots may be null

@@ -45,6 +45,8 @@ struct BakedTasks {
     std::vector<Image::BalloonRenderTask> balloons;
     std::vector<Image::TouchTask> touches;
 
+    // Gives up the hold on the touch areas.
+    void ReleaseTouches();
     void Clear() {
         texts.clear();
         balloons.clear();

@@ -58,8 +58,6 @@ public:
 private:
     static constexpr Values IDENTITY{1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-    static Matrix Rotation(float angle);
-
     Values mtx_ = IDENTITY;
 };
 

@@ -26,7 +26,7 @@ public:
     void Add(const Ref<MeshBuilder::Group>& group, int index, int length);
     // Queues the recorded triangles for removal; false when the record is void.
     bool Delete();
-    void Dispose() { entries_.reset(); }
+    void Dispose();
     void Combine(const MeshRecord& record);
     static Ref<MeshRecord> Combine(const Ref<MeshRecord>& record1, const Ref<MeshRecord>& record2);
 
@@ -70,13 +70,15 @@ public:
     void EndAlterRender();
     void UpdateLayerMeshes();
     void ClearChangeMarks();
+    bool HasTriangles() const;
     void RemoveInvalidMeshes();
     bool CheckBrokenMesh() const;
     void Clear();
 
     // The screen ignores the matrix.
     void RenderMesh(const host::Matrix4& matrix);
-    static void DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix);
+    // `depthLayer` is that of the mesh drawn before; when it changes, the depth buffer is cleared.
+    static void DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix, std::optional<int>& depthLayer);
     const std::vector<LayerMesh>& GetLayerMeshes() const { return layerMeshes_; }
     // By Queue. It is not stable, but it fixes the order of equal keys on every platform.
     static void QuickSort(std::span<LayerMesh> list, int i, int j);
@@ -96,11 +98,12 @@ private:
     void ExpireBuilders();
     template <class Predicate>
     void RemoveBuilders(Predicate unwanted);
+    template <class Action>
+    void ForEachGroup(Action action);
 
     Graphics& graphics_;
     Ptr<Offscreen> offscreen_;
     bool dynamic_;
-    bool isLowDepth_;
     float frontDepth_ = MeshBuilder::Layer::DEPTH_MAX;
     std::unordered_map<const Material*, MeshBuilder*> meshList_;
     std::vector<std::unique_ptr<MeshBuilder>> sortedMeshList_;  // by render queue, the newest first among equals

@@ -11,6 +11,7 @@
 
 namespace morvo {
 
+class Blur;
 class Material;
 class MeshManager;
 
@@ -103,17 +104,16 @@ private:
     struct Source {
         const MeshManager* meshes;
         host::Matrix4 matrix;
-        int next;
+        int next = 0;
     };
-
-    static Ref<Offscreen> CreateTransient(RenderMethod render);
-    static int ProbeResolution();
+    class PaintScope;
 
     bool IsUsable() const { return image_ && !dispose_; }
     host::Matrix4 MakeTransform(float x, float y, float depth, float scaleX, float scaleY) const;
     void FitToLayout(bool force);
     void ReplaceTexture(int width, int height, Image::Format format, Image::Filter filter);
-    void Paint(Graphics& context, int meshId, const std::function<void(Graphics&)>& draw);
+    void ReleaseParts();
+    void Paint(const Ref<Graphics>& context, int meshId, bool alter, const std::function<void(Graphics&)>& draw);
     void PostRender();
     void RefreshStatics();
     bool PaintDynamics();
@@ -121,7 +121,6 @@ private:
     void DrawMerged();
     void MapTasks();
     void KeepLastRender();
-    void ApplyBlur();
 
     static inline bool rendering_ = false;
     static inline float lowDepthScaling_ = 1;
@@ -130,20 +129,20 @@ private:
     int density_ = 1;
     bool clear_ = true;
     bool dispose_ = false;
+    int paints_ = 0;  // under way
     bool staticRendered_ = false;
     bool postRenderLock_ = false;  // this frame's render is done
     Ref<Graphics> graDynamics_;
     Ref<Graphics> graStatics_;
-    std::vector<host::Matrix4> staticTransform_;
+    Array<host::Matrix4> staticTransform_;
     host::Matrix4 staticTransformGen_;  // for the static managers without one of their own
     std::vector<Source> sources_;
     std::vector<Ref<Material>> lastRenderMaterials_;
     Ref<BakedTasks> previousTasks_;
 
     bool blur_ = false;
-    bool blurRunning_ = false;
+    Ref<Blur> blurObject_;  // set while the effect runs
     int blurFrame_ = 0;
-    bool guiSkip_ = false;
 };
 
 }  // namespace morvo

@@ -128,12 +128,14 @@ public:
 
 private:
     class Loader;
+    struct Registry;
 
     // Calls `step` with 0, 1, 2... on the UI thread until it answers false, pausing for a frame after each `yieldTime`.
     static void StartAsyncTask(int yieldTime, const std::function<bool(int index)>& step);
     void ForEachImage(const std::function<void(Image&)>& action);
     void Unlink();
 
+    Ref<Registry> registry_;  // held, so that it outlives the packs in statics
     FixedArray<String, RES_END> listFile_;
     FixedArray<Array<String>, RES_END> list_;  // by line, and by resource number once loaded
     String directory_;

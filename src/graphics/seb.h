@@ -189,16 +189,16 @@ private:
         Sprite sprite;
     };
 
-    const SebData& GetData() const;
     Sprite FindSprite(int frameNo, int lineNo) const;
     Rect Mirror(Rect box, bool flipFrame) const;
     int WrapFrame(int frame) const;
-    void DrawOwn(Graphics& g, float x, float y, int frame, int layer);
+    void DrawShape(Graphics& g, float x, float y, const Sprite& sp) const;
     Array<DepthInfo> GroupLayers(int frame, int scale, int defaultDepth, int ignoreDepth) const;
     void RenderGroups(Graphics& g, const PointF& pos, std::optional<float> depth, int frame, int layer,
                       std::optional<int> anchor);
 
     static inline int defaultDepth_ = 0;
+    static inline Seb* firstRendered_ = nullptr;  // heads the chain of the animations drawn in this frame
 
     Ref<const SebData> data_;
     Ptr<ResourceManager> resource_;  // the pack unlinks its animations when it ends
@@ -208,6 +208,7 @@ private:
     float offsetX_ = 0;
     float offsetY_ = 0;
     bool isThisFrameRendered_ = false;
+    Seb* nextRendered_ = nullptr;
     std::int64_t lastRenderFrame_ = 0;
     int cacheSize_ = 0;
     mutable std::vector<std::vector<CachedSprite>> cache_;  // for each layer, the newest first

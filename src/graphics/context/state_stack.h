@@ -20,7 +20,7 @@ public:
         return value;
     }
 
-    const T* Top() const { return values_.empty() ? nullptr : &values_.back(); }
+    std::optional<T> Top() const { return values_.empty() ? std::nullopt : std::optional<T>(values_.back()); }
     int Depth() const { return static_cast<int>(values_.size()); }
     void Clear() { values_.clear(); }
 

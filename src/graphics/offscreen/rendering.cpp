@@ -1,0 +1,228 @@
+#include <algorithm>
+
+#include "core/log.h"
+#include "core/profiler.h"
+#include "forms/form_manager_base.h"
+#include "graphics/device.h"
+#include "graphics/graphics.h"
+#include "graphics/image_tasks.h"
+#include "graphics/material.h"
+#include "graphics/mesh_manager.h"
+#include "graphics/offscreen.h"
+#include "graphics/offscreen/blur.h"
+#include "shell/canvas.h"
+
+namespace morvo {
+namespace {
+
+// A picture that stands still is blurred this many more times, and then left as it is.
+constexpr int IDLE_BLUR_FRAMES = 2;
+
+template <class Test>
+bool AnyManager(const Ref<Graphics>& g, Test test) {
+    return g && std::ranges::any_of(g->meshManList_, [&](const auto& meshes) { return meshes && test(*meshes); });
+}
+
+}  // namespace
+
+// While one of these lives, a disposed layer keeps its parts.
+class Offscreen::PaintScope {
+public:
+    explicit PaintScope(Offscreen& layer) : layer_(layer), keepAlive_(layer.weak_from_this().lock()) {
+        layer_.paints_++;
+    }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    ~PaintScope() {
+        if (--layer_.paints_ == 0 && layer_.dispose_) layer_.ReleaseParts();
+    }
+
+private:
+    Offscreen& layer_;
+    Ref<Offscreen> keepAlive_;
+};
+
+// Paints
+
+void Offscreen::Paint(const Ref<Graphics>& context, int meshId, bool alter,
+                      const std::function<void(Graphics&)>& draw) {
+    const PaintScope scope(*this);
+    const Ref<Graphics> g = context;  // a resize inside the callback replaces the context
+    ScopedValue current(Graphics::current_, g);
+    Canvas& canvas = Canvas::GetInstance();
+    if (!(alter ? canvas.BeginAlterStaticRender(g, meshId) : canvas.BeginPaint(g, meshId))) return;
+    ScopeExit end([&] { alter ? canvas.EndAlterStaticRender(*g, meshId) : canvas.EndPaint(*g, meshId); });
+    if (useDensity_ > 1) g->Scale(useDensity_ * 100);
+    draw(*g);
+}
+
+void Offscreen::RenderStatics() {
+    if (!graStatics_ || dispose_) return;
+    const PaintScope scope(*this);
+    isEmpty_ = false;
+    if (StaticRender) Paint(graStatics_, Graphics::ALL_MESHES, false, [&](Graphics& g) { StaticRender(g, *this); });
+    staticRendered_ = isEmpty_ = true;
+}
+
+void Offscreen::RenderMultiStatics(int id, const MultiRenderMethod& method) {
+    if (!graStatics_ || dispose_) return;
+    isEmpty_ = true;
+    Paint(graStatics_, id, false, [&](Graphics& g) { method(g, *this, id); });
+}
+
+void Offscreen::RenderAlterStatics(const RenderMethod& method) {
+    if (!graStatics_ || dispose_) return;
+    isEmpty_ = false;
+    Paint(graStatics_, Graphics::ALL_MESHES, true, [&](Graphics& g) {
+        if (method) method(g, *this);
+    });
+}
+
+void Offscreen::Flush() {
+    if (!IsUsable()) return;
+    const auto sample = Profiler::BeginSample(u"Offscreen.Flush");
+    MeshManager& meshes = graDynamics_->GetMeshManager();
+    meshes.EndMesh();
+    meshes.RenderMesh(dynamicTransform_);
+    meshes.BeginMesh();
+}
+
+void Offscreen::Clear(int color) {
+    if (!IsUsable()) return;
+    if (image_->alphaType_ == Image::ALPHATYPE_OPAQUE) color |= Graphics::BLACK;
+    isEmpty_ = true;
+    OnUiThread([&] {
+        host::GraphicsDevice& device = GetDevice();
+        std::optional<host::TargetScope> target;
+        if (device.GetTarget() != image_->image_) target.emplace(device, image_->image_);
+        device.Clear({.color = Graphics::ArgbToColor(color)});
+    });
+}
+
+void Offscreen::Clear(int r, int g, int b, int a) { Clear(Graphics::GetColorOfRGB(r, g, b, a)); }
+
+void Offscreen::SetBlur(bool blur) {
+    if (std::exchange(blur_, blur) == blur) return;
+    blurObject_ = blur ? MakeRef<Blur>() : nullptr;
+    blurFrame_ = 0;
+    // Sharp texts would stand out from the blurred picture.
+    if (blur && image_->tasks_) image_->tasks_->Clear();
+}
+
+// The render of one frame
+
+void Offscreen::Render() {
+    OnUiThread([&] {
+        postRenderLock_ = false;
+        HostRender();
+    });
+}
+
+void Offscreen::HostRender() {
+    const bool formsChange = FormManagerBase::instance_ && FormManagerBase::instance_->IsFormChanging();
+    if (!IsUsable() || formsChange || std::exchange(postRenderLock_, true)) return;
+
+    const PaintScope scope(*this);
+    ScopedValue rendering(rendering_, true);
+    const auto sample = Profiler::BeginSample(u"Offscreen");
+    const host::TargetScope target(GetDevice(), image_->image_);
+    try {
+        PostRender();
+    } catch (const std::exception& error) {
+        Log::Info(error);
+        Faults::Note(error);
+    }
+}
+
+void Offscreen::PostRender() {
+    if (std::exchange(clear_, false)) Clear(0);
+    RefreshStatics();
+    if (PaintDynamics()) {
+        previousTasks_->ReleaseTouches();
+        if (blur_ && !blurObject_) blurObject_ = MakeRef<Blur>();
+        blurFrame_ = 0;
+        CollectSources();
+        DrawMerged();
+        if (!blur_) MapTasks();
+    } else {
+        KeepLastRender();
+    }
+    if (blurObject_) blurObject_->Apply(image_->image_);
+}
+
+void Offscreen::RefreshStatics() {
+    if (graDynamics_->GetMeshManager().CheckBrokenMesh()) isEmpty_ = true;
+    if (!staticRendered_ || AnyManager(graStatics_, std::mem_fn(&MeshManager::CheckBrokenMesh))) RenderStatics();
+    if (AnyManager(graStatics_, std::mem_fn(&MeshManager::AlterStaticMesh))) {
+        // The picture no longer shows what the meshes hold, so a stale one must stay stale.
+        ScopedValue stale(isEmpty_, isEmpty_);
+        RenderAlterStatics(nullptr);
+    }
+}
+
+// The tasks of the last render are put aside, in case the owner draws nothing new.
+bool Offscreen::PaintDynamics() {
+    previousTasks_->Clear();
+    if (image_->tasks_) std::swap(image_->tasks_, previousTasks_);
+    ScopeExit painted([&] { isEmpty_ = false; });
+    bool drawn = true;
+    Paint(graDynamics_, Graphics::ALL_MESHES, false, [&](Graphics& g) {
+        if (DynamicRender) drawn = DynamicRender(g, *this);
+    });
+    return drawn;
+}
+
+void Offscreen::KeepLastRender() {
+    if (blurObject_ && blurFrame_++ >= IDLE_BLUR_FRAMES) blurObject_ = nullptr;
+    if (image_->tasks_) std::swap(image_->tasks_, previousTasks_);
+    for (const Ref<Material>& material : lastRenderMaterials_) material->KeepAlive();
+}
+
+void Offscreen::CollectSources() {
+    int depth = graDynamics_->cameraDepth_;
+    if (DepthBits <= 16 && useLowDepthScaling_) depth = ToInt(lowDepthScaling_ * depth);
+    sources_.assign(1, {&graDynamics_->GetMeshManager(), dynamicTransform_ * host::Matrix4::Of(0, 0, depth)});
+    if (!graStatics_) return;
+
+    // Static meshes hang down from 0, and are lifted to the top of the texture here.
+    const host::Matrix4 lift = host::Matrix4::Of(0, GetHeight(), depth);
+    for (int id = 0; id < graStatics_->meshManList_.Size(); id++) {
+        const host::Matrix4& transform = staticTransform_.HasIndex(id) ? staticTransform_[id] : staticTransformGen_;
+        if (const auto meshes = graStatics_->GetMeshManager(id)) sources_.push_back({meshes.get(), transform * lift});
+    }
+}
+
+// Each source is sorted by queue already; on equal queues the earlier source goes first.
+void Offscreen::DrawMerged() {
+    const auto sample = Profiler::BeginSample(u"DrawMesh");
+    auto nextQueue = [](const Source& source) {
+        const auto& meshes = source.meshes->GetLayerMeshes();
+        return source.next < std::ssize(meshes) ? meshes[source.next].Queue : std::numeric_limits<std::int64_t>::max();
+    };
+    lastRenderMaterials_.clear();
+    std::optional<int> depthLayer;
+    while (true) {
+        Source& source = *std::ranges::min_element(sources_, {}, nextQueue);
+        const auto& meshes = source.meshes->GetLayerMeshes();
+        if (source.next == std::ssize(meshes)) return;
+        const MeshManager::LayerMesh& mesh = meshes[source.next++];
+        MeshManager::DrawLayerMesh(mesh, &source.matrix, depthLayer);
+        lastRenderMaterials_.push_back(mesh.Material);
+    }
+}
+
+// Texts and balloons move with the dynamic meshes that they were drawn among.
+void Offscreen::MapTasks() {
+    if (!image_->tasks_) return;
+    auto map = [&](auto& tasks) {
+        for (auto& task : tasks) {
+            const host::Vertex moved = dynamicTransform_ * host::Vertex{.x = task.X, .y = -task.Y};
+            task.X = moved.x;
+            task.Y = -moved.y;
+        }
+    };
+    map(image_->tasks_->texts);
+    map(image_->tasks_->balloons);
+}
+
+}  // namespace morvo
