@@ -5,6 +5,7 @@
 
 #include "pack/art/art.h"
 #include "pack/data/data.h"
+#include "pack/sound/sound.h"
 
 namespace quendrast::pack {
 namespace {
@@ -14,6 +15,7 @@ const std::map<std::string, void (*)(Project&)> SECTIONS = {
     {"art", CompileArt},
     {"data", CompileData},
     {"rules", CheckRules},
+    {"sound", CompileSound},
 };
 
 void Compile(Project& project, const std::vector<std::string>& only) {
