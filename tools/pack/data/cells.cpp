@@ -202,4 +202,28 @@ Cell CompileCell(const Database& database, const TableSchema& table, const Colum
             CellWriter(database, table, column, Tongue::English).Write(value)};
 }
 
+// The game wants each spot once for every facing, in pixels from the box of the piece's nearest cell.
+Cell CompileSpots(const Database& database, const Record& chip, const toml::node& value) {
+    constexpr int CELL = 8, FACINGS = 4, DOWN = 2;
+    const auto place = [&](const toml::node& spot, int frame) {
+        const toml::array& parts = AsList(spot);
+        if (parts.size() != 4) Fail(spot, "a spot is [x, y, height, facing]");
+        int x = parts[0].value_or(0), y = parts[1].value_or(0);
+        int width = chip.Int("width") * CELL, depth = chip.Int("depth") * CELL;
+        const int turns = (frame - DOWN + FACINGS) % FACINGS;
+        for (int turn = 0; turn < turns; turn++) {
+            y = std::exchange(x, depth - y);
+            std::swap(width, depth);
+        }
+        x -= width - CELL;
+        y -= depth - CELL;
+        const int facing = database.Resolve(PlaceOf(spot), "facing", AsText(parts[3]));
+        return JoinNumbers({x - y + CELL, (x + y) >> 1, parts[2].value_or(0), (facing + turns) % FACINGS});
+    };
+    const std::string text = Join(FixedArray{0, 1, 2, 3}, '@', [&](int frame) {
+        return Join(AsList(value), '&', [&](const toml::node& spot) { return place(spot, frame); });
+    });
+    return {text, text};
+}
+
 }  // namespace quendrast::pack

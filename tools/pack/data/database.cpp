@@ -5,6 +5,8 @@ namespace {
 
 // Keys that any record may have besides its columns.
 const std::set<std::string> COMMON_KEYS = {"id", "tags", "order"};
+// The fallback that stands for the record's own name.
+const std::string OWN_NAME = "@name";
 
 std::vector<int> NumbersIn(const std::string& text) {
     std::vector<int> numbers;
@@ -143,7 +145,11 @@ void Database::FillCells(const Table& table, Record& record) {
     for (const Column& column : columns) {
         project_.problems.Guard([&] {
             const toml::node* value = record.source->get(column.name);
-            if (column.form != "id" && value) {
+            if (column.form == "spots" && value) {
+                record.cells[column.name] = CompileSpots(*this, record, *value);
+            } else if (column.fallback == OWN_NAME && !value) {
+                record.cells[column.name] = CompileCell(*this, *table.schema, column, toml::value(record.name));
+            } else if (column.form != "id" && value) {
                 record.cells[column.name] = CompileCell(*this, *table.schema, column, *value);
             } else if (column.form == "by") {
                 record.cells[column.name] = CompileCell(*this, *table.schema, column, toml::table());

@@ -71,4 +71,7 @@ private:
 // The cell for what a record says under a column.
 Cell CompileCell(const Database& database, const TableSchema& table, const Column& column, const toml::node& value);
 
+// The cell of the form "spots", for a piece whose footprint is already compiled.
+Cell CompileSpots(const Database& database, const Record& chip, const toml::node& value);
+
 }  // namespace quendrast::pack
