@@ -38,6 +38,11 @@ Balloon::BalloonRender2 IgnoringFrame(Balloon::BalloonRender render) {
     };
 }
 
+// Tags are always interpreted when the line is drawn, so they never count as characters.
+int MeasureLine(const Font& font, const String& text) {
+    return scan::Contains(text, u'<') ? font.StringWidth2(text) : font.StringWidth(text);
+}
+
 RectangleF ToEdges(float x, float y, float width, float height) { return {x, y, x + width, y + height}; }
 
 // Edges are tiled, not stretched, so that they keep their pixel pattern.
@@ -69,7 +74,7 @@ public:
             bottomHeight_ = seb->GetBRect(BOTTOM_LEFT).Height;
         }
         // The text reaches a little way into the corners, which are also tall enough for its line.
-        const int textWidth = g.StringWidth(balloon.text_);
+        const int textWidth = MeasureLine(g.font_, balloon.text_);
         const int edgeWidth = textWidth <= 4 ? 0 : (textWidth - 3) & ~1;
         overhang_ = static_cast<float>(textWidth - edgeWidth) / 2;
         middleWidth_ = edgeWidth + balloon.leftSpace_.width + balloon.rightSpace_.width;
@@ -226,7 +231,7 @@ int Balloon::FitFontSize(Font font) const {
     int size = fontSize_;
     for (; widthMax_ > 0 && size > SMALLEST_FONT_SIZE; size--) {
         font.SetSize(size);
-        if (font.StringWidth(text_) <= scale_ * scale2_ * widthMax_) break;
+        if (MeasureLine(font, text_) <= scale_ * scale2_ * widthMax_) break;
     }
     return size;
 }

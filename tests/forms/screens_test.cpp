@@ -1,0 +1,147 @@
+#include "forms/screens/dialog_form.h"
+#include "forms/screens/review_form.h"
+#include "forms/widgets/main_panel.h"
+#include "forms/widgets/trophy.h"
+#include "platform/services/review_manager.h"
+#include "shell/dialog.h"
+#include "support/form_app.h"
+
+namespace morvo::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class ScreensTest : public FormAppTest {
+protected:
+    explicit ScreensTest(const char* locale = "en_US") : FormAppTest({.locale = locale}) {}
+
+    void SetUp() override {
+        Boot();
+        const auto anyPicture = MakeSeb(std::vector(16, std::vector<Box>(3, {WHITE, 8, 8})));
+        Morvolib::resource = art_;
+        art_->seb = Array<Ref<Seb>>(Morvolib::REVIEW + 1, anyPicture);
+        art_->img = Array<Ref<Image>>(40, art_->img[0]);
+    }
+
+    void Open(const Ref<FormBase>& form) {
+        forms_->Push(form);
+        RunFrames(2);
+    }
+
+    void TapText(const String& text) {
+        const auto drawn = std::ranges::find(GetTexts(), text, &desktop::DrawnText::text);
+        ASSERT_NE(drawn, GetTexts().end());
+        Tap(drawn->x + drawn->width / 2, drawn->y + drawn->height / 2);
+        RunFrames(3);
+    }
+
+    void Click(int key) {
+        Canvas::GetInstance().KeyClick(key);
+        RunFrames(3);
+    }
+
+    // What the finish method gets once the player has typed each of `entries` in turn.
+    std::optional<String> Enter(const Ref<panel::MainPanel>& panel, const std::vector<String>& entries) {
+        for (const String& entry : entries) plugin_->inputAnswers.push_back({true, entry});
+        std::optional<std::optional<String>> result;
+        panel->Show(Canvas::GetInstance(), [&](const std::optional<String>& text) { result.emplace(text); });
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 50));
+        return result.value_or(u"never finished");
+    }
+
+    std::vector<String> GetWarnings() {
+        std::vector<String> warnings;
+        for (const auto& dialog : plugin_->dialogs) warnings.push_back(dialog.message);
+        return warnings;
+    }
+};
+
+struct JapaneseScreensTest : ScreensTest {
+    JapaneseScreensTest() : ScreensTest("ja_JP") {}
+};
+
+TEST_F(ScreensTest, ADialogAnswersWithTheButtonThatWasTapped) {
+    const auto dialog = MakeRef<DialogForm>(Dialog::DIALOG_YESNO, u"確認", u"ゲームを終了します");
+    Open(dialog);
+    EXPECT_THAT(GetLabels(), ElementsAre(u"Message", u"Quit the game?", u"Yes", u"No"));
+    forms_->RemoveAllForms();
+    EXPECT_TRUE(dialog->IsAlive());
+    forms_->Push(nullptr, MakeRef<Easel>(), /*before=*/true);
+    RunFrames(2);
+    TapText(u"No");
+    EXPECT_EQ(dialog->result_, Dialog::BUTTON_NO);
+    EXPECT_TRUE(DialogForm::IsEnd());
+}
+
+TEST_F(ScreensTest, ADialogsOwnButtonsAnswerTheirIndexAndBackCancels) {
+    Open(MakeRef<DialogForm>(7, u"", u"Pick", u"A, B, C", /*cmdsVertical=*/true));
+    Click(KEY_UP);
+    Click(KEY_SELECT);
+    EXPECT_EQ(DialogForm::GetResult(), 2);
+
+    Open(MakeRef<DialogForm>(Dialog::DIALOG_INFO, u"", u"Note"));
+    Click(KEY_SOFT2);
+    EXPECT_EQ(DialogForm::GetResult(), DialogForm::RESULT_BACK);
+}
+
+TEST_F(ScreensTest, ADialogGrowsWithItsMessageUpToTheScreen) {
+    EXPECT_EQ(MakeRef<DialogForm>(0, u"", u"one line")->GetWindowHeight(), 76);
+    EXPECT_EQ(MakeRef<DialogForm>(0, u"", String(24, u'\n'))->GetWindowHeight(), 360 - 60);
+}
+
+TEST_F(JapaneseScreensTest, TheReviewPromptOpensTheStoreOnceAndThenThanks) {
+    Config::URL_REVIEW = u"https://example.org/review";
+    const auto review = MakeRef<ReviewForm>(240, 360, LibraryFormBase::ID_DLGCMD);
+    review->fadeFrame_ = 0;
+    Open(review);
+    Click(KEY_SELECT);
+    RunFrames(ReviewForm::FRAME_MAX);
+    Tap(4, 4);
+    RunFrames(3);
+    EXPECT_TRUE(plugin_->webPages.empty());
+
+    TapText(u"レビューする");
+    ASSERT_EQ(plugin_->webPages.size(), 1u);
+    EXPECT_TRUE(plugin_->webPages[0].starts_with(Config::URL_REVIEW));
+    EXPECT_THAT(GetLabels(), Contains(u"レビューありがとう!!"));
+    EXPECT_TRUE(ReviewManager::IsFinish());
+    Tap(4, 4);
+    RunFrames(3);
+    EXPECT_EQ(forms_->GetTopForm(), easel_);
+}
+
+TEST_F(JapaneseScreensTest, TextEntryAsksAgainUntilTheTextIsAcceptable) {
+    const auto panel = MakeRef<panel::MainPanel>(u"局名", u"テレビ", 14, TextBox::KANA, u"局名");
+    EXPECT_EQ(Enter(panel, {u"a/';", u" 　", u"a|b", String(8, u'あ'), String(14, u'ｱ')}), String(14, u'ｱ') + u"\b");
+    EXPECT_THAT(GetWarnings(), ElementsAre(u"システムの都合上 '; は使えません", u"局名を入力して下さい",
+                                           u"システムの都合上 / | < > は使えません", u"全角7文字以内にして下さい"));
+}
+
+TEST_F(ScreensTest, TextEntryMarksOnlyChangedNamesAndRestoresTheSoftKeys) {
+    const auto makePanel = [](int mode) { return MakeRef<panel::MainPanel>(u"名前", u"Ann\b", 14, mode); };
+    easel_->SetSoftLabel(u"left", u"right");
+    RunFrames();
+    EXPECT_EQ(Enter(makePanel(TextBox::KANA), {String(30, u'w'), u"Ann"}), u"Ann\b");
+    EXPECT_THAT(GetWarnings(), ElementsAre(u"Please enter a shorter text."));
+    EXPECT_EQ(Enter(makePanel(TextBox::ALPHA), {u" code "}), u"code");
+    EXPECT_EQ(Enter(makePanel(TextBox::KANA), {}), std::nullopt);
+    EXPECT_EQ(Canvas::GetInstance().GetSoftLabelL(), u"left");
+}
+
+TEST_F(ScreensTest, TrophiesAreLimitedAndStayLockedOffTheConsoles) {
+    Trophy::SetData(10);
+    Trophy::Unlock(3, true);
+    EXPECT_EQ(Trophy::GetData().Size(), 6);
+    EXPECT_FALSE(Trophy::IsUnlock(3));
+    EXPECT_TRUE(Trophy::IsUnlock(6));
+
+    Trophy::StartAchievementSystem({u"A", u"", u"C", u"D", u"E", u"F", u"G"});
+    EXPECT_EQ(Trophy::GetAchievementId(5), u"F");
+    EXPECT_EQ(Trophy::GetAchievementId(1), std::nullopt);
+    EXPECT_EQ(Trophy::GetAchievementId(6), std::nullopt);
+    EXPECT_THROW(Trophy::TrophyData().Load(u"1\t2\t0"), FormatException);
+}
+
+}  // namespace
+}  // namespace morvo::test

@@ -1,0 +1,202 @@
+#include "text/text_layout.h"
+
+#include "graphics/scopes.h"
+#include "support/form_app.h"
+#include "text/balloon.h"
+#include "text/language.h"
+#include "text/layout/balloon_clip.h"
+#include "text/text_contents.h"
+
+namespace morvo::test {
+namespace {
+
+using testing::ElementsAre;
+
+// In the Japanese font a Latin letter is 6 wide and every other character 12.
+class TextLayoutTest : public FormAppTest {
+protected:
+    explicit TextLayoutTest(const char* locale = "ja_JP") : FormAppTest({.pixels = true, .locale = locale}) {}
+    void SetUp() override { Boot(); }
+
+    static TextLayout Lay(const String& text, float width = -1, float height = -1) {
+        TextLayout layout;
+        layout.SetSize(width, height);
+        layout.SetText(text);
+        return layout;
+    }
+
+    // Each block as "x,y text".
+    static std::vector<std::string> Describe(const TextLayout& layout) {
+        std::vector<std::string> blocks;
+        for (const auto& block : layout.GetTextBlocks()) {
+            blocks.push_back(ToUtf8(Concat(block.x_, u",", block.y_, u" ", block.text_)));
+        }
+        return blocks;
+    }
+
+    static std::vector<String> GetRuns(const TextLayout& layout) {
+        std::vector<String> runs;
+        for (const auto& block : layout.GetTextBlocks()) runs.push_back(block.text_);
+        return runs;
+    }
+};
+
+struct EnglishLayoutTest : TextLayoutTest {
+    EnglishLayoutTest() : TextLayoutTest("en_US") {}
+};
+
+TEST_F(TextLayoutTest, PlacesRunsByTheirMarkup) {
+    EXPECT_THAT(Describe(Lay(u"あいうえお", 40)), ElementsAre("0,0 あいう", "0,12 えお"));
+    EXPECT_THAT(Describe(Lay(u"a<si=1>b</si>c<br>d")), ElementsAre("0,6 a", "6,0 b", "18,6 c", "0,24 d"));
+    EXPECT_THAT(Describe(Lay(u"<po=cm>あ\nいう", 100, 60)), ElementsAre("44,18 あ", "38,30 いう"));
+    EXPECT_THAT(Describe(Lay(u"<po=center>あ", 100, 60)), ElementsAre("88,0 あ"));
+    EXPECT_THAT(Describe(Lay(u"<po=b>あ\nい", 100, 12)), ElementsAre("0,0 あ", "0,12 い"));
+    EXPECT_THAT(Describe(Lay(u"<ff>あ<FF><ff>い<ff>", 100, 36)), ElementsAre("0,0 あ", "0,36 い"));
+    EXPECT_THAT(Describe(Lay(u"あ<ff>い")), ElementsAre("0,0 あ", "0,24 い"));
+    EXPECT_THAT(Describe(Lay(u"<b>1<2")), ElementsAre("0,0 <b>1<2"));
+    EXPECT_EQ(GetRuns(Lay(u"<" + String(32, u'x') + u">"))[0].front(), u'x');
+    EXPECT_EQ(Lay(u"").GetHeight(), 0);
+}
+
+TEST_F(TextLayoutTest, ReadsColoursInEitherNotationAndSurvivesNonsense) {
+    const std::pair<String, unsigned> cases[] = {
+        {u"3366ff", 0xFF3366FF}, {u"25,825,255", 0xFF1B39FF}, {u"1, x, 3", 0xFF010003}, {u"red", 0xFF000000}};
+    for (const auto& [value, color] : cases) {
+        EXPECT_EQ(unsigned(Lay(Concat(u"<co=", value, u">a")).GetTextBlocks()[0].color_), color);
+    }
+    Paint([](Graphics& g) { g.DrawString2(u"<st=9><si=-4>a</si><pic=><pic=none,x>b", 0, 0); });
+    EXPECT_THAT(GetLabels(), ElementsAre(u"a", u"b"));
+    EXPECT_EQ(TextLayout::RemoveTag(u"<co=1,2,3>a</co><br><pic=b,-1><btn=1>"), u"a<btn=1>");
+}
+
+TEST_F(EnglishLayoutTest, WrapsTheTranslationBetweenWords) {
+    Language::SetTextTable({{u"朝の番組", u"morning television programme"}});
+    const float width = Font().StringWidthF(u"morning television") + 1;
+    EXPECT_THAT(GetRuns(Lay(u"朝の番組", width)), ElementsAre(u"morning television", u"programme"));
+    EXPECT_THAT(GetRuns(Lay(u"朝の番組", width - 8)), ElementsAre(u"morning ", u"television ", u"programme"));
+    EXPECT_EQ(GetRuns(Lay(u"nnnnnnnn n", Font().StringWidthF(u"nnnnn") + 1))[0], u"nnnnn");
+}
+
+TEST_F(EnglishLayoutTest, ShrinksToFitAlsoAfterAChangeOfScale) {
+    TextLayout layout = Lay(u"far too many words for such a little box", 80, 24);
+    const int size = layout.GetRenderingFontSize();
+    EXPECT_LT(size, 12);
+    layout.Frame();
+    const int shown = layout.GetShownSteps();
+    Paint([&](Graphics& g) {
+        g.Scale(300);
+        layout.Draw(g, 0, 0);
+    });
+    EXPECT_EQ(layout.GetRenderingFontSize(), size);
+    EXPECT_EQ(layout.GetShownSteps(), shown);
+
+    layout.SetText(u"short");
+    EXPECT_EQ(layout.GetRenderingFontSize(), 12);
+    const TextLayout hopeless = Lay(u"a\nb\nc\nd\ne", 80, 2);
+    EXPECT_EQ(hopeless.GetRenderingFontSize(), 1);
+    EXPECT_EQ(hopeless.GetRenderingHeight(), 5);
+}
+
+TEST_F(TextLayoutTest, TypesOneCharacterAFrameAndBlinks) {
+    TextLayout layout = Lay(u"あい<bl=4>うえお");
+    const auto step = [&](int frames) {
+        for (int i = 0; i < frames; i++) {
+            layout.Frame();
+            Paint([&](Graphics& g) { layout.Draw(g, 0, 0); });
+        }
+    };
+    step(3);
+    EXPECT_THAT(GetLabels(), ElementsAre(u"あい", u"う"));
+    EXPECT_FALSE(layout.IsEnd());
+    step(1);
+    EXPECT_THAT(GetLabels(), ElementsAre(u"あい"));
+
+    layout.Reset();
+    layout.SetSpeed(700);
+    layout.Flush();
+    layout.Frame();
+    EXPECT_TRUE(layout.IsEnd());
+}
+
+TEST_F(TextLayoutTest, GivesPictographsTheirRoomAndDrawsThem) {
+    TextLayout::AddPictograph(u"dot", MakeSeb({{{CORAL, 10, 10}}}), 0, 0, 0, 0, 2, 100, false);
+    EXPECT_EQ(Font().StringWidth2(u"a<pic=dot><pic=dot,7,,3><pic=none>"), 6 + 12 + 15);
+    Paint([](Graphics& g) { g.DrawString2(u"あ<pic=dot>", 20, 20); });
+    EXPECT_THAT(PixelAt(74, 50), PixelNear({0xFF, 0x80, 0x60, 0xFF}));
+}
+
+TEST_F(TextLayoutTest, TheCacheGrowsToHoldOneFramesTextsAndThenReusesItsEntries) {
+    for (int frame = 0; frame < 10; frame++) {
+        Paint([&](Graphics& g) {
+            for (int i = 0; i < 21; i++) g.DrawString2(Concat(i), 0, 0);
+            g.DrawString2(Concat(u"frame ", frame), 0, 0);
+        });
+    }
+    EXPECT_EQ(TextLayout::GetCacheSize(), 23);
+}
+
+TEST_F(EnglishLayoutTest, AFormatAndTheLanguageShrinkChangeTheMeasuredSize) {
+    Font small;
+    small.SetSize(10);
+    const float expected = small.StringWidthF(u"Yes");
+    EXPECT_EQ(Font().StringWidthF(TextFormat(u"10,,+2"), u"はい"), expected);
+    Config::LOCALIZE_FONT_SCALE = true;
+    EXPECT_EQ(Font().StringWidthF(u"はい"), expected);
+    EXPECT_EQ(Font().StringWidthF2({}, u"<co=ff0000>Yes</co>"), expected);
+    NoLocalizeScope noShrink;
+    EXPECT_GT(Font().StringWidthF(u"はい"), expected);
+    EXPECT_EQ(Font().StringWidthF(u"  "), Font().StringWidthF(u".."));
+}
+
+TEST(TextFormat, MovesAndRealignsADraw) {
+    const TextFormat format(u"10, *1.5 ,+2.55,4");
+    EXPECT_EQ(format.GetFont(), 10);
+    EXPECT_EQ(format.GetX(4), 6);
+    EXPECT_EQ(format.GetY(5), 7.5f);
+    EXPECT_EQ(format.GetAnchor(17), 20);
+    EXPECT_EQ(TextFormat(u",7").GetX(100), 7);
+    EXPECT_THROW(TextFormat(u"big"), FormatException);
+}
+
+TEST_F(TextLayoutTest, ALabelShrinksToItsWidthButNeverIntoThePresets) {
+    TextContents label(u"あいうえお");
+    for (const auto& [widthMax, drawnWidth] : {std::pair{50, 50}, {1, 15}}) {
+        label.widthMax_ = widthMax;
+        Paint([&](Graphics& g) { label.Draw(g, 0, 0, Graphics::ANCHOR_DEFAULT); });
+        EXPECT_EQ(GetTexts().at(0).width, drawnWidth * FormApp::SCALE);
+    }
+}
+
+TEST_F(TextLayoutTest, ABalloonFramesItsTextAboveTheTip) {
+    const Box corner{TEAL, 6, 8};
+    const Box edge{WHITE, 4, 8};
+    const Box nothing{WHITE, 0, 0};
+    Balloon balloon(u"やあ", Balloon::COLOR_BLUE);
+    balloon.SetSeb(MakeSeb({{corner, edge, corner, nothing, nothing, nothing, corner, edge, corner, {CORAL, 8, 6}}}));
+    RectangleF space;
+    balloon.SetSpace(10, 0, 0, 2, [&](Graphics&, float, const RectangleF& left, const RectangleF&) { space = left; });
+    Paint([&](Graphics& g) { balloon.Draw(g, 100, 100); });
+
+    // 18 of text make a frame of 6 + 14 + 10 + 6 by 18, whose top left corner is at (81, 80).
+    EXPECT_THAT(PixelAt(2 * 81 + 1, 2 * 80 + 1), PixelNear({0x10, 0x60, 0x70, 0xFF}));
+    EXPECT_THAT(PixelAt(2 * 117 - 2, 2 * 98 - 2), PixelNear({0x10, 0x60, 0x70, 0xFF}));
+    EXPECT_THAT(PixelAt(2 * 100, 2 * 99), PixelNear({0xFF, 0x80, 0x60, 0xFF}));
+    EXPECT_EQ(GetTexts().back().x, 2 * 95);
+    EXPECT_EQ(space.Width(), 10);
+
+    balloon.AddMask(0, 0, 90, 85);
+    Paint([&](Graphics& g) { balloon.Draw(g, 100, 100); });
+    EXPECT_TRUE(GetTexts().empty());
+}
+
+TEST(BalloonClip, CutsAlongAWholeSideAndKeepsClearOfMasksBeside) {
+    BalloonClip clip({0, 0, 40, 20});
+    clip.Avoid({-10, -10, 50, 10});
+    clip.Avoid({70, 0, 90, 20});
+    clip.Avoid({-50, 50, -30, 70});
+    EXPECT_FALSE(clip.IsHidden());
+    EXPECT_EQ(clip.GetRegion(), (RectangleF{-200, 10, 70, 220}));
+}
+
+}  // namespace
+}  // namespace morvo::test
