@@ -262,6 +262,7 @@ public:
     void ClearFigureClip();
 
     void UpdateGLClip();
+    void ApplyClip(host::DrawCall& call) const;
     void FillClipRect(float x, float y, float width, float height);
     static void InitGUIGroup();
     static void EndGUIGroup();
@@ -634,7 +635,7 @@ private:
 
     Box clipRect_;  // target pixels
     Rectangle clipRegion_;
-    std::optional<Rectangle> clipRegionGL_;  // what the stencil holds
+    std::optional<Rectangle> clipRegionGL_;  // what the device clips to
     Box imageClip_;
     std::optional<RectF> culling_;
     StateStack<Box> clipStack_;

@@ -78,7 +78,7 @@ public:
     // The screen ignores the matrix.
     void RenderMesh(const host::Matrix4& matrix);
     // `depthLayer` is that of the mesh drawn before; when it changes, the depth buffer is cleared.
-    static void DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix, std::optional<int>& depthLayer);
+    void DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix, std::optional<int>& depthLayer) const;
     const std::vector<LayerMesh>& GetLayerMeshes() const { return layerMeshes_; }
     // By Queue. It is not stable, but it fixes the order of equal keys on every platform.
     static void QuickSort(std::span<LayerMesh> list, int i, int j);

@@ -112,7 +112,7 @@ void Graphics::GLClear(bool clearDepth, bool clearColor, bool clearStencil, int 
     if (clearColor) call.color = ArgbToColor(color);
     GetDevice().Clear(call);
     LogDrawCall(u"* GLClear");
-    if (clearStencil) {
+    if (clearStencil && !isGUI_) {
         clipRegionGL_.reset();
         ResetRenderCache();
     }

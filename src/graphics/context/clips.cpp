@@ -4,11 +4,20 @@
 #include "graphics/context/internals.h"
 #include "graphics/device.h"
 #include "graphics/material.h"
+#include "graphics/mesh_manager.h"
 #include "graphics/offscreen.h"
 #include "platform/morvo_plugin.h"
 #include "shell/canvas.h"
 
 namespace morvo {
+namespace {
+
+std::optional<host::ClipRect> ToScissor(const std::optional<Rectangle>& clip) {
+    if (!clip) return std::nullopt;
+    return host::ClipRect{clip->left, clip->top, std::max(clip->Width(), 0), std::max(clip->Height(), 0)};
+}
+
+}  // namespace
 
 // The clip rectangle
 
@@ -122,15 +131,24 @@ void Graphics::PopCulling() {
     if (const auto culling = cullingStack_.Pop()) culling_ = *culling;
 }
 
-// The stencil. It follows the clip only when something is drawn, so a clip that is merely set costs nothing.
+// The device follows the clip only when something is drawn, so a clip that is merely set costs nothing.
 
 void Graphics::UpdateGLClip() {
     if (!clipEnable_ || useFigureClip_ || setFigureClip_ || clipRegionGL_ == clipRegion_) return;
     if (!isGUI_ && !offscreen_) return;
     FlushPending();
-    GLClear(true, false, true);
-    WriteClipStencil(clipRegion_);
+    if (offscreen_) {
+        GLClear(true, false, true);
+        WriteClipStencil(clipRegion_);
+    }
     clipRegionGL_ = clipRegion_;
+}
+
+// The screen changes its clip many times a frame, and a scissor costs nothing where a stencil must be filled.
+void Graphics::ApplyClip(host::DrawCall& call) const {
+    if (!isGUI_ || useFigureClip_ || call.state.stencil != host::StencilMode::Inside) return;
+    call.state.stencil = host::StencilMode::Off;
+    call.scissor = ToScissor(clipRegionGL_);
 }
 
 void Graphics::WriteClipStencil(const Rectangle& clip) {
@@ -141,8 +159,12 @@ void Graphics::WriteClipStencil(const Rectangle& clip) {
     FlushPending();
 }
 
-// Meshes that were collected under the old stencil must be drawn before it changes.
+// Meshes that were collected under the old clip must be drawn before it changes. The caller asked for no
+// flush, so the depth that it has set stays in force.
 void Graphics::FlushPending() {
+    MeshManager& meshes = GetMeshManager();
+    ScopedValue depth(meshes.CurrentDepth, meshes.CurrentDepth);
+    ScopedValue depthLayer(meshes.CurrentDepthLayer, meshes.CurrentDepthLayer);
     offscreen_ ? offscreen_->Flush() : FlushGLRender(true);
     ResetRenderCache();
 }
@@ -171,9 +193,9 @@ void Graphics::SetFigureClipEnd() {
 
 void Graphics::ClearFigureClip() {
     if (!CheckClip()) return;
+    FlushPending();
     useFigureClip_ = false;
     clipRegionGL_.reset();
-    ResetRenderCache();
 }
 
 // The GUI group
@@ -186,10 +208,6 @@ void Graphics::UpdateGUIGroup() {
     if (!useFigureClip_ && !setFigureClip_) guiGroupRect_ = clipRegion_;
 }
 
-std::optional<host::ClipRect> Graphics::GetGUIScissor() {
-    if (!guiGroupRect_) return std::nullopt;
-    const Rectangle& group = *guiGroupRect_;
-    return host::ClipRect{group.left, group.top, std::max(group.Width(), 0), std::max(group.Height(), 0)};
-}
+std::optional<host::ClipRect> Graphics::GetGUIScissor() { return ToScissor(guiGroupRect_); }
 
 }  // namespace morvo

@@ -73,6 +73,7 @@ void Graphics::Submit(Material& material, const Primitive& primitive) {
         call.primitive = primitive.kind;
         call.vertices = primitive.vertices;
         call.indices = primitive.indices;
+        ApplyClip(call);
         GetDevice().Draw(call);
         LogDrawCall(primitive.logName);
         return;

@@ -193,7 +193,8 @@ void MeshManager::RenderMesh(const host::Matrix4& matrix) {
     for (const LayerMesh& mesh : layerMeshes_) DrawLayerMesh(mesh, offscreen_ ? &matrix : nullptr, depthLayer);
 }
 
-void MeshManager::DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix, std::optional<int>& depthLayer) {
+void MeshManager::DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix,
+                                std::optional<int>& depthLayer) const {
     host::GraphicsDevice& device = GetDevice();
     if (depthLayer && *depthLayer != mesh.Layer->layer) device.Clear({.depth = true});
     depthLayer = mesh.Layer->layer;
@@ -201,6 +202,7 @@ void MeshManager::DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matr
     host::DrawCall call = mesh.Material->SetPass();
     if (mesh.Material->GetImage() && !call.texture) return;
     call.matrix = matrix;
+    graphics_.ApplyClip(call);
     for (const auto& group : mesh.Layer->groups) {
         if (group->indices.empty()) continue;
         call.vertices = group->vertices;

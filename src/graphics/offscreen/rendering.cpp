@@ -206,7 +206,7 @@ void Offscreen::DrawMerged() {
         const auto& meshes = source.meshes->GetLayerMeshes();
         if (source.next == std::ssize(meshes)) return;
         const MeshManager::LayerMesh& mesh = meshes[source.next++];
-        MeshManager::DrawLayerMesh(mesh, &source.matrix, depthLayer);
+        source.meshes->DrawLayerMesh(mesh, &source.matrix, depthLayer);
         lastRenderMaterials_.push_back(mesh.Material);
     }
 }
