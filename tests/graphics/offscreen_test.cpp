@@ -1,0 +1,147 @@
+#include "graphics/offscreen.h"
+
+#include "graphics/mesh_manager.h"
+#include "support/drawing_test.h"
+
+namespace morvo::test {
+namespace {
+
+class OffscreenTest : public DrawingTest {
+protected:
+    ~OffscreenTest() override { Offscreen::DisposeAll(); }
+
+    void Create(Offscreen::RenderMethod dynamic, Offscreen::RenderMethod fixed = nullptr, int density = 1) {
+        layer_ = Offscreen::CreateOffscreen(
+            std::move(dynamic), std::move(fixed), [this] { return layout_; }, 0, density);
+    }
+
+    // Runs a frame that shows the layer.
+    Picture Show(int width, int height) {
+        Paint([&](Graphics& g) { g.DrawImage(layer_->GetImage(), 0, 0); });
+        return Shown(width, height);
+    }
+
+    Offscreen::Layout layout_{20, 10};
+    Ref<Offscreen> layer_;
+};
+
+TEST_F(OffscreenTest, KeptAndFreshMeshesMergeByDepthUnderTheirOwnTransforms) {
+    int staticRenders = 0;
+    int scroll = 0;
+    Create(
+        [&](Graphics& g, Offscreen& layer) {
+            layer.Clear(Graphics::BLACK);
+            layer.SetStaticsTransform(scroll, scroll, 0, 1, 1);
+            g.SetDepth(10);
+            g.FillRect(1, 0, 3, 2, Graphics::RED);
+            return true;
+        },
+        [&](Graphics& g, Offscreen&) {
+            staticRenders++;
+            g.FillRect(0, 0, 5, 1, Graphics::BLUE);
+            g.SetDepth(20);
+            g.FillRect(2, 0, 1, 1, Graphics::LIME);
+            return true;
+        });
+    EXPECT_EQ(layer_->GetWidth(), 32);
+    EXPECT_EQ(Show(7, 2), (Picture{"BRGRB..", ".RRR..."}));
+    scroll = 1;
+    EXPECT_EQ(Show(7, 2), (Picture{".RRR...", ".RRGBB."}));
+    layout_ = {40, 70};
+    EXPECT_EQ(Show(7, 2), (Picture{".RRR...", ".RRGBB."}));
+    EXPECT_EQ(layer_->GetHeight(), 128);
+    EXPECT_EQ(staticRenders, 1);
+}
+
+TEST_F(OffscreenTest, AnIdleOwnerKeepsThePictureAndItsTexts) {
+    bool draws = true;
+    Create(
+        [&](Graphics& g, Offscreen& layer) {
+            if (!draws) return false;
+            layer.SetDynamicsTransform(1, 0, 0, 1, 1);
+            g.FillRect(0, 0, 2, 1, Graphics::RED);
+            g.DrawString(u"a", 9, 5, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+            return true;
+        },
+        nullptr, 2);
+    for (int frame = 0; frame < 4; frame++) {
+        draws = frame < 2;
+        EXPECT_EQ(Show(4, 1), Picture{".RR."});
+        ASSERT_EQ(GetTexts().size(), 1u);
+        EXPECT_NEAR(GetTexts()[0].x, 10, 0.5);
+    }
+    EXPECT_FALSE(layer_->IsEmpty());
+}
+
+TEST_F(OffscreenTest, DeletedRecordsLeaveTheStaticPart) {
+    std::vector<Ref<MeshRecord>> records;
+    Create(
+        [](Graphics&, Offscreen& layer) {
+            layer.Clear(0);
+            return true;
+        },
+        [&](Graphics& g, Offscreen&) {
+            for (int x = 0; x < 4; x++) {
+                g.BeginMeshRecord();
+                g.FillRect(x, 0, 1, 1, Graphics::RED);
+                records.push_back(g.EndMeshRecord());
+            }
+            return true;
+        });
+    EXPECT_EQ(Show(5, 1), Picture{"RRRR."});
+    records[1]->Delete();
+    EXPECT_EQ(Show(5, 1), Picture{"R.RR."});
+    records[1]->Delete();
+    records[3]->Delete();
+    layer_->RenderAlterStatics([](Graphics& g, Offscreen&) {
+        g.FillRect(4, 0, 1, 1, Graphics::BLUE);
+        return true;
+    });
+    EXPECT_EQ(Show(5, 1), Picture{"R.R.B"});
+}
+
+TEST_F(OffscreenTest, AFailingOrDisposingCallbackEndsOnlyItsOwnRender) {
+    int renders = 0;
+    Create([&](Graphics& g, Offscreen& layer) {
+        if (++renders == 1) throw InvalidOperationException(u"broken");
+        if (renders == 3) layer.Dispose();
+        g.FillRect(0, 0, 1, 1, Graphics::RED);
+        return true;
+    });
+    EXPECT_EQ(Show(1, 1), Picture{"."});
+    EXPECT_EQ(Faults::Take().size(), 1u);
+    EXPECT_EQ(Show(1, 1), Picture{"R"});
+    RunFrames(3);
+    EXPECT_EQ(renders, 3);
+    EXPECT_TRUE(layer_->GetImage()->IsDisposed());
+}
+
+TEST_F(OffscreenTest, BlurSoftensAnEdge) {
+    layout_ = {64, 64};
+    Create([](Graphics& g, Offscreen& layer) {
+        layer.Clear(Graphics::BLACK);
+        g.FillRect(0, 0, 32, 64, Graphics::WHITE);
+        return true;
+    });
+    layer_->SetBlur(true);
+    const std::string row = Show(64, 1)[0];
+    EXPECT_EQ(row.substr(30, 4), "????");
+    EXPECT_EQ(row.front(), 'W');
+    EXPECT_EQ(row.back(), '.');
+    layer_->SetBlur(false);
+    EXPECT_EQ(Show(64, 1)[0].substr(30, 4), "WW..");
+}
+
+TEST_F(OffscreenTest, RenderFillsAnOrdinaryImageFromItsTopLeft) {
+    const Ref<Image> image = Image::CreateImage(3, 2, Image::Format::ARGB32);
+    Offscreen::Render(image, [](Graphics& g, Offscreen&) {
+        g.SetClipEnable(true);
+        g.SetClip(0, 0, 2, 1);
+        g.FillRect(0, 0, 3, 2, Graphics::RED);
+        return true;
+    });
+    EXPECT_EQ(ToPicture(*image), (Picture{"RR ", "   "}));
+}
+
+}  // namespace
+}  // namespace morvo::test
