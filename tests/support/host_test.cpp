@@ -9,7 +9,8 @@ void morvo::host::PrintTo(const Pixel& pixel, std::ostream* out) {
 }
 
 // The loopback server's library is built without the thread sanitizer, which cannot see its guarded statics.
-extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so"; }
+// The same goes for the threads of the software GL driver.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\nrace:swrast_dri.so"; }
 
 namespace morvo::test {
 namespace {

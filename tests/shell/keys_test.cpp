@@ -1,0 +1,128 @@
+#include "host/input.h"
+#include "shell_test.h"
+
+namespace morvo::test {
+namespace {
+
+namespace key = host::key;
+
+// One character a frame: '#' holds the key, '+' another one as well, and '.' none. The answer has '!' for true.
+std::string Play(std::string_view frames, const std::function<bool(Keypad&)>& query) {
+    Keypad keypad;
+    std::string answers;
+    for (const char frame : frames) {
+        keypad.keyStateWork_ = (frame == '#' || frame == '+' ? KEY_UP : 0) | (frame == '+' || frame == 'o' ? KEY_1 : 0);
+        keypad.DecideKeyState();
+        answers += query(keypad) ? '!' : '.';
+    }
+    return answers;
+}
+
+TEST(Keypad, RepeatsAfterTheIntervalUnlessAnotherKeyInterferes) {
+    const auto repeat = [](Keypad& keypad) { return keypad.CheckKeyRepeat(KEY_UP, 10); };
+    EXPECT_EQ(Play("#############.#", repeat), "!.........!!!.!");
+    EXPECT_EQ(Play("############+############", repeat), "!.........!!!!.........!!");
+    EXPECT_EQ(Play(std::string(130, '#'), repeat).substr(10), std::string(120, '!'));
+}
+
+TEST(Keypad, SeesADoublePressWithinTheInterval) {
+    const auto twice = [](Keypad& keypad) { return keypad.CheckKeyDouble(KEY_UP, 4); };
+    EXPECT_EQ(Play("#....##", twice), ".....!.");
+    EXPECT_EQ(Play("#.....#", twice), ".......");
+    EXPECT_EQ(Play("#o..#", twice), ".....");
+}
+
+class KeysTest : public ShellTest {
+protected:
+    KeysTest() { Boot(); }
+
+    // What `query` answers in the form's next updates.
+    std::string Watch(int frames, const std::function<bool()>& query) {
+        std::string answers;
+        const ScopedValue watching(app_->form->update, [&] { answers += query() ? '!' : '.'; });
+        RunFrames(frames);
+        return answers;
+    }
+
+    // The keys that are held in the frame in which a host key goes down.
+    int KeysOf(int code) {
+        PostKey(code, true);
+        RunFrames();
+        const int keys = GetCanvas().GetKeyState();
+        PostKey(code, false);
+        RunFrames();
+        return keys;
+    }
+};
+
+TEST_F(KeysTest, AHeldHostKeyPulsesOnceAndThenRepeats) {
+    PostKey(key::DOWN, true);
+    EXPECT_EQ(Watch(3, [] { return GetCanvas().CheckKeyPulse(KEY_DOWN) && !GetCanvas().CheckKeyPulse(KEY_DOWN); }),
+              "!..");
+    EXPECT_EQ(Watch(9, [] { return GetCanvas().CheckKeyRepeat(KEY_DOWN); }), ".......!!");
+    PostKey(key::DOWN, false);
+    EXPECT_EQ(Watch(1, [] { return GetCanvas().CheckKeyState(KEY_DOWN); }), ".");
+}
+
+TEST_F(KeysTest, HostKeysStandForFrameworkKeys) {
+    // F11's row, to which Z belongs, counts only after select has been pressed once.
+    const std::pair<int, int> cases[] = {{'z', KEY_SELECT},
+                                         {'z', KEY_SELECT | KEY_SOFT3},
+                                         {key::RETURN, KEY_SELECT},
+                                         {'w', KEY_UP},
+                                         {'7', KEY_7},
+                                         {key::KEYPAD_0 + 4, KEY_4},
+                                         {key::LEFT_SHIFT, KEY_SOFT1},
+                                         {key::HASH, KEY_POUND},
+                                         {'c', KEY_SOFT4},
+                                         {key::BACKSPACE, KEY_B_BACK},
+                                         {'p', 0}};
+    for (const auto& [code, keys] : cases) EXPECT_EQ(KeysOf(code), keys) << code;
+
+    GetCanvas().SetDisableKeyBits(KEY_SELECT);
+    EXPECT_EQ(KeysOf(key::RETURN), 0);
+}
+
+TEST_F(KeysTest, BackAndMenuKeysPressTheSoftKeyThatShowsTheirWord) {
+    EXPECT_EQ(KeysOf(key::ESCAPE), 0);
+    EXPECT_EQ(KeysOf('m'), 0);
+    EXPECT_EQ(app_->form->backKeys, 1);
+
+    GetCanvas().SetSoftLabel(SOFT_KEY_1, u"MENU");
+    GetCanvas().SetSoftLabel(SOFT_KEY_2, u"戻る");
+    EXPECT_EQ(KeysOf(key::ESCAPE), KEY_SOFT2);
+    EXPECT_EQ(KeysOf('m'), KEY_SOFT1);
+    EXPECT_EQ(app_->form->backKeys, 1);
+
+    PostKey(key::ESCAPE, true);
+    EXPECT_EQ(Watch(2, [] { return GetCanvas().CheckKeyPulse(KEY_BACK); }), "!.");
+}
+
+TEST_F(KeysTest, InjectedKeysLastAsLongAsTheirKind) {
+    const auto held = [](int bit) { return [bit] { return GetCanvas().CheckKeyState(bit); }; };
+    GetCanvas().KeyClick(KEY_SELECT);
+    EXPECT_EQ(Watch(2, held(KEY_SELECT)), "!.");
+    GetCanvas().KeyDown(KEY_SOFT1);
+    EXPECT_EQ(Watch(2, held(KEY_SOFT1)), "!.");
+    GetCanvas().KeyDown(KEY_LEFT, false);
+    EXPECT_EQ(Watch(2, [] { return GetCanvas().CheckKeyState(KEY_LEFT) && !GetCanvas().CheckKeyPulse(KEY_LEFT); }),
+              "!!");
+}
+
+TEST_F(KeysTest, GuardsBlockForTheirTimeOrUntilTheKeysAreUp) {
+    const auto held = [] { return GetCanvas().CheckKeyState(KEY_UP); };
+    PostKey(key::UP, true);
+    GetCanvas().SetInputGuard(120);
+    EXPECT_EQ(Watch(5, held), "...!!");
+    GetCanvas().SetInputGuard(60'000);
+    EXPECT_EQ(Watch(1, held), "!");
+
+    GetCanvas().SetInputGuardKey();
+    EXPECT_EQ(Watch(2, held), "..");
+    PostKey(key::UP, false);
+    PostKey(key::UP, true);
+    EXPECT_EQ(Watch(2, held), ".!");
+}
+
+}  // namespace
+}  // namespace morvo::test

@@ -1,0 +1,235 @@
+#include <SDL.h>
+
+#include "shell_test.h"
+
+namespace morvo::test {
+namespace {
+
+using desktop::PointerEvent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int DOWN = MotionEvent::ACTION_DOWN;
+constexpr int MOVE = MotionEvent::ACTION_MOVE;
+constexpr int UP = MotionEvent::ACTION_UP;
+
+class TouchTest : public ShellTest {
+protected:
+    explicit TouchTest(const TestHostOptions& options = {}) : ShellTest(options) { Boot(); }
+
+    // From now on the view registers these areas; by default, 1 and 2 side by side, each 100 square.
+    void SetAreas(std::function<void()> regist) {
+        view_.draw = [regist](Graphics&) { regist(); };
+        RunFrames();
+    }
+    void SetAreas(Ref<TouchOption> first = nullptr, Ref<TouchOption> second = nullptr) {
+        SetAreas([=, this] {
+            view_.AddTouchComponent(1, 0, 0, 100, 100, 0, first);
+            view_.AddTouchComponent(2, 100, 0, 100, 100, 0, second);
+        });
+    }
+
+    static void Send(int action, float x, float y) {
+        GetCanvas().OnTouchEvent(MotionEvent(action, {MotionEvent::Pointer{0, x, y}}));
+    }
+
+    // The view's events in the pass after one pointer event. The host's own finger is held, as it would be.
+    Names Pass(int action, float x, float y) {
+        Post(PointerEvent{action == DOWN ? PointerEvent::DOWN
+                          : action == UP ? PointerEvent::UP
+                                         : PointerEvent::MOVE,
+                          x, y});
+        RunFrames();
+        view_.Take();
+        RunFrames();
+        return view_.Take();
+    }
+
+    NotingSurface& view_ = app_->view;
+};
+
+class WindowTouchTest : public TouchTest {
+protected:
+    WindowTouchTest() : TouchTest({.pixels = true}) {}
+};
+
+TEST_F(WindowTouchTest, ARealClickIsOneDownAndOneUpAtItsPlaceOnTheSurface) {
+    view_.SetLocation(10, 0);
+    view_.SetScaleRatio(200);
+    SetAreas();
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event click{.button = {}};
+        click.button.type = type;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.x = 230;
+        click.button.y = 40;
+        SDL_PushEvent(&click);
+    }
+    RunFrames(5);
+    EXPECT_THAT(view_.Take(), ElementsAre("ENTER 2", "ON 2", "DOWN 2", "CLICK 2", "UP 2", "LEAVE 2", "LOST 2"));
+    EXPECT_EQ(view_.latest[TouchEvent::TYPE_CLICK].x, 110);
+    EXPECT_EQ(view_.latest[TouchEvent::TYPE_CLICK].y, 20);
+}
+
+TEST_F(TouchTest, ATapWithinOnePassClicksAndItsKeyPulsesInTheSameFrame) {
+    bool pulsed = false;
+    SetAreas();
+    view_.onEvent = [](const TouchEvent& evt) {
+        if (evt.type == TouchEvent::TYPE_CLICK) GetCanvas().KeyClick(KEY_SELECT);
+    };
+    app_->form->update = [&] { pulsed = GetCanvas().CheckKeyPulse(KEY_SELECT); };
+    Send(DOWN, 50, 50);
+    Send(UP, 50, 50);
+    RunFrames();
+    EXPECT_THAT(view_.Take(), ElementsAre("DOWN 1", "CLICK 1", "UP 1", "LEAVE 1", "LOST 1"));
+    EXPECT_TRUE(pulsed);
+}
+
+TEST_F(TouchTest, AClickBecomesADragAtFifteenPixels) {
+    SetAreas();
+    Pass(DOWN, 50, 50);
+    EXPECT_THAT(Pass(UP, 64, 50), ElementsAre("CLICK 1", "UP 1", "LEAVE 1", "LOST 1"));
+    Pass(DOWN, 50, 50);
+    EXPECT_THAT(Pass(UP, 65, 50), ElementsAre("DRAG 1", "UP 1", "LEAVE 1", "LOST 1"));
+}
+
+TEST_F(TouchTest, SlidingOntoAnotherAreaDoesNotClickIt) {
+    SetAreas();
+    Pass(DOWN, 50, 50);
+    EXPECT_TRUE(view_.CheckFirstTouch(1));
+    EXPECT_THAT(Pass(MOVE, 150, 50), ElementsAre("ENTER 2", "ON 2", "LEAVE 1", "LOST 1"));
+    EXPECT_TRUE(view_.CheckTouch(2, 0));
+    EXPECT_FALSE(view_.CheckFirstTouch(2));
+    EXPECT_THAT(Pass(UP, 150, 50), ElementsAre("UP 2", "LEAVE 2"));
+
+    SetAreas(nullptr, TouchOption::Create(TouchOption::FLAG_SAME_ID));
+    Pass(DOWN, 50, 50);
+    EXPECT_THAT(Pass(MOVE, 150, 50), ElementsAre("LEAVE 1", "LOST 1"));
+}
+
+TEST_F(TouchTest, PriorityThenSurfaceThenOrderDecideWhoGetsATouch) {
+    struct Case {
+        int flags[3];  // two areas of the view and one of the surface in front, which is 0 wide with a flag of -1
+        Names downs;
+    };
+    const Case cases[] = {
+        {{0, 0, -1}, {"DOWN 1"}},
+        {{0, 0, 0}, {"DOWN 2"}},
+        {{TouchOption::FLAG_MAX_PRIORITY, 0, 0}, {"DOWN 0"}},
+        {{0, 0, TouchOption::FLAG_MIN_PRIORITY}, {"DOWN 1"}},
+        {{0, TouchOption::FLAG_THROUGH, -1}, {"DOWN 1", "DOWN 0"}},
+        {{0, TouchOption::FLAG_CANCEL_TOUCH, -1}, {}},
+    };
+    for (const Case& c : cases) {
+        SetAreas([&] {
+            for (int id = 0; id < 3; id++) {
+                NotingSurface& surface = id == 2 ? app_->front : view_;
+                surface.AddTouchComponent(id, 0, 0, c.flags[id] < 0 ? 0 : 99, 99, 0, TouchOption::Create(c.flags[id]));
+            }
+        });
+        Send(DOWN, 5, 5);
+        Send(UP, 5, 5);
+        RunFrames();
+        Names downs;
+        for (NotingSurface* surface : {&view_, &app_->front}) {
+            std::ranges::copy_if(surface->Take(), std::back_inserter(downs),
+                                 [](auto& n) { return n.starts_with("DOWN"); });
+        }
+        EXPECT_EQ(downs, c.downs);
+    }
+}
+
+TEST_F(TouchTest, GridDragsKeepTheirRemainderAndCellDragsMergeCells) {
+    const Ref<TouchOption> cells = TouchOption::Create();
+    cells->dragCell = {100, 0, 100, 100, 4, 0, 1, 2};
+    SetAreas(TouchOption::Drag(10, 0), cells);
+    Pass(DOWN, 10, 50);
+    for (const auto& [x, steps] : {std::pair(35, 2), {40, 1}, {18, -2}}) {
+        EXPECT_THAT(Pass(MOVE, x, 50), ElementsAre("GRID 1", "ON 1"));
+        EXPECT_EQ(view_.latest[TouchEvent::TYPE_GRID_DRAG].dx, steps);
+    }
+    Pass(UP, 18, 50);
+
+    Pass(DOWN, 101, 50);
+    for (const auto& [x, column] : {std::pair(110, 0), {130, 1}, {160, 1}, {180, 2}}) {
+        Pass(MOVE, x, 50);
+        EXPECT_EQ(view_.latest[TouchEvent::TYPE_CELL_DRAG].dx, column) << x;
+    }
+}
+
+TEST_F(TouchTest, TheTrackOfAScrollBarMovesTheBarAndKeepsTheSelectionInSight) {
+    constexpr int SCROLL = 4 << 16;
+    constexpr int SELECT = 2 << 16;
+    view_.SetScrollComponent(28, {12});
+    SetAreas([&] {
+        view_.AddTouchComponent(12, 200, 0, 20, 10, SCROLL, TouchOption::Create({20, 4, SELECT}));
+        view_.AddTouchComponent(28, 0, 10, 5, 100, 0, TouchOption::Create({2}));
+    });
+    app_->form->values[SELECT] = 1;
+    Pass(DOWN, 210, 60);
+    EXPECT_EQ(app_->form->values[SCROLL], 8);
+    EXPECT_EQ(app_->form->values[SELECT], 17);
+    EXPECT_TRUE(view_.CheckFirstTouch(12, SCROLL));
+}
+
+TEST_F(TouchTest, AnAreaThatVanishesUnderTheFingerIsCancelled) {
+    SetAreas();
+    Pass(DOWN, 50, 50);
+    SetAreas([] {});
+    view_.Take();
+    RunFrames();
+    EXPECT_THAT(view_.Take(), ElementsAre("CANCEL 1", "CANCEL 1"));
+    EXPECT_FALSE(view_.CheckTouch(1));
+}
+
+TEST_F(TouchTest, AFingerThatIsHeldThroughAChangeOfScreenCountsNoMore) {
+    SetAreas();
+    Pass(DOWN, 50, 50);
+    GetCanvas().ClearKeyBuffer();
+    RunFrames();
+    EXPECT_THAT(view_.Take(), ElementsAre("LEAVE 1", "LOST 1"));
+    EXPECT_THAT(Pass(UP, 50, 50), IsEmpty());
+    EXPECT_THAT(Pass(DOWN, 50, 50), ElementsAre("ENTER 1", "ON 1", "DOWN 1"));
+}
+
+TEST_F(TouchTest, CallbacksComeBeforeTheTopFormsHookAndTheHookBeforeTheSurface) {
+    int called = 0;
+    int hooked = 0;
+    SetAreas(TouchOption::Create()->OnTouchEvent([&](const TouchEvent&) { called++; }));
+    view_.RegistTouchEventHook(*app_->form, [&](const TouchEvent& evt) {
+        hooked++;
+        return evt.type == TouchEvent::TYPE_ENTER;
+    });
+    EXPECT_THAT(Pass(DOWN, 50, 50), IsEmpty());
+    EXPECT_EQ(called, 3);
+    EXPECT_EQ(hooked, 0);
+    EXPECT_THAT(Pass(MOVE, 150, 50), ElementsAre("ENTER 2"));
+    EXPECT_EQ(hooked, 2);
+}
+
+TEST_F(TouchTest, TwoFingersPinchInPlaceOfDragging) {
+    SetAreas();
+    for (const float second : {30.f, 60.f}) GetCanvas().OnTouchEvent(MotionEvent(MOVE, {{0, 10, 50}, {1, second, 50}}));
+    RunFrames();
+    EXPECT_THAT(view_.Take(), ElementsAre("PINCH_START 1", "PINCH 1", "ON 1"));
+    EXPECT_EQ(view_.latest[TouchEvent::TYPE_PINCH].pinch, 30);
+}
+
+TEST_F(TouchTest, AFurtherFingerIsReportedUnderItsOwnNumber) {
+    struct Recorder : NotingSurface {
+        void OnReceiveTouchEvent(const MotionEvent& evt) override { actions.push_back(evt.action); }
+        std::vector<int> actions;
+    } recorder;
+    GetCanvas().GetSurfaceManager()->GetSurfaceList().Add(&recorder);
+    // Reading again outside a paint pass sees both fingers land at once.
+    Post(PointerEvent{PointerEvent::DOWN, 10, 10, 0});
+    Post(PointerEvent{PointerEvent::DOWN, 20, 20, 1});
+    RunFrames();
+    recorder.actions.clear();
+    GetCanvas().OnInputUpdate();
+    EXPECT_THAT(recorder.actions, ElementsAre(DOWN, MotionEvent::ACTION_POINTER_2_DOWN));
+    GetCanvas().GetSurfaceManager()->GetSurfaceList().RemoveElement(&recorder);
+}
+
+}  // namespace
+}  // namespace morvo::test
