@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/rect.h"
 #include "game/data/fwd.h"
 #include "game/screens/subwindow/sub_form_types.h"
 #include "game/ui/my_form_base.h"
@@ -15,6 +16,9 @@ class Bangumi;
 class DelayEvent;
 class Human;
 class Map;
+namespace windows {
+struct WindowType;
+}
 
 // Every window that opens over the studio screen. Its type picks its set-up, input and drawing, which give their own
 // meaning to the generic fields. An opener makes it, fills in its subject and pushes it.
@@ -68,6 +72,11 @@ public:
     static constexpr int MODE_SET = 1;
     static constexpr int MODE_HENSYUU = 2;
 
+    struct MenuEntry {
+        int id;          // windows::MENU_*
+        bool available;  // otherwise it is grey, but can still be chosen
+    };
+
     explicit SubForm(int type = TYPE_TALK, int x = 0, int y = 0);
     ~SubForm() override;
 
@@ -101,6 +110,7 @@ public:
 
     // Whether a window of this type can be opened; scripts name types by number.
     static bool IsKnownType(int type);
+    const windows::WindowType& GetType() const;
     bool IsMenu() const;
     bool IsMainMenu() const;
     bool IsTownWindow() const;
@@ -119,6 +129,53 @@ public:
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
     String ToString() const override;
+
+    // ---- Lists: `num` rows of which `showMax` fit (sub_form/widgets.cpp) ----
+
+    // Moves a cursor with up and down, round the ends, and scrolls after it. The second form is for select_.
+    int ScrollControl(int num, int showMax, int value);
+    void ScrollControl(int num, int showMax) { select_ = ScrollControl(num, showMax, select_); }
+    // Moves scrollValue_ no further than it takes to show a row.
+    void ScrollUpdate(int num, int showMax, int value);
+    void ScrollUpdate(int num, int showMax) { ScrollUpdate(num, showMax, select_); }
+    // The scroll bar beside the box, `expand` longer than that. Dragging it also moves the value of the given kind.
+    void DrawScroll(Graphics& g, const WindowFrame& wnd, int num, int showMax, int expand, int selectValueType);
+    // The same without a track to tap, for a scroll position of the kind `value`.
+    void DrawScroll(Graphics& g, const WindowFrame& wnd, int num, int showMax, int expand, int value,
+                    int selectValueType);
+    // These two only show a bar.
+    void DrawScroll(Graphics& g, const WindowFrame& wnd, int num, int showMax, int expand);
+    void DrawHorizontalScroll(Graphics& g, const WindowFrame& wnd, int y, int num, int showMax);
+    // The entries of list1_ that are marked in selectList_.
+    Array<int> GetSelectList() const;
+
+    // ---- Buttons and badges (sub_form/widgets.cpp). A Rect is the button's, for its touch area ----
+
+    Rect DrawCommand(Graphics& g, const String& text, float x, float y, int anchor, bool active, int margin,
+                     bool cursor);
+    Rect DrawCommand(Graphics& g, const String& text, float x, float y, int anchor, bool active, bool cursor);
+    Rect DrawCommand(Graphics& g, const String& text, float x, float y, bool active, bool cursor);
+    // With the text in `color` while it is highlighted.
+    void DrawCommand(Graphics& g, const String& text, int x, int y, int anchor, bool active, int margin, bool cursor,
+                     int color);
+    Rect DrawCommand(const TextFormat& lf, Graphics& g, const String& text, int x, int y, int anchor, bool active,
+                     int margin, bool cursor);
+    // `w` wide, from x on.
+    Rect DrawCommandFixed(Graphics& g, const String& text, int x, int y, int w, int anchor, bool active, bool cursor);
+    static void DrawWakuNum(Graphics& g, int centerX, int centerY, int num);
+    static void DrawInputValue(Graphics& g, int right, int top, int value);
+    static void SetColor(Graphics& g, bool first, int r1, int g1, int b1, int r2, int g2, int b2);
+    void DrawSideFukidashi(Graphics& g, int x, int y, int w, int h, bool left);
+
+    // ---- Menu columns (generic/menu_column.cpp) ----
+
+    void AddMenu(int menuId, bool available);
+    void AddSubMenu(int menuId, bool available);
+    // One frame of input. Returns the entry that was chosen; going back closes the window with `backResult`.
+    std::optional<MenuEntry> FrameMenu(int backResult = -1);
+    // `kind` is a windows::COLUMN_*.
+    void DrawMenu(Graphics& g, int kind, bool cursor = true);
+    void UpdateMenuLayout();
 
     // ---- Every window ----
 
@@ -164,8 +221,8 @@ public:
 
     // ---- Menus ----
 
-    Array<Array<int>> menus_;     // entries of {menu id, 1 if available}
-    Array<Array<int>> submenus_;  // empty while no sub-menu is open
+    Array<MenuEntry> menus_;
+    Array<MenuEntry> submenus_;  // empty while no sub-menu is open
     int mainMenuState_ = MAINMENU_STATE_CLOSE_SUBMENU;
     int mainMenuSelectOld_ = 0;
     std::weak_ptr<SubForm> submenuParent_;
