@@ -5,6 +5,7 @@
 
 #include "pack/art/art.h"
 #include "pack/data/data.h"
+#include "pack/places/map_picture.h"
 #include "pack/sound/sound.h"
 
 namespace quendrast::pack {
@@ -36,6 +37,7 @@ int Run(int argc, char** argv) {
     std::string output = buildFolder / "share/quendrast/pack";
     std::vector<std::string> only;
     SheetRequest request;
+    MapRequest mapRequest;
 
     CLI::App app("Compiles the sources in content/ into Quendrast's pack. See docs/content.md.", "quendrast-pack");
     app.require_subcommand(1)->fallthrough();
@@ -54,6 +56,12 @@ int Run(int argc, char** argv) {
     sheet->add_option("--scale", request.scale, "The enlargement")->check(CLI::Range(1, 16))->capture_default_str();
     sheet->add_flag_callback(
         "--japanese", [&] { request.tongue = Tongue::Japanese; }, "Show the Japanese lettering");
+
+    CLI::App* map = app.add_subcommand("map", "Draw a map with its floor and pieces, or a set in its studio");
+    map->add_option("ID", mapRequest.name, "A map's name or id, or a set's name")->required();
+    map->add_option("FILE", output, "The PNG to write")->required();
+    map->add_option("--scale", mapRequest.scale, "The enlargement")->check(CLI::Range(1, 8))->capture_default_str();
+    map->add_flag("--whole", mapRequest.whole, "Show all that the widest and the tallest windows do");
     CLI11_PARSE(app, argc, argv);
 
     Project project(std::filesystem::absolute(root).lexically_normal(), buildFolder / "pack-cache");
@@ -61,6 +69,7 @@ int Run(int argc, char** argv) {
         if (!std::filesystem::is_directory(project.GetRoot() / "content"))
             throw SourceError({root}, "holds no content/; use --root");
         if (*sheet) return WriteWholeFile(output, MakeContactSheet(project, request).ToPng());
+        if (*map) return WriteWholeFile(output, MakeMapPicture(project, mapRequest).ToPng());
         Compile(project, only);
         if (*build && project.problems.GetErrors().empty()) project.WriteTo(output);
     });
