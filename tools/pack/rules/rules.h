@@ -13,6 +13,11 @@ struct GameData {
 // Something that the game's code expects of its data, beyond the form of each cell.
 using Rule = void (*)(const GameData& game, Problems& problems);
 
-inline const std::vector<Rule> RULES = {};
+// Furniture and routes of the offices, the spots of the studios, and sets that fit their stage.
+void CheckMaps(const GameData& game, Problems& problems);
+void CheckSets(const GameData& game, Problems& problems);
+void CheckPieces(const GameData& game, Problems& problems);
+
+inline const std::vector<Rule> RULES = {CheckMaps, CheckSets, CheckPieces};
 
 }  // namespace quendrast::pack
