@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "desktop/services/folders.h"
+#include "pack/rules/rules.h"
+
+namespace quendrast::pack {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+struct Edit {
+    std::string file;
+    std::string from;
+    std::string to;
+};
+
+// What the rules for places say about the real content after one edit.
+std::vector<std::string> ComplaintsAfter(const Edit& edit) {
+    const std::filesystem::path source = QUENDRAST_SOURCE_DIR;
+    const morvo::desktop::TemporaryFolder root;
+    std::filesystem::copy(source / "content", root.GetPath() / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(source / "src", root.GetPath() / "src");
+    const std::filesystem::path path = root.GetPath() / "content" / edit.file;
+    std::string text = ReadWholeFile(path);
+    WriteWholeFile(path, ToBytes(text.replace(text.find(edit.from), edit.from.size(), edit.to)));
+
+    Project project(root.GetPath(), root.GetPath() / "cache");
+    const Database database(project);
+    const GameData game{database, ReadMapLayouts(project, database)};
+    Problems problems;
+    for (const Rule rule : {CheckMaps, CheckSets, CheckPieces}) rule(game, problems);
+    return problems.GetErrors();
+}
+
+TEST(PlaceRules, AcceptTheContentAsItIs) {
+    EXPECT_THAT(ComplaintsAfter({"maps/office_small.toml", "", ""}), testing::IsEmpty());
+}
+
+TEST(PlaceRules, FindWhatWouldBreakAnOfficeOrAShoot) {
+    const std::string office = "maps/office_small.toml", set = "tables/sets/lounge.toml";
+    const std::pair<Edit, std::string> cases[] = {
+        {{office, "\"pavement 28 33 1 1\",", ""}, "no route leads from the exit"},
+        {{office, "steel_chair 21 30 up", "steel_chair 21 30 down"}, "needs its desk before it"},
+        {{office, "steel_desk 25 29 up", "steel_desk 28 29 up"}, "in blocks of two by two"},
+        {{"maps/studio_small.toml", "camera_spot", "crew_spot"}, "needs its camera_spot"},
+        {{set, "lounge_table 21 21", "lounge_table 21 19"}, "overlaps lounge_sofa"},
+        {{set, "lounge_table 21 21", "lounge_table 25 21"}, "is off the floor"},
+        {{set, "lounge_table 21 21", "fish_tank 21 21"}, "is art"},
+        {{set, "lounge_sofa 22 18", "lounge_sofa 22 16"}, "the room for art on this set is 15"},
+    };
+    for (const auto& [edit, complaint] : cases) EXPECT_THAT(ComplaintsAfter(edit), Contains(HasSubstr(complaint)));
+}
+
+}  // namespace
+}  // namespace quendrast::pack
