@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/base.h"
+#include "game/screens/surfaces/texture_sheet.h"
 #include "game/screens/surfaces/touch_ids.h"
 #include "shell/touch/surface_base.h"
 #include "shell/touch/touch_option.h"
@@ -90,6 +91,9 @@ public:
     // A rectangle in drawing coordinates. Scroll bars, sliders and the plus and minus buttons are drawn as well.
     static Ref<TouchComponent> AddTouch(Graphics& g, int id, int x, int y, int w, int h, int value = 0,
                                         const Ref<TouchOption>& opt = nullptr);
+    // A rectangle of the game area, whatever the drawing origin is. Nothing is drawn.
+    static Ref<TouchComponent> AddTouch(std::nullptr_t, int id, int x, int y, int w, int h, int value = 0,
+                                        const Ref<TouchOption>& opt = nullptr);
     // A part of an image, which is drawn as well.
     static Ref<TouchComponent> AddTouch(Graphics& g, int id, const Ref<Image>& img, int x, int y, int u, int v, int w,
                                         int h, int value = 0, const Ref<TouchOption>& opt = nullptr);
@@ -140,17 +144,80 @@ public:
     // How far the pad's side soft keys reach into the view.
     int GetSideSoftWidth() const;
 
+    // ---- The view's own pictures, which show at three quarters of their authored size ----
+
+    void DrawImage(Graphics& g, float x, float y, int imgId) const;
+    void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int imgId) const;
+    RectF GetImageRect(int imgId) const;
+
+    struct Knob {
+        int top;
+        int length;
+    };
+    // `value` is the first row on show, `maximum` the last row there is and `largeChange` how many rows show. Type 1 is
+    // the narrower style of ID_VSCROLLBAR2.
+    static Knob DrawVerticalScroll(Graphics& g, int x, int y, int w, int h, int value, int maximum, int largeChange,
+                                   bool touch, int type);
+
 private:
+    static constexpr std::int64_t NO_MARK = -1;
+
+    // A marker frame, which is drawn after all the forms.
+    struct DelayedPaint {
+        Rect box;
+        float scale;
+    };
+
     GameView();
 
+    // Registration (game_view/areas.cpp, widgets.cpp, lists.cpp)
     // Every AddTouch ends here. Without `g` the rectangle is absolute and nothing is drawn.
     Ref<TouchComponent> _addTouch(Ptr<Graphics> g, int id, int x, int y, int w, int h, int value, Ref<TouchOption> opt);
+    // Returns the part of the widget that takes touches.
+    Rect DrawWidget(Graphics& g, int id, const Rect& box, int value, const Ref<TouchOption>& opt);
+    Rect DrawTrackBar(Graphics& g, const Rect& box, int value, const TouchOption& opt);
+    Rect DrawScrollBar(Graphics& g, int id, const Rect& box, int value, TouchOption& opt);
+    Ref<TouchComponent> AddArrow(Graphics& g, int id, Point at, const Rect& bounds, int frame, int value,
+                                 const Ref<TouchOption>& opt);
+    void Decorate(Graphics& g, int id, const Rect& box, int value, const TouchOption& opt, Point origin);
+    Rect GetReach(int id, const Rect& box, int value, Ref<TouchOption>& opt);
+    void SplitOverlaps(TouchComponent& area);
+    void ExtendScrollingList();
 
-    std::int64_t markComponentKey_ = -1;
+    // Drawing (game_view/drawing.cpp)
+    void AddDelayPaintBuffer(const Graphics& g, const Rect& box);
+    void DrawDelayed(Graphics& g);
+    void DrawMarker(Graphics& g, Rect box);
+
+    // What a touch does by default (game_view/touch.cpp)
+    void OnTouchTitleMenu(int type, int value, const TouchEvent& e);
+    void OnTouchDlgPage(int type, int value, const TouchEvent& e);
+    void OnTouchDlgCmd(int type, int value, const TouchEvent& e);
+    void OnTouchList(int type, int value, const TouchEvent& e);
+    void OnTouchKeyClick(int type, int value, const TouchEvent& e);
+    void OnTouchKeyPress(int type, int value, const TouchEvent& e);
+    void OnTouchKeyDown(int type, int value, const TouchEvent& e);
+    void OnTouchKeyUp(int type, int value, const TouchEvent& e);
+    void OnTouchMainMenu(int type, int value, const TouchEvent& e);
+    void OnTouchVScrollBar(int type, int value, const TouchEvent& e);
+    void OnTouchVScrollButton(int type, int value, const TouchEvent& e);
+    void OnTouchUnMarker(int type, int value, const TouchEvent& e);
+    void OnTouchTrackBar(int type, int value, const TouchEvent& e);
+    void OnTouchOver(int type, int value, const TouchEvent& e);
+    void OnTouchArrowPress(int type, int value, const TouchEvent& e);
+    void onTouchBottomBar(int type, int value, const TouchEvent& e);
+    void onTouchKeyEnter(int type, int value, const TouchEvent& e);
+    void OnTouchBox(int type, int value, const TouchEvent& e);
+    // True when the tap only marks the area.
+    bool MarkFirst(const TouchComponent& area);
+    void AddArrowEffect(const Ref<TouchComponent>& area, bool leftPicture, bool driftLeft);
+
+    std::int64_t markComponentKey_ = NO_MARK;
     int markComponentFrame_ = 0;
     bool addScrollMargin_ = false;  // asked for by the last scroll bar drawn
     int loopFrame_ = 0;
-    Vector<Array<int>> delayPaintBuffer_;  // marker frames, drawn after all the forms
+    Vector<DelayedPaint> delayPaintBuffer_;
+    TextureSheet images_;
     Font font_;
 };
 

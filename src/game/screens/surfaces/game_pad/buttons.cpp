@@ -1,0 +1,188 @@
+// One button of the pad: its picture, its label and its touch area.
+
+#include "core/jsystem.h"
+#include "forms/form_base.h"
+#include "game/screens/surfaces/game_pad/tables.h"
+#include "game/screens/surfaces/game_view.h"
+#include "game/state/constants/display.h"
+#include "game/ui/form_manager.h"
+#include "graphics/scopes.h"
+#include "shell/canvas.h"
+#include "text/language.h"
+#include "text/text_layout.h"
+
+namespace quendrast {
+
+using namespace pad;
+
+namespace {
+
+constexpr int CENTRED = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE;
+constexpr int SMALL_FONT_SIZE = 8;
+constexpr int LOGO_FRAME_MS = 400;
+constexpr int LOGO_ROOM = 12;
+
+// Absent for a button that is no soft key.
+Canvas::SoftLabel GetSoftLabel(int id) {
+    const Canvas& canvas = Canvas::GetInstance();
+    if (id == GamePad::ID_WEB) return canvas.GetSoftLabelL();
+    if (id == GamePad::ID_SOFTM) return canvas.GetSoftLabel(canvas.GetSoftLabel(SOFT_KEY_3) ? SOFT_KEY_3 : SOFT_KEY_4);
+    return id < SOFT_KEY_COUNT ? canvas.GetSoftLabel(id) : std::nullopt;
+}
+
+int GetTopFormId() {
+    const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
+    return top ? top->GetId() : -1;
+}
+
+bool IsDirectionPad(int id) { return IsArrow(id) || id == GamePad::ID_SELECT; }
+
+bool IsHideable(int id) {
+    return (id >= GamePad::ID_DEBUG && id <= GamePad::ID_OPTION) || id == GamePad::ID_CAPTCHA || id == GamePad::ID_HIDE;
+}
+
+bool ShowsWhileDisabled(int id, int mode) {
+    if (id == GamePad::ID_SOFTM && mode == GamePad::MODE_FULL) return false;
+    const bool optional = id >= GamePad::ID_SOFT3 && id <= GamePad::ID_SOFTM;
+    return COMPONENTS[id].disabled != TEX_NONE && (!optional || GetSoftLabel(id));
+}
+
+// On the smallest landscape view, these keys of the studio screen have its own buttons right above them.
+bool IsCrowded(int id) {
+    GameView& view = GameView::GetInstance();
+    if (GetTopFormId() != FORMID_GAME || view.GetGameWidth() != 320 || view.GetGameHeight() != 240) return false;
+    const auto shows = [label = GetSoftLabel(id)](int soft) { return label == softLabels_[soft]; };
+    if (id == GamePad::ID_SOFT2) return shows(SOFT_MENU);
+    return id == GamePad::ID_SOFT4 && (shows(SOFT_KOUSOKU_ON) || shows(SOFT_KOUSOKU_OFF));
+}
+
+bool IsWindowBackKey(int id) {
+    return id == GamePad::ID_SOFT2 && GetSoftLabel(id) == softLabels_[SOFT_MODORU] &&
+           (GetTopFormId() == FORMID_RANK || GetTopFormId() == FORMID_SUB);
+}
+
+void Register(GamePad& pad, int id, const Rect& reach, int value, int flags, float x, float y) {
+    const auto area =
+        pad.AddTouchComponent(id, reach.X, reach.Y, reach.Width, reach.Height, value, TouchOption::Create(flags));
+    if (area) area->SetPaint(ToInt(x), ToInt(y));
+}
+
+}  // namespace
+
+bool GamePad::IsSoftLabelID(int id) { return id <= ID_SOFT4 || id == ID_WEB; }
+
+void GamePad::AddTouch(Graphics& g, float x, float y, int id, int value, bool enable) {
+    x += g.GetOriginFX();
+    y += g.GetOriginFY();
+    const OriginScope absolute(g, 0, 0, false);
+    if (DrawSoftLabel(g, x, y, id, value, enable)) return;
+    if (!enable) {
+        if (ShowsWhileDisabled(id, mode_)) DrawImage(g, x, y, COMPONENTS[id].disabled);
+        return;
+    }
+    if (!hideDebugButton_ || !IsHideable(id)) DrawButton(g, x, y, id);
+
+    Rect reach = GetReach(x, y, id);
+    if (IsOverlapStyle() && IsWindowBackKey(id))
+        reach = {reach.X - 10, reach.Y - 30, reach.Width + 20, reach.Height + 60};
+    const bool through = IsArrow(id) || id == ID_DIALOG || (id == ID_SKIP && mode_ == MODE_FULL);
+    const int flags =
+        (through ? TouchOption::FLAG_THROUGH : 0) | (IsOverlapStyle() ? 0 : TouchOption::FLAG_MIN_PRIORITY);
+    Register(*this, id, reach, value, flags, x, y);
+}
+
+Rect GamePad::GetReach(float x, float y, int id) const {
+    Button button = COMPONENTS[id];
+    if (narrowArrows_ && id == ID_LEFT) button.left = 0;
+    if (narrowArrows_ && id == ID_RIGHT) button.right = 0;
+    const TextureSheet::Texture& face = images_[button.pressed];
+    return {ToInt(x - button.left + face.x), ToInt(y - button.top + face.y),
+            button.left + face.w + button.right - face.x, button.top + face.h + button.bottom - face.y};
+}
+
+void GamePad::DrawButton(Graphics& g, float x, float y, int id) const {
+    const Button& button = COMPONENTS[id];
+    if (!IsDirectionPad(id)) DrawImage(g, x, y, button.normal);
+    if (CheckFirstTouch(id)) DrawImage(g, x, y, button.pressed);
+    if (IsDirectionPad(id)) return;
+    if (IsSwitch(id)) return DrawImage(g, x + 26, y + 4, id == ID_PAD_ON ? TEX_PAD_ON : TEX_PAD_OFF);
+
+    const TextureSheet::Texture& face = images_[button.normal];
+    float centreX = x + (face.x + face.w) * 0.5f - 1;
+    const float centreY = y + (face.y + face.h) * 0.5f - 1;
+    if (id == ID_WEB) {
+        DrawSiteLogo(g, centreX, centreY, 1);
+        centreX += LOGO_ROOM;
+    }
+    const FontScope font(g, button.normal == TEX_SBUTTON ? SMALL_FONT_SIZE : font_.GetSize());
+    const String label = id >= ID_DEBUG ? GetDebugLabel(id) : GetSoftLabel(id).value_or(u"");
+    TextLayout::Draw(g, Language::TranslateSoftLabel(label), centreX - 30, centreY - 6, 60, 12, Graphics::BLACK, 0,
+                     CENTRED);
+}
+
+String GamePad::GetDebugLabel(int id) const {
+    switch (id) {
+        case ID_DEBUG: return u"debug";
+        case ID_SKIP: return u"skip";
+        case ID_DIALOG: return u"dialog";
+        case ID_HITTEST: return u"hittest";
+        case ID_SLOW: return u"slow";
+        case ID_OPTION: return Concat(optionPage_ + 1, u" / ", optionPageMax_);
+        case ID_LAYOUT: return u"layout";
+        case ID_PAUSE: return FormManager::GetInstance().IsPause() ? u"play" : u"pause";
+        case ID_CAPTCHA: return u"captcha";
+        default: return u"hide";
+    }
+}
+
+// (x, y) is the middle of the key.
+void GamePad::DrawSiteLogo(Graphics& g, float x, float y, float scale) const {
+    const int logo = JSystem::CurrentTimeMillis() / LOGO_FRAME_MS % 2 == 0 ? TEX_MORVO1 : TEX_MORVO2;
+    const ScopedValue smooth(g.linearFilter_, true);
+    DrawScaledImage(g, x - 27 * scale, y - 10 * scale, ToInt(images_[logo].w * scale), ToInt(images_[logo].h * scale),
+                    logo);
+}
+
+// A soft key that has shrunk toward its corner of the screen.
+bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bool enable) {
+    const float ratio = GetSideViewRatio();
+    const Canvas::SoftLabel label = GetSoftLabel(id);
+    if (ratio <= 0 || !IsSoftLabelID(id) || !label) return false;
+
+    const Button& button = COMPONENTS[id];
+    const bool onRight = x >= GameView::GetInstance().GetGameWidth();
+    const auto place = [&](int imgId) {
+        const TextureSheet::Texture& face = images_[imgId];
+        return PointF(onRight ? x + face.w - ToInt(ratio * face.w) : x, y + face.h - ToInt(ratio * face.h));
+    };
+    const PointF at = place(button.normal);
+    if (id == ID_SOFT1 || id == ID_WEB) DrawSoftLabelImage(g, at.X - 2, at.Y - 2.25f, TEX_SOFT1_FRAME);
+    if (id == ID_SOFT2) DrawSoftLabelImage(g, at.X - 6, at.Y - 2.25f, TEX_SOFT2_FRAME);
+    DrawSoftLabelImage(g, at.X, at.Y, enable ? button.normal : button.disabled);
+    if (!enable) return true;
+    if (CheckFirstTouch(id)) DrawSoftLabelImage(g, place(button.pressed).X, place(button.pressed).Y, button.pressed);
+
+    const TextureSheet::Texture& face = images_[button.normal];
+    float centreX = at.X + ratio * (face.x + face.w) * 0.5f - 1;
+    const float centreY = at.Y + ratio * (face.y + face.h) * 0.5f - 1;
+    if (id == ID_WEB) {
+        DrawSiteLogo(g, centreX, centreY, ratio);
+        centreX += LOGO_ROOM * ratio;
+    }
+    Font shrunk = font_;
+    shrunk.SetSize(ToInt(font_.GetSize() * ratio), false);
+    const FontScope font(g, shrunk);
+    g.DrawString(Language::TranslateSoftLabel(*label), centreX, centreY, CENTRED, Graphics::BLACK);
+
+    // The area narrows with the key, and makes up for that in height.
+    Rect reach = GetReach(at.X, at.Y, id);
+    reach.Width = ToInt(ratio * reach.Width);
+    const TextureSheet::Texture& pressed = images_[button.pressed];
+    const int above = IsCrowded(id) ? -button.top : ToInt((1 - ratio) * pressed.h * 0.5f);
+    reach.Y -= above;
+    reach.Height += above - (IsCrowded(id) ? button.bottom : 0);
+    Register(*this, id, reach, value, TouchOption::FLAG_TOP_PRIORITY, at.X, at.Y);
+    return true;
+}
+
+}  // namespace quendrast

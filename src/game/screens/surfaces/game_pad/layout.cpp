@@ -1,0 +1,151 @@
+// Where the pad's buttons stand in each of its modes.
+
+#include "core/config.h"
+#include "core/text/jstring.h"
+#include "game/screens/subwindow/sub_form.h"
+#include "game/screens/surfaces/game_banner.h"
+#include "game/screens/surfaces/game_pad/tables.h"
+#include "game/screens/surfaces/game_view.h"
+#include "game/screens/surfaces/surface_scope.h"
+#include "game/ui/form_manager.h"
+#include "shell/canvas.h"
+#include "text/language.h"
+
+namespace quendrast {
+
+using namespace pad;
+
+namespace {
+
+constexpr FixedArray<StringView, 3> WEB_NAMES{u"ｻｲﾄ", u"site", u"web"};
+
+constexpr PointF LEFT_KEY(5, 7);
+constexpr PointF RIGHT_KEY(243, 7);
+constexpr PointF RIGHTS_NOTICE(15, 48);
+constexpr int SWITCH_FROM_BOTTOM = 28;
+
+bool IsSiteLabel(const Canvas::SoftLabel& label) {
+    return label &&
+           std::ranges::any_of(WEB_NAMES, [&](StringView name) { return StringEx::EqualsIgnoreCase(*label, name); });
+}
+
+bool HasText(const Canvas::SoftLabel& label) { return label && !label->empty(); }
+
+bool IsMainMenuOnTop() {
+    const auto window = RefCast<SubForm>(FormManager::GetInstance().GetTopForm());
+    return window && window->IsMainMenu();
+}
+
+int GetPixelsBelowView(const SurfaceBase& pad) {
+    const GameView& view = GameView::GetInstance();
+    return pad.y_ + pad.height_ - view.y_ - view.height_;
+}
+
+}  // namespace
+
+void GamePad::Draw(Graphics& g) {
+    const SurfaceScope surface(g, *this, 100, font_);
+    const NoLocalizeScope fullSize;
+    DrawBackground(g);
+
+    g.Scale(scaleRatio_);
+    const float height = ToUnits(GetPixelsBelowView(*this));
+    const OriginScope strip(g, 0, IsOverlapStyle() ? 0 : ToUnits(height_) - height, false);
+    switch (mode_) {
+        case MODE_FULL: DrawFullPad(g, height); break;
+        case MODE_PLAIN: DrawPlainPad(g, height); break;
+        default: DrawOverlapPad(g);
+    }
+    DrawVersion(g);
+
+    const FormManager& forms = FormManager::GetInstance();
+    if (Config::DEBUG && !forms.IsPause() && !forms.capturing_ && !hideDebugButton_) DrawDebugButtons(g, height);
+}
+
+// In pixels.
+void GamePad::DrawBackground(Graphics& g) const {
+    const int above = GameView::GetInstance().y_ - y_;
+    if (above > 0) {
+        const int height = std::max(above, images_[TEX_BG_HIDE2_TOP].h);
+        DrawScaledImage(g, 0, above - height, width_, height, TEX_BG_HIDE2_TOP);
+    }
+    const int below = GetPixelsBelowView(*this);
+    if (mode_ == MODE_FULL) {
+        DrawScaledImage(g, 0, height_ - below - 0.5f, width_, below, TEX_BG_SHOW);
+    } else if (mode_ == MODE_PLAIN && below > 0) {
+        const int height = std::max(below, images_[TEX_BG_HIDE2_BOTTOM].h);
+        DrawScaledImage(g, 0, height_ - below - 1, width_, height + 1, TEX_BG_HIDE2_BOTTOM);
+    }
+}
+
+void GamePad::DrawFullPad(Graphics& g, float height) {
+    AddTouch(g, 107, -1, ID_UP, KEY_UP);
+    AddTouch(g, 107, 106, ID_DOWN, KEY_DOWN);
+    AddTouch(g, 81, 26, ID_LEFT, KEY_LEFT);
+    AddTouch(g, 185, 26, ID_RIGHT, KEY_RIGHT);
+    AddTouch(g, 121, 41, ID_SELECT, KEY_SELECT);
+    DrawSoftKeys(g, LEFT_KEY, RIGHT_KEY, {5, 57}, {243, 57}, RIGHTS_NOTICE);
+    DrawWatch(g, 320, 143);
+    DrawBattery(g, 292, 142);
+    AddTouch(g, 5, height - SWITCH_FROM_BOTTOM, ID_PAD_OFF);
+}
+
+void GamePad::DrawPlainPad(Graphics& g, float height) {
+    DrawSoftKeys(g, LEFT_KEY, RIGHT_KEY, {84, 7}, {164, 7}, RIGHTS_NOTICE);
+    if (HasRoomForFullPad()) AddTouch(g, 122, height - SWITCH_FROM_BOTTOM, ID_PAD_ON);
+}
+
+bool GamePad::HasRoomForFullPad() const {
+    const float room = Canvas::GetInstance().GetHeight() - GameView::GetInstance().scaleRatio_ * 240 / 100 -
+                       GameBanner::GetInstance().height_;
+    return room >= scaleRatio_ * SIZE_FULL / 100;
+}
+
+void GamePad::DrawOverlapPad(Graphics& g) {
+    const Canvas& canvas = Canvas::GetInstance();
+    const float width = ToUnits(width_);
+    const float height = ToUnits(height_);
+    const bool small = IsSmallSideView();
+    if (!small && canvas.GetSoftLabelL()) DrawImage(g, 0, height - 46, TEX_SOFT1_FRAME);
+    if (!small && canvas.GetSoftLabelR()) DrawImage(g, width - 85, height - 46, TEX_SOFT2_FRAME);
+
+    const float right = width - (small ? 74 : 76);
+    const float lower = height - 39;
+    const float upper = height - (small ? 64 : 89);
+    const float notchRoom = GetSensorHousing() == Alignment::Right ? 25 : 0;
+    DrawSoftKeys(g, {3, lower}, {right, lower}, {3, upper}, {right - notchRoom, upper},
+                 small ? PointF(1, lower - 6) : PointF(13, lower - 20));
+    if (!IsMainMenuOnTop()) return;
+    DrawWatch(g, width + 2, height - 58);
+    DrawBattery(g, width - 26, height - 59);
+}
+
+// The site key comes with the rights notice, in place of the third and fourth keys.
+void GamePad::DrawSoftKeys(Graphics& g, PointF left, PointF right, PointF third, PointF fourth, PointF notice) {
+    const Canvas& canvas = Canvas::GetInstance();
+    const bool site = IsSiteLabel(canvas.GetSoftLabelL());
+    if (!site && canvas.GetSoftLabel(SOFT_KEY_3)) AddTouch(g, third.X, third.Y, ID_SOFT3, KEY_SOFT3);
+    if (!site && canvas.GetSoftLabel(SOFT_KEY_4)) AddTouch(g, fourth.X, fourth.Y, ID_SOFT4, KEY_SOFT4);
+    AddTouch(g, left.X, left.Y, site ? ID_WEB : ID_SOFT1, KEY_SOFT1, HasText(canvas.GetSoftLabelL()));
+    AddTouch(g, right.X, right.Y, ID_SOFT2, KEY_SOFT2, HasText(canvas.GetSoftLabelR()));
+    if (site) DrawImage(g, notice.X, notice.Y, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
+}
+
+void GamePad::DrawDebugButtons(Graphics& g, float height) {
+    if (mode_ == MODE_FULL) {
+        AddTouch(g, 243, 110, ID_SKIP, KEY_4);
+        AddTouch(g, 5, 64, ID_DEBUG, KEY_0);
+        if (Config::PTW) return;
+        AddTouch(g, 5, 90, ID_CAPTCHA);
+        AddTouch(g, 243, 90, ID_DIALOG, KEY_6);
+        AddTouch(g, 243, 64, ID_HITTEST);
+        AddTouch(g, 5, 110, ID_HIDE);
+    } else if (mode_ == MODE_PLAIN) {
+        AddTouch(g, 242, height - 21, ID_SKIP, KEY_4);
+        if (Config::PTW) return;
+        AddTouch(g, 4, height - 21, ID_HITTEST);
+        AddTouch(g, 4, height - 36, ID_CAPTCHA);
+    }
+}
+
+}  // namespace quendrast

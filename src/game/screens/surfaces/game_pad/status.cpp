@@ -1,0 +1,68 @@
+// The pad's clock, battery gauge and version text.
+
+#include "core/config.h"
+#include "core/jsystem.h"
+#include "core/time/jcalendar.h"
+#include "game/screens/surfaces/game_pad/tables.h"
+#include "game/state/constants/display.h"
+#include "game/state/constants/rules.h"
+#include "game/ui/form_manager.h"
+#include "graphics/graphics.h"
+#include "shell/iapplication.h"
+#include "text/language.h"
+
+namespace quendrast {
+
+using namespace pad;
+
+namespace {
+
+constexpr int MINUTE_MS = 60'000;
+constexpr int COLOR_VERSION_OUTLINE = Rgb(44, 46, 91);
+
+String GetVersionText() {
+    const bool otherStore =
+        Config::BUILD_TYPE == Config::BUILDTYPE_AMAZON && Config::APPLI_TYPE != Config::APPLITYPE_IPHONE;
+    return Concat(u"ver ", Concat(APPLI_VERSION).insert(1, u"."), otherStore ? u"-k" : u"");
+}
+
+}  // namespace
+
+// (x, y) is the right edge of the room that the clock shares with the battery.
+void GamePad::DrawWatch(Graphics& g, float x, float y) {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    if (now < watch_.rangeMin || now >= watch_.rangeMax) {
+        const JCalendar calendar;
+        const std::int64_t start = now - calendar.Get(JCalendar::SECOND) * 1000 - calendar.Get(JCalendar::MILLISECOND);
+        watch_ = {calendar.Get(JCalendar::HOUR_OF_DAY), calendar.Get(JCalendar::MINUTE), start, start + MINUTE_MS};
+    }
+
+    int hour = watch_.hour;
+    if (Language::IsUSA()) {
+        hour < 12 ? DrawImage(g, x - 81, y, TEX_AM) : DrawImage(g, x - 81, y + 5, TEX_PM);
+        hour %= 12;
+    }
+    if (hour > 9) DrawImage(g, x - 70, y, TEX_0 + hour / 10);
+    DrawImage(g, x - 61, y, TEX_0 + hour % 10);
+    DrawImage(g, x - 52, y, TEX_COLON);
+    DrawImage(g, x - 47, y, TEX_0 + watch_.minute / 10);
+    DrawImage(g, x - 38, y, TEX_0 + watch_.minute % 10);
+}
+
+void GamePad::DrawBattery(Graphics& g, float x, float y) const {
+    const int level = std::clamp(IApplication::GetBattery(), 0, 100) * (TEX_BATTERY13 - TEX_BATTERY0) / 100;
+    DrawImage(g, x, y, IApplication::IsBatteryCharging() ? TEX_BATTERY_CHARGE : TEX_BATTERY0 + level);
+}
+
+void GamePad::DrawVersion(Graphics& g) const {
+    if (!versionVisible_ || (Config::DEBUG && FormManager::GetInstance().capturing_)) return;
+    g.SetColor(Graphics::WHITE);
+    if (IsOverlapStyle()) {
+        g.DrawStringBold(GetVersionText(), ToUnits(width_) - 40, ToUnits(height_) - 60, COLOR_VERSION_OUTLINE,
+                         Graphics::ANCHOR_CENTER);
+    } else {
+        g.DrawString(GetVersionText(), 277, 45, Graphics::ANCHOR_CENTER);
+    }
+}
+
+}  // namespace quendrast

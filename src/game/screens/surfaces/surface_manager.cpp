@@ -1,0 +1,150 @@
+#include "game/screens/surfaces/surface_manager.h"
+
+#include "core/config.h"
+#include "core/jthread.h"
+#include "core/math/graph.h"
+#include "game/online/morvo_service.h"
+#include "game/screens/boot/packaged_files.h"
+#include "game/screens/surfaces/game_banner.h"
+#include "game/screens/surfaces/game_pad.h"
+#include "game/screens/surfaces/game_view.h"
+#include "game/screens/surfaces/touch_effect.h"
+#include "game/state/app_data.h"
+#include "game/ui/form_manager.h"
+#include "graphics/graphics.h"
+#include "graphics/morvolib.h"
+#include "platform/ads/ad_mob_view.h"
+#include "platform/morvo_plugin.h"
+#include "shell/canvas.h"
+#include "shell/iapplication.h"
+#include "storage/jar_inflater.h"
+
+namespace quendrast {
+namespace {
+
+constexpr int VIEW_UNITS = 240;
+constexpr int PAD_UNITS = 320;
+constexpr int SIZE_PLAIN_WIDE = 65;
+constexpr int AD_SIZE_ANY_ORIENTATION = 4;
+constexpr int PIXELS_PER_POINT = 3;
+constexpr int FULLSCREEN_SETTLE_MS = 100;
+
+int ToPixels(const SurfaceBase& surface, int units) { return ToInt(surface.scaleRatio_ * units / 100 + 0.01f); }
+
+// Without their pictures the surfaces still work.
+void LoadPictures() {
+    try {
+        JarInflater archive(ReadPackagedFile(u"system.dat"));
+        GameView::Load(archive);
+        GamePad::Load(archive);
+    } catch (const std::exception& e) {
+        Faults::Note(e);
+    }
+}
+
+// `room` is what a square view leaves, in pixels.
+int ChooseMode(const GamePad& pad, int room) {
+    if (room < ToPixels(pad, GamePad::SIZE_PLAIN_MIN)) return GamePad::MODE_OVERLAP;
+    const Ref<Property>& settings = AppData::GetInstance().sysSave_;
+    const bool wantsFullPad = settings && settings->ints[SYSSAVEI_PADMODE] == GamePad::MODE_FULL;
+    return wantsFullPad && room >= ToPixels(pad, GamePad::SIZE_FULL) ? GamePad::MODE_FULL : GamePad::MODE_PLAIN;
+}
+
+// The small pad gets lower as the screen's width goes from 55 to 65 per cent of its height.
+int GetStripHeight(const GamePad& pad, int room, int width, int height) {
+    if (pad.IsOverlapStyle()) return 0;
+    if (pad.GetMode() == GamePad::MODE_FULL) return ToPixels(pad, GamePad::SIZE_FULL);
+    const int plain = Graph::Easing(ToPixels(pad, GamePad::SIZE_PLAIN), ToPixels(pad, SIZE_PLAIN_WIDE), 10,
+                                    DivOrZero(width * 100, height) - 55, 0);
+    return std::min(room - Canvas::GetInstance().GetStatusBarHeight(), plain);
+}
+
+void FollowWithFullscreen(const GamePad& pad) {
+    Canvas& canvas = Canvas::GetInstance();
+    if (pad.IsOverlapStyle() == canvas.IsFullscreen()) return;
+    canvas.Fullscreen(pad.IsOverlapStyle());
+    const bool firstLayout = pad.height_ == 0;
+    if (firstLayout) JThread::Sleep(FULLSCREEN_SETTLE_MS);
+}
+
+void Place(SurfaceBase& surface, const Rect& box) {
+    const bool resized = box.Width != surface.width_ || box.Height != surface.height_;
+    if (resized) TouchEffectManager::GetInstance().RemoveSurface(surface);
+    surface.SetLocation(box.X, box.Y);
+    surface.SetSize(box.Width, box.Height);
+}
+
+}  // namespace
+
+void SurfaceManager::Setup() {
+    if (instance_) return;
+    static SurfaceManager manager;
+    instance_ = &manager;
+    Canvas::GetInstance().SetSurfaceManager(instance_);
+    LoadPictures();
+    view_ = &GameView::GetInstance();
+    gpad_ = &GamePad::GetInstance();
+    gban_ = &GameBanner::GetInstance();
+    manager.surfaceList_ = {view_, gpad_, gban_};
+}
+
+void SurfaceManager::AdjustSurfaceLayout() {
+    if (FormManager::GetInstance().GetFormsNum() == 0) return;
+    UpdateAdMobView();
+    const IApplication& app = IApplication::GetInstance();
+    const Canvas& canvas = Canvas::GetInstance();
+
+    const bool showsBanner =
+        Config::ADMOB_ENABLE && (app.GetWidth() < app.GetHeight() || Config::AD_SIZE == AD_SIZE_ANY_ORIENTATION);
+    const int reserve = showsBanner ? AdMobView::GetAdHeight() : GetSafeAreaBottom();
+    showSafeArea_ = !showsBanner && reserve > 0;
+    const int width = canvas.GetWidth2();
+    const int height = canvas.GetHeight2() - reserve;
+
+    view_->SetScaleRatio(app.GetScaleRatio(false));
+    gpad_->SetScaleRatio(app.GetScaleRatio(true) * VIEW_UNITS / PAD_UNITS);
+    const int side = ToPixels(*view_, VIEW_UNITS);
+    const int room = app.GetHeight() - reserve - side;
+    gpad_->SetMode(ChooseMode(*gpad_, room));
+    FollowWithFullscreen(*gpad_);
+
+    PlaceView(side, width, height - GetStripHeight(*gpad_, room, width, height));
+    Place(*gpad_, {0, 0, width, height});
+    Place(*gban_, showsBanner ? Rect(0, height, app.GetWidth(), reserve) : Rect(0, app.GetHeight(), 0, 0));
+}
+
+// The view stands on the pad's strip, whose top is at `bottom`.
+void SurfaceManager::PlaceView(int side, int width, int bottom) const {
+    if (gpad_->IsOverlapStyle()) return Place(*view_, {0, 0, width, bottom});
+    const int viewport = ToPixels(*view_, IApplication::GetInstance().GetViewport()[1]);
+    const int height = layoutMode_ && viewport > 0 ? std::min(viewport, bottom) : bottom;
+    Place(*view_, {(width - side) / 2, bottom - height, side, height});
+}
+
+void SurfaceManager::UpdateAdMobView() {
+    MorvoService::GetInstance();
+    Canvas::GetInstance().UpdateAdMobView();
+}
+
+int SurfaceManager::GetSafeAreaBottom() {
+    if (gpad_->IsOverlapStyle()) return 0;
+    const auto insets = MorvoPlugin::GetSafeArea();
+    return insets ? (*insets)[MorvoPlugin::SAFEAREA_BOTTOM] * PIXELS_PER_POINT : 0;
+}
+
+void SurfaceManager::Draw(Graphics& g) {
+    if (const int inset = showSafeArea_ ? GetSafeAreaBottom() : 0; inset > 0) {
+        const Ref<Image>& filler = Morvolib::GetImg(Morvolib::SAFEAREA_BG);
+        g.DrawScaledImage(filler, 0, gpad_->y_ + gpad_->height_, gpad_->width_, inset, 0, 0, filler->GetWidth(),
+                          std::min(inset, filler->GetHeight()));
+    }
+    SurfaceManagerBase::Draw(g);
+    TouchEffectManager::GetInstance().Draw(g);
+    TouchEffectManager::GetInstance().Frame();
+}
+
+void SurfaceManager::DrawComponents(Graphics& g) {
+    if (gpad_->visibleTouchRange_ && (gpad_->IsTouch() || view_->IsTouch())) SurfaceManagerBase::DrawComponents(g);
+}
+
+}  // namespace quendrast
