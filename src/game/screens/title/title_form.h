@@ -1,13 +1,99 @@
 #pragma once
 
+#include "core/geometry/rect.h"
+#include "core/vector.h"
+#include "game/data/fwd.h"
+#include "game/state/save/save_box.h"
 #include "game/ui/my_form_base.h"
 
 namespace quendrast {
 
-// The title screen, from which a game is started or continued.
+// The title screen: a studio at work, the menu, and the window in which a game is started, continued or deleted.
 class TitleForm : public MyFormBase {
 public:
+    static constexpr int STATE_MENU = 0;
+    static constexpr int STATE_SAVESLOT = 1;
+
+    static constexpr int MENU_START = 0;
+    static constexpr int MENU_RANKING = 1;
+    static constexpr int MENU_END = 2;
+
+    // The two boxes of a slot.
+    static constexpr int BOX_SUSPENDED = 0;
+    static constexpr int BOX_SAVED = 1;
+
+    // The logo drops in between these frames; then the menu appears.
+    static constexpr int LOGO_FRAME = 60;
+    static constexpr int MENU_FRAME = 100;
+
     TitleForm();
+
+    bool Init() override;
+    // The new-game window calls this too, so that the scene behind it keeps moving.
+    bool Update() override;
+    void Draw(Graphics& g) override;
+    bool Resume() override { return true; }
+    bool Finish() override;
+    bool ProcessBackKey() override;
+    bool OnTouchEvent(const TouchEvent& e) override;
+    int GetTouchValue(int type, int index) override;
+    void SetTouchValue(int type, int value) override;
+    String ToString() const override;
+
+    SaveBox GetSelectedBox() const { return {selectSave_, selectSaveType_ == BOX_SUSPENDED}; }
+
+    int state_ = STATE_MENU;
+    int selMenu_ = MENU_START;
+    int selectSave_ = 0;  // the slot
+    int selectSaveType_ = BOX_SAVED;
+    int titleFrame_ = 0;
+
+private:
+    static constexpr int SCR_TALK = 0;
+    static constexpr int SCR_WAIT = 1;
+    static constexpr int SCR_WARAU = 2;  // laughing
+    static constexpr int SCR_END = 3;
+
+    // A talent who changes pose whenever the timer runs out.
+    struct Performer {
+        Ptr<Character> chara;
+        int pose = SCR_TALK;
+        int timer = 0;
+    };
+
+    void ChangeState(int state);
+    void ChooseCast();
+    void UpdatePoses();
+    // For how many updates "#" had been held, in the update that sees it released; otherwise 0.
+    int UpdatePoundKey();
+    bool UpdateMenu(int poundReleasedAfter);
+    bool UpdateSlotWindow();
+    bool IsRepeating(int key, int otherKey);
+    void NewGame();
+    void ContinueGame();
+    void StartGame(const std::function<void()>& prepare, const String& failure);
+
+    // Drawing (title_drawing.cpp)
+    void DrawPerformer(Graphics& g, const Performer& performer, int x, int y, int body, int laughingBody, int scale);
+    void DrawStage(Graphics& g, Point picture);
+    void DrawDesks(Graphics& g, Point picture);
+    void DrawMonitors(Graphics& g, Point picture);
+    void DrawLogo(Graphics& g);
+    void DrawMenu(Graphics& g);
+    void DrawSlotWindow(Graphics& g);
+    void DrawSaveBox(Graphics& g, int box);
+    void DrawEmptyBox(Graphics& g, int box, const Rect& frame);
+    void DrawCornerButtons(Graphics& g);
+    Rect DrawCommand(const TextFormat& lf, Graphics& g, const String& text, int x, int y, bool active);
+    Rect DrawCommand(Graphics& g, const String& text, int x, int y, int w, bool active);
+
+    int frame_ = 0;
+    int POUND_PRESS_CNT = 0;
+    bool _finishTitleAnim = false;
+    Ref<SubForm> newGameDialog_;
+    Vector<Performer> charaList_;        // on the stage
+    Vector<Performer> charaListM_;       // on the monitors
+    Vector<Ptr<Character>> charaListD_;  // at the desks
 };
 
 }  // namespace quendrast

@@ -5,21 +5,12 @@
 #include "game/sim/maps/map.h"
 #include "game/state/app_data.h"
 #include "game/state/save/game_sections.h"
+#include "game/state/save/save_box.h"
 #include "shell/canvas.h"
 #include "storage/record_store.h"
 
 namespace quendrast {
 namespace {
-
-int RecordOf(int slot, bool autoSave) { return slot + (autoSave ? RSSYS_AUTO1 : RSSYS_SAVE1); }
-
-// What the title screen shows of a record without loading it.
-void WriteSummary(Property& system, const Property& game, int slot, bool autoSave) {
-    system.ints[slot + (autoSave ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE)] =
-        game.ints[SAVEI_YEAR] * 10'000 + game.ints[SAVEI_MONTH] * 100 + game.ints[SAVEI_WEEK];
-    system.strs[slot + (autoSave ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY)] = Concat(game.lngs[SAVEL_MONEY]);
-    system.strs[slot + (autoSave ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME)] = game.strs[SAVES_NAME];
-}
 
 // Art may have been given its command by a newer table than the one that the game was saved with.
 void OpenCommandsOfFoundArt(const RecordTable<ChipModel>& models) {
@@ -42,9 +33,10 @@ void AppData::SaveGame(bool autoSave) {
     WriteSections(*this);
 
     const Bytes record = save_->ToByteArray();
-    RecordStore::WriteRecord(RS_SYSTEM, RecordOf(currentSaveSlot_, autoSave), record);
+    const SaveBox box{currentSaveSlot_, autoSave};
+    RecordStore::WriteRecord(RS_SYSTEM, box.GetRecord(), record);
     saveLine_ = SAVELINE_RECORD_WRITTEN;
-    WriteSummary(*sysSave_, *save_, currentSaveSlot_, autoSave);
+    box.Summarise(*save_);
     saveLine_ = SAVELINE_SUMMARY_UPDATED;
     SaveSystem();
     saveLine_ = SAVELINE_SYSTEM_WRITTEN;
@@ -56,7 +48,7 @@ void AppData::SaveGame(bool autoSave) {
 
 void AppData::LoadGame(int slot, bool autoSave) {
     SelectSlot(slot);
-    const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, RecordOf(slot, autoSave));
+    const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, SaveBox{slot, autoSave}.GetRecord());
     save_ = MakeDefaultSave();
     save_->Load(record);
     NewData();

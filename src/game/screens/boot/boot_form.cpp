@@ -1,0 +1,247 @@
+#include "game/screens/boot/boot_form.h"
+
+#include "core/config.h"
+#include "core/log.h"
+#include "core/text/jstring.h"
+#include "forms/widgets/trophy.h"
+#include "game/screens/boot/packaged_files.h"
+#include "game/screens/subwindow/sub_form.h"
+#include "game/screens/surfaces/game_view.h"
+#include "game/screens/title/sp_form.h"
+#include "game/screens/title/title_form.h"
+#include "game/state/app_data.h"
+#include "game/state/my_config.h"
+#include "game/state/save/save_box.h"
+#include "game/ui/form_manager.h"
+#include "graphics/image_atlas_manager.h"
+#include "graphics/resource_manager.h"
+#include "graphics/scopes.h"
+#include "shell/canvas.h"
+#include "shell/dialog.h"
+#include "shell/iapplication.h"
+#include "storage/record_store.h"
+
+namespace quendrast {
+namespace {
+
+constexpr int SYSTEM_RECORD_CAPACITY = 4096;
+constexpr int GAME_RECORD_CAPACITY = 100'352;
+constexpr int PAUSE_MS = 50;
+
+constexpr int COLOR_PROGRESS_TEXT = Rgb(55, 47, 130);
+constexpr int GAUGE_UNITS = 50;
+constexpr int SEGMENT_UNITS = 10;  // a unit is a pixel
+constexpr int SEGMENT_PITCH = 16;
+
+// Pictures with Japanese lettering, which other languages take from their own folders.
+const Array<String> LETTERED_PICTURES = {u"get.png",        u"grade.png",    u"level.png",          u"level2.png",
+                                         u"level3.png",     u"level4.png",   u"levelup.png",        u"max.png",
+                                         u"new.png",        u"saveload.png", u"str_shinkiroku.png", u"up_down.png",
+                                         u"str_rankup.png", u"calender.png"};
+
+void LoadAtlas(int page) {
+    const String name = Concat(u"atlas/ImageAtlas", page);
+    const Ref<Image> image = Image::Load(ReadPackagedFile(name + u".png"));
+    const String hint = JString::New(ReadPackagedFile(name + u".txt"));
+    ImageAtlasManager::GetInstance().LoadImageAtlas(page, image, hint,
+                                                    MyFormBase::Jp() ? Array<String>() : LETTERED_PICTURES);
+}
+
+// Also completes a store whose first run was cut off.
+void AddMissingRecords() {
+    RecordStore::CreateRecordStore();
+    RecordStore store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    for (int record = store.GetNumRecords(); record <= RSSYS_AUTO2; record++) {
+        store.AddRecord(record == RSSYS_SYSSAVE ? SYSTEM_RECORD_CAPACITY : GAME_RECORD_CAPACITY);
+    }
+}
+
+// For the support desk: high scores and the carry-over may still be got out of it.
+void KeepDamagedSystemRecord() {
+    const auto body =
+        Storage::Read(Storage::MEDIA_RECORDSTORE, false, RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE));
+    if (body && !body->IsEmpty()) Storage::Write(Storage::MEDIA_DATAFOLDER, false, u"damaged/system", *body);
+}
+
+// A debug build may bring a game along for the first slot.
+void InstallTestSave() {
+    try {
+        const Bytes payload = ReadPackagedFile(u"save.bin");
+        RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, payload);
+        SaveBox::OfRecord(RSSYS_SAVE1).Summarise(*SaveBox::Parse(payload));
+        AppData::GetInstance().SaveSystem();
+    } catch (const std::exception& e) {
+        Log::Info(e);
+    }
+}
+
+// An empty or damaged record stays without a summary.
+bool RebuildSummary(SaveBox box) {
+    try {
+        box.Summarise(*SaveBox::Parse(RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord())));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void RebuildSummaries() {
+    bool rebuilt = false;
+    for (const SaveBox box : SAVE_BOXES) rebuilt |= !box.HasGame() && RebuildSummary(box);
+    if (rebuilt) AppData::GetInstance().SaveSystem();
+}
+
+// Leaves the processor to the loader, and meanwhile makes the textures and sounds that it asks for.
+void Pause() {
+    IApplication::Wait([] { return false; }, 1, PAUSE_MS - 1);
+}
+
+}  // namespace
+
+BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
+
+String BootForm::ToString() const { return Concat(u"BootForm:", state_.load()); }
+
+bool BootForm::Init() {
+    MyFormBase::Init();
+    if (MyConfig::LOAD_ATLAS) LoadAtlas(0);
+    OpenSaves();
+    Init2();
+    return true;
+}
+
+// A damaged system record costs the settings, never a saved game: the summaries are rebuilt from the slots.
+void BootForm::OpenSaves() {
+    try {
+        if (apdat_->LoadSystem()) return;
+    } catch (const IOException& e) {
+        Log::Info(e);
+        KeepDamagedSystemRecord();
+    }
+    InitApp();
+}
+
+void BootForm::InitApp() {
+    const bool firstRun = RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords() == 0;
+    AddMissingRecords();
+    apdat_->InitSystemSaveData();
+    apdat_->SaveSystem();
+    if (Config::DEBUG && firstRun) InstallTestSave();
+}
+
+void BootForm::Init2() {
+    RebuildSummaries();
+    canvas_->SetKeyRepeatInterval(10);
+    canvas_->SetKeyDoubleInterval(4);
+    canvas_->RegistBackSoftLabel(LT(u"完了"));
+    Graphics::SetAutoTextLayout(true);
+    Graphics::SetOutlineWidth(0.5f);
+
+    resLoad_ = MakeRef<ResourceManager>();
+    resLoad_->Load(ReadPackagedFile(u"load.dat"));
+    loop_ = bowWait_ = 0;
+    skipLogo_ = false;
+    error_.clear();
+    dialog_ = nullptr;
+    ChangeState(STATE_BOOT);
+
+    app_->SetOrientation(apdat_->sysSave_->ints[SYSSAVEI_SCREEN_ORIENTATION]);
+    IApplication::SetScreenLimit(true);
+    Trophy::StartAchievementSystem({u"MORVOKUN", u"ENDING", u"GRANDPRIX", u"REVIEW", u"RANKING", u"PROGRAM"});
+
+    th_ = JThread(Ref<JRunnable>(Self<BootForm>()));
+    th_.Start();
+}
+
+void BootForm::ChangeState(int state) {
+    IApplication::RunOnUiThread([&] {
+        SetSoftLabel(SOFT_NONE, SOFT_NONE);
+        frame_ = 0;
+        state_ = state;
+    });
+}
+
+bool BootForm::Update() {
+    MyFormBase::Update();
+    if (canvas_->CheckKeyPulse(KEY_1)) Config::SHOW_DEBUG = !Config::SHOW_DEBUG;
+    if (bowWait_ > 0 && canvas_->CheckKeyPulse(KEY_SELECT)) skipLogo_ = true;
+    frame_ = (frame_ + 1) % (4 * WAIT);
+
+    if (state_ == STATE_ERROR) {
+        UpdateError();
+        return true;
+    }
+    if (state_ == STATE_FINISH) formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
+    Pause();
+    return true;
+}
+
+// The game ends once the message is closed, unless the player holds "#" to get to the support screen.
+void BootForm::UpdateError() {
+    if (!dialog_) {
+        if (apdat_->resCom_) {
+            dialog_ = SubForm::MakeDialog(error_);
+            Push(dialog_);
+            return;
+        }
+        Dialog(Dialog::DIALOG_INFO, LT(u"ｴﾗｰ"), error_).Show();
+    }
+    const bool wantsSupport = (canvas_->GetKeypadState() & KEY_POUND) != 0;
+    formMan_->RemoveAllForms();
+    if (!wantsSupport) return;
+    try {
+        std::rethrow_exception(e_);
+    } catch (const std::exception& error) {
+        formMan_->Push(MakeRef<SpForm>(error));
+    }
+}
+
+void BootForm::Draw(Graphics& g) {
+    MyFormBase::Draw(g);
+    if (!resLoad_) return;
+    const int width = view_->GetGameWidth();
+    const int height = view_->GetGameHeight();
+    resLoad_->seb[RESLOAD_BG]->DrawRect(g, 0, 0, width, height, 0, Seb::WrapModes::Repeat, Seb::WrapModes::Repeat);
+    if (state_ == STATE_LOAD) {
+        const int dots = bowWait_ == 0 ? (frame_ - 1) / WAIT : 0;
+        LoadBox(g, LT(u"ｱﾌﾟﾘ起動中") + String(dots, u'.'), loadCnt_, loadMax_, g.StringWidth(LT(u"ｱﾌﾟﾘ起動中...")));
+    }
+    resLoad_->DrawSeb(g, width / 2, height / 2 + 88, RESLOAD_COPY, 0);
+}
+
+// The text stands as if it were `strmaxwidth` wide, so that it keeps still while its dots come and go.
+void BootForm::LoadBox(Graphics& g, const String& str, int cnt, int num, int strmaxwidth) {
+    const int centreX = view_->GetGameWidth() / 2;
+    const int centreY = view_->GetGameHeight() / 2;
+    g.SetSharpnessEnable(true, 1, 48, 48);
+    const ScopeExit plain([&] { g.SetSharpnessEnable(false); });
+
+    loop_ = (loop_ + 1) % std::numeric_limits<int>::max();
+    resLoad_->DrawSebAnchor(g, centreX, centreY, RESLOAD_LOAD, loop_,
+                            Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    g.DrawString(str, centreX - strmaxwidth / 2, centreY + 33, Graphics::ANCHOR_MIDDLE, COLOR_PROGRESS_TEXT);
+
+    Seb& gauge = *resLoad_->seb[RESLOAD_GAUGE];
+    const Rect bounds = gauge.GetBRect(0);
+    const int left = centreX - bounds.Width / 2;
+    const int top = centreY + 46;
+    gauge.Draw(g, left, top, 0, 0);
+    const int units = DivOrZero(cnt * GAUGE_UNITS, num);
+    for (int segment = 0; segment * SEGMENT_UNITS < units && segment + 1 < gauge.GetLayersNum(); segment++) {
+        const int x = left + segment * SEGMENT_PITCH;
+        const int filled = units - segment * SEGMENT_UNITS;
+        std::optional<ClipScope> partial;
+        if (filled < SEGMENT_UNITS) partial.emplace(g, x, top, filled, bounds.Height);
+        gauge.Draw(g, x, top, 0, segment + 1);
+    }
+}
+
+bool BootForm::Finish() {
+    MyFormBase::Finish();
+    th_ = {};
+    if (resLoad_) resLoad_->Dispose();
+    resLoad_ = nullptr;
+    return true;
+}
+
+}  // namespace quendrast

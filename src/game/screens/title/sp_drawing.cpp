@@ -1,0 +1,104 @@
+// The support screen's window. It may have to do without any sprites, when the boot failed early.
+
+#include "game/screens/surfaces/game_view.h"
+#include "game/screens/title/save_package.h"
+#include "game/screens/title/sp_form.h"
+#include "game/screens/title/support_transfer.h"
+#include "game/state/app_data.h"
+#include "graphics/resource_manager.h"
+#include "graphics/scopes.h"
+
+namespace quendrast {
+namespace {
+
+constexpr int WINDOW_WIDTH = 220;
+constexpr int BOX_MARGIN = 6;
+constexpr int FOOTER_HEIGHT = 21;
+constexpr int LINE_HEIGHT = 16;
+constexpr int ROW_GAP = 3;
+
+constexpr int COLOR_PAPER = Rgb(255, 248, 228);
+constexpr int COLOR_SELECTED_ROW = Rgb(200, 200, 255);
+constexpr int COLOR_SEPARATOR = Rgb(206, 187, 153);
+
+int GetRowHeight(bool save) { return save ? 2 * LINE_HEIGHT : LINE_HEIGHT; }
+
+WindowFrame DrawPlainBox(Graphics& g, int height) {
+    const Rect window(10, 135 - height / 2, WINDOW_WIDTH, height - 15);
+    g.FillRect(window.X, window.Y, window.Width, window.Height, COLOR_PAPER);
+    WindowFrame frame{};
+    frame[WNDRET_BOX_LEFT] = window.X + BOX_MARGIN;
+    frame[WNDRET_BOX_RIGHT] = window.GetRight() - BOX_MARGIN;
+    frame[WNDRET_BOX_TOP] = window.Y + BOX_MARGIN;
+    frame[WNDRET_BOX_BOTTOM] = window.GetBottom() - FOOTER_HEIGHT;
+    return frame;
+}
+
+void DrawSummary(Graphics& g, SaveBox box, int left, int right, int y) {
+    g.DrawString(box.GetName(), left + 90 + (right - left - 124) / 2, y, Graphics::ANCHOR_CENTER);
+    g.DrawString(MyFormBase::LF(u"10,,+2"), box.GetDateText(), left + 28, y + LINE_HEIGHT);
+    g.DrawString(MyFormBase::YEN(box.GetMoney(), u"円"), right - 10, y + LINE_HEIGHT, Graphics::ANCHOR_RIGHT);
+}
+
+}  // namespace
+
+void SpForm::Draw(Graphics& g) {
+    MyFormBase::Draw(g);
+    if (!AppData::IsTopForm(*this)) return;
+    const OriginScope origin(g, (view_->GetGameWidth() - 240) / 2, (view_->GetGameHeight() - 240) / 2, false);
+    const WindowFrame frame = DrawFrame(g);
+    const int left = frame[WNDRET_BOX_LEFT];
+    const int right = frame[WNDRET_BOX_RIGHT];
+    const int top = frame[WNDRET_BOX_TOP];
+    const int bottom = frame[WNDRET_BOX_BOTTOM];
+    if (state_ != STATE_MAIN) return DrawProgress(g, top + (bottom - top - 28) / 2);
+
+    int y = top + BOX_MARGIN;
+    for (int row = 0; row < commands_.Size(); row++) {
+        if (row > 0) g.DrawLine(left + 2, y - ROW_GAP - 1, right - 3, y - ROW_GAP - 1, 1, COLOR_SEPARATOR);
+        DrawRow(g, row, left, right, y);
+        y += GetRowHeight(commands_[row].IsSave()) + ROW_GAP;
+    }
+    g.DrawString(LT(u"送る内容を選んでください"), 120, bottom + 5, Graphics::ANCHOR_CENTER, COLOR_FONT_LIGHTBLUE);
+}
+
+WindowFrame SpForm::DrawFrame(Graphics& g) {
+    int height = 48;
+    for (const Command& command : commands_) height += GetRowHeight(command.IsSave()) + ROW_GAP;
+    if (!apdat_->resCom_) return DrawPlainBox(g, height);
+    return DrawWindow(g, WINDOW_WIDTH, height, LT(u"セーブデータの送信"), BOX_MARGIN, BOX_MARGIN, FOOTER_HEIGHT, 80,
+                      WNDFLAG_BOX, 0, -1);
+}
+
+void SpForm::DrawRow(Graphics& g, int row, int left, int right, int y) {
+    const Command& command = commands_[row];
+    const int height = GetRowHeight(command.IsSave());
+    const FontScope font(g, 10);
+    if (row == select_) g.FillRect(left + 4, y - 2, right - left - 8, height, COLOR_SELECTED_ROW);
+    GameView::AddTouch(g, GameView::ID_DLGSEL, left + 4, y - 2, right - left - 8, LINE_HEIGHT,
+                       GameView::VALUE_SELECT | row,
+                       TouchOption::Create()->Margin(0, 0, 10, 10 + height - LINE_HEIGHT));
+
+    g.SetColor(command.IsEmptySave() ? COLOR_FONT_GRAY : COLOR_FONT_BLACK);
+    g.DrawString(command.label, left + (command.IsSave() ? 30 : 10), command.IsEmptySave() ? y + 10 : y);
+    if (command.size) g.DrawString(Concat((*command.size + 1023) / 1024, u"k"), right - 10, y, Graphics::ANCHOR_RIGHT);
+    if (command.IsSave() && command.size) DrawSummary(g, SavePackage::GetBox(command.id), left, right, y);
+
+    const Ref<ResourceManager>& sprites = apdat_->resCom_;
+    if (!sprites) return;
+    if (command.IsSave()) sprites->DrawSeb(g, left + 9, y + 8, RESCOM_SAVELOAD, command.id / SavePackage::KIND_AUTO);
+    if (row != select_) return;
+    sprites->DrawSeb(g, left + 2, y + height / 2 - 1, RESCOM_FINGER_R);
+    sprites->seb[RESCOM_FINGER_R]->Frame();
+}
+
+void SpForm::DrawProgress(Graphics& g, int y) const {
+    const String text = LT(state_ == STATE_SEND ? u"データの送信中" : u"データの受信中");
+    const int half = g.StringWidth(text) / 2;
+    g.SetColor(COLOR_FONT_BLACK);
+    g.DrawString(text + String((frame_ % 16 - 1) / 4, u'.'), 105 - half, y);
+    g.DrawString(Concat(transfer_->GetProgress(), u"%"), 105 + half + 19, y);
+    g.DrawString(LT(u"電源キーを押さないでください。"), 120, y + LINE_HEIGHT, Graphics::ANCHOR_CENTER);
+}
+
+}  // namespace quendrast

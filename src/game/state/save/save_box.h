@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/base.h"
+
+namespace morvo {
+class Property;
+}
+
+namespace quendrast {
+
+// One of the four records that hold a game, with the summary of it that the system save keeps, so that the title
+// screen need not load it.
+struct SaveBox {
+    static constexpr int NO_GAME = -1;
+
+    static SaveBox OfRecord(int record);
+    // Throws unless the bytes are a game save.
+    static Ref<Property> Parse(const Bytes& payload);
+
+    int GetRecord() const;
+
+    bool HasGame() const { return GetDate() != NO_GAME; }
+    // Year * 10000 + month * 100 + week.
+    int GetDate() const;
+    int GetYear() const { return GetDate() / 10'000; }
+    int GetMonth() const { return GetDate() / 100 % 100; }
+    int GetWeek() const { return GetDate() % 100; }
+    // The year, the month and the time slot, in the player's language.
+    String GetDateText() const;
+    const String& GetName() const;
+    std::int64_t GetMoney() const;
+
+    // These change the system save without writing it.
+    void Summarise(const Property& game) const;
+    void ClearSummary() const;
+
+    int slot;
+    bool autoSave;
+};
+
+inline constexpr FixedArray<SaveBox, 4> SAVE_BOXES{{{0, false}, {1, false}, {0, true}, {1, true}}};
+
+}  // namespace quendrast
