@@ -5,6 +5,8 @@
 
 namespace quendrast {
 
+class SubForm;
+
 // The game's form stack. It runs at 20 frames a second, guards talk windows against stray taps, starts each frame's
 // sound effect and times the passes for the debug overlay.
 class FormManager : public FormManagerBase {
@@ -19,6 +21,7 @@ protected:
 
 private:
     FormManager();
+    void GuardTalk(SubForm& talk) const;
 
     // The form that was on top in the previous update, and the type and speaker of the last sub-window that was.
     int lastTopFormId_ = -1;

@@ -139,6 +139,8 @@ public:
     static int GetYamanariH(int frame, int limit, int h, int easing);
     // The frame of the index-th of several copies of an animation that start `span` frames apart.
     static int GetAnimationFrame(int frame, int span, int index);
+    // How much of a bar `width` long to fill. It looks empty or full only when it really is, and is not clamped.
+    static int GetGaugeFill(int width, std::int64_t val, std::int64_t max);
 
     // ==== Numbers, on a RESNUM_* sheet. They return the x at which they start. ====
 
