@@ -1,0 +1,157 @@
+// The info bar's entry for a programme on air: its ratings, its viewers and their chart.
+#include "game/screens/studio/bars/info_bar.h"
+#include "game/screens/studio/paint.h"
+
+namespace quendrast::studio {
+
+namespace {
+
+constexpr int CHART_TOP = 4;  // within the row
+constexpr int CHART_HEIGHT = 26;
+constexpr float FIRST_BAR_HEIGHT = 19.5F;  // leaves the later ones room to rise
+constexpr int BARS_LEFT = 143;
+constexpr int BAR_PITCH = 9;
+constexpr int BAR_WIDTH = 8;
+constexpr int GRID_WIDTH = 89;
+constexpr int GRID_SPACING = 8;  // the least distance of two lines, in pixels
+constexpr int GRID_UNIT = 1000;
+constexpr float FIRST_SCALE = 0.02F;  // pixels a viewer
+
+struct BarColors {
+    int light;
+    int face;
+    int shade;
+};
+
+constexpr BarColors PAST_BAR{Rgb(50, 243, 100), Rgb(33, 212, 66), Rgb(19, 134, 36)};
+constexpr BarColors CURRENT_BAR{Rgb(50, 100, 243), Rgb(33, 66, 212), Rgb(19, 36, 134)};
+
+// The area can give no more, and the player is able to do something about it.
+bool IsAtCeiling(int rating) {
+    return Game().IsEnableSetsubiToushiMenu() &&
+           rating >= Game().areaData_[SaveInt(SAVEI_LAST_AREA)]->limitShityouritsu_;
+}
+
+void DrawAlarm(Graphics& g, float x, int y, int anchor) {
+    if (Blink(AppData::drawCounter_)) Com(RESCOM_SURPRISE)->DrawAnchor(g, x, y, 0, anchor);
+}
+
+void DrawRating(const InfoRow& row, const String& label, int rating, int y) {
+    const bool alarm = IsAtCeiling(rating);
+    row.g.DrawString(label, row.X(6) + (MyFormBase::En() ? 8 : 18), y, LEFT_MIDDLE, GUtil::COLOR_DARK_BLUE);
+    const String value = MyFormBase::LT(u"<0>.<1>%", Concat(rating / 10, u"\t", rating % 10));
+    row.g.DrawString(value, row.X(120), y, RIGHT_MIDDLE, alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
+    if (alarm) DrawAlarm(row.g, row.X(121), y, LEFT_MIDDLE);
+}
+
+// The count glides from one point's audience to the next.
+std::int64_t GetViewersNow(const Bangumi& bangumi) {
+    const int point = bangumi.chartIndex_;
+    if (point == 0) return bangumi.chartSale_.IsEmpty() ? 0 : bangumi.chartSale_[0];
+    const std::int64_t previous = bangumi.chartSaleMax_[point - 1];
+    if (!bangumi.chartSaleMax_.HasIndex(point)) return previous;
+    return Graph::Easing(previous, bangumi.chartSaleMax_[point], bangumi.GetChartTime(), bangumi.chartTime_, 25);
+}
+
+void DrawViewers(const InfoRow& row, const Bangumi& bangumi) {
+    const bool alarm = IsAtCeiling(bangumi.GetShityouritsuHeikin());
+    const String text = MyFormBase::LT(u"<0>人", MyFormBase::Comma(GetViewersNow(bangumi)));
+    row.g.DrawString(text, row.X(232), row.y + 41, RIGHT_BOTTOM, alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
+    if (alarm) DrawAlarm(row.g, row.X(231 - row.g.StringWidth(text)), row.y + 36, RIGHT_MIDDLE);
+}
+
+// The finished bars set the scale. A growing bar that would leave the chart scrolls it instead.
+void FitChart(Bangumi& bangumi) {
+    float& scale = bangumi.chartScale_;
+    if (std::isnan(scale) || scale <= 0) scale = FIRST_SCALE;
+    for (int point = 0; point < bangumi.chartSale_.Size(); point++) {
+        const std::int64_t viewers = bangumi.chartSale_[point];
+        if (viewers > 0 && point < bangumi.chartIndex_) {
+            scale = std::min(scale, (point == 0 ? FIRST_BAR_HEIGHT : CHART_HEIGHT) / viewers);
+        }
+    }
+    bangumi.chartScroll_ = 0;
+    for (int point = 0; point < bangumi.chartSale_.Size(); point++) {
+        const std::int64_t room = ToLong((point == 0 ? FIRST_BAR_HEIGHT : CHART_HEIGHT) / scale + 0.1F);
+        if (bangumi.chartSale_[point] >= room) bangumi.chartScroll_ = bangumi.chartSale_[point] - room;
+    }
+}
+
+// The labels start beside the first bar, and get out of the way of the second.
+void DrawGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_t thousands, int y) {
+    const int firstRight = 158 + Util::GetNumFigures(thousands) * 5;
+    const int right = bangumi.chartIndex_ == 1 ? Ease(firstRight, 231, 6, bangumi.chartUpdate_ + 1, 80) : 231;
+    const float x = row.X(bangumi.chartIndex_ == 0 ? 153 : right);
+    const int anchor = bangumi.chartIndex_ == 0 ? LEFT_BOTTOM : RIGHT_BOTTOM;
+    if (IsHighQuality()) {
+        FontScope font(row.g, 8);
+        DrawOutlined(row.g, MyFormBase::LT(u"<0>k", thousands), x, y + 4, GUtil::COLOR_WHITE, GUtil::COLOR_BLACK,
+                     anchor);
+    } else {
+        DrawNumber(row.g, RESNUM_NUM6, thousands, x, y + 4, anchor, {}, u":");
+    }
+}
+
+void DrawGrid(const InfoRow& row, const Bangumi& bangumi) {
+    ClipRectScope clip(row.g, 0, row.y + CHART_TOP, BASE_WIDTH, CHART_HEIGHT);
+    const std::int64_t spacing =
+        ToLong(GRID_SPACING / bangumi.chartScale_ + 0.1F + (GRID_UNIT - 1)) / GRID_UNIT * GRID_UNIT;
+    const std::int64_t perPixel = ToLong(1 / bangumi.chartScale_ + 0.1F);
+    for (int pixel = 0; pixel < CHART_HEIGHT; pixel++) {
+        const std::int64_t from = bangumi.chartScroll_ + pixel * perPixel;
+        const std::int64_t line = DivOrZero(from + perPixel, spacing) * spacing;
+        if (line <= from) continue;
+        const int y = row.y + CHART_TOP + CHART_HEIGHT - 1 - pixel;
+        const bool major = line % (10 * GRID_UNIT) == 0;
+        const int color = major                         ? Rgb(220, 240, 240)
+                          : line % (5 * GRID_UNIT) == 0 ? Rgb(240, 220, 220)
+                                                        : Rgb(220, 220, 220);
+        row.g.FillRect(row.X(BARS_LEFT), y, GRID_WIDTH, major ? 2 : 1, color);
+        if (bangumi.state_ != Bangumi::STATE_PRE_SALE) DrawGridLabel(row, bangumi, line / GRID_UNIT, y);
+    }
+}
+
+void DrawBars(const InfoRow& row, const Bangumi& bangumi) {
+    const float scale = bangumi.chartScale_;
+    const int width =
+        std::clamp(ToInt(((scale - FIRST_SCALE) / 10 + FIRST_SCALE) / FIRST_SCALE * BAR_WIDTH + 0.1F), 3, BAR_WIDTH);
+    for (int point = 0; point <= bangumi.chartIndex_ && point < bangumi.chartSale_.Size(); point++) {
+        const int height = ToInt(scale * (1 / scale + (bangumi.chartSale_[point] - bangumi.chartScroll_ - 1)) + 0.001F);
+        if (height <= 0) continue;
+        const int x = BARS_LEFT + BAR_PITCH * point + (BAR_WIDTH - width) / 2;
+        const int top = row.y + CHART_TOP + CHART_HEIGHT - height;
+        const BarColors& colors = point == bangumi.chartIndex_ ? CURRENT_BAR : PAST_BAR;
+        row.g.FillRect(row.X(x), top, width, height, colors.light);
+        row.g.FillRect(row.X(x + 1), top + 1, width - 1, height - 1, colors.face);
+        row.g.FillRect(row.X(x + width - 1), top, 1, height, colors.shade);
+    }
+}
+
+}  // namespace
+
+void DrawBroadcastRow(const InfoRow& row, Bangumi& bangumi) {
+    if (!bangumi.CheclBacknumber()) return;
+    Graphics& g = row.g;
+    DrawFitted(g, bangumi.name_, row.X(2), row.y + 8, 134, GUtil::COLOR_BLACK, CENTER_MIDDLE);
+    FontScope font(g, SMALL_FONT);
+    DrawRating(row, u"最高視聴率", bangumi.GetShityouritsuMax(), row.y + 23);
+    DrawRating(row, u"平均視聴率", bangumi.GetShityouritsuHeikin(), row.y + 36);
+    DrawViewers(row, bangumi);
+
+    g.FillRect(row.X(141), row.y + CHART_TOP, 93, CHART_HEIGHT, GUtil::COLOR_WHITE);
+    g.DrawLine(row.X(137), row.y + 4, row.X(137), row.y + 40, 1, Graphics::GRAY);
+    FitChart(bangumi);
+    DrawGrid(row, bangumi);
+    DrawBars(row, bangumi);
+}
+
+void DrawBroadcastBalloon(const InfoRow& row, const Bangumi& bangumi) {
+    const int point = bangumi.chartIndex_;
+    if (bangumi.state_ == Bangumi::STATE_PRE_SALE || !bangumi.chartScenario_.HasIndex(point)) return;
+    const int beat = row.form.frame_ % 20;
+    const int hop = beat <= 2 || (6 <= beat && beat <= 8) ? 1 : 0;
+    const int x = ToInt(row.X(BARS_LEFT + BAR_PITCH * point + BAR_WIDTH / 2));
+    Game().DrawScenerioFukidashi(row.g, 0, BASE_WIDTH, x, row.y + 1 - hop, bangumi.chartScenario_[point], row.squeeze);
+}
+
+}  // namespace quendrast::studio

@@ -1,0 +1,173 @@
+// The bar under the map: what it holds, its focus, its frame and its touch areas.
+#include "game/screens/studio/bars/info_bar.h"
+
+#include "game/screens/studio/paint.h"
+#include "game/screens/studio/shoot/buttons.h"
+
+namespace quendrast {
+
+using namespace studio;
+
+namespace {
+
+constexpr int HEIGHT = GameForm::BOTTOM_INFO_BAR_HEIGHT;
+constexpr int SLIDE_MIN = 5;
+constexpr int SLIDE_MAX = 25;
+constexpr int DRAG_STEP = 10;
+
+// The frames of RESUIF_INTERFACE.
+constexpr int BAR_FRAME = 0;
+constexpr int PRESSED_BAR_FRAME = 1;
+constexpr int LEFT_WING_FRAME = 2;
+constexpr int RIGHT_WING_FRAME = 3;
+constexpr int WING_WIDTH = 137;
+
+struct BarLayout {
+    explicit BarLayout(const GameForm& form) : screen(form) {
+        width = std::min(screen.width - 2 * form.view_->GetSideSoftWidth(), BASE_WIDTH);
+        left = (BASE_WIDTH - width) / 2;
+        squeeze = GameForm::RateConvert(BASE_WIDTH - width, 0, 40, 1, 0.8F, true);
+    }
+
+    Screen screen;
+    int width;
+    int left;
+    float squeeze;
+};
+
+void ClampScroll(GameForm& form, int entries) {
+    form.scrollPosition_ = std::clamp(form.scrollPosition_, 0, (entries - 1) * GameForm::INFO_STEP);
+}
+
+// The wings fill a screen that is wider than the bar.
+void DrawFrame(const GameForm& form, Graphics& g, const BarLayout& bar) {
+    GLRenderScope batch(g);
+    const Ref<Seb>& picture = Uif(RESUIF_INTERFACE);
+    const int top = bar.screen.infoTop;
+    if (const int margin = (GameForm::VIEW_W - bar.width + 1) / 2; margin > 0) {
+        const int wing = std::max(margin + 1, WING_WIDTH);
+        ImageClipScope inView(g, GameForm::VIEW_X - g.GetOriginX(), GameForm::VIEW_Y, GameForm::VIEW_W + 2,
+                              GameForm::VIEW_H);
+        GUtil::DrawSebScale(g, bar.left - wing, top, picture, LEFT_WING_FRAME, wing, HEIGHT);
+        GUtil::DrawSebScale(g, bar.left + bar.width, top, picture, RIGHT_WING_FRAME, wing, HEIGHT);
+    }
+    const bool pressed = form.view_->CheckFirstTouch(GameView::ID_BOTTOMBAR) && !form.bottomBarScrollMode_;
+    AppData::DrawSebScale(g, bar.left, top, picture, pressed ? PRESSED_BAR_FRAME : BAR_FRAME, bar.width, -1);
+}
+
+Bangumi& OnAir(int contentsId) { return *Game().bangumiList_[contentsId - GameForm::INFO_ON_AIR]; }
+
+void DrawRows(GameForm& form, Graphics& g, const BarLayout& bar, const Array<int>& contents) {
+    const int top = bar.screen.infoTop;
+    ClipScope clip(g, 0, top + 1, bar.screen.width, HEIGHT - 1);
+    MatrixScope squeezed(g, Matrix::Scale(bar.squeeze, 1), bar.squeeze < 1);
+    OriginScope origin(g, bar.left, 0, true);
+    for (int i = 0; i < contents.Size(); i++) {
+        const InfoRow row{form, g, top - form.scrollPosition_ * HEIGHT / GameForm::INFO_STEP + HEIGHT * i, bar.squeeze};
+        if (std::abs(row.y - top) >= HEIGHT) continue;
+        if (contents[i] == GameForm::INFO_ZENTAI) DrawYearRow(row);
+        if (contents[i] == GameForm::INFO_MAKING) DrawProductionRow(row, Programme());
+        if (contents[i] >= GameForm::INFO_ON_AIR) DrawBroadcastRow(row, OnAir(contents[i]));
+    }
+}
+
+bool WantsScrollBar(const GameForm& form, int entries) {
+    if (form.state_ == GameForm::STATE_MAIN) return entries > 1;
+    if (!Game().bangumi_ || Programme().phase_ != Bangumi::PHASE_STUDIO) return true;
+    const auto& row = form.buttons_->mainBtnList_;
+    return row && AnyOf(*row, [](const Ref<SButton>& button) { return button->Visible(); });
+}
+
+void AddTouchAreas(const GameForm& form, Graphics& g, const BarLayout& bar, int entries) {
+    if (form.state_ != GameForm::STATE_MAIN && form.state_ != GameForm::STATE_STUDIO) return;
+    // A tap anywhere hurries a sponsor along.
+    if (form.state_ == GameForm::STATE_STUDIO && Game().bangumi_ && Programme().IsRunEffSponsor()) {
+        GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+    }
+    if (form.IsSuspendMake() || form.mode_ != GameForm::MODE_NONE) return;
+
+    const int top = bar.screen.infoTop;
+    GameView::AddTouch(g, GameView::ID_BOTTOMBAR, GameForm::VIEW_X, top, BASE_WIDTH, HEIGHT, GameView::VALUE_SCROLL,
+                       TouchOption::Drag(0, DRAG_STEP, TouchOption::FLAG_MAX_PRIORITY));
+    if (!form.Active() || !WantsScrollBar(form, entries)) return;
+    const Rect strip(233 - bar.left, top + 4, 3, 37);
+    GameView::AddTouch(g, GameView::ID_VSCROLLBAR, strip.X, strip.Y, strip.Width, strip.Height, GameView::VALUE_SCROLL,
+                       TouchOption::Create({entries, 1, GameView::VALUE_VALUE1})->Margin(0, 40, 0, 0));
+    GameView::AddTouch(g, GameView::ID_SCROLLBG, strip.X, strip.Y, strip.Width, strip.Height, 0,
+                       TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(0, 20, 0, 0));
+}
+
+}  // namespace
+
+Array<int> GameForm::GetInfoContents() const {
+    const AppData& game = Game();
+    Array<int> contents{INFO_ZENTAI};
+    for (int i = 0; i < OnAirCount(); i++) {
+        if (game.bangumiList_[i]->state_ != Bangumi::STATE_BACKNUMBER) contents.Add(INFO_ON_AIR + i);
+    }
+    if (game.bangumi_ && (buildSetMode_ || game.CheckMakingBangumi())) contents.Add(INFO_MAKING);
+    return contents;
+}
+
+int GameForm::GetFocusContents() const {
+    const Array<int> contents = GetInfoContents();
+    return contents[std::clamp(SaveInt(SAVEI_INFOSCROLL), 0, contents.Size() - 1)];
+}
+
+void GameForm::FocusInfo(int contentsId) {
+    const int index = GetInfoContents().IndexOf(contentsId);
+    if (index == -1) return;
+    SaveInt(SAVEI_INFOSCROLL) = index;
+    scrollPosition_ = index * INFO_STEP;
+}
+
+void GameForm::DrawInfo(Graphics& g) {
+    const Array<int> contents = GetInfoContents();
+    ClampScroll(*this, contents.Size());
+    const BarLayout bar(*this);
+    DrawFrame(*this, g, bar);
+    DrawRows(*this, g, bar, contents);
+
+    const int focus = SaveInt(SAVEI_INFOSCROLL);
+    if (scrollPosition_ == focus * INFO_STEP && contents[focus] >= INFO_ON_AIR) {
+        OriginScope origin(g, bar.left, 0, true);
+        DrawBroadcastBalloon({*this, g, bar.screen.infoTop, bar.squeeze}, OnAir(contents[focus]));
+    }
+    AddTouchAreas(*this, g, bar, contents.Size());
+}
+
+float GameForm::RateConvert(float x, float fromMin, float fromMax, float toMin, float toMax, bool limit) {
+    if (fromMax == fromMin) return toMin;
+    const float share = (x - fromMin) / (fromMax - fromMin);
+    return std::lerp(toMin, toMax, limit ? std::clamp(share, 0.0F, 1.0F) : share);
+}
+
+namespace studio {
+
+void MoveInfoFocus(GameForm& form) {
+    int& focus = SaveInt(SAVEI_INFOSCROLL);
+    focus = std::clamp(focus - RepeatedStep(*form.canvas_, KEY_DOWN, KEY_UP), 0, form.GetInfoContents().Size() - 1);
+}
+
+void SlideInfoBar(GameForm& form) {
+    const int distance = SaveInt(SAVEI_INFOSCROLL) * GameForm::INFO_STEP - form.scrollPosition_;
+    if (distance == 0) return;
+    const int step = std::clamp(std::abs(distance) / 2, SLIDE_MIN, SLIDE_MAX);
+    form.scrollPosition_ += std::clamp(distance, -step, step);
+    ClampScroll(form, form.GetInfoContents().Size());
+}
+
+Ref<SubForm> MakeInfoWindow(int contentsId) {
+    if (contentsId == GameForm::INFO_ZENTAI) return MakeRef<SubForm>(SubForm::TYPE_ZENTAI);
+    if (contentsId == GameForm::INFO_MAKING) {
+        return Game().CheckMakingBangumi() ? MakeRef<SubForm>(SubForm::TYPE_BANGUMI_INFO) : nullptr;
+    }
+    const int index = contentsId - GameForm::INFO_ON_AIR;
+    if (!Game().bangumiList_.HasIndex(index)) return nullptr;
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_BACKNUMBER_INFO);
+    window->list1_ = {index};
+    return window;
+}
+
+}  // namespace studio
+}  // namespace quendrast

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/base.h"
+
+namespace morvo {
+class Graphics;
+}
+
+namespace quendrast {
+
+class Bangumi;
+class GameForm;
+class SubForm;
+
+namespace studio {
+
+// Moves the info bar's focus by the up and down keys.
+void MoveInfoFocus(GameForm& form);
+// Lets the bar glide one tick's way towards its focus.
+void SlideInfoBar(GameForm& form);
+// The window with the details of a GameForm::INFO_* entry, or null.
+Ref<SubForm> MakeInfoWindow(int contentsId);
+
+// One entry of the bar as it is drawn. Beside side soft keys the bar is squeezed, and every x with it.
+struct InfoRow {
+    float X(float x) const { return x * squeeze; }
+
+    GameForm& form;
+    Graphics& g;
+    int y;
+    float squeeze;
+};
+
+void DrawYearRow(const InfoRow& row);
+void DrawProductionRow(const InfoRow& row, const Bangumi& bangumi);
+// This one also fits the programme's chart to its points so far.
+void DrawBroadcastRow(const InfoRow& row, Bangumi& bangumi);
+// What is happening on air, over the chart's current bar. It is drawn outside the bar's clip and squeeze.
+void DrawBroadcastBalloon(const InfoRow& row, const Bangumi& bangumi);
+
+}  // namespace studio
+}  // namespace quendrast

@@ -1,0 +1,116 @@
+// The info bar's entries for the station's year and for the programme in production.
+#include <numeric>
+
+#include "game/screens/studio/bars/info_bar.h"
+#include "game/screens/studio/paint.h"
+
+namespace quendrast::studio {
+
+namespace {
+
+void DrawYearFigure(const InfoRow& row, const String& label, std::int64_t money, int y) {
+    {
+        FontScope font(row.g, MyFormBase::En() ? SMALL_FONT : row.g.GetFont().GetSize());
+        row.g.DrawString(label, row.X(5), y, LEFT_MIDDLE, GUtil::COLOR_DARK_BLUE);
+    }
+    row.g.DrawString(MyFormBase::YEN(money), row.X(135), y, RIGHT_MIDDLE, money < 0 ? COLOR_LOSS : GUtil::COLOR_BLACK);
+}
+
+void DrawProductionSummary(const InfoRow& row, const Bangumi& bangumi) {
+    Graphics& g = row.g;
+    const bool planning = bangumi.phase_ == Bangumi::PHASE_KIKAKU;
+    DrawFitted(g, planning ? u"撮影準備中" : u"番組撮影中", row.X(145), row.y + 14, row.X(planning ? 56 : 85),
+               GUtil::COLOR_DARK_BLUE, LEFT_MIDDLE);
+    if (bangumi.maikingProcess_ == Bangumi::FPROC_PROOF) {
+        g.DrawString(u"ﾘﾃｲｸ", row.X(145), row.y + 32, LEFT_MIDDLE, GUtil::COLOR_BLACK);
+        Com(RESCOM_ICON_PARA)->DrawAnchor(g, row.X(203), row.y + 23, Bangumi::PARAM_TYPO, RIGHT_TOP);
+        DrawNumber(g, RESNUM_NUM14, bangumi.params_[Bangumi::PARAM_TYPO], row.X(227), row.y + 26, RIGHT_TOP);
+        return;
+    }
+    if (bangumi.maikingProcess_ == Bangumi::FPROC_KIKAKU) {
+        const String percent = Concat(std::clamp(bangumi.GetMakingProgress(), 0, 100), u"%");
+        g.DrawString(percent, row.X(232), row.y + 14, RIGHT_MIDDLE, GUtil::COLOR_BLACK);
+    }
+    MatrixScope unsqueezed(g, Matrix::Scale(1 / row.squeeze, 1), row.squeeze < 1);
+    Game().DrawGauge(g, ToInt(row.X(145)), row.y + 26, ToInt(row.X(87)), bangumi.maikingTime_, bangumi.makingTimeMax_,
+                     0);
+}
+
+// The gauge shows the time that is left, and is the longer the more time there was.
+void DrawShootingTime(const InfoRow& row, const Bangumi& bangumi, int y) {
+    Graphics& g = row.g;
+    DrawFitted(g, u"撮影", row.X(1) + 2, y, row.X(30), GUtil::COLOR_WHITE, CENTER_MIDDLE);
+    Com(RESCOM_ICON_TOKEI)->DrawAnchor(g, row.X(33), y - 1, 0, LEFT_MIDDLE);
+    const int width = Ease(20, 40, Bangumi::MAKING_TIME_STUDIO_MAX, bangumi.makingTimeMax_);
+    const float x = row.X(34 + WidthOf(Com(RESCOM_ICON_TOKEI)));
+    GUtil::DrawGaugeSeisaku(g, x, row.y + 28, width, bangumi.makingTimeMax_ - bangumi.maikingTime_,
+                            bangumi.makingTimeMax_, row.squeeze);
+    if (row.form.IsSuspendMake() || !row.form.Active()) {
+        Uif(RESUIF_ICON_STOP)->DrawAnchor(g, x + row.X(width) / 2, row.y + 32, 0, CENTER_MIDDLE);
+    }
+}
+
+void DrawPlanningProgress(const InfoRow& row, int percent, int plateWidth, int y) {
+    constexpr int GAP = 12;
+    Graphics& g = row.g;
+    FontScope font(g, MyFormBase::En() ? 8 : SMALL_FONT);
+    const int labelWidth = g.StringWidth(u"制作");
+    const int numberWidth =
+        Util::GetNumFigures(percent) * GlyphWidth(RESNUM_NUM7) + GlyphWidth(RESNUM_NUM7, GUtil::NUM_FRAME_PERCENT);
+    const float x = row.X(1) + std::max((row.X(plateWidth) - (labelWidth + numberWidth + GAP)) / 2, 1.0F);
+    g.DrawString(u"制作", x, y, LEFT_MIDDLE, GUtil::COLOR_WHITE);
+    const int tighter = !MyFormBase::En() ? 0 : percent < 100 ? 4 : 8;
+    DrawNumber(g, RESNUM_NUM7, percent, x + labelWidth + GAP - tighter, y, LEFT_MIDDLE, {}, GUtil::NUM_PERCENT);
+}
+
+// The plate in the lower left corner, which names the stage of the work.
+void DrawStagePlate(const InfoRow& row, const Bangumi& bangumi) {
+    const Ref<Seb>& plate = Uif(RESUIF_SEISAKUTYUU_BAR);
+    plate->DrawAnchor(row.g, row.X(1), row.y + 21, 0, LEFT_TOP);
+    const int y = row.y + 24 + (HeightOf(plate) - 3) / 2;
+    if (row.form.buildSetMode_) {
+        DrawFitted(row.g, u"ｾｯﾄ調整", row.X(1) + 2, y, 70, GUtil::COLOR_WHITE, CENTER_MIDDLE);
+    } else if (bangumi.maikingProcess_ == Bangumi::FPROC_STUDIO) {
+        DrawShootingTime(row, bangumi, y);
+    } else if (bangumi.maikingProcess_ == Bangumi::FPROC_KIKAKU) {
+        DrawPlanningProgress(row, bangumi.GetMakingProgress(), WidthOf(plate), y);
+    } else {
+        DrawFitted(row.g, u"ﾘﾃｲｸ", row.X(1) + 2, y, row.X(WidthOf(plate)) - 4, GUtil::COLOR_WHITE, CENTER_MIDDLE);
+    }
+}
+
+// The retakes share the last of the four columns, a line further down.
+void DrawParam(const InfoRow& row, const Bangumi& bangumi, int param) {
+    const bool retakes = param == Bangumi::PARAM_TYPO;
+    const AppData::Division column = AppData::GetEvenlyDivisionArea(5, 227, 6, param, Bangumi::MAIN_PARAMS.Size());
+    const int y = row.y + (retakes ? 26 : 6);
+    Com(RESCOM_ICON_PARA)->Draw(row.g, row.X(column.left - 1), y - 3, param);
+    Game().DrawBangumiNum(row.g, retakes ? RESNUM_NUM14 : RESNUM_NUM13, bangumi.params_[param],
+                          ToInt(row.X(column.right)), y - ParamHop(bangumi, param), RIGHT_TOP);
+}
+
+}  // namespace
+
+void DrawYearRow(const InfoRow& row) {
+    const auto& income = Game().recordReports_[REPORTTERM_YEAR][REPORTTYPE_IN];
+    DrawYearFigure(row, u"年間売上", std::accumulate(income.begin(), income.end(), std::int64_t{0}), row.y + 14);
+    DrawYearFigure(row, u"年間利益", SaveLong(SAVEL_YEAR_PROFIT), row.y + 32);
+    row.g.DrawLine(row.X(140), row.y + 5, row.X(140), row.y + 39, 1, Graphics::GRAY);
+    if (Game().CheckMakingBangumi()) return DrawProductionSummary(row, Programme());
+    row.g.DrawString(u"新規制作なし", row.X(188), row.y + 23, CENTER_MIDDLE, GUtil::COLOR_BLACK);
+}
+
+void DrawProductionRow(const InfoRow& row, const Bangumi& bangumi) {
+    Graphics& g = row.g;
+    FontScope font(g, SMALL_FONT);
+    DrawStagePlate(row, bangumi);
+    for (int param = 0; param <= Bangumi::PARAM_TYPO; param++) DrawParam(row, bangumi, param);
+
+    constexpr int TOPIC = Bangumi::PARAM_WADAI;
+    const int y = row.y + 33;
+    DrawFitted(g, Bangumi::PARAMNAMES[TOPIC], row.X(107), y, 32, GUtil::COLOR_DARK_BLUE, LEFT_MIDDLE);
+    Com(RESCOM_ICON_PARA)->DrawAnchor(g, row.X(106), y, TOPIC, RIGHT_MIDDLE);
+    DrawNumber(g, RESNUM_NUM7, bangumi.params_[TOPIC], row.X(170), y - ParamHop(bangumi, TOPIC), RIGHT_MIDDLE);
+}
+
+}  // namespace quendrast::studio

@@ -1,0 +1,75 @@
+// What the editing states show over the map.
+#include "game/screens/studio/editor/editor.h"
+#include "game/screens/studio/paint.h"
+
+namespace quendrast::studio {
+
+namespace {
+
+constexpr int BUTTON_SIZE = 30;
+constexpr int BUTTON_GAP = 10;
+constexpr int BUTTON_DROP = 30;                   // below the cursor
+constexpr FixedArray BUTTON_FRAMES{-1, 1, 0, 2};  // by GameForm::SELBUTTON_*
+
+// A drag that began on the map keeps it wherever the finger goes.
+void AddMapArea(const GameForm& form, Graphics& g) {
+    if (form.view_->CheckFirstTouch(GameView::ID_CAMERA)) {
+        const int flags = TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT;
+        GameView::AddTouch(g, GameView::ID_CAMERA, -1000, -1000, 2000, 2000, 0, TouchOption::Drag(1, 1, flags));
+    } else {
+        GameView::AddTouch(g, GameView::ID_CAMERA, GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W,
+                           GameForm::VIEW_H, 0, TouchOption::Drag(1, 1));
+    }
+}
+
+String GetInstruction(const GameForm& form) {
+    if (form.state_ == GameForm::STATE_DESTRUCT) return u"撤去する美術を選択して下さい";
+    if (form.state_ == GameForm::STATE_BUILD) return u"設置先を選択して下さい";
+    return form.IsPicking() ? u"移動する美術を選択して下さい" : u"移動先を選択して下さい";
+}
+
+void DrawPrice(Graphics& g, const ChipModel& model, const Rect& line) {
+    const int y = line.GetCenter().Y + 1;
+    if (const int money = model.GetCost(); money > 0) {
+        const int color = Game().CheckMoney(money) ? GUtil::COLOR_BLACK : GUtil::COLOR_RED;
+        DrawFitted(g, MyFormBase::YEN(money), line.X, y, line.Width, color, RIGHT_MIDDLE);
+    }
+    if (model.GetCostPoint() > 0) DrawPointPrice(g, model.GetCostPoint(), line.GetRight(), y);
+    DrawArtLimit(g, line.X - NOTICE_MARGIN, line.Y, model.GetBuildCost());
+}
+
+void DrawButtons(const GameForm& form, Graphics& g, const Screen& screen) {
+    const Location cursor = form.GetCurCellLocation(Stage());
+    const Ref<MapChip> cell = GetStageCell(cursor.Xi, cursor.Yi);
+    if (!cell) return;
+    Array<int> buttons;
+    if (form.IsPlacing()) buttons.Add(GameForm::SELBUTTON_ROTATE);
+    buttons.Add(GameForm::SELBUTTON_BACK);
+    const bool onPiece = form.IsPicking() && IsRemovable(cell);
+    if (onPiece || (form.IsPlacing() && FitsAt(form, cell))) buttons.Add(GameForm::SELBUTTON_OK);
+
+    const Point center = onPiece ? cell->GetBuilding()->GetCenter() : cell->GetCenter();
+    const int width = buttons.Size() * (BUTTON_SIZE + BUTTON_GAP) - BUTTON_GAP;
+    int x = Util::Clamp(form.GetViewOffsetX() + center.X - width / 2, 0, screen.width - width);
+    const int y = form.GetViewOffsetY() + center.Y + BUTTON_DROP;
+    for (const int button : buttons) {
+        Uif(RESUIF_BUTTON03)->Draw(g, x, y, BUTTON_FRAMES[button]);
+        GameView::AddTouch(g, GameView::ID_BOX, x, y, BUTTON_SIZE, BUTTON_SIZE, GameView::VALUE_SELECT_BUTTON + button,
+                           TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY)->Margin(5, 5, 5, 5));
+        x += BUTTON_SIZE + BUTTON_GAP;
+    }
+}
+
+}  // namespace
+
+void DrawEditorOverlay(GameForm& form, Graphics& g) {
+    AddMapArea(form, g);
+    if (form.state_ == GameForm::STATE_SET_MODE || !form.Active()) return;
+    const Screen screen(form);
+    const Rect line = DrawNotice(g, screen);
+    DrawFitted(g, GetInstruction(form), line.X, line.GetCenter().Y + 1, line.Width, GUtil::COLOR_BLACK, LEFT_MIDDLE);
+    if (form.state_ == GameForm::STATE_BUILD) DrawPrice(g, *Game().chipModels_[form.buildModel_], line);
+    DrawButtons(form, g, screen);
+}
+
+}  // namespace quendrast::studio

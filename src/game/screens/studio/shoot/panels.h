@@ -1,0 +1,37 @@
+#pragma once
+
+// The panels that the studio shows over its map.
+
+#include "core/geometry/rect.h"
+#include "core/geometry/size.h"
+#include "game/data/fwd.h"
+
+namespace morvo {
+class Graphics;
+}
+
+namespace quendrast {
+
+class GameForm;
+
+namespace studio {
+
+// ---- presentations.cpp ----
+
+void DrawSponsorPresentation(GameForm& form, morvo::Graphics& g);
+// The whole view closes in on the talent who has just been given a caption.
+void DrawCaptionCloseUp(GameForm& form, morvo::Graphics& g);
+
+// ---- The open list: command_grid.cpp and art_panel.cpp ----
+
+void DrawCommandGrid(GameForm& form, morvo::Graphics& g);
+void DrawArtPanel(GameForm& form, morvo::Graphics& g);
+
+// What both kinds of list have. A price is drawn with its anchor at (x, y).
+void AddCellArea(morvo::Graphics& g, const morvo::Rect& cell, int index);
+void AddScrollStrip(morvo::Graphics& g, const morvo::Rect& strip, morvo::Size grid, int buttons);
+void DrawListCursor(const GameForm& form, morvo::Graphics& g, const morvo::Rect& cell);
+void DrawCommandPrice(morvo::Graphics& g, SCommandData& scmd, int x, int y, int anchor);
+
+}  // namespace studio
+}  // namespace quendrast

@@ -1,0 +1,163 @@
+// The small pictures and marks over the map.
+#include "game/screens/studio/paint.h"
+#include "game/screens/studio/view/view.h"
+#include "graphics/mesh_manager.h"
+#include "graphics/offscreen.h"
+
+namespace quendrast::studio {
+
+namespace {
+
+constexpr Size INSERT{60, 42};
+constexpr int INSERT_PITCH = 40;
+constexpr int CLOSE_UPS_MAX = 3;
+constexpr int CLOSE_UP_ZOOM = 3;
+constexpr int TICKS_PER_SHOT = 100;  // a camera then turns to the next talent
+constexpr Size LOCATION_BOX{54, 40};
+constexpr int BORDER = 2;
+constexpr int MARK_LIFT = 44;
+
+bool HasParamUp(const Human& human) { return human.paramUp_[Human::PARAMUP_TYPE] != -1; }
+
+void DrawParamUpAt(Graphics& g, const Human& human, int x, int y) {
+    human.DrawParamUp(g, x, y, GameForm::VIEW_X, GameForm::VIEW_W);
+}
+
+// The white boxes, stacked from the top.
+class InsertColumn {
+public:
+    explicit InsertColumn(const GameForm& form) : left_(GameForm::VIEW_X + Screen(form).leftInset) {}
+    int Count() const { return count_; }
+    Rect Open(Graphics& g) {
+        const int top = GameForm::VIEW_Y + INSERT_PITCH * count_++;
+        return GUtil::FillRect(g, left_, top, INSERT.Width, INSERT.Height, GUtil::COLOR_WHITE);
+    }
+
+private:
+    int left_;
+    int count_ = 0;
+};
+
+void DrawNarrator(Graphics& g, const Human& narrator, const Rect& box) {
+    const Human::PaintInfo& body = narrator.paintInfo_[0];
+    const Rect booth = GUtil::ContractRect(box, BORDER);
+    const int x = box.GetRight() - 19;
+    GameSeb(RESGAME_NARRATION)->Draw(g, booth.X, booth.Y, 0, 0);
+    {
+        ClipScope aboveDesk(g, booth.X, booth.Y, booth.Width, 30);
+        Game().DrawHuman(g, x, box.GetBottom() - 6, RESBODY_S_SIT_D, body.frame_, narrator.characterIndex_, body.flag_);
+    }
+    GameSeb(RESGAME_NARRATION)->Draw(g, booth.X, booth.Y, 0, 1);
+    if (HasParamUp(narrator)) DrawParamUpAt(g, narrator, x, box.GetBottom() - 46);
+}
+
+// A piece of the map's own picture, enlarged.
+void DrawCloseUp(const GameForm& form, Graphics& g, const Human& talent, const Rect& box) {
+    const Human::PaintInfo& body = talent.paintInfo_[0];
+    const Sprite head = FindHeadSprite(body.seb_);
+    const int left = form.GetViewOffsetX() + body.x_ - 10;
+    const int top = form.GetViewOffsetY() + body.y_ + (head ? head.Y + 8 : 0);
+    const Ref<Image>& world = form.offGameScreen_->GetImage();
+    if (!world) return;
+    const Rect inner = GUtil::ContractRect(box, BORDER);
+    ClipScope clip(g, inner.X, inner.Y, inner.Width, inner.Height);
+    ScopedValue withoutBalloons(world->IsRenderBalloon, false);
+    g.DrawScaledImage(world, box.X, box.Y, box.Width, box.Height, left, top, box.Width / CLOSE_UP_ZOOM,
+                      box.Height / CLOSE_UP_ZOOM);
+}
+
+// The talent whom a camera has in view: at their place, and on no other camera.
+Ref<Human> AimCamera(const Human& cameraman, const HumanList& alreadyShown) {
+    const HumanList& cast = Stage().humans_[Human::TYPE_S_TALENT];
+    for (int i = 0; i < cast.Size(); i++) {
+        const Ref<Human>& talent = cast[(cameraman.skillFrame_ / TICKS_PER_SHOT + i) % cast.Size()];
+        if (talent->state_ != Human::STATE_S_WAIT || alreadyShown.Contains(talent)) continue;
+        if (!talent->paintInfo_.IsEmpty() && talent->paintInfo_[0].type_ == GOBJTYPE_HUMAN) return talent;
+    }
+    return nullptr;
+}
+
+bool IsOnLocation() {
+    const Ref<Bangumi>& making = Game().bangumi_;
+    return making && making->phase_ == Bangumi::PHASE_KIKAKU && making->maikingTime_ >= 1;
+}
+
+// Under the research points.
+Rect GetLocationBox(const GameForm& form) {
+    const Screen screen(form);
+    return {screen.width - screen.rightInset - LOCATION_BOX.Width, GameForm::VIEW_Y + HeightOf(Com(RESCOM_DATA_BG)) + 2,
+            LOCATION_BOX.Width, LOCATION_BOX.Height};
+}
+
+}  // namespace
+
+void DrawSkillInserts(GameForm& form, Graphics& g) {
+    if (!Game().bangumi_ || !Game().mapS_) return;
+    const auto usersOf = [](int skill) { return Programme().GetSkillHumanList(Game().skillData_[skill]); };
+    InsertColumn column(form);
+    if (!usersOf(SkillData::ID_NARRATION).IsEmpty()) {
+        for (const Ref<Human>& narrator : Stage().humans_[Human::TYPE_S_NARRATION]) {
+            if (narrator->skillFrame_ >= 1 && !narrator->paintInfo_.IsEmpty())
+                DrawNarrator(g, *narrator, column.Open(g));
+        }
+    }
+    HumanList shown;
+    for (const Ref<Human>& cameraman : usersOf(SkillData::ID_KAMERA)) {
+        const Ref<Human> talent = column.Count() < CLOSE_UPS_MAX ? AimCamera(*cameraman, shown) : nullptr;
+        if (!talent) continue;
+        shown.Add(talent);
+        DrawCloseUp(form, g, *talent, column.Open(g));
+    }
+}
+
+void DrawLocationWindow(GameForm& form, Graphics& g) {
+    if (!IsOnLocation() || !Programme().GetRokehan() || form.state_ == GameForm::STATE_SET_MODE) return;
+    GLRenderScope batch(g);
+    const Rect box = GUtil::FillRect(g, GetLocationBox(form), GUtil::COLOR_WHITE);
+    const Rect inner = GUtil::ContractRect(box, BORDER);
+    ClipScope clip(g, inner.X, inner.Y, inner.Width, inner.Height);
+    const Point center = box.GetCenter();
+    GameSeb(RESGAME_RBG00)->DrawAnchor(g, center.X, center.Y, Programme().GetRokehan()->image_, CENTER_MIDDLE);
+    const HumanList& reporters = Game().map_->humans_[Human::TYPE_VTR];
+    for (int i = 0; i < reporters.Size(); i++) {
+        if (reporters[i]->paintInfo_.IsEmpty()) continue;
+        const Human::PaintInfo& body = reporters[i]->paintInfo_[0];
+        const int x = i == 1 ? box.X + 10 : box.GetRight() - 10;
+        Game().DrawHuman(g, x, box.GetBottom() + 6, body.seb_, body.frame_, *reporters[i], body.flag_);
+    }
+}
+
+void DrawParamUpMarks(GameForm& form, Graphics& g) {
+    const Ref<Map>& map = form.state_ == GameForm::STATE_STUDIO ? Game().mapS_ : Game().map_;
+    if (!map) return;
+    for (const Ref<Human>& human : map->allHumans_) {
+        if (!HasParamUp(*human) || human->type_ == Human::TYPE_S_CUSTOMER || human->type_ == Human::TYPE_S_NARRATION) {
+            continue;
+        }
+        if (human->type_ != Human::TYPE_VTR) {
+            const int overHead = human->paramUp_[Human::PARAMUP_Y] - human->GetCharacter()->headHeight_ - MARK_LIFT;
+            DrawParamUpAt(g, *human, form.GetViewOffsetX() + human->paramUp_[Human::PARAMUP_X],
+                          form.GetViewOffsetY() + overHead);
+        } else if (human == map->humans_[Human::TYPE_VTR][0] && IsOnLocation()) {
+            const Point center = GetLocationBox(form).GetCenter();
+            DrawParamUpAt(g, *human, center.X, center.Y - 10);
+        }
+    }
+}
+
+void DrawSponsorSilhouette(GameForm& form, Graphics& g) {
+    constexpr int GIANT_SCALE = 800;
+    const int left = -form.GetViewOffsetX();
+    const int top = -form.GetViewOffsetY();
+    MeshManager& meshes = g.GetMeshManager();
+    meshes.SetDepthLayer(1);
+    meshes.SetDepth(MeshManager::GetDepthMax() - 1000);
+    if (const Ptr<Character> sponsor = Programme().effSponsorCmd_->GetSponsorCharacter()) {
+        BlendModeScope grey(g, Graphics::BLEND_GRAYSCALE, 0);
+        sponsor->Draw(g, left + GameForm::VIEW_W - 80, top + GameForm::VIEW_H + 50, RESBODY_STAND_D, 0, GIANT_SCALE);
+    }
+    meshes.SetDepth(MeshManager::GetDepthMax());
+    Veil(g, {left, top, GameForm::VIEW_W + 1, GameForm::VIEW_H}, GUtil::COLOR_WHITE, 64);
+}
+
+}  // namespace quendrast::studio

@@ -1,0 +1,46 @@
+#pragma once
+
+// The map's picture, and what is laid over it.
+
+#include "core/base.h"
+
+namespace morvo {
+class Graphics;
+class Offscreen;
+}  // namespace morvo
+
+namespace quendrast {
+
+class GameForm;
+
+namespace studio {
+
+inline constexpr int FADE_FRAMES = 20;  // each way
+inline constexpr int BONUS_PAUSE_FRAMES = 40;
+
+// ---- frame.cpp ----
+
+// Makes the view as large as the game view allows.
+void FitViewToScreen(GameForm& form);
+// The layer that the map is rendered into. The form must dispose of it.
+morvo::Ref<morvo::Offscreen> CreateWorldLayer(GameForm& form);
+
+// ---- overlays.cpp ----
+
+// The narrator's booth and the cameras' close-ups, down the left edge.
+void DrawSkillInserts(GameForm& form, morvo::Graphics& g);
+// The crew on location, while a programme is planned.
+void DrawLocationWindow(GameForm& form, morvo::Graphics& g);
+void DrawParamUpMarks(GameForm& form, morvo::Graphics& g);
+// Into the map's layer, behind the sponsor's presentation.
+void DrawSponsorSilhouette(GameForm& form, morvo::Graphics& g);
+
+// ---- showtime.cpp ----
+
+// Counts up the audience of the coming shoot.
+void DrawAudiencePanel(GameForm& form, morvo::Graphics& g);
+// The curtains and the banner with which a shoot begins.
+void DrawShootingBanner(GameForm& form, morvo::Graphics& g);
+
+}  // namespace studio
+}  // namespace quendrast
