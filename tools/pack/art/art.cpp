@@ -63,10 +63,13 @@ FileSet ListsAndAnimations(Problems& problems, const BankKind& kind, const Bank&
 }
 
 // Whatever differs in English goes under the English folder, and stays out of the atlas.
-Bytes MakeBankArchive(Problems& problems, const BankKind& kind, const Bank& japanese, const Bank& english,
+Bytes MakeBankArchive(Project& project, const BankKind& kind, const Bank& japanese, const Bank& english,
                       std::vector<Bank::Image>& atlas) {
-    FileSet files = ListsAndAnimations(problems, kind, japanese);
-    for (auto& [name, content] : ListsAndAnimations(problems, kind, english)) {
+    FileSet files = ListsAndAnimations(project.problems, kind, japanese);
+    for (const std::string& text : project.ListFiles("content/art/" + kind.name, ".txt")) {
+        files[std::filesystem::path(text).filename()] = ToBytes(project.ReadText(text));
+    }
+    for (auto& [name, content] : ListsAndAnimations(project.problems, kind, english)) {
         if (!files.contains(name) || files[name] != content) files[ENGLISH_FOLDER + name] = std::move(content);
     }
     for (const auto& [number, image] : japanese.images) files[image.file] = image.picture.ToPng();
@@ -106,8 +109,7 @@ void CompileArt(Project& project) {
     std::vector<Bank::Image> atlas;
     for (std::size_t i = 0; i < GetBankKinds().size(); i++) {
         const BankKind& kind = GetBankKinds()[i];
-        project.AddAsset(kind.asset,
-                         MakeBankArchive(project.problems, kind, japanese.banks[i], english.banks[i], atlas));
+        project.AddAsset(kind.asset, MakeBankArchive(project, kind, japanese.banks[i], english.banks[i], atlas));
     }
     AddAtlas(project, atlas);
     if (!japanese.icon.IsBlank()) project.AddFile("icon.png", japanese.icon.ToPng());

@@ -55,9 +55,9 @@ const std::vector<BankKind>& GetBankKinds() {
         {"award", "award.dat", "RESAWARD_"},
         {"floor", "floor.dat", "RESFLOOR_"},
         {"title", "title.dat", "RESTITLE_"},
-        {"system", "system.dat"},
+        {"system", "system.dat", "", 0, false, false, true},
         {"load", "load.dat"},
-        {"banner", "banner.dat"},
+        {"banner", "banner.dat", "", 0, false, false, true},
         {"morvolib", "morvolib", "", 0, false, true},
     };
     return kinds;
@@ -106,8 +106,8 @@ Bank::Bank(Library& library, const BankIndex& index, const std::vector<std::stri
         const Statement& heading = entry.section->heading;
         library.GetProblems().Guard([&] {
             const int afterName = heading.Word(0) == entry.name ? 1 : 2;
-            images[number] = {kind.name + "_" + std::to_string(number) + ".png",
-                              Paint(library, BlankFor(heading, afterName), entry.section->body)};
+            const std::string file = kind.namesImages ? entry.name : kind.name + "_" + std::to_string(number);
+            images[number] = {file + ".png", Paint(library, BlankFor(heading, afterName), entry.section->body)};
         });
     }
 

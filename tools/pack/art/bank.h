@@ -11,7 +11,8 @@ struct BankKind {
     std::string prefix;      // of the constants that name its sprites
     int firstFreeImage = 0;  // lower image numbers mean something to the drawing code
     bool inAtlas = false;
-    bool keepsBytes = false;  // the game lets go of idle pictures, and needs their bytes to bring them back
+    bool keepsBytes = false;   // the game lets go of idle pictures, and needs their bytes to bring them back
+    bool namesImages = false;  // the game asks for its images by file name, not by number
 };
 
 const std::vector<BankKind>& GetBankKinds();
