@@ -1,0 +1,120 @@
+#include "desktop/services/folders.h"
+#include "game/state/record_key.h"
+#include "pack/art/art.h"
+#include "pack/data/data.h"
+#include "storage/codecs.h"
+#include "storage/jar_inflater.h"
+#include "support/drawing_test.h"
+
+namespace quendrast::pack {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* GENRE_SCHEMA = R"(
+[table.genre]
+file = "genres.txt"
+columns = ["id id", "name text", "cost int = 7", "like int genre = -1", "flags flags genre_flag = 0"]
+[enum.genre_flag]
+known = 1
+rare = 4
+)";
+
+// Compiles a project of a few lines, and reads the result as the game does.
+class PackCompilerTest : public test::DrawingTest {
+protected:
+    PackCompilerTest() {
+        const std::filesystem::path source = QUENDRAST_SOURCE_DIR;
+        std::filesystem::create_directory_symlink(source / "src", root_.GetPath() / "src");
+        Write("art/shared/palette.art", ReadWholeFile(source / "content/art/shared/palette.art"));
+        Write("schema/genres.toml", GENRE_SCHEMA);
+    }
+
+    void Write(const std::string& file, const std::string& text) {
+        WriteWholeFile(root_.GetPath() / "content" / file, ToBytes(text));
+    }
+
+    Project Compile(void (*section)(Project&)) {
+        Project project(root_.GetPath(), root_.GetPath() / "cache");
+        project.problems.Guard([&] { section(project); });
+        return project;
+    }
+
+    static Bytes Deciphered(const Project& project, const std::string& asset) {
+        Bytes data = project.GetFiles().at("Data/" + asset);
+        Encrypter::Decode(data, MakeRecordKey());
+        return data;
+    }
+
+    desktop::TemporaryFolder root_;
+};
+
+TEST_F(PackCompilerTest, TheGameDrawsASpriteAsItsSourceSays) {
+    Write("art/award/sample.art", R"(
+picture wedge
+  legend R=#ff0000 G=#00ff00
+  |RG
+  |R.
+sprite RESAWARD_BG
+  frame hold=2
+    layer wedge 1 0
+    block 0 2 3 1 #0000ff
+  frame
+    layer wedge 0 1 flip
+)");
+    const Project project = Compile(CompileArt);
+    ASSERT_THAT(project.problems.GetErrors(), IsEmpty());
+    EXPECT_THAT(project.problems.GetStandIns(), Contains(HasSubstr("RESAWARD_SEAT")));
+    EXPECT_THAT(project.problems.GetStandIns(), Not(Contains(HasSubstr("RESAWARD_BG"))));
+    EXPECT_EQ(Compile(CompileArt).GetFiles(), project.GetFiles());
+
+    ResourceManager bank;
+    bank.Load(Deciphered(project, "award.dat"));
+    ASSERT_EQ(bank.seb[0]->GetMaxFrame(), 3);
+    ExpectPicture([&](Graphics& g) { bank.DrawSeb(g, 0, 0, 0, 1); }, {".RG", ".R.", "BBB"});
+    ExpectPicture([&](Graphics& g) { bank.DrawSeb(g, 0, 0, 0, 2); }, {"...", "GR.", ".R."});
+}
+
+TEST_F(PackCompilerTest, RecordsBecomeRowsInBothLanguages) {
+    Write("tables/genres.toml", R"(
+[genre.quiz]
+name = ["クイズ", "Quiz"]
+like = "news"
+flags = ["known", "rare"]
+[genre.news]
+id = 0
+name = ["報道", "News"]
+cost = 120
+)");
+    const Project project = Compile(CompileData);
+    ASSERT_THAT(project.problems.GetErrors(), IsEmpty());
+    const JarInflater tables(Deciphered(project, "xls.dat"));
+    EXPECT_EQ(tables.GetData(u"English.lproj/genres.txt"), ToBytes("1\tQuiz\t7\t0\t5\n0\tNews\t120\t-1\t0"));
+    EXPECT_EQ(tables.GetData(u"genres.txt"), ToBytes("1\tクイズ\t7\t0\t5\n0\t報道\t120\t-1\t0"));
+}
+
+TEST_F(PackCompilerTest, AMistakeIsReportedAtItsLine) {
+    const std::string art = "art/award/a.art", table = "tables/a.toml";
+    const std::tuple<std::string, std::string, int, std::string> cases[] = {
+        {art, "sprite RESAWARD_BG\n  rect 0 0 2 2 mauve", 2, "mauve"},
+        {art, "sprite RESAWARD_BG\n\n  layer nothing", 3, "nothing"},
+        {art, "sprite RESAWARD_BGG\n  dot 0 0 red", 1, "RESAWARD_BGG"},
+        {art, "sprite RESAWARD_BG\n  dot $x 0 red", 2, "x"},
+        {table, "[genre.quiz]\nname = \"Quiz\"\nlike = \"opera\"", 3, "opera"},
+        {table, "[genre.quiz]\nname = \"Quiz\"\ncots = 3", 3, "cots"},
+        {table, "\n[genre.quiz]\ncost = 3", 2, "name"},
+        {table, "[genre.quiz]\nname = [\"クイズ\", \"クイズ\"]", 2, "Japanese"},
+    };
+    for (const auto& [file, text, line, word] : cases) {
+        Write(file, text);
+        EXPECT_THAT(Compile(file == art ? CompileArt : CompileData).problems.GetErrors(),
+                    Contains(AllOf(HasSubstr(file + ":" + std::to_string(line) + ": error"), HasSubstr(word))))
+            << text;
+        Write(file, "");
+    }
+}
+
+}  // namespace
+}  // namespace quendrast::pack
