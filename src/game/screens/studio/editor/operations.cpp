@@ -2,6 +2,7 @@
 #include "core/log.h"
 #include "game/screens/studio/editor/editor.h"
 #include "game/screens/studio/support.h"
+#include "game/screens/surfaces/touch_effect.h"
 
 namespace quendrast {
 
@@ -150,6 +151,7 @@ void GameForm::DropStudioMap() {
         bangumi->effStaff_ = nullptr;
         bangumi->effStaffCmd_ = nullptr;
     }
+    TouchEffectManager::GetInstance().RemoveId(TouchEffect::ID_HUMAN);
     Game().mapS_ = nullptr;
 }
 

@@ -92,13 +92,13 @@ void PlaceCast(Bangumi& bangumi) {
 
 enum class Steps { All, Due, DueAndNotYetRun };
 
-void RunSteps(SCommandData& scmd, Steps which) {
+void RunSteps(SCommandData& scmd, Steps which, const Array<int>& place = {}) {
     const bool conditional = which != Steps::All && !scmd.termsScript_.IsEmpty();
     const int count = conditional ? scmd.termsScript_.Size() : scmd.execScript_.Size();
     for (int step = 0; step < count; step++) {
         if (which == Steps::DueAndNotYetRun && scmd.executedScript_[step]) continue;
         if (conditional && !Game().CheckTermScript(scmd.termsScript_[step], &scmd)) continue;
-        Game().ExecuteScriptStudio(scmd.execScript_[step], true, std::nullopt, {}, 0, &scmd);
+        Game().ExecuteScriptStudio(scmd.execScript_[step], true, std::nullopt, place, 0, &scmd);
         scmd.executedScript_[step] = true;
     }
 }
@@ -112,7 +112,7 @@ void RebuildArt(const SetData& set) {
             Stage().Build(model.id_, piece[BUILDINFO_XI], piece[BUILDINFO_YI], true, piece[BUILDINFO_FRAME]);
             const Ptr<SCommandData> scmd = model.GetBuildSCommandData();
             if (!scmd || model.category_ != GameForm::SBTN_BUILDCATEGOLY0) continue;
-            RunSteps(*scmd, Steps::Due);
+            RunSteps(*scmd, Steps::Due, {piece[BUILDINFO_XI], piece[BUILDINFO_YI], piece[BUILDINFO_FRAME]});
             scmd->executed_ = true;
         }
     }
