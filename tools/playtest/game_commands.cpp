@@ -2,39 +2,72 @@
 
 #include <set>
 
-#include "forms/form_manager_base.h"
-#include "game/screens/subwindow/sub_form.h"
-#include "game/state/app_data.h"
-#include "playtest/playtest.h"
-#include "storage/property.h"
+#include "game/screens/studio/support.h"
+#include "game/state/save/save_box.h"
+#include "playtest/player.h"
+#include "playtest/scenes.h"
+#include "playtest/screens.h"
 
 namespace quendrast::playtest {
 namespace {
 
-const std::map<int, std::string> FORM_NAMES{
-    {FORMID_BOOT, "boot"},   {FORMID_TITLE, "title"}, {FORMID_GAME, "studio"},
-    {FORMID_RANK, "scores"}, {FORMID_SUB, "window"},
-};
-
-Ref<FormBase> GetTopForm() { return FormManagerBase::instance_ ? FormManagerBase::instance_->GetTopForm() : nullptr; }
-
-// Empty when there is no form, and the id for one that has no name.
-std::string GetTopFormName() {
-    const Ref<FormBase> form = GetTopForm();
-    if (!form) return "";
-    return FORM_NAMES.contains(form->GetId()) ? FORM_NAMES.at(form->GetId()) : std::to_string(form->GetId());
-}
+using namespace studio;
 
 std::optional<int> GetWindowType() {
-    const auto* window = dynamic_cast<const SubForm*>(GetTopForm().get());
+    const Ref<SubForm> window = GetTopWindow();
     return window ? std::optional(window->type_) : std::nullopt;
+}
+
+bool IsInState(int state) { return IsSettledOn("studio") && Game().frmGame_->state_ == state; }
+
+bool IsMaking(int process) {
+    return IsSettledOn("studio") && Game().bangumi_ && Programme().maikingProcess_ == process;
+}
+
+bool IsNewestIn(int state) {
+    const Ref<Bangumi> newest = Game().bangumiList_.FirstElement();
+    return IsSettledOn("studio") && newest && newest->state_ == state;
+}
+
+// Each is a moment at which the studio screen is on top.
+const std::map<std::string, bool (*)()> GOALS{
+    {"office", [] { return IsInState(GameForm::STATE_MAIN) && !Game().map_->allHumans_.IsEmpty(); }},
+    {"planning", [] { return IsMaking(Bangumi::FPROC_KIKAKU); }},
+    {"set-editor", [] { return IsInState(GameForm::STATE_SET_MODE); }},
+    {"art-list", [] { return IsInState(GameForm::STATE_SET_MODE) && Game().frmGame_->IsOpenCommand(); }},
+    {"placing", [] { return IsInState(GameForm::STATE_BUILD); }},
+    {"curtain", [] { return IsSettledOn("studio") && Game().frmGame_->mode_ != GameForm::MODE_NONE; }},
+    {"shoot", [] { return IsMaking(Bangumi::FPROC_STUDIO) && Game().frmGame_->mode_ == GameForm::MODE_NONE; }},
+    {"editing", [] { return IsMaking(Bangumi::FPROC_PROOF); }},
+    {"on-air", [] { return IsNewestIn(Bangumi::STATE_SALE); }},
+    {"off-air", [] { return IsNewestIn(Bangumi::STATE_BACKNUMBER); }},
+    {"ceremony", [] { return IsInState(GameForm::STATE_AWARD); }},
+    {"expo", [] { return IsInState(GameForm::STATE_FENRO); }},
+};
+
+// The game's date, as the summary of a save gives it.
+int GetDate() { return SaveInt(SAVEI_YEAR) * 10'000 + SaveInt(SAVEI_MONTH) * 100 + SaveInt(SAVEI_WEEK); }
+
+std::function<bool()> ReadGoal(const std::string& name, Arguments& arguments) {
+    if (name == "window")
+        return [type = arguments.TakeInt()] { return IsSettledOn("window") && GetWindowType() == type; };
+    if (name == "auto-save") return [start = GetDate()] { return SaveBox{0, true}.GetDate() > start; };
+    if (GOALS.contains(name)) return GOALS.at(name);
+    std::string known = "window TYPE, auto-save";
+    for (const auto& goal : GOALS) known += ", " + goal.first;
+    throw Failure("the goals are " + known);
+}
+
+void PlayUntil(Playtest& test, Arguments& arguments) {
+    if (!IsGameRunning()) throw Failure("no game is running");
+    const std::string name = arguments.TakeWord();
+    Player(test).PlayUntil(name, ReadGoal(name, arguments));
 }
 
 void Until(Playtest& test, Arguments& arguments) {
     const std::string name = arguments.TakeWord();
     if (name != "title" && name != "studio") throw Failure("the choice is 'title' or 'studio'");
-    test.RunUntil("the " + name + " screen",
-                  [&] { return GetTopFormName() == name && !FormManagerBase::instance_->CheckInitOrFinish(); });
+    test.RunUntil("the " + name + " screen", [&] { return IsSettledOn(name); });
     test.RunFrames(1);
 }
 
@@ -63,6 +96,11 @@ std::string ToJsonList(const std::set<int>& numbers) {
 void AddGameCommands(CommandTable& table) {
     table.insert({
         {"until", {"title|studio", "runs frames until that screen is on top", Until}},
+        {"new-game", {"", "starts a game from the title", [](Playtest& t, Arguments&) { Player(t).StartNewGame(); }}},
+        {"continue",
+         {"", "loads the latest game from the title", [](Playtest& t, Arguments&) { Player(t).ContinueGame(); }}},
+        {"play-until", {"GOAL", "makes programmes until a goal such as shoot, on-air or window 33", PlayUntil}},
+        {"scene", {"NAME", "sets up " + ListScenes(), [](Playtest& t, Arguments& a) { SetUpScene(t, a.TakeWord()); }}},
     });
 }
 

@@ -1,0 +1,156 @@
+#include "playtest/scenes.h"
+
+#include "game/screens/studio/support.h"
+#include "game/ui/form_manager.h"
+#include "playtest/player.h"
+#include "playtest/screens.h"
+
+namespace quendrast::playtest {
+namespace {
+
+using namespace studio;
+
+constexpr int TOP_OFFICE = 2;
+constexpr int PLENTY = 100'000;
+
+GameForm& Screen() { return *Game().frmGame_; }
+
+// Finds a table's records without a word.
+template <class Record>
+void FindAll(const RecordTable<Record>& table, auto wanted) {
+    for (Record& record : table) {
+        if (record.state_ == Record::STATE_UNFINDED && wanted(record)) record.ChangeState(Record::STATE_FINDED);
+    }
+}
+
+// A station that has everything: every feature is open and explained, and all content is found.
+void Prosper() {
+    AppData& game = Game();
+    for (const EventData& event : game.eventData_) {
+        if (event.id_ != EventData::ID_ED_FIN) game.EndEvent(event.id_);
+    }
+    const auto all = [](const BaseData&) { return true; };
+    FindAll(game.genruData_, all);
+    FindAll(game.themeData_, all);
+    FindAll(game.setData_, all);
+    FindAll(game.jobData_, all);
+    FindAll(game.itemData_, all);
+    FindAll(game.trainingData_, all);
+    FindAll(game.recruitData_, all);
+    FindAll(game.zimusyoData_, all);
+    FindAll(game.characters_, all);
+    FindAll(game.chipModels_, [](const ChipModel& model) { return model.category_ != -1; });
+    FindAll(game.scommandData_, all);
+    for (YuudouData& hint : game.yuudouData_) hint.state_ = YuudouData::STATE_FINISHED;
+    game.history_.Clear();
+    game.AddMoney(PLENTY, REPORT_NONE);
+    game.AddPoint(PLENTY);
+}
+
+void MoveOffice(int level) {
+    AppData& game = Game();
+    game.ChangeOfficeLevel(level);
+    for (Character& person : game.characters_) {
+        if (person.type_ != Character::TYPE_STAFF || person.Check(Character::FLAG_GAITYUU)) continue;
+        if (person.state_ != Character::STATE_EMPLOY && game.GetStaffNum() < game.GetStaffMax()) {
+            person.ChangeState(Character::STATE_EMPLOY);
+        }
+    }
+    SaveInt(SAVEI_FIRST_SIT) = 1;
+}
+
+// A much-talked-of programme on the set that holds most people, with all of them cast.
+Bangumi& Commission() {
+    AppData& game = Game();
+    const auto sets = SetData::GetSetDataList();
+    const SetData& set = **std::ranges::max_element(
+        sets, {}, [](Ptr<SetData> candidate) { return std::pair(candidate->costMax_, candidate->GetHumanNumMax()); });
+    Array<int> cast;
+    for (const Ptr<Character> talent : Character::GetTalentList(true)) {
+        if (cast.Size() < set.GetHumanNumMax()) cast.Add(talent->id_);
+    }
+    Bangumi& bangumi = *(game.bangumi_ = MakeRef<Bangumi>()->Init());
+    bangumi.StartDevelop(0, 0, 0, set.id_, -1, cast, -1);
+    bangumi.number_ = ++SaveInt(SAVEI_BANGUMI_NUMBER);
+    bangumi.name_ = u"Test Card";
+    for (const int param : Bangumi::MAIN_PARAMS) bangumi.params_[param] = Bangumi::PARAM_MAX / 2;
+    bangumi.params_[Bangumi::PARAM_WADAI] = Bangumi::PARAM_WADAI_MAX;
+    bangumi.DecideKankyakuNum();
+    return bangumi;
+}
+
+void StartShoot() {
+    const Bangumi& bangumi = Commission();
+    Screen().ToStudio(bangumi.genru_, bangumi.theme_, bangumi.setId_, false);
+}
+
+// A programme of last year's, that has been on air.
+Ref<Bangumi> MakeHit(Playtest& test) {
+    StartShoot();
+    test.RunFrames(100);
+    const Ref<Bangumi> hit = Game().bangumi_;
+    hit->params_[Bangumi::PARAM_TYPO] = 0;
+    hit->RecordBuildInfo();
+    hit->Publish();
+    hit->ChangeState(Bangumi::STATE_BACKNUMBER);
+    Screen().DropStudioMap();
+    SCommandData::ClearExecuted();
+    Game().bangumi_ = nullptr;
+    Screen().ChangeState(GameForm::STATE_MAIN);
+    return hit;
+}
+
+void MediumOffice(Playtest&) { MoveOffice(1); }
+
+void LargeOffice(Playtest&) { MoveOffice(TOP_OFFICE); }
+
+void BusyShoot(Playtest&) {
+    MoveOffice(TOP_OFFICE);
+    StartShoot();
+}
+
+void SetEditor(Playtest&) { Screen().ToSetMode(Commission().setId_); }
+
+// The first morning of the month, a few ticks before its appointment.
+void JumpToMonth(int month) {
+    SaveInt(SAVEI_YEAR)++;
+    SaveInt(SAVEI_MONTH) = month;
+    SaveInt(SAVEI_WEEK) = 1;
+    SaveInt(SAVEI_TIME) = 110 * FRAME_TIME;
+}
+
+void Ceremony(Playtest& test) {
+    MakeHit(test);
+    JumpToMonth(3);
+}
+
+void Expo(Playtest& test) {
+    MoveOffice(1);
+    MakeHit(test);
+    JumpToMonth(7);
+}
+
+const std::map<std::string, void (*)(Playtest&)> SCENES{
+    {"medium-office", MediumOffice}, {"large-office", LargeOffice}, {"busy-shoot", BusyShoot},
+    {"set-editor", SetEditor},       {"ceremony", Ceremony},        {"expo", Expo},
+};
+
+}  // namespace
+
+std::string ListScenes() {
+    std::string names;
+    for (const auto& scene : SCENES) names += (names.empty() ? "" : "|") + scene.first;
+    return names;
+}
+
+void SetUpScene(Playtest& test, const std::string& name) {
+    if (!SCENES.contains(name)) throw Failure("the scenes are " + ListScenes());
+    Player player(test);
+    if (!IsGameRunning()) player.StartNewGame();
+    player.PlayUntil("the office", [] { return IsSettledOn("studio") && !Game().map_->allHumans_.IsEmpty(); });
+    Prosper();
+    SCENES.at(name)(test);
+    test.RunFrames(2);
+}
+
+}  // namespace quendrast::playtest
