@@ -130,7 +130,7 @@ public:
     bool OnTouchEvent(const TouchEvent& e) override;
     String ToString() const override;
 
-    // ---- Lists: `num` rows of which `showMax` fit (sub_form/widgets.cpp) ----
+    // ---- Lists: `num` rows of which `showMax` fit (widgets.cpp) ----
 
     // Moves a cursor with up and down, round the ends, and scrolls after it. The second form is for select_.
     int ScrollControl(int num, int showMax, int value);
@@ -149,7 +149,7 @@ public:
     // The entries of list1_ that are marked in selectList_.
     Array<int> GetSelectList() const;
 
-    // ---- Buttons and badges (sub_form/widgets.cpp). A Rect is the button's, for its touch area ----
+    // ---- Buttons and badges (widgets.cpp). A Rect is the button's, for its touch area ----
 
     Rect DrawCommand(Graphics& g, const String& text, float x, float y, int anchor, bool active, int margin,
                      bool cursor);

@@ -35,6 +35,7 @@ inline constexpr int BLUE = GUtil::COLOR_BLUE;
 inline constexpr int DARK_BLUE = GUtil::COLOR_DARK_BLUE;
 inline constexpr int RED = GUtil::COLOR_RED;
 inline constexpr int MESSAGE_INK = Rgb(37, 35, 54);
+inline constexpr int STAGE_EDGE = Rgb(64, 113, 61);
 
 // ---- The standard window ----
 
@@ -74,6 +75,8 @@ struct Window : Edges {
 Window DrawStandardWindow(Graphics& g, SubForm& form, const WindowStyle& style);
 // A line across the box, `height` above its bottom.
 void DrawBoxRule(Graphics& g, const Window& window, int height);
+// Two lines of text at the foot of the box, under a rule at 36.
+void DrawBoxNote(Graphics& g, const Window& window, const String& text);
 
 // ---- Sprites, by RESCOM_*, RESUIF_*, RESEVENT_*, RESGAME_*, RESBODY_* and RESNUM_* ----
 
@@ -118,6 +121,10 @@ struct [[nodiscard]] ClipTo : ClipScope {
 
 // ---- Marks ----
 
+// Frames of RESCOM_BARW.
+inline constexpr int ARROW_FRAME_RIGHT = 1;
+inline constexpr int ARROW_FRAME_LEFT = 3;
+
 // The finger, pointing right at (x, y).
 void DrawCursor(Graphics& g, float x, float y);
 // The arrow that asks for a press. Call AnimateNextArrow() once a frame, in the update or here.
@@ -139,6 +146,9 @@ void DrawCheering(Graphics& g, int charaId, int x, int y, int time);
 void DrawHappy(Graphics& g, int charaId, int x, int y, int time);
 // The figure RESEVENT_CHARA2_HAPPY, in step with those.
 void DrawCheeringHelper(Graphics& g, int x, int y, int time);
+
+// The stage of the great occasions, centred in the window `offsetY` below its title bar. Returns its inside.
+Rect DrawStage(Graphics& g, const Window& window, int offsetY);
 
 // ---- Touch areas ----
 

@@ -17,6 +17,7 @@ int& SaveInt(int slot);
 int& SystemInt(int slot);
 const String& StationName();
 
+inline bool HasRun(int event) { return Game().CheckAlreadyEvent(event); }
 // Runs an event unless it has run before in this game. True if it ran now.
 bool RunOnce(int event, const ScriptText& text = std::nullopt);
 // The same, but not before the event `after` has run.

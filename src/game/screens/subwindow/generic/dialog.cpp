@@ -1,0 +1,152 @@
+// The message with buttons, the one that saves the game, and the invisible pause between two windows.
+
+#include "core/log.h"
+#include "core/text/string_util.h"
+#include "game/screens/subwindow/generic/family.h"
+#include "game/screens/subwindow/kits.h"
+
+namespace quendrast::windows {
+namespace {
+
+// An opener puts this into value1_ when its buttons' translations need more room.
+constexpr int WIDE_BUTTONS = 9;
+
+void DrawMessage(Graphics& g, const SubForm& form) {
+    Game().DrawWindow(g, 210, 110, 0, u"メッセージ");
+    Game().DrawBox(g, 26, 90, 213, 148);
+    DrawParagraph(g, form.text_, {26, 105, 187, 32}, Rgb(6, 6, 6), 6);
+}
+
+void DrawButtons(Graphics& g, const SubForm& form) {
+    const Array<String>& buttons = form.selectButtons_;
+    int widest = 0;
+    for (const String& label : buttons) widest = std::max(widest, g.StringWidth(label));
+    const int spacing = form.value1_ == WIDE_BUTTONS && !MyFormBase::Jp() ? (widest + 2) / 2 + 55 : 65;
+
+    for (int i = 0; i < buttons.Size(); i++) {
+        const int x = SCREEN_CENTER + spacing * i - spacing * (buttons.Size() - 1) / 2;
+        const int width = widest + 10;
+        if (i == form.select_) UifSprite(RESUIF_DIALOG_BUTTON)->DrawHorizontal(g, x - width / 2, 153, width, 0);
+        DrawLabel(g, buttons[i], x, 155, BLACK, CENTER);
+        if (buttons.Size() > 1) {
+            AddTouch(g, GameView::ID_DLGCMD, {x - (widest + 2) / 2 - 5, 154, widest + 12, 14},
+                     GameView::VALUE_SELECT | i);
+        }
+    }
+    if (buttons.Size() == 1) TapAnywhere();
+}
+
+// ---- The dialog ----
+
+void UpdateDialog(SubForm& form) {
+    if (StepHorizontally(form.select_, form.selectButtons_.Size())) return;
+    if (SelectPressed()) {
+        form.Pop(form.select_);
+    } else {
+        CloseOnBack(form);
+    }
+}
+
+void PointAtLastButton(SubForm& form) { form.select_ = std::max(form.selectButtons_.Size() - 1, 0); }
+
+void DrawDialog(SubForm& form, Graphics& g) {
+    DrawMessage(g, form);
+    DrawButtons(g, form);
+}
+
+// ---- Saving. It waits a frame, so that its message is on the screen while the game is written ----
+
+enum SaveState { SAVE_ANNOUNCING, SAVE_WRITING, SAVE_DONE };
+
+void InitSave(SubForm& form) { form.InitDialog(u"ゲームセーブ中", u""); }
+
+// Returns what to tell the player.
+String SaveTheGame() {
+    try {
+        Game().SaveGame();
+        return u"ゲームセーブ完了";
+    } catch (const std::exception& error) {
+        Log::Info(error);
+        return Text(u"セーブに失敗しました【<0>】<1>", Game().saveLine_, MessageOf(error));
+    }
+}
+
+void UpdateSave(SubForm& form) {
+    if (form.saveState_ == SAVE_WRITING) form.text_ = SaveTheGame();
+    if (form.saveState_ != SAVE_DONE) {
+        form.saveState_++;
+    } else if (SelectPressed() || SoftKeyPressed(SOFT_MODORU)) {
+        form.Pop();
+    }
+}
+
+void DrawSave(SubForm& form, Graphics& g) {
+    DrawMessage(g, form);
+    if (form.saveState_ == SAVE_DONE) DrawButtons(g, form);
+}
+
+// ---- The pause: wait_ has run out by its first update, and value1_ may ask for more frames ----
+
+void UpdateWait(SubForm& form) {
+    if (--form.value1_ < 1) form.Pop();
+}
+
+}  // namespace
+
+WindowType DialogWindow() {
+    return {.type = SubForm::TYPE_DIALOG,
+            .update = UpdateDialog,
+            .draw = DrawDialog,
+            .softKeys = {.right = SOFT_MODORU},
+            .backKey = PointAtLastButton,
+            .offsetY = MESSAGE_OFFSET_Y};
+}
+
+WindowType SaveWindow() {
+    return {.type = SubForm::TYPE_SAVE,
+            .init = InitSave,
+            .update = UpdateSave,
+            .draw = DrawSave,
+            .backKey = BackSelects,
+            .offsetY = MESSAGE_OFFSET_Y};
+}
+
+WindowType WaitWindow() {
+    return {.type = SubForm::TYPE_WAIT, .update = UpdateWait, .backKey = BackSelects, .offsetY = MESSAGE_OFFSET_Y};
+}
+
+}  // namespace quendrast::windows
+
+namespace quendrast {
+
+Ref<SubForm> SubForm::MakeDialog(const String& text, const String& buttons, int defaultSelect) {
+    const Ref<SubForm> form = MakeDialog(TYPE_DIALOG, text, buttons);
+    form->select_ = defaultSelect;
+    return form;
+}
+
+Ref<SubForm> SubForm::MakeDialog(int type, const String& text, const String& buttons) {
+    const Ref<SubForm> form = MakeRef<SubForm>(type);
+    form->InitDialog(text, buttons);
+    return form;
+}
+
+void SubForm::InitDialog(const String& text, const String& buttons) {
+    x_ = y_ = select_ = 0;
+    text_ = text;
+    selectButtons_ = StringUtil::Split(buttons.empty() ? LT(u"了解") : buttons, u"\t");
+}
+
+Ref<SubForm> SubForm::MakeWait(int wait) {
+    const Ref<SubForm> form = MakeRef<SubForm>(TYPE_WAIT);
+    form->wait_ = wait;
+    return form;
+}
+
+Ref<SubForm> SubForm::MakeNotes(const String& caption, const String& text) {
+    const Ref<SubForm> form = MakeRef<SubForm>(TYPE_NOTES);
+    form->textAry_ = {caption, text};
+    return form;
+}
+
+}  // namespace quendrast

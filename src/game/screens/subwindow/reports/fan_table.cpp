@@ -1,0 +1,114 @@
+#include "game/screens/subwindow/reports/fan_table.h"
+
+#include "game/screens/subwindow/kits.h"
+
+namespace quendrast::windows {
+namespace {
+
+constexpr int CELL_HEIGHT = 16;
+constexpr int ROW_PITCH = 20;
+
+bool ShowsChange(const SubForm& form) { return form.type_ != SubForm::TYPE_ZENTAI; }
+
+int GetTotal(const SubForm& form) {
+    const bool changed = ShowsChange(form) && form.mode_ == FANS_AFTER;
+    return Util::Sum(Game().fan_) + (changed ? Util::Sum(form.list1_) : 0);
+}
+
+// The cells of the age group's name, its men and its women; row 0 is the heading.
+Array<Rect> GetCells(const Edges& box, int row) {
+    return GUtil::SplitRectH({box.left + 5, box.top + 4 + ROW_PITCH * row, 204, CELL_HEIGHT}, 2, {50, 75, 75});
+}
+
+void DrawTotal(Graphics& g, const SubForm& form, const Window& window) {
+    const Edges& box = window.box;
+    const Ref<Seb>& badge = ComSprite(RESCOM_GRADE);
+    const int y = window.headerY + 6;
+    if (MyFormBase::Jp()) {
+        DrawLabel(g, Text(u"<0>のファン", StationName()), box.left, y, BLACK, LEFT_MIDDLE);
+    } else {
+        DrawParagraph(g, StationName(), {box.left + WidthOf(badge, Game().GetRank()), y - 9, 132, 18}, BLACK, 1,
+                      LEFT_MIDDLE);
+    }
+    const String total = PeopleText(GetTotal(form));
+    DrawLabel(g, total, box.right, y, BLACK, RIGHT_MIDDLE);
+    badge->DrawAnchor(g, box.right - g.StringWidth(total) - 1, y - 1, Game().GetFanRank(), RIGHT_MIDDLE);
+}
+
+void DrawHeading(Graphics& g, const Array<Rect>& cells) {
+    for (int column = 0; column < cells.Size(); column++) {
+        const Rect& cell = cells[column];
+        const int gender = column - 1;
+        const String& text = gender < 0 ? u"客層" : Character::GENDERNAMES[gender];
+        GUtil::FillRect3(g, cell.X, cell.Y, cell.Width, cell.Height, Rgb(214, 192, 76), WHITE, Rgb(255, 251, 141));
+        DrawLabelIn(g, text, cell.X + 2, cell.GetCenter().Y, cell.Width - 4, gender < 0 ? BLACK : BLUE, CENTER_MIDDLE);
+        if (gender >= 0) ComSprite(RESCOM_GENDER)->Draw(g, cell.GetCenter().X - 24, cell.GetBottom() - 1, gender);
+    }
+}
+
+void DrawCount(Graphics& g, int sheet, int count, Point at) {
+    GUtil::DrawNumImage(g, sheet, count, at.X, at.Y, 0, CENTER_MIDDLE);
+}
+
+void DrawChange(Graphics& g, int change, Point at) {
+    GUtil::DrawNumImage(g, change > 0 ? RESNUM_UP : RESNUM_UP_RED, change > 0 ? GUtil::NUM_PLUS : GUtil::NUM_MINUS,
+                        std::abs(change), u"", at.X + 25, at.Y, 0, CENTER_MIDDLE);
+}
+
+void DrawSegment(Graphics& g, const SubForm& form, const Rect& cell, int segment) {
+    const int mode = ShowsChange(form) ? form.mode_ : FANS_BEFORE;
+    const int change = ShowsChange(form) ? form.list1_[segment] : 0;
+    const int before = Game().fan_[segment];
+    const int shown = mode == FANS_BEFORE ? before : before + change;
+    GUtil::DrawGradationGauge(g, shown, FANS_MAX, cell.X, cell.Y, cell.Width, cell.Height, Rgb(130, 130, 130),
+                              Rgb(243, 243, 243), Rgb(0, 220, 195), Rgb(0, 144, 219), Rgb(172, 195, 198),
+                              Rgb(243, 243, 243));
+
+    Point at = cell.GetCenter();
+    if (mode == FANS_BEFORE || change == 0) {
+        const bool blinkedOff = form.frame_ >= 19 && form.frame_ <= 27;
+        if (change != 0 && form.frame_ >= FAN_CHANGES_FRAME && !blinkedOff) DrawChange(g, change, at);
+        return DrawCount(g, RESNUM_NUM33, shown, at);
+    }
+    const int sheet = change > 0 ? RESNUM_NUM18 : RESNUM_NUM19;
+    ClipScope strip(g, cell.X, cell.Y + 2, cell.Width, FAN_ROLL_FRAMES);
+    if (mode == FANS_ROLLING) {
+        at.Y -= std::min(form.frame_, FAN_ROLL_FRAMES);
+        DrawChange(g, change, at);
+        DrawCount(g, sheet, before, at);
+        at.Y += FAN_ROLL_FRAMES;
+    }
+    DrawCount(g, sheet, shown, at);
+}
+
+void DrawGrowth(Graphics& g, const SubForm& form, const Window& window) {
+    const bool yearEnd = form.type_ == SubForm::TYPE_NENMATSU;
+    const int growth = yearEnd ? Util::Sum(form.list1_) : GetTotal(form) - SaveInt(SAVEI_LASTYEAR_FAN);
+    DrawLabel(g, yearEnd ? u"ﾚｷﾞｭﾗｰ番組の影響" : u"昨年からの全体の伸び率", window.box.left + (yearEnd ? 0 : 10),
+              window.footerY, DARK_BLUE);
+    DrawLabel(g, Text(u"<0><1>人", growth < 0 ? u"-" : u"+", std::abs(growth)), window.box.right - 14, window.footerY,
+              growth < 0 ? RED : BLACK, RIGHT);
+}
+
+}  // namespace
+
+void DrawFanWindow(Graphics& g, const SubForm& form, const Window& window, bool touchEnable) {
+    DrawTotal(g, form, window);
+    DrawHeading(g, GetCells(window.box, 0));
+    for (int age = 0; age < Character::AGE_END; age++) {
+        const Array<Rect> cells = GetCells(window.box, age + 1);
+        DrawLabelIn(g, Character::AGENAMES[age], cells[0].X, cells[0].GetCenter().Y, cells[0].Width, BLUE,
+                    CENTER_MIDDLE);
+        for (int gender = 0; gender < Character::GENDER_END; gender++) {
+            DrawSegment(g, form, cells[gender + 1], age * Character::GENDER_END + gender);
+        }
+    }
+    DrawGrowth(g, form, window);
+    if (form.switch1_) {
+        DrawNextArrow(g, window.box.right - 5, window.bottom - 3);
+        AnimateNextArrow();
+    }
+    if (touchEnable) TapAnywhere();
+}
+
+}  // namespace quendrast::windows
