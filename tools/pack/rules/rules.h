@@ -18,6 +18,11 @@ void CheckMaps(const GameData& game, Problems& problems);
 void CheckSets(const GameData& game, Problems& problems);
 void CheckPieces(const GameData& game, Problems& problems);
 
-inline const std::vector<Rule> RULES = {CheckMaps, CheckSets, CheckPieces};
+// What scripts may say, what goals, requests and carry-over options need, and that a game can reach every record.
+void CheckScripts(const GameData& game, Problems& problems);
+void CheckProgress(const GameData& game, Problems& problems);
+void CheckReach(const GameData& game, Problems& problems);
+
+inline const std::vector<Rule> RULES = {CheckMaps, CheckSets, CheckPieces, CheckScripts, CheckProgress};
 
 }  // namespace quendrast::pack
