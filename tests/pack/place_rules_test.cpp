@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "desktop/services/folders.h"
-#include "pack/rules/rules.h"
+#include "edited_content.h"
 
 namespace quendrast::pack {
 namespace {
@@ -9,32 +8,10 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-struct Edit {
-    std::string file;
-    std::string from;
-    std::string to;
-};
-
-// What the rules for places say about the real content after one edit.
-std::vector<std::string> ComplaintsAfter(const Edit& edit) {
-    const std::filesystem::path source = QUENDRAST_SOURCE_DIR;
-    const morvo::desktop::TemporaryFolder root;
-    std::filesystem::copy(source / "content", root.GetPath() / "content", std::filesystem::copy_options::recursive);
-    std::filesystem::create_directory_symlink(source / "src", root.GetPath() / "src");
-    const std::filesystem::path path = root.GetPath() / "content" / edit.file;
-    std::string text = ReadWholeFile(path);
-    WriteWholeFile(path, ToBytes(text.replace(text.find(edit.from), edit.from.size(), edit.to)));
-
-    Project project(root.GetPath(), root.GetPath() / "cache");
-    const Database database(project);
-    const GameData game{database, ReadMapLayouts(project, database)};
-    Problems problems;
-    for (const Rule rule : {CheckMaps, CheckSets, CheckPieces}) rule(game, problems);
-    return problems.GetErrors();
-}
+const std::vector<Rule> PLACE_RULES = {CheckMaps, CheckSets, CheckPieces};
 
 TEST(PlaceRules, AcceptTheContentAsItIs) {
-    EXPECT_THAT(ComplaintsAfter({"maps/office_small.toml", "", ""}), testing::IsEmpty());
+    EXPECT_THAT(ComplaintsAfter({"maps/office_small.toml", "", ""}, PLACE_RULES), testing::IsEmpty());
 }
 
 TEST(PlaceRules, FindWhatWouldBreakAnOfficeOrAShoot) {
@@ -49,7 +26,8 @@ TEST(PlaceRules, FindWhatWouldBreakAnOfficeOrAShoot) {
         {{set, "lounge_table 21 21", "fish_tank 21 21"}, "is art"},
         {{set, "lounge_sofa 22 18", "lounge_sofa 22 16"}, "the room for art on this set is 15"},
     };
-    for (const auto& [edit, complaint] : cases) EXPECT_THAT(ComplaintsAfter(edit), Contains(HasSubstr(complaint)));
+    for (const auto& [edit, complaint] : cases)
+        EXPECT_THAT(ComplaintsAfter(edit, PLACE_RULES), Contains(HasSubstr(complaint)));
 }
 
 }  // namespace

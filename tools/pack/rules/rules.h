@@ -23,6 +23,11 @@ void CheckScripts(const GameData& game, Problems& problems);
 void CheckProgress(const GameData& game, Problems& problems);
 void CheckReach(const GameData& game, Problems& problems);
 
-inline const std::vector<Rule> RULES = {CheckMaps, CheckSets, CheckPieces, CheckScripts, CheckProgress};
+// Enough people of each kind, each with what their kind needs; curves that rise; and no divisor of 0.
+void CheckPeople(const GameData& game, Problems& problems);
+void CheckProgrammes(const GameData& game, Problems& problems);
+void CheckBusiness(const GameData& game, Problems& problems);
+
+inline const std::vector<Rule> RULES = {CheckMaps, CheckSets, CheckPieces, CheckPeople, CheckProgrammes, CheckBusiness, CheckScripts, CheckProgress};
 
 }  // namespace quendrast::pack
