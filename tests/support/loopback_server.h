@@ -12,12 +12,14 @@ namespace morvo::test {
 // A real web server on this machine, which gives every request the answer that the test has set.
 class LoopbackServer {
 public:
+    using Responder = std::function<std::string(const httplib::Request&)>;
+
     LoopbackServer() {
         const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard guard(lock_);
             requests_.push_back(request);
             response.status = status_;
-            response.set_content(reply_, "application/octet-stream");
+            response.set_content(reply_(request), "application/octet-stream");
         };
         server_.Get(".*", handler).Post(".*", handler);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -33,6 +35,10 @@ public:
     String Url(StringView path = {}) const { return Concat(u"http://127.0.0.1:", port_, path); }
 
     void Answer(std::string reply, int status = 200) {
+        AnswerWith([reply = std::move(reply)](const httplib::Request&) { return reply; }, status);
+    }
+
+    void AnswerWith(Responder reply, int status = 200) {
         const std::lock_guard guard(lock_);
         reply_ = std::move(reply);
         status_ = status;
@@ -51,7 +57,7 @@ private:
     int port_ = 0;
     std::thread thread_;
     std::mutex lock_;
-    std::string reply_ = "OK\n";
+    Responder reply_ = [](const httplib::Request&) { return "OK\n"; };
     int status_ = 200;
     std::vector<httplib::Request> requests_;
 };
