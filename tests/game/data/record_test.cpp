@@ -11,17 +11,17 @@ std::pair<String, String> SplitAssignment(const String& word) {
     return {word.substr(0, equals), equals == String::npos ? u"" : word.substr(equals + 1)};
 }
 
-// The first call goes on to open the screens, which cannot work without an application. Records do without them.
+}  // namespace
+
 AppData& GetGameWithoutScreens() {
     try {
         AppData::GetInstance();
-    } catch (const std::exception&) {
-        Faults::Take();
+    } catch (const std::exception& e) {
+        Faults::Note(e);
     }
+    Faults::Take();
     return AppData::GetInstance();
 }
-
-}  // namespace
 
 String Columns::Line(StringView cells) const {
     std::map<String, String> given;

@@ -66,7 +66,7 @@ bool DrawTransformed(Graphics& g, const Placement& at, const Ref<Image>& image, 
                                  Matrix::Translate(across.skipped + sprite.X, down.skipped + sprite.Y)}) {
         if (!matrix.IsIdentity()) g.PushMatrix(matrix);
     }
-    g.PushMatrix(Matrix::Scale(across.mirrored ? -1 : 1, down.mirrored ? -1 : 1, across.size / 2, down.size / 2));
+    g.PushMatrix(Matrix::Scale(across.mirrored ? -1 : 1, down.mirrored ? -1 : 1, across.size / 2.0f, down.size / 2.0f));
     g.DrawImage(image, 0, 0, across.source, down.source, across.size, down.size);
     return true;
 }
