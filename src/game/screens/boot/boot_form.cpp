@@ -16,9 +16,11 @@
 #include "graphics/image_atlas_manager.h"
 #include "graphics/resource_manager.h"
 #include "graphics/scopes.h"
+#include "host/input.h"
 #include "shell/canvas.h"
 #include "shell/dialog.h"
 #include "shell/iapplication.h"
+#include "shell/input/kinput.h"
 #include "storage/record_store.h"
 
 namespace quendrast {
@@ -89,6 +91,12 @@ void RebuildSummaries() {
     bool rebuilt = false;
     for (const SaveBox box : SAVE_BOXES) rebuilt |= !box.HasGame() && RebuildSummary(box);
     if (rebuilt) AppData::GetInstance().SaveSystem();
+}
+
+// Closing a window makes the canvas forget the keys that are held, so the keyboard itself is asked too.
+bool IsPoundHeld() {
+    return (Canvas::GetInstance().GetKeypadState() & KEY_POUND) != 0 || KInput::GetKey(host::key::HASH) ||
+           KInput::GetKey(host::key::KEYPAD_DIVIDE);
 }
 
 // Leaves the processor to the loader, and meanwhile makes the textures and sounds that it asks for.
@@ -186,7 +194,7 @@ void BootForm::UpdateError() {
         }
         Dialog(Dialog::DIALOG_INFO, LT(u"ｴﾗｰ"), error_).Show();
     }
-    const bool wantsSupport = (canvas_->GetKeypadState() & KEY_POUND) != 0;
+    const bool wantsSupport = IsPoundHeld();
     formMan_->RemoveAllForms();
     if (!wantsSupport) return;
     try {

@@ -4,7 +4,6 @@
 #include "core/jthread.h"
 #include "core/math/graph.h"
 #include "game/online/morvo_service.h"
-#include "game/screens/boot/packaged_files.h"
 #include "game/screens/surfaces/game_banner.h"
 #include "game/screens/surfaces/game_pad.h"
 #include "game/screens/surfaces/game_view.h"
@@ -18,6 +17,7 @@
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
 #include "storage/jar_inflater.h"
+#include "storage/storage.h"
 
 namespace quendrast {
 namespace {
@@ -34,7 +34,9 @@ int ToPixels(const SurfaceBase& surface, int units) { return ToInt(surface.scale
 // Without their pictures the surfaces still work.
 void LoadPictures() {
     try {
-        JarInflater archive(ReadPackagedFile(u"system.dat"));
+        const auto data = Storage::Read(Storage::MEDIA_RESOURCE, false, u"system.dat");
+        if (!data) return;
+        JarInflater archive(*data);
         GameView::Load(archive);
         GamePad::Load(archive);
     } catch (const std::exception& e) {
