@@ -13,6 +13,7 @@ std::pair<String, String> SplitAssignment(const String& word) {
 
 }  // namespace
 
+<<<<<<< Updated upstream
 AppData& GetGameWithoutScreens() {
     try {
         AppData::GetInstance();
@@ -23,6 +24,8 @@ AppData& GetGameWithoutScreens() {
     return AppData::GetInstance();
 }
 
+=======
+>>>>>>> Stashed changes
 String Columns::Line(StringView cells) const {
     std::map<String, String> given;
     for (const String& word : StringUtil::Split(cells, u" ")) given.insert(SplitAssignment(word));
@@ -38,7 +41,7 @@ String Columns::Line(StringView cells) const {
     return line;
 }
 
-RecordTest::RecordTest() : HostTest({.locale = "ja_JP"}), game_(GetGameWithoutScreens()) {
+RecordTest::RecordTest() : HostTest({.locale = "ja_JP"}), game_(AppData::GetInstance()) {
     game_.save_ = AppData::MakeDefaultSave();
 }
 

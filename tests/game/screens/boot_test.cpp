@@ -1,0 +1,143 @@
+#include "game/data/people/character.h"
+#include "game/game_test.h"
+#include "game/screens/boot/boot_form.h"
+#include "game/screens/studio/game_form.h"
+#include "game/screens/subwindow/sub_form.h"
+#include "game/screens/title/rank_form.h"
+#include "game/screens/title/sp_form.h"
+#include "game/screens/title/title_form.h"
+#include "graphics/resource_manager.h"
+#include "shell/sound/sound_base.h"
+#include "shell/sound/sound_player.h"
+#include "storage/record_store.h"
+
+namespace quendrast::test {
+namespace {
+
+namespace key = host::key;
+
+constexpr SaveBox FIRST_SAVE{0, false};
+constexpr SaveBox FIRST_AUTO{0, true};
+
+using BootTest = GameTest;
+
+TEST_F(BootTest, FirstRunMakesTheRecordsAndLoadsEverything) {
+    BootToTitle();
+    EXPECT_EQ(RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords(), 5);
+    EXPECT_TRUE(std::ranges::none_of(SAVE_BOXES, &SaveBox::HasGame));
+    EXPECT_EQ(Game().frmBoot_->loadCnt_, Game().frmBoot_->loadMax_);
+    EXPECT_EQ(Game().resSound_->sound[RESSOUND_BGM_TITLE]->GetLoop(), SoundPlayer::LOOP_INFINITY);
+    EXPECT_EQ(Game().resSound_->sound[RESSOUND_DOOR]->GetSoundType(), SoundPlayer::TYPE_SE);
+    EXPECT_TRUE(Shows(u"Site"));
+}
+
+TEST_F(BootTest, DamagedSystemRecordIsSetAsideAndCostsNoGame) {
+    StartNewGame(u"Survivor");
+    Game().SaveGame();
+    const int date = FIRST_SAVE.GetDate();
+    const String file = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
+
+    for (const Bytes& damaged : {Bytes(40, 7), Bytes{1, 2, 3}, Bytes{}}) {
+        Storage::Write(Storage::MEDIA_RECORDSTORE, false, file, damaged);
+        Reboot();
+        EXPECT_EQ(FIRST_SAVE.GetDate(), date);
+        EXPECT_EQ(FIRST_SAVE.GetName(), u"Survivor");
+        EXPECT_FALSE(FIRST_AUTO.HasGame());
+        if (damaged.IsEmpty()) continue;
+        EXPECT_EQ(Storage::Read(Storage::MEDIA_DATAFOLDER, false, u"damaged/system"), damaged);
+    }
+}
+
+TEST_F(BootTest, FirstRunThatWasCutOffIsCompleted) {
+    Launch();
+    RecordStore::OpenRecordStore(RS_SYSTEM).AddRecord();
+    BootToTitle();
+    EXPECT_EQ(RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords(), 5);
+}
+
+TEST_F(BootTest, MissingTablesEndInAMessageAndThenTheSupportScreen) {
+    Launch();
+    RecordStore::RegistResource(RSRES_XLS, RSFILENAMESS[RS_RESOURCE][RSRES_MAP]);
+    ASSERT_TRUE(RunUntilTop<SubForm>());
+    EXPECT_TRUE(RunUntil([&] { return Shows(u"could not be"); }, 50));
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("manual.txt")));
+
+    Post(desktop::KeyEvent{key::HASH, true});
+    RunFrames(10);
+    PressKey(key::RETURN);
+    EXPECT_TRUE(RunUntil([&] { return Shows(u"Show the error"); }, 10));
+}
+
+class TitleTest : public GameTest {
+protected:
+    void OpenSlots() {
+        Press(key::RETURN);
+        Press(key::RETURN);
+        ASSERT_EQ(Top<TitleForm>()->state_, TitleForm::STATE_SAVESLOT);
+    }
+};
+
+TEST_F(TitleTest, MouseWorksAcrossAResize) {
+    BootToTitle();
+    RunFrames(TitleForm::MENU_FRAME);
+    for (const desktop::Size size : {desktop::Size{480, 720}, {960, 540}, {640, 480}, {400, 900}}) {
+        Post(desktop::ResizeEvent{size});
+        RunFrames(15);
+        TapText(u"High Scores");
+        ASSERT_TRUE(Top<RankForm>()) << size.width;
+        TapText(u"Back");
+        ASSERT_TRUE(Top<TitleForm>()) << size.width;
+    }
+}
+
+TEST_F(TitleTest, AutoSaveContinuesAtOnce) {
+    StartNewGame(u"Resumed");
+    Game().SaveGame(true);
+    Game().save_ = nullptr;
+    Reboot();
+    OpenSlots();
+    Press(key::UP);
+    PressKey(key::RETURN);
+    EXPECT_EQ(FormManager::GetInstance().GetFormIndex(Game().frmTitle_.get()), -1);
+    EXPECT_EQ(Game().save_->strs[SAVES_NAME], u"Resumed");
+}
+
+TEST_F(TitleTest, DamagedSaveLeavesTheTitleUsable) {
+    StartNewGame();
+    Game().SaveGame(true);
+    RecordStore::WriteRecord(RS_SYSTEM, RSSYS_AUTO1, {0, 0, 0, 9});
+    Reboot();
+    OpenSlots();
+    Press(key::UP);
+    Press(key::RETURN);
+    EXPECT_FALSE(Game().save_);
+    EXPECT_EQ(Faults::Take().size(), 1U);
+    Top<SubForm>()->Pop();
+    EXPECT_TRUE(RunUntil([&] { return Shows(u"Back") && Shows(u"Save Slot"); }, 10));
+}
+
+TEST_F(TitleTest, OnlyAGamePastTheEndingUnlocksFastMode) {
+    StartNewGame();
+    for (const auto& [month, unlocked] : {std::pair{3, 0}, {4, 1}}) {
+        Game().save_->ints[SAVEI_YEAR] = 16;
+        Game().save_->ints[SAVEI_MONTH] = month;
+        FIRST_AUTO.Summarise(*Game().save_);
+        Game().frmTitle_->Init();
+        EXPECT_EQ(Game().sysSave_->ints[SYSSAVEI_OPEN_HIGHSPEED], unlocked);
+    }
+}
+
+TEST_F(TitleTest, ScreensMakeDoWithTooFewPeople) {
+    BootToTitle();
+    for (Character& person : Game().characters_) {
+        if (person.id_ > 4) person.type_ = Character::TYPE_NONE;
+    }
+    Game().frmTitle_->Init();
+    Press(key::RETURN);
+    Press(key::DOWN);
+    Press(key::RETURN);
+    EXPECT_TRUE(Shows(u"No record yet"));
+}
+
+}  // namespace
+}  // namespace quendrast::test

@@ -1,0 +1,166 @@
+#include "game/game_test.h"
+#include "game/screens/surfaces/game_banner.h"
+#include "game/screens/surfaces/game_pad.h"
+#include "game/screens/surfaces/game_view.h"
+#include "game/screens/surfaces/touch_effect.h"
+#include "game/ui/my_form_base.h"
+#include "shell/canvas.h"
+
+namespace quendrast::test {
+namespace {
+
+// Registers what the test asks for, and notes what reaches it.
+class ProbeForm : public MyFormBase {
+public:
+    ProbeForm() : MyFormBase(FORMID_DEBUG) {}
+
+    void Draw(Graphics& g) override { draw_(g); }
+    bool Update() override {
+        for (const int key : {KEY_SELECT, KEY_LEFT, KEY_UP, KEY_SOFT2}) presses_[key] += canvas_->CheckKeyPulse(key);
+        return true;
+    }
+    int GetTouchValue(int type, int) override { return values_[type]; }
+    void SetTouchValue(int type, int value) override { values_[type] = value; }
+
+    std::function<void(Graphics&)> draw_ = [](Graphics&) {};
+    std::map<int, int> values_;
+    std::map<int, int> presses_;
+};
+
+// In the default window a unit of the view is two pixels.
+class SurfacesTest : public GameTest {
+protected:
+    SurfacesTest() {
+        BootToTitle();
+        FormManager::GetInstance().ChangeCurrentForm(form_);
+        RunFrames(15);
+    }
+
+    void Show(std::function<void(Graphics&)> draw) {
+        form_->draw_ = std::move(draw);
+        RunFrames(2);
+    }
+
+    void Point(desktop::PointerEvent::Kind kind, int x, int y, int frames = 2) {
+        Post(desktop::PointerEvent{kind, 2.0f * x, 2.0f * y});
+        RunFrames(frames);
+    }
+
+    void TapAt(int x, int y) {
+        Point(desktop::PointerEvent::DOWN, x, y);
+        Point(desktop::PointerEvent::UP, x, y);
+    }
+
+    void Resize(int width, int height) {
+        Post(desktop::ResizeEvent{{width, height}});
+        RunFrames(15);
+    }
+
+    // Ten rows of 20 from y = 100 on, of which four show.
+    void ShowList() {
+        Show([&](Graphics& g) {
+            GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, 100, 5, 104, GameView::VALUE_SCROLL,
+                               TouchOption::Create({10, 4, GameView::VALUE_SELECT}));
+            for (int row = 0; row < 4; row++) {
+                GameView::AddTouch(g, GameView::ID_SLIST, 20, 100 + 20 * row, 140, 20,
+                                   GameView::VALUE_SELECT | (Value(GameView::VALUE_SCROLL) + row),
+                                   TouchOption::Create(TouchOption::FLAG_MARKER));
+            }
+        });
+    }
+
+    int Value(int kind) { return form_->values_[kind]; }
+
+    Ref<ProbeForm> form_ = MakeRef<ProbeForm>();
+};
+
+TEST_F(SurfacesTest, LayoutFollowsTheWindowAndThePlayersChoice) {
+    struct Case {
+        int width, height, choice, mode, viewWidth, viewHeight;
+    };
+    for (const Case& c : {Case{480, 720, GamePad::MODE_PLAIN, GamePad::MODE_PLAIN, 240, 311},
+                          Case{480, 720, GamePad::MODE_FULL, GamePad::MODE_FULL, 240, 240},
+                          Case{480, 960, GamePad::MODE_PLAIN, GamePad::MODE_PLAIN, 240, 412},
+                          Case{480, 560, GamePad::MODE_FULL, GamePad::MODE_PLAIN, 240, 240},
+                          Case{640, 480, GamePad::MODE_FULL, GamePad::MODE_OVERLAP, 320, 240}}) {
+        Game().sysSave_->ints[SYSSAVEI_PADMODE] = c.choice;
+        Resize(c.width, c.height);
+        GameView& view = GameView::GetInstance();
+        EXPECT_EQ(std::tuple(GamePad::GetInstance().GetMode(), view.GetGameWidth(), view.GetGameHeight()),
+                  std::tuple(c.mode, c.viewWidth, c.viewHeight));
+        EXPECT_FALSE(GameBanner::GetInstance().Visible());
+    }
+}
+
+TEST_F(SurfacesTest, PadButtonsArriveAsKeysAndItsSwitchIsRemembered) {
+    TapAt(210, 330);
+    EXPECT_EQ(form_->presses_[KEY_SOFT2], 0) << "a soft key without a label is disabled";
+    TapAt(120, 346);
+    ASSERT_EQ(GamePad::GetInstance().GetMode(), GamePad::MODE_FULL);
+    Game().LoadSystem();
+    EXPECT_EQ(Game().sysSave_->ints[SYSSAVEI_PADMODE], GamePad::MODE_FULL);
+
+    TapAt(120, 262);
+    TapAt(120, 300);
+    EXPECT_EQ(form_->presses_, (std::map<int, int>{{KEY_SELECT, 1}, {KEY_LEFT, 0}, {KEY_UP, 1}, {KEY_SOFT2, 0}}));
+    EXPECT_FALSE(TouchEffectManager::GetInstance().effects.IsEmpty());
+    RunFrames(10);
+    EXPECT_TRUE(TouchEffectManager::GetInstance().effects.IsEmpty());
+}
+
+TEST_F(SurfacesTest, NeighboursShareTheirOverlap) {
+    Show([](Graphics& g) {
+        for (const int button : {0, 1}) {
+            GameView::AddTouch(g, GameView::ID_DLGCMD, 20 + 45 * button, 50, 50, 20, GameView::VALUE_SELECT | button,
+                               TouchOption::Create()->Margin(0, 0, 0, 0));
+        }
+    });
+    const GameView& view = GameView::GetInstance();
+    EXPECT_EQ(view.GetComponent(0)->width, 48);
+    EXPECT_EQ(std::pair(view.GetComponent(1)->x, view.GetComponent(1)->width), std::pair(68, 47));
+}
+
+TEST_F(SurfacesTest, FirstTapMarksARowAndTheSecondConfirmsIt) {
+    ShowList();
+    TapAt(80, 130);
+    TapAt(80, 150);
+    EXPECT_EQ(Value(GameView::VALUE_SELECT), 2);
+    TapAt(80, 20);
+    TapAt(80, 150);
+    EXPECT_EQ(form_->presses_[KEY_SELECT], 0);
+    TapAt(80, 150);
+    EXPECT_EQ(form_->presses_[KEY_SELECT], 1);
+}
+
+TEST_F(SurfacesTest, DraggingTheKnobScrollsAndCarriesTheSelection) {
+    ShowList();
+    Point(desktop::PointerEvent::DOWN, 202, 120);
+    Point(desktop::PointerEvent::MOVE, 202, 145);
+    EXPECT_EQ(Value(GameView::VALUE_SCROLL), 2);
+    Point(desktop::PointerEvent::MOVE, 202, 300);
+    EXPECT_EQ(std::pair(Value(GameView::VALUE_SCROLL), Value(GameView::VALUE_SELECT)), std::pair(6, 6));
+}
+
+TEST_F(SurfacesTest, AFingerBelowTheListScrollsItToItsEnd) {
+    ShowList();
+    Point(desktop::PointerEvent::DOWN, 80, 170);
+    Point(desktop::PointerEvent::MOVE, 80, 220, 12);
+    EXPECT_EQ(std::pair(Value(GameView::VALUE_SCROLL), Value(GameView::VALUE_SELECT)), std::pair(6, 9));
+}
+
+TEST_F(SurfacesTest, SliderFollowsTheFingerAndValuesAreSigned) {
+    Show([](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_TRACKBAR, 50, 40, 102, 20, GameView::VALUE_BGM_VOLUME,
+                           TouchOption::Drag(40, 40, 120, 20, 6, 0));
+        GameView::AddTouch(g, GameView::ID_KEYCLICK, 50, 200, 40, 20, GameView::Join(GameView::VALUE_VALUE1, -3));
+    });
+    Point(desktop::PointerEvent::DOWN, 50, 50);
+    Point(desktop::PointerEvent::MOVE, 130, 120);
+    Point(desktop::PointerEvent::UP, 130, 120);
+    EXPECT_EQ(Value(GameView::VALUE_BGM_VOLUME), 4);
+    TapAt(60, 210);
+    EXPECT_EQ(Value(GameView::VALUE_VALUE1), -3);
+}
+
+}  // namespace
+}  // namespace quendrast::test
