@@ -13,19 +13,6 @@ std::pair<String, String> SplitAssignment(const String& word) {
 
 }  // namespace
 
-<<<<<<< Updated upstream
-AppData& GetGameWithoutScreens() {
-    try {
-        AppData::GetInstance();
-    } catch (const std::exception& e) {
-        Faults::Note(e);
-    }
-    Faults::Take();
-    return AppData::GetInstance();
-}
-
-=======
->>>>>>> Stashed changes
 String Columns::Line(StringView cells) const {
     std::map<String, String> given;
     for (const String& word : StringUtil::Split(cells, u" ")) given.insert(SplitAssignment(word));
