@@ -87,7 +87,7 @@ public:
 
     struct LanguageChoice {
         static constexpr int CUSTOM_PACK = -1;  // `detail` is the pack's location
-        static constexpr int DOWNLOAD = -2;     // `detail` is a language code
+        static constexpr int TEMPLATES = -2;    // `detail` is the code of their language
         static constexpr int HELP = -3;
         int index = 0;  // a row of the request, or one of the above
         Text detail;

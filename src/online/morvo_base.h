@@ -51,9 +51,9 @@ public:
     void ConnectTime();
     bool ConnectUser(const String& operation, const String& other = {});
     void ConnectNotificationSend(const String& friendId, const String& message, const std::optional<String>& key);
-    bool ConnectLangPackCheck(const String& file, const String& version, const String& hash);
-    void ConnectLangPackSet(const String& file, const String& version, const String& hash, const String& data);
-    void ConnectLangPackWeb(const String& file, const String& copyFile);
+    bool ConnectLangPackCheck(const String& file, int version, int hash);
+    void ConnectLangPackSet(const String& file, int version, int hash, const String& data);
+    void ConnectLangPackWeb(const String& file, const std::optional<String>& copyFile);
     // The script that exchanges saves with the support desk.
     static String URL_SP();
 

@@ -162,6 +162,27 @@ public:
     // The framework's own texts in a language, by their Japanese (`jp`) or English source.
     static std::map<String, String> GetBuiltInLanguagePack(const String& code, bool jp);
 
+    // Templates for translators
+
+    // A pack that holds every text of the game, to be overwritten.
+    struct Template {
+        String file;
+        String text;
+        std::optional<String> copyText;  // with `separate`: the texts that a shipped pack had already translated
+
+        // By name: the one file, or its "(org)" and "(cpy)" halves.
+        Array<std::pair<String, String>> GetFiles() const;
+    };
+    struct OptimizedPack {
+        std::optional<String> fileFooter;  // the language suffix of the shipped pack that was drawn on
+        String text;
+        String copyText;
+    };
+    // A `version` of 117 reads 1.17.
+    static Template MakeLangPackTemplate(bool japanese, int version, bool separate = false);
+    // Turns repeated texts into references, and takes over what shipped packs have for the user's language.
+    static OptimizedPack OptimizeLanguagePack(const String& data, const String& templateSource, bool separate);
+
     // The "new" badge of the language button
 
     static void CheckNewLanguage();

@@ -198,5 +198,43 @@ TEST(PackFormat, RefusesRecordNumbersThatWouldSizeAHugeTable) {
     EXPECT_THROW(ReadTemplate(u"2000000000,t,0-0,a"), FormatException);
 }
 
+TEST_F(LanguagePackTest, ATemplateListsEachTextOnceAndLoadsAsAPack) {
+    WriteAsset(u"Data/language_pack_template_en.txt",
+               "1,item,0-1,<po=c>Say \"hi\"</po>\n2,item,1-1,Big\n,,,Lamp\n3,text,0-1,Mic1\n4,text,1-1,Mic2\n"
+               "5,text,2-1,Lv\n6,text,3-1,Lv2\n7,text,4-1,Lv\n8,text,5-1,<po=c></po>");
+    Boot();
+    plugin_->dialogAnswers = {Dialog::BUTTON_NO};
+    const Language::Template made = Language::MakeLangPackTemplate(false, 105, true);
+    EXPECT_FALSE(made.copyText);
+    EXPECT_TRUE(scan::Contains(made.text, u"\"@version\",\"1.05 - Do not change\""));
+    EXPECT_EQ(made.text.substr(made.text.find(u"\"#")),
+              uR"("#00001","Say ""hi"""
+"#00002","Big"
+,"Lamp"
+"#00003","Mic1"
+"#00004","=MID(#00003,1,-1)&'2'"
+"#00005","Lv"
+"#00006","Lv2"
+"#00007","=#00005")");
+
+    ASSERT_TRUE(Download(scan::ReplaceAll(scan::ReplaceAll(made.text, u"Mic", u"Micro"), u"Lamp", u"Lampe")));
+    EXPECT_EQ(Language::GetLanguagePackRecords()[4]->To, Array<String>{u"Micro2"});
+    EXPECT_EQ(ReadItems(), u"0\t<po=c>Say \"hi\"</po>\t500\n1\tBig\tLampe\tCamera\n2\tshort");
+}
+
+TEST_F(LanguagePackTest, AJapaneseTemplateSplitsOffWhatAShippedPackHasTranslated) {
+    WriteAsset(u"Data/language_pack_template_ja.txt", "1,item,0-1,照明\n2,item,1-1,音響\n3,item,2-1,音響");
+    WriteAsset(u"Data/language.dat", Archive({{u"old/language_pack_template_ja.txt", u"9,item,4-1,音響"},
+                                              {u"old/old_fr.csv", u"@language,fr\n#9,Son"},
+                                              {u"old/old_us.csv", u"@title,American\n@language,en-US\n#9,Sound"}}));
+    Boot();
+    const auto files = Language::MakeLangPackTemplate(true, 117, true).GetFiles();
+    ASSERT_EQ(files.Size(), 2);
+    EXPECT_TRUE(files[0].first.ends_with(u"_us(org).csv"));
+    EXPECT_TRUE(files[0].second.ends_with(u"\"@author\",\"\"\n\"#00001\",\"照明\""));
+    EXPECT_TRUE(files[1].second.starts_with(u"\"@title\",\"American\""));
+    EXPECT_TRUE(files[1].second.ends_with(u"\"#00002\",\"Sound\"\n\"#00003\",\"=#00002\""));
+}
+
 }  // namespace
 }  // namespace morvo::test

@@ -155,7 +155,7 @@ void LanguagePanel::DrawPackPage() {
     if (pressed == 2) onPackPage_ = false;
     if (!offersTemplates_) return;
     if (const auto source = ShowButtons({words_.japaneseTemplate, words_.englishTemplate}, -1)) {
-        Finish(Plugin::LanguageChoice::DOWNLOAD, source == 0 ? u"ja" : u"en");
+        Finish(Plugin::LanguageChoice::TEMPLATES, source == 0 ? u"ja" : u"en");
     }
 }
 

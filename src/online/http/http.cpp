@@ -106,6 +106,8 @@ void Http::SetRetryEnable(bool enable) { retryEnable = enable; }
 
 int Http::GetErrorCode() { return ReadError(&HttpObject::GetErrorCode, HTTP_OK); }
 int Http::PopErrorCode() { return ReadError(&HttpObject::PopErrorCode, HTTP_OK); }
+void Http::ClearError() { requests.End(MakeRef<HttpObject>(retryEnable)); }
+
 String Http::GetErrorText() { return ReadError(&HttpObject::GetErrorText, String()); }
 String Http::PopErrorText() { return ReadError(&HttpObject::PopErrorText, String()); }
 std::optional<String> Http::GetErrorText2() { return ReadError(&HttpObject::GetErrorText2, std::optional(String())); }

@@ -28,6 +28,8 @@ public:
     static int PopErrorCode();
     static String PopErrorText();
     static std::optional<String> PopErrorUrl();
+    // From now on the calling thread reads the default error until it sends a request.
+    static void ClearError();
 };
 
 }  // namespace morvo

@@ -35,7 +35,7 @@ void MorvoPlugin::StartLanguagePanel(const Array<String>& languages, int index, 
     IApplication::RunOnUiThread([&] {
         IApplication::Deactivate();
         if (Config::FORM_LANGUAGESELECT) {
-            languageDialog = MakeRef<LanguageSelectForm>(languages, index, customPackLocation);
+            languageDialog = MakeRef<LanguageSelectForm>(languages, index);
             FormManagerBase::GetInstance().Push(languageDialog);
         } else if (Config::IsDeviceBuild()) {
             CallPlugin(&Plugin::StartLanguagePanel, request);
@@ -56,7 +56,7 @@ Choice MorvoPlugin::GetLanguagePanelResult() {
     return IApplication::RunOnUiThread([]() -> Choice {
         if (!Config::FORM_LANGUAGESELECT) return AskDevice(editorChoice, &Plugin::GetLanguagePanelResult);
         const Ref<LanguageSelectForm> form = std::exchange(languageDialog, nullptr);
-        return form ? form->results_ : std::nullopt;
+        return form ? form->GetResults() : std::nullopt;
     });
 }
 

@@ -178,6 +178,15 @@ LangPackRecords ReadLangPackRecords(StringView text) {
     return records;
 }
 
+String RecordKey(int id) { return u"#" + StringUtil::FormatString(id, 5, u'0'); }
+
+String WriteRecordRows(int id, const Array<String>& texts) {
+    String rows;
+    for (const String& text : texts)
+        rows += Concat(u'\n', rows.empty() ? Concat(u'"', RecordKey(id), u'"') : u"", u",\"", text, u'"');
+    return rows;
+}
+
 Language::LanguagePackInfo Language::GetLanguagePackInfo(const std::optional<Bytes>& data) {
     LanguagePackInfo info;
     if (!data) return info;

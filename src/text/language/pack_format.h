@@ -76,6 +76,10 @@ LangPackTemplate ReadTemplate(StringView text);
 void ReadLangPack(StringView text, LangPackHeader& header, LangPackRecords& records);
 // A pack's record rows as they are written, without a template. A number given twice collects both values.
 LangPackRecords ReadLangPackRecords(StringView text);
+// "#00012"
+String RecordKey(int id);
+// The rows of a record, each after a line feed. The texts have their quotes doubled already.
+String WriteRecordRows(int id, const Array<String>& texts);
 // Replaces "=#12" by the texts of that record, and "=MID(#12,1,3)&'text'" by what it yields.
 void ResolveFormulas(LangPackRecords& records);
 

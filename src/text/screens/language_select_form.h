@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "forms/screens/library_form_base.h"
 #include "host/plugin.h"
 
@@ -10,12 +8,28 @@ namespace morvo {
 // The language chooser that the framework draws itself, with Config::FORM_LANGUAGESELECT.
 class LanguageSelectForm : public LibraryFormBase {
 public:
-    LanguageSelectForm(const Array<String>& languages, int index, const String& customPackLocation);
+    // `index` is the language in force.
+    LanguageSelectForm(const Array<String>& languages, int index);
 
+    bool Init() override;
     bool Update() override;
     void Draw(Graphics& g) override;
+    bool OnTouchEvent(const TouchEvent& e) override;
 
     // Nothing when it was closed without a choice.
+    const std::optional<host::Plugin::LanguageChoice>& GetResults() const { return results_; }
+    // Writes the translation templates for the language in force beside the project.
+    void CreateLangPack() const;
+
+private:
+    struct Layout;
+
+    void MoveSelection();
+    void DrawRow(Graphics& g, const Layout& layout, int index) const;
+
+    Array<String> langs_;
+    int index_;
+    bool draw2rows_;  // two columns
     std::optional<host::Plugin::LanguageChoice> results_;
 };
 

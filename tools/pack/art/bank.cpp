@@ -58,6 +58,7 @@ const std::vector<BankKind>& GetBankKinds() {
         {"system", "system.dat", "", 0, false, false, true},
         {"load", "load.dat"},
         {"banner", "banner.dat", "", 0, false, false, true},
+        {"connect", "connect.dat", "", 0, false, false, true},
         {"morvolib", "morvolib", "", 0, false, true},
     };
     return kinds;

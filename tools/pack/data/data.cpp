@@ -7,13 +7,19 @@ namespace quendrast::pack {
 namespace {
 
 const std::string LOOSE_ASSETS = "content/assets";
+const std::string LANGUAGE_PACKS = "content/languages";
 
-std::string FileText(const Table& table, Tongue tongue) {
+std::vector<const Record*> InFileOrder(const Table& table) {
     std::vector<const Record*> records;
     for (const Record& record : table.records) records.push_back(&record);
     const std::vector<Column>& columns = table.schema->columns;
     if (std::ranges::count(columns, "id", &Column::form) == 0) std::ranges::sort(records, {}, &Record::id);
+    return records;
+}
 
+std::string FileText(const Table& table, Tongue tongue) {
+    const std::vector<const Record*> records = InFileOrder(table);
+    const std::vector<Column>& columns = table.schema->columns;
     std::string text;
     for (const Record* record : records) {
         if (record != records.front()) text += table.schema->separator;
@@ -30,11 +36,14 @@ std::string FileText(const Table& table, Tongue tongue) {
 void CompileData(Project& project) {
     const Database database(project);
     FileSet tables;
+    TranslationTemplates templates;
     for (const auto& [name, table] : database.GetTables()) {
         tables[table.schema->file] = ToBytes(FileText(table, Tongue::Japanese));
         tables[ENGLISH_FOLDER + table.schema->file] = ToBytes(FileText(table, Tongue::English));
+        templates.AddTable(*table.schema, InFileOrder(table));
     }
-    EnglishTexts(project).AddTo(tables);
+    EnglishTexts(project).AddTo(tables, templates);
+    templates.AddTo(project);
     project.AddAsset("xls.dat", MakeArchive(tables));
 
     FileSet maps;
@@ -43,6 +52,12 @@ void CompileData(Project& project) {
 
     // The framework's own language packs. English needs none, but the archive must be there.
     project.AddAsset("MorvoLibrary.resource.langpack.bytes", MakeArchive({}));
+    FileSet languages;
+    for (const char* extension : {".csv", ".inf"}) {
+        for (const std::string& file : project.ListFiles(LANGUAGE_PACKS, extension))
+            languages[file.substr(LANGUAGE_PACKS.size() + 1)] = ToBytes(project.ReadText(file));
+    }
+    project.AddAsset("language.dat", MakeArchive(languages));
     for (const std::string& file : project.ListFiles(LOOSE_ASSETS, ".txt")) {
         project.AddAsset(file.substr(LOOSE_ASSETS.size() + 1), ToBytes(project.ReadText(file)));
     }

@@ -94,9 +94,11 @@ EnglishTexts::EnglishTexts(Project& project) {
 }
 
 // These exist only in English; under their plain names, Japanese players would get them too.
-void EnglishTexts::AddTo(FileSet& archive) const {
-    archive[ENGLISH_FOLDER + "text.txt"] = ToFile(texts_);
-    archive[ENGLISH_FOLDER + "softkey.txt"] = ToFile(softKeys_);
+void EnglishTexts::AddTo(FileSet& archive, TranslationTemplates& templates) const {
+    for (const auto& [file, table] : {std::pair{"text.txt", &texts_}, {"softkey.txt", &softKeys_}}) {
+        archive[ENGLISH_FOLDER + file] = ToFile(*table);
+        templates.AddDictionary(file, *table);
+    }
 }
 
 void EnglishTexts::FindMissing(Project& project) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pack/project.h"
+#include "pack/data/templates.h"
 
 namespace quendrast::pack {
 
@@ -10,7 +10,7 @@ public:
     explicit EnglishTexts(Project& project);
 
     // Adds "text.txt" and "softkey.txt" to the data archive.
-    void AddTo(FileSet& archive) const;
+    void AddTo(FileSet& archive, TranslationTemplates& templates) const;
     // Lists the Japanese texts of src/ that neither these nor the framework's own tables translate.
     void FindMissing(Project& project) const;
 

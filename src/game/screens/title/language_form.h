@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/ui/my_form_base.h"
+#include "platform/morvo_plugin.h"
+#include "text/language.h"
 
 namespace quendrast {
 
@@ -10,7 +12,19 @@ public:
     // Runs once a new language is in force.
     using Callback = std::function<void()>;
 
-    LanguageForm();
+    static constexpr int FORMID_LANGUAGE = 908;
+    // How the device's panel opens.
+    static constexpr int MODE_NORMAL = 0, MODE_RETRY = 1, MODE_NO_TEMPLATES = 2;
+
+    explicit LanguageForm(int mode = MODE_NORMAL) : MyFormBase(FORMID_LANGUAGE), mode_(mode) {}
+
+    bool Init() override;
+    bool Update() override;
+    bool CheckMainWindow() override { return false; }
+    String ToString() const override { return u"LanguageForm"; }
+
+    // What the server knows an uploaded template by.
+    static int HashOf(StringView text);
 
     // In a corner or the middle of the game view, or at a point of it.
     static void DrawButton(Graphics& g, Callback callback, int anchor);
@@ -19,6 +33,17 @@ public:
     static bool OnButtonTouch(const TouchEvent& e);
 
 private:
+    void OpenPanel();
+    void CarryOut(const MorvoPlugin::LanguageChoice& choice);
+    void Download(const String& location);
+    void UploadTemplates(bool japanese);
+    static void SwitchTo(const String& pack, const std::optional<Bytes>& data);
+
+    Array<Language::SystemPack> languages_;
+    int mode_;
+    bool start_ = false;
+
+    static inline std::optional<String> langDownloadUrl_;
     static inline Callback callback_;
     static inline bool warningTextLayout_ = false;
 };
