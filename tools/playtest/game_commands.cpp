@@ -18,7 +18,9 @@ std::optional<int> GetWindowType() {
     return window ? std::optional(window->type_) : std::nullopt;
 }
 
-bool IsInState(int state) { return IsSettledOn("studio") && Game().frmGame_->state_ == state; }
+bool IsInState(int state) {
+    return IsSettledOn("studio") && Game().frmGame_->state_ == state && !Game().frmGame_->IsFading();
+}
 
 bool IsMaking(int process) {
     return IsSettledOn("studio") && Game().bangumi_ && Programme().maikingProcess_ == process;

@@ -69,9 +69,17 @@ Playtest::~Playtest() { host_.GetStage().SetPanelOperator(nullptr); }
 // ---- The script ----
 
 void Playtest::Run(std::shared_ptr<host::Application> application, const std::string& script) {
+    Start(std::move(application), script);
+    Finish();
+}
+
+void Playtest::Start(std::shared_ptr<host::Application> application, const std::string& script) {
     lines_ = ParseScript(script);
     host_.GetEngine().Start(std::move(application));
     while (!dialogFailure_ && next_ < lines_.size()) RunNextLine();
+}
+
+void Playtest::Finish() {
     host_.GetEngine().Finish();
 
     if (dialogFailure_) std::rethrow_exception(dialogFailure_);

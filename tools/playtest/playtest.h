@@ -36,6 +36,9 @@ public:
 
     // Starts the application and runs the script. The `Failure` names the line.
     void Run(std::shared_ptr<morvo::host::Application> application, const std::string& script);
+    // The same in two halves, between which the game is still running.
+    void Start(std::shared_ptr<morvo::host::Application> application, const std::string& script);
+    void Finish();
 
     morvo::desktop::DesktopHost& GetHost() { return host_; }
     std::ostream& Out() { return out_; }

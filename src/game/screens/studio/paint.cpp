@@ -36,6 +36,7 @@ void DrawScaled(Graphics& g, const Ref<Seb>& seb, int frame, float x, float y, i
 }
 
 void DrawOutlined(Graphics& g, const String& text, float x, float y, int color, int outline, int anchor) {
+    OutlineScope wholePixel(1);
     g.SetColor(color);
     g.DrawStringBold(text, x, y, outline, anchor);
 }
@@ -60,9 +61,11 @@ void DrawNewMark(const GameForm& form, Graphics& g, int x, int y, int anchor) {
     if (Blink(form.draw_)) Com(RESCOM_NEW)->DrawAnchor(g, x, y, 0, anchor);
 }
 
-void DrawPointPrice(Graphics& g, int points, int right, int y) {
+int DrawPointPrice(Graphics& g, int points, int right, int y) {
     const int sheet = Game().CheckPoint(points) ? RESNUM_NUM12 : RESNUM_NUM30;
-    Com(RESCOM_DATA)->DrawAnchor(g, DrawNumber(g, sheet, points, right, y, RIGHT_MIDDLE) - 2, y - 1, 0, RIGHT_MIDDLE);
+    const int iconRight = ToInt(DrawNumber(g, sheet, points, right, y, RIGHT_MIDDLE)) - 2;
+    Com(RESCOM_DATA)->DrawAnchor(g, iconRight, y - 1, 0, RIGHT_MIDDLE);
+    return iconRight - WidthOf(Com(RESCOM_DATA));
 }
 
 void DrawArtLimit(Graphics& g, int x, int y, int added) {

@@ -75,8 +75,8 @@ void DrawFitted(Graphics& g, const String& text, float x, float y, float width, 
 void DrawPortrait(Graphics& g, const Character& chara, int x, int y, int bottom);
 // The mark of something that the player has not tried yet.
 void DrawNewMark(const GameForm& form, Graphics& g, int x, int y, int anchor);
-// A price in research points, in warning digits if they are lacking.
-void DrawPointPrice(Graphics& g, int points, int right, int y);
+// A price in research points, in warning digits if they are lacking. Returns its left edge.
+int DrawPointPrice(Graphics& g, int points, int right, int y);
 // The set's room for art, as it will be with a piece of this size added. The box stands on (x, y).
 void DrawArtLimit(Graphics& g, int x, int y, int added);
 // The bar for a line of text over the info bar. Returns where the text goes.

@@ -124,7 +124,9 @@ Placement ChoosePlacement(const ScriptRun& run, const ChipModel& model) {
                     animated ? ArgOr(line, EFFECT, BUILD_EFFECT_NONE) : BUILD_EFFECT_NONE};
     const bool planned = ApplyPlans(*game.bangumi_, model.id_, place);
     const Array<int>& chosen = game.scriptArgInts_;
-    if (chosen.Size() >= 3) return {chosen[0], chosen[1], chosen[2], place.effect};
+    // Scripts stand still while the player places art, so a piece that flew in would be paid for and not arrive.
+    const int directEffect = place.effect == BUILD_EFFECT ? BUILD_EFFECT_PYON : place.effect;
+    if (chosen.Size() >= 3) return {chosen[0], chosen[1], chosen[2], directEffect};
     if (!planned) SearchSides(*game.mapS_, line[0], model, place);
     return place;
 }

@@ -30,11 +30,12 @@ String GetInstruction(const GameForm& form) {
 
 void DrawPrice(Graphics& g, const ChipModel& model, const Rect& line) {
     const int y = line.GetCenter().Y + 1;
+    int right = line.GetRight();
+    if (model.GetCostPoint() > 0) right = DrawPointPrice(g, model.GetCostPoint(), right, y) - 4;
     if (const int money = model.GetCost(); money > 0) {
         const int color = Game().CheckMoney(money) ? GUtil::COLOR_BLACK : GUtil::COLOR_RED;
-        DrawFitted(g, MyFormBase::YEN(money), line.X, y, line.Width, color, RIGHT_MIDDLE);
+        g.DrawString(MyFormBase::YEN(money), right, y, RIGHT_MIDDLE, color);
     }
-    if (model.GetCostPoint() > 0) DrawPointPrice(g, model.GetCostPoint(), line.GetRight(), y);
     DrawArtLimit(g, line.X - NOTICE_MARGIN, line.Y, model.GetBuildCost());
 }
 

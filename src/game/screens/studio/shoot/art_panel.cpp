@@ -204,8 +204,7 @@ private:
         const SetData& set = *Programme().GetSetdata();
         FontScope font(g_, SMALL_FONT);
         if (!model.CheckFindSetBonus(set)) {
-            g_.SetColor(GUtil::COLOR_WHITE);
-            g_.DrawStringShadow(u"相性:?", right, top, GUtil::COLOR_BLACK, RIGHT_TOP);
+            DrawOutlined(g_, u"相性:?", right, top, GUtil::COLOR_WHITE, GUtil::COLOR_GRAY, RIGHT_TOP);
         } else if (set.GetAisyou(&model) == SetData::AISYOU_YOI) {
             DrawOutlined(g_, u"相性:○", right, top, GUtil::COLOR_BLUE, GUtil::COLOR_WHITE, RIGHT_TOP);
         } else {

@@ -205,7 +205,6 @@ void DrawCommandPrice(Graphics& g, SCommandData& scmd, int x, int y, int anchor)
         const float left = DrawNumber(g, RESNUM_NUM30, needed->value, right, y, RIGHT_MIDDLE);
         DrawScaled(g, Com(RESCOM_ICON_PARA), needed->param, left - 1, y, RIGHT_MIDDLE, ICON_SCALE);
     } else if (price.money >= 1) {
-        FontScope font(g, SMALL_FONT);
         const int color = Game().CheckMoney(price.money) ? GUtil::COLOR_WHITE : GUtil::COLOR_RED;
         DrawOutlined(g, MyFormBase::YEN(price.money), x, y, color, GUtil::COLOR_BLACK, anchor);
     } else if (price.points >= 1) {

@@ -18,6 +18,7 @@ constexpr int COLOR_CAPTION_NAME = Rgb(0, 74, 255);
 
 // Shrunk to fit, black on a white outline.
 void DrawCredit(Graphics& g, const String& text, int x, int y, int width, int anchor) {
+    OutlineScope thick(1, 1);
     g.SetColor(GUtil::COLOR_BLACK);
     g.DrawTextBold(text, x, y, width, GUtil::COLOR_WHITE, anchor);
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sstream>
+
+#include "game/application.h"
+#include "game/screens/studio/support.h"
+#include "playtest/game_commands.h"
+#include "playtest/player.h"
+#include "playtest/screens.h"
+#include "support/host_test.h"
+
+namespace quendrast::playtest {
+
+// The real game on the real pack. A test plays a script, and may then go on by hand.
+class PlayedGameTest : public test::HostTest {
+protected:
+    explicit PlayedGameTest(const std::string& locale = "en_US")
+        : HostTest({.locale = locale, .realPack = true, .realPlugin = true}) {}
+
+    void TearDown() override { test_.Finish(); }
+
+    // Starts the game, and so works once in a test.
+    void Play(const std::string& script) { test_.Start(CreateApplication(), script); }
+
+    void Press(int key) {
+        test_.PressKey(key);
+        test_.RunFrames(1);
+    }
+
+    static GameForm& Screen() { return *AppData::GetInstance().frmGame_; }
+
+    std::ostringstream out_;
+    Playtest test_{host_, MakeCommands(), out_, 1};
+    Player player_{test_};
+
+private:
+    static CommandTable MakeCommands() {
+        CommandTable commands;
+        AddHostCommands(commands);
+        AddGameCommands(commands);
+        return commands;
+    }
+};
+
+}  // namespace quendrast::playtest

@@ -1,0 +1,247 @@
+#include "game/screens/studio/editor/editor.h"
+#include "game/screens/studio/shoot/buttons.h"
+#include "game/screens/studio/tick/steps.h"
+#include "game/state/text_history.h"
+#include "host/input.h"
+#include "playtest/played_game_test.h"
+
+namespace quendrast::playtest {
+namespace {
+
+using namespace studio;
+namespace key = host::key;
+
+class StudioTest : public PlayedGameTest {
+protected:
+    static void SetDate(int year, int month, int week, int time) {
+        SaveInt(SAVEI_YEAR) = year;
+        SaveInt(SAVEI_MONTH) = month;
+        SaveInt(SAVEI_WEEK) = week;
+        SaveInt(SAVEI_TIME) = time;
+    }
+
+    // A programme on air, at the start of a chart with these audiences.
+    static Ref<Bangumi> Air(int number, Array<std::int64_t> viewers) {
+        const Ref<Bangumi> bangumi = MakeRef<Bangumi>()->Init();
+        bangumi->StartDevelop(0, number % 2, 0, number % 2, -1, {Character::GetTalentList(true)[0]->id_}, -1);
+        bangumi->number_ = number;
+        bangumi->Publish();
+        bangumi->ChangeState(Bangumi::STATE_SALE);
+        bangumi->chartSale_ = Array<std::int64_t>(viewers.Size());
+        bangumi->chartSaleMax_ = std::move(viewers);
+        return bangumi;
+    }
+
+    static void RunChart(const Bangumi& bangumi) {
+        for (int tick = 0; tick < 1000 && bangumi.state_ == Bangumi::STATE_SALE; tick++) UpdateBroadcasts(Screen());
+    }
+
+    static Ptr<SCommandData> FindCommand(int type, auto wanted) {
+        const Bangumi& bangumi = Programme();
+        return FindFirst(
+            SCommandData::GetSCommandList(type, *bangumi.GetSetdata(), bangumi.GetGenru(), bangumi.GetTheme()), wanted);
+    }
+
+    static const ChipModel& FindOrnament() {
+        return *FindCommand(SCommandData::TYPE_2, [](const SCommandData& scmd) {
+                    const Ptr<ChipModel> model = scmd.GetModel();
+                    return model && model->category_ > GameForm::SBTN_BUILDCATEGOLY0 &&
+                           model->type_ != ChipModel::TYPE_S_KANRANSEKI;
+                })->GetModel();
+    }
+
+    void EnterEditor(int state) {
+        Screen().oldState_ = GameForm::STATE_SET_MODE;
+        Screen().ChangeState(state);
+        test_.RunFrames(2);
+    }
+
+    // Puts the cursor on the first place at which the piece in hand fits, and confirms it.
+    Ref<MapChip> PutDown() {
+        const Ref<MapChip> cell = (*Stage().GetBuildKouhoList(Screen().buildModel_, Screen().buildFrame_))[0][0];
+        MoveCursorTo(cell->GetCenter());
+        Press(key::RETURN);
+        test_.RunFrames(150);
+        player_.PlayUntil("the editor", [] { return IsSettledOn("studio"); });
+        return cell;
+    }
+
+    Ref<MapChip> Place(const ChipModel& model) {
+        Screen().buildModel_ = model.id_;
+        Screen().buildFrame_ = model.frame_;
+        EnterEditor(GameForm::STATE_BUILD);
+        return PutDown();
+    }
+};
+
+TEST(StudioButtonTest, SlidesInAfterItsDelayAndFadesOutAfterATouch) {
+    SButton button;
+    const auto run = [&](int ticks) {
+        for (int i = 0; i < ticks; i++) button.Update();
+        return button.state_;
+    };
+    button.FeedInAfter(6);
+    EXPECT_EQ(run(5), SButton::STATE_HIDE);
+    EXPECT_EQ(run(1), SButton::STATE_FEEDIN);
+    EXPECT_EQ(button.GetAlpha(), 10);
+    EXPECT_EQ(run(8), SButton::STATE_NORMAL);
+
+    button.ChangeState(SButton::STATE_TOUCHED);
+    EXPECT_EQ(run(15), SButton::STATE_FEEDOUT);
+    EXPECT_EQ(run(1), SButton::STATE_HIDE);
+    EXPECT_TRUE(button.IsTouched());
+}
+
+TEST(StudioButtonTest, SteppingSkipsEmptyCategoriesAndEndsWhenAllAreEmpty) {
+    StudioButtons buttons;
+    buttons.StepCategory(1);
+    EXPECT_FALSE(buttons.subBtnList_);
+
+    buttons.buildBtnList_[3].Add(MakeRef<SButton>());
+    buttons.StepCategory(-1);
+    EXPECT_EQ(buttons.buildCategory_, 3);
+    EXPECT_TRUE(buttons.subBtnList_);
+}
+
+TEST_F(StudioTest, NewYearRollsTheCalendarClearsTheBooksAndAsksForASave) {
+    Play("scene medium-office");
+    SetDate(2, 12, 4, TIME_WEEK - FRAME_TIME);
+    Game().AddMoney(500, REPORT_BANGUMI);
+    Screen().ProgressTime(FRAME_TIME, 0);
+
+    EXPECT_EQ(DateCode(), 3'01'1);
+    EXPECT_EQ(SaveInt(SAVEI_TIME), 0);
+    EXPECT_EQ(SaveLong(SAVEL_YEAR_PROFIT), 0);
+    EXPECT_EQ(Game().recordReports_[REPORTTERM_YEAR][REPORTTYPE_IN][REPORT_BANGUMI], 0);
+    EXPECT_TRUE(Screen().autoSave_);
+}
+
+TEST_F(StudioTest, BalloonsThatAreNotSeenGrowOverdue) {
+    Play("scene medium-office");
+    Game().fukidashiHideFrame_[FUKIDASHI_GOAL] = 0;
+    Game().fukidashiHideFrame_[FUKIDASHI_EMOI] = 9995;
+    test_.RunFrames(10);
+    EXPECT_EQ(Game().fukidashiHideFrame_[FUKIDASHI_GOAL], 10);
+    EXPECT_EQ(Game().fukidashiHideFrame_[FUKIDASHI_EMOI], 10000);
+}
+
+TEST_F(StudioTest, TheEndingStartsOnlyOnATickThatMovedTheClock) {
+    Play("scene medium-office");
+    SetDate(ENDING_YEAR, 3, 4, TIME_WEEK - FRAME_TIME);
+    const int before = Game().eventNum_[EventData::ID_ED_START];
+    EXPECT_TRUE(CloseFiscalYear(Screen(), true));
+    EXPECT_FALSE(CloseFiscalYear(Screen(), false));
+    EXPECT_EQ(Game().eventNum_[EventData::ID_ED_START], before + 1);
+}
+
+TEST_F(StudioTest, ABroadcastBooksEveryYenAndCountsEachViewerOnce) {
+    Play("scene medium-office");
+    SaveInt(SAVEI_FAN_ZOUKA_BANGUMI_NO) = 100;
+    const std::int64_t money = Game().GetMoney();
+    const Ref<Bangumi> bangumi = Air(1, {700, 400, 900});
+    RunChart(*bangumi);
+
+    EXPECT_EQ(bangumi->state_, Bangumi::STATE_ENDSALE);
+    EXPECT_EQ(bangumi->sales_, 2000);
+    EXPECT_EQ(SaveLong(SAVEL_TOTAL_SALES), 900);
+    EXPECT_GT(bangumi->profit_, 0);
+    EXPECT_EQ((Game().GetMoney() - money) * 10000 + SaveLong(SAVEL_BANGUMI_POFIT_DECIMAL), bangumi->profit_);
+}
+
+TEST_F(StudioTest, BeatingAnotherProgrammesRatingIsAnnouncedOnce) {
+    Play("scene medium-office");
+    const auto announcements = [] {
+        const String line = MyFormBase::LT(u"最高視聴率を更新しました!!");
+        return Filter(Game().history_, [&](const TextHistory& entry) { return entry.text_ == line; }).Size();
+    };
+    const std::int64_t onePercent = Game().areaData_[0]->GetTotalZinkou() / 100;
+    RunChart(*Air(1, {onePercent}));
+    EXPECT_EQ(announcements(), 0);
+    RunChart(*Air(2, {2 * onePercent}));
+    EXPECT_EQ(announcements(), 1);
+    EXPECT_EQ(SaveInt(SAVEI_BANGUMI_BEST_NUMBER), 2);
+}
+
+TEST_F(StudioTest, AChartThatBreaksOffEndsItsBroadcast) {
+    Play("scene medium-office");
+    const Ref<Bangumi> bangumi = Air(1, {500, -1, 500});
+    RunChart(*bangumi);
+    EXPECT_EQ(bangumi->state_, Bangumi::STATE_ENDSALE);
+    EXPECT_EQ(bangumi->sales_, 500);
+}
+
+TEST_F(StudioTest, AWonSpecialAwardIsWithdrawn) {
+    Play("scene ceremony");
+    AwardData& award = *Game().awardData_[AwardData::ID_0];
+    award.flag_ |= AwardData::FLAG_SPECIAL;
+    Screen().awardTable_ = {{award.id_, GameForm::AWARD_OWN}, {AwardData::ID_1, 0}};
+    BookAwardResults(Screen());
+
+    EXPECT_EQ(award.state_, AwardData::STATE_COMPLETE);
+    EXPECT_FALSE(award.noticeAbolition_);
+    EXPECT_EQ(award.prizeName_[0], Game().bangumiList_[0]->name_);
+    EXPECT_EQ(Game().awardData_[AwardData::ID_1]->prizeCount_, 0);
+}
+
+TEST_F(StudioTest, AShootEndsEvenIfASponsorCancelsItsReservedEnd) {
+    Play("scene busy-shoot\nwait 30");
+    Bangumi& bangumi = Programme();
+    SCommandData& sponsor = *FindCommand(SCommandData::TYPE_3, [](const SCommandData&) { return true; });
+    sponsor.bonusMoney_ = 777;
+    sponsor.bonusWeek_ = 0;
+    bangumi.maikingTime_ = bangumi.makingTimeMax_;
+    ReservePhase(bangumi, Bangumi::PHASE_PROOF);
+    bangumi.StartEffSponsor(&sponsor);
+    const std::int64_t money = Game().GetMoney();
+
+    Press(key::RETURN);
+    EXPECT_EQ(Game().GetMoney(), money + 777) << "hurrying the sponsor along pays all the same";
+    test_.RunUntil(
+        "the editing", [&] { return bangumi.phase_ == Bangumi::PHASE_PROOF; }, 400);
+}
+
+TEST_F(StudioTest, ArtIsPaidOnceMovedForFreeAndTakesItsBonusWithIt) {
+    Play("scene set-editor");
+    const ChipModel& model = FindOrnament();
+    const std::int64_t money = Game().GetMoney();
+    const Array<int> bare = Programme().params_;
+    const Ref<MapChip> first = Place(model);
+    ASSERT_EQ(first->GetModelId(), model.id_);
+    EXPECT_NE(Programme().params_, bare);
+
+    EnterEditor(GameForm::STATE_REPLACE);
+    Press(key::RETURN);
+    EXPECT_EQ(PutDown()->GetModelId(), model.id_);
+    EXPECT_NE(first->GetModelId(), model.id_);
+    EXPECT_EQ(Stage().CountBuildings(model.id_), 1);
+    EXPECT_EQ(Game().GetMoney(), money - model.GetCost());
+
+    EnterEditor(GameForm::STATE_DESTRUCT);
+    Press(key::RETURN);
+    EXPECT_EQ(Stage().CountBuildings(model.id_), 0);
+    for (const int param : Bangumi::MAIN_PARAMS) EXPECT_EQ(Programme().params_[param], bare[param]);
+    for (const int arrow : {key::UP, key::DOWN, key::LEFT, key::RIGHT}) Press(arrow);
+    EXPECT_TRUE(IsSettledOn("studio")) << "the arrows have nothing to step through";
+}
+
+TEST_F(StudioTest, APieceThatCannotBeRemovedIsNotCopiedByMovingIt) {
+    Play("scene set-editor");
+    const ChipModel& model = FindOrnament();
+    Place(model);
+    Programme().GetSetdata()->extendScmd_.Clear();
+    EnterEditor(GameForm::STATE_REPLACE);
+    Press(key::RETURN);
+    ASSERT_TRUE(Screen().replaceFrom_);
+    PutDown();
+    EXPECT_EQ(Stage().CountBuildings(model.id_), 1);
+}
+
+TEST_F(StudioTest, WithoutArtCommandsTheArtButtonOpensNothing) {
+    Play("scene set-editor");
+    for (SCommandData& scmd : Game().scommandData_) scmd.state_ = SCommandData::STATE_UNFINDED;
+    Press(key::RETURN);
+    EXPECT_FALSE(Screen().buttons_->subBtnList_);
+}
+
+}  // namespace
+}  // namespace quendrast::playtest
