@@ -1,7 +1,12 @@
-#include "game/screens/subwindow/window_type.h"
+#include "game/screens/subwindow/making/family.h"
 
 namespace quendrast::windows {
 
-Array<WindowType> MakingWindows() { return {}; }
+Array<WindowType> MakingWindows() {
+    return {
+        PlanWindow(),      GenruListWindow(), ThemeListWindow(), HostListWindow(),  VtrListWindow(), WorkWindow(),
+        SetChoiceWindow(), SetListWindow(),   SetOfferWindow(),  SetDetailWindow(), CastingWindow(), CastRevealWindow(),
+    };
+}
 
 }  // namespace quendrast::windows

@@ -1,7 +1,7 @@
-#include "game/screens/subwindow/window_type.h"
+#include "game/screens/subwindow/staff/family.h"
 
 namespace quendrast::windows {
 
-Array<WindowType> StaffWindows() { return {}; }
+Array<WindowType> StaffWindows() { return {StageStaffChoiceWindow(), TalentGrowthWindow()}; }
 
 }  // namespace quendrast::windows

@@ -1,0 +1,89 @@
+#include "game/screens/subwindow/kits/figures.h"
+
+#include "game/screens/studio/game_form.h"
+#include "game/screens/subwindow/kits.h"
+
+namespace quendrast::windows {
+
+int GetPriceColor(std::int64_t price, int tooDear) { return Game().CheckMoney(price) ? BLACK : tooDear; }
+
+int GetRowInk(bool selected) { return selected ? COLOR_SELECT_TEXT : COLOR_FONT_BLACK; }
+
+float DrawDigits(Graphics& g, int sheet, std::int64_t value, float x, float y, int anchor) {
+    return GUtil::DrawNumImage(g, sheet, value, x, y, 0, anchor);
+}
+
+float DrawGain(Graphics& g, int sheet, std::int64_t value, float x, float y, int anchor) {
+    return GUtil::DrawNumImage(g, sheet, GUtil::NUM_PLUS, value, {}, x, y, 0, anchor);
+}
+
+int GetParamSheet(int param) { return param == Bangumi::PARAM_TYPO ? RESNUM_NUM14 : RESNUM_NUM13; }
+
+void DrawIcon(Graphics& g, int comSprite, float x, float y, int frame, int anchor) {
+    ComSprite(comSprite)->DrawAnchor(g, x, y, frame, anchor);
+}
+
+void DrawParamIcon(Graphics& g, int param, float x, float y, int anchor) {
+    DrawIcon(g, RESCOM_ICON_PARA, x, y, param, anchor);
+}
+
+void DrawLevelWord(Graphics& g, float x, float y, int anchor) {
+    constexpr int SMALL_WORD = 4;
+    DrawIcon(g, RESCOM_LEVEL, x, y, SMALL_WORD, anchor);
+}
+
+void DrawPortrait(Graphics& g, int charaId, float x, float y) {
+    Game().DrawHuman(g, x, y, RESBODY_BUSTUP, DIR_DOWN, charaId);
+}
+
+int GetLastPoseFrame(int pose) { return BodySprite(pose)->GetMaxFrame() - 1; }
+
+void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight, int middle) {
+    DrawIcon(g, RESCOM_ICON_STATUS, nameX - 20, middle - 1, status);
+    DrawStatusName(g, status, nameX, middle);
+    Character::DrawStatusNum(g, value, valueRight, middle, RESNUM_NUM7, RIGHT_MIDDLE);
+}
+
+void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle) {
+    const FontScopeIf small(g, Speaks(Languages::English), 9);
+    const int y = window.headerY + 6;
+    DrawLabel(g, u"名前", window.box.left + indent, y, DARK_BLUE, LEFT_MIDDLE);
+    DrawLabelIn(g, middle, window.box.right - 89, y, 26, DARK_BLUE, CENTER_MIDDLE);
+    DrawLabelIn(g, u"出演料", window.box.right - 43, y, 38, DARK_BLUE, RIGHT_MIDDLE);
+}
+
+void DrawOutlinedLabel(Graphics& g, const String& text, float x, float y, int color, int anchor) {
+    g.SetColor(color);
+    g.DrawStringBold(text, x, y, WHITE, anchor);
+}
+
+void DrawHeadline(Graphics& g, const String& text, float x, float y, int color, int outline, int shadow, int anchor) {
+    constexpr int SHADOW_OPACITY = 25;
+    const OutlineScope smooth(1, 1);
+    {
+        const AlphaScope faint(g, SHADOW_OPACITY);
+        g.SetColor(shadow);
+        g.DrawStringBold(text, x + 2, y + 2, shadow, anchor);
+    }
+    g.SetColor(color);
+    g.DrawStringBold(text, x, y, outline, anchor);
+}
+
+void DrawBoomWord(Graphics& g, float x, float y, float width, int anchor) {
+    g.SetColor(235, 25, 235);
+    g.DrawTextBold(u"ﾌﾞｰﾑ", x, y, width, WHITE, anchor);
+}
+
+void Wash(Graphics& g, const Rect& area, int color) {
+    const AlphaScope half(g, 128);
+    GUtil::FillRect(g, area, color);
+}
+
+void WashScreen(Graphics& g, int color) {
+    constexpr int TOP = GameForm::TOP_BAR_HEIGHT;
+    GameView& view = GameView::GetInstance();
+    const OriginScope corner(g, 0, 0, false);
+    Wash(g, {0, TOP, view.GetGameWidth(), view.GetGameHeight() - TOP}, color);
+}
+
+}  // namespace quendrast::windows

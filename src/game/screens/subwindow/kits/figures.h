@@ -1,0 +1,55 @@
+#pragma once
+
+// The digits, icons and lettering of the windows about staff and programmes.
+
+#include "game/screens/subwindow/kits/drawing.h"
+
+namespace quendrast::windows {
+
+inline constexpr int GRAY = GUtil::COLOR_LIGHT_GRAY;
+inline constexpr int PURE_BLACK = Rgb(0, 0, 0);
+inline constexpr int PURE_BLUE = Rgb(0, 0, 255);
+inline constexpr int PURE_RED = Rgb(255, 0, 0);
+inline constexpr int COST_ORANGE = Rgb(255, 101, 53);
+
+// Black for a price that the station can pay.
+int GetPriceColor(std::int64_t price, int tooDear = RED);
+int GetRowInk(bool selected);
+
+// ---- Numbers on a RESNUM_* sheet. They return the x at which they start ----
+
+float DrawDigits(Graphics& g, int sheet, std::int64_t value, float x, float y, int anchor);
+// After a plus sign.
+float DrawGain(Graphics& g, int sheet, std::int64_t value, float x, float y, int anchor);
+// The sheet of a programme parameter's value.
+int GetParamSheet(int param);
+
+// ---- Icons and people ----
+
+void DrawIcon(Graphics& g, int comSprite, float x, float y, int frame = 0, int anchor = LEFT_MIDDLE);
+void DrawParamIcon(Graphics& g, int param, float x, float y, int anchor = LEFT_MIDDLE);
+// The word "Lv" that stands before a job level.
+void DrawLevelWord(Graphics& g, float x, float y, int anchor);
+// The head and shoulders of a list row.
+void DrawPortrait(Graphics& g, int charaId, float x, float y);
+// The frame in which a RESBODY_* pose ends.
+int GetLastPoseFrame(int pose);
+// The icon of a staff status, its name and its value, in a row whose icon stands 20 to the left of `nameX`.
+void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight, int middle);
+
+// Over a table of talents: their name, `indent` from the edge, a middle column and their fee.
+void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle);
+
+// ---- Lettering and washes ----
+
+void DrawOutlinedLabel(Graphics& g, const String& text, float x, float y, int color, int anchor);
+// In the current font, with an outline and a faint shadow.
+void DrawHeadline(Graphics& g, const String& text, float x, float y, int color, int outline, int shadow, int anchor);
+// The word for a theme in a boom, in a span that starts at x.
+void DrawBoomWord(Graphics& g, float x, float y, float width, int anchor);
+// Covers an area with a colour, half transparently.
+void Wash(Graphics& g, const Rect& area, int color = WHITE);
+// The same for all of the screen below the top bar.
+void WashScreen(Graphics& g, int color);
+
+}  // namespace quendrast::windows

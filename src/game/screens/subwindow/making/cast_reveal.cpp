@@ -1,0 +1,165 @@
+// The members of a new cast (list1_) walk up one by one. zimusyo_ is the agency that was asked for them, if any.
+
+#include "game/screens/subwindow/kits.h"
+#include "game/screens/subwindow/kits/figures.h"
+#include "game/screens/subwindow/making/family.h"
+#include "game/screens/subwindow/making/marks.h"
+
+namespace quendrast::windows {
+namespace {
+
+// Frames since a talent set off.
+constexpr int ARRIVED = 20;
+constexpr int PROMPTED = 40;
+constexpr int LINGERED = 60;
+
+constexpr int LINE_PITCH = 16;
+
+struct Reveal {
+    SubForm& form;
+    int& Turn() const { return form.value1_; }
+    int& Time() const { return form.frame_; }
+    bool IsHost() const { return Turn() == 0; }
+    const Character& Talent() const { return *Game().characters_[form.list1_[Turn()]]; }
+    const GenruData& Genru() const { return *form.bangumi_->GetGenru(); }
+    const ThemeData& Theme() const { return *form.bangumi_->GetTheme(); }
+    int Fit() const { return Talent().GetJob()->GetTokui(Genru(), Theme()); }
+    bool IsFromAskedAgency() const { return form.zimusyo_ && Talent().GetZimusyo() == form.zimusyo_; }
+};
+
+void Init(SubForm& form) { Reveal{form}.Time() = ARRIVED; }
+
+void CallNext(Reveal reveal) {
+    SubForm& form = reveal.form;
+    if (reveal.Turn() + 1 >= form.list1_.Size()) {
+        form.Pop();
+        return;
+    }
+    reveal.Turn()++;
+    reveal.Time() = 0;
+    if (form.zimusyo_ && !reveal.IsFromAskedAgency()) {
+        RunOnce(EventData::ID_HAZIMETE_ZIMUSYO_SYUTUENSYA_TARINAI, form.zimusyo_->name_);
+    }
+}
+
+void Update(SubForm& form) {
+    const Reveal reveal{form};
+    const bool skips = UpdateSkipSwitch(SAVEI_SKIP_TALENT_BOSYUU);
+    for (int steps = skips ? 3 : 1; steps > 0; steps--) Advance(reveal.Time());
+    if (reveal.Time() >= PROMPTED) AnimateNextArrow();
+
+    const bool pressed = SelectPressed();
+    if (pressed && reveal.Time() < ARRIVED) {
+        reveal.Time() = LINGERED;
+    } else if (pressed || (skips && reveal.Time() >= LINGERED)) {
+        CallNext(reveal);
+    }
+}
+
+SoftKeys GetSoftKeys(const SubForm&) { return SkipSoftKeys(SAVEI_SKIP_TALENT_BOSYUU); }
+
+// ---- Drawing ----
+
+// The talent fades in and grows while walking out of the light. The second copy hides the seams of so large a figure.
+void DrawTalent(Graphics& g, Reveal reveal, const Window& window) {
+    const int time = reveal.Time();
+    const Reaction reaction = time < ARRIVED ? Reaction{RESBODY_WALK_R, Game().GetBodyFrame(RESBODY_WALK_R, time)}
+                                             : GetCastReaction(reveal.Fit(), RESBODY_WALK_R);
+    const int scale = Graph::Easing(100, 400, ARRIVED, time, 0);
+    const int x = window.box.CenterX();
+    const int y = Graph::Easing(window.box.top, window.box.top + 50, ARRIVED, time, 0);
+
+    const ClipScope stage(g, window.left + 1, window.top + 1, window.width - 2, window.box.top - window.top - 1);
+    EventSprite(RESEVENT_GATYA_HIKARI)->DrawAnchor(g, x, window.box.top, CENTER_BOTTOM);
+    const AlphaScope fading(g, Graph::Easing(0, 255, ARRIVED, time, 0), time < ARRIVED);
+    for (const PointF shift : {PointF(0, 0), PointF(0.1f, 0.5f)}) {
+        reveal.Talent().Draw(g, x + shift.X, y + shift.Y, reaction.pose, reaction.frame, -1, -1, scale, reaction.face);
+    }
+}
+
+void DrawGreeting(Graphics& g, Reveal reveal, const Edges& box) {
+    const int fit = reveal.Fit();
+    const Verdict greeting = fit >= JobData::TOKUI_GOOD  ? Verdict{u"おまかせください！", DARK_BLUE}
+                             : fit == JobData::TOKUI_BAD ? Verdict{u"実力を発揮できないかも…", RED}
+                                                         : Verdict{u"よろしくお願いします", BLACK};
+    Game().DrawFukidashiText(g, box.CenterX(), box.top + 50 - 117, greeting.word, greeting.color, 1.5f);
+    if (reveal.IsHost()) DrawOutlinedLabel(g, u"司会", box.right, box.top, DARK_BLUE, RIGHT | Graphics::ANCHOR_BOTTOM);
+}
+
+void DrawJobAndName(Graphics& g, Reveal reveal, int center, int y) {
+    constexpr int GAP = 20;
+    const Character& talent = reveal.Talent();
+    const JobData& job = *talent.GetJob();
+    const int jobWidth = g.StringWidth(job.name_);
+    const int x = center - (jobWidth + GAP + g.StringWidth(talent.name_)) / 2;
+    DrawLabel(g, job.name_, x, y, job.GetColorJob(reveal.Genru(), reveal.Theme()), LEFT_MIDDLE);
+    DrawLabel(g, talent.name_, x + jobWidth + GAP, y, BLACK, LEFT_MIDDLE);
+}
+
+void DrawPopularity(Graphics& g, const Character& talent, int center, int y) {
+    constexpr int GAP = 4;
+    const int popularity = talent.GetNinki(true);
+    const int labelWidth = g.StringWidth(u"人気") + GAP;
+    const int badgeWidth = WidthOf(ComSprite(RESCOM_GRADE), talent.GetNinkiRank()) + GAP;
+    const int digitsWidth = GUtil::GetFig(popularity) * WidthOf(NumSprite(RESNUM_NUM20));
+    const int x = center - (labelWidth + badgeWidth + digitsWidth) / 2;
+    DrawLabel(g, u"人気", x, y, BLUE, LEFT_MIDDLE);
+    DrawIcon(g, RESCOM_GRADE, x + labelWidth, y, talent.GetNinkiRank());
+    DrawDigits(g, RESNUM_NUM20, popularity, x + labelWidth + badgeWidth, y, LEFT_MIDDLE);
+}
+
+void DrawProfile(Graphics& g, Reveal reveal, const Edges& box) {
+    const Character& talent = reveal.Talent();
+    const int y = box.top + 9;
+    if (const Ptr<ZimusyoData> agency = talent.GetZimusyo()) {
+        DrawLabelIn(g, Text(u"<co=60,100,200><0></co> 所属", agency->name_), box.left, y, box.width, BLACK,
+                    CENTER_MIDDLE);
+    }
+    DrawJobAndName(g, reveal, box.CenterX(), y + LINE_PITCH);
+    DrawTalentTags(g, {box.left + 5, y + LINE_PITCH * 3 / 2, box.width - 10, LINE_PITCH}, *talent.GetJob(),
+                   reveal.Genru(), reveal.Theme());
+    DrawPopularity(g, talent, box.CenterX(), y + LINE_PITCH * 3);
+}
+
+// Whoever found the talent.
+void DrawCaster(Graphics& g, Reveal reveal, const Edges& box) {
+    const bool byAgency = reveal.IsFromAskedAgency();
+    const Character& caster = byAgency ? *reveal.form.zimusyo_->GetChara() : *Game().characters_[CHARA_HISYO];
+    const int x = box.right - 30;
+    caster.Draw(g, x, box.bottom, RESBODY_STAND_D, 0);
+    Game().DrawFukidashiText(g, x, box.bottom - 33, byAgency ? u"ありがとう" : u"私が選びました", Rgb(12, 69, 251), 1);
+}
+
+void Draw(SubForm& form, Graphics& g) {
+    const Reveal reveal{form};
+    const Window window = DrawStandardWindow(
+        g, form,
+        {.title = reveal.IsHost() ? u"私が司会です" : u"出演タレントの募集結果", .top = 98, .bottom = 8, .flag = 0});
+    const Edges& box = window.box;
+    DrawTalent(g, reveal, window);
+    GUtil::FillRect2(g, box.ToRect(), BLACK, WHITE);
+    for (const int y : {box.top + 1, box.top + 49}) {
+        GUtil::FillRect(g, box.left + 1, y, box.width - 2, 17, Rgb(255, 233, 187));
+    }
+    if (reveal.Time() >= ARRIVED) {
+        DrawGreeting(g, reveal, box);
+        DrawProfile(g, reveal, box);
+    }
+    if (!reveal.IsHost()) DrawCaster(g, reveal, box);
+
+    TapAnywhere();
+    const bool prompts = SaveInt(SAVEI_SKIP_TALENT_BOSYUU) == 0 && reveal.Time() >= PROMPTED;
+    if (prompts) DrawNextArrow(g, window.right - 6, window.bottom - 4);
+}
+
+}  // namespace
+
+WindowType CastRevealWindow() {
+    return {.type = SubForm::TYPE_TALENT_BOSYUU2,
+            .init = Init,
+            .update = Update,
+            .draw = Draw,
+            .liveSoftKeys = GetSoftKeys};
+}
+
+}  // namespace quendrast::windows

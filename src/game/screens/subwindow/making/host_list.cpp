@@ -1,0 +1,122 @@
+// The list of talents who can host the planned programme. list2_ is its present cast.
+
+#include "game/screens/subwindow/kits.h"
+#include "game/screens/subwindow/kits/figures.h"
+#include "game/screens/subwindow/making/family.h"
+#include "game/screens/subwindow/making/marks.h"
+#include "game/screens/subwindow/making/production.h"
+
+namespace quendrast::windows {
+namespace {
+
+constexpr int PLACES = SubForm::SHOW_LIST_NUM_5;
+constexpr int PITCH = 21;
+constexpr int PANEL_HEIGHT = 32;
+
+void MakeTalentSelectList(SubForm& form) {
+    const auto isNew = [](int id) { return Game().characters_[id]->new_; };
+    form.qlist1_ = Paginate(OrderChoices(form.list2_, IdsOf(Character::GetTalentList(true)), isNew), PLACES);
+}
+
+void Init(SubForm& form) {
+    MakeTalentSelectList(form);
+    form.newFlag_ = Array<bool>(Game().characters_.Size());
+}
+
+void Update(SubForm& form) {
+    RunOnce(EventData::ID_HAZIMETE_TALENT_SENTAKU);
+    if (!StepHorizontally(form.page_, form.qlist1_.Size())) StepVertically(form.select_, PLACES);
+    if (SelectPressed() && GetPagedEntry(form) != EMPTY_PLACE) {
+        form.Pop(GetPagedEntry(form));
+    } else if (!CloseOnBack(form)) {
+        UpdateViewSwitch(SAVEI_KIRIKAE_MODE);
+    }
+}
+
+void Finish(SubForm& form) { ClearNewMarks(Game().characters_, form.newFlag_); }
+
+bool IsFitKnown(const SubForm& form, const JobData& job) {
+    return job.findGenruBonus_[form.genru_->id_] || job.findThemeBonus_[form.theme_->id_];
+}
+
+Verdict GetAptitude(const SubForm& form, const JobData& job) {
+    if (!IsFitKnown(form, job)) return {u"初", GUtil::COLOR_GRAY};
+    const int fit = job.GetKnownTokui(*form.genru_, *form.theme_);
+    return {fit > 0 ? u"得意" : fit < 0 ? u"苦手" : u"普通", GetMarkColor(fit)};
+}
+
+// The talent under the cursor cheers.
+void DrawFigure(Graphics& g, const ListRow& row, const Character& talent) {
+    const ClipScope waist(g, 0, 0, SCREEN_SIZE, row.rect.GetBottom() - 4);
+    if (row.selected) {
+        Game().DrawHuman(g, row.rect.X + 11, row.middle + 16.5f, RESBODY_S_YOROKOBU_R,
+                         GetLastPoseFrame(RESBODY_S_YOROKOBU_R), talent.id_);
+    } else {
+        DrawPortrait(g, talent.id_, row.rect.X + 11, row.middle + 6.5f);
+    }
+}
+
+void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row, const Character& talent) {
+    DrawFigure(g, row, talent);
+    if (ShowsMarks()) {
+        const Verdict aptitude = GetAptitude(form, *talent.GetJob());
+        DrawLabel(g, aptitude.word, box.right - 75, row.middle, aptitude.color, CENTER_MIDDLE);
+    } else {
+        Character::DrawNinkiRank(g, box.right - 75, row.middle, talent.GetNinki(true), CENTER_MIDDLE);
+    }
+    const int ink = GetRowInk(row.selected);
+    DrawLabel(g, MoneyText(talent.GetSyutuenRyou(true)), row.rect.GetRight() - 6, row.middle, ink, RIGHT_MIDDLE);
+    DrawLabelIn(g, talent.name_, row.rect.X + 24, row.middle, 90, ink, LEFT_MIDDLE);
+    DrawNewMark(g, form, talent, row.rect.X + 6, row.rect.Y - 3);
+    if (row.selected) {
+        Game().DrawFukiBtmBar4TalentSelect(g, row.rect.X + 20, row.middle - 28, talent, *form.genru_, *form.theme_);
+    }
+}
+
+// The agency, the job and its tags.
+void DrawPanel(Graphics& g, const SubForm& form, const Edges& box, const Character& talent) {
+    const JobData& job = *talent.GetJob();
+    Rect line{box.left + 5, box.bottom - PANEL_HEIGHT, box.width - 10, 16};
+    const Array<Rect> cells = GUtil::SplitRectH(line, 5, 2);
+    const int middle = line.GetCenter().Y;
+    if (const Ptr<ZimusyoData> agency = talent.GetZimusyo()) {
+        DrawLabelIn(g, agency->name_, cells[0].X, middle, cells[0].Width, BLACK, CENTER_MIDDLE);
+    }
+    const int jobColor = IsFitKnown(form, job) ? job.GetColorJob(*form.genru_, *form.theme_) : GUtil::COLOR_GRAY;
+    DrawLabelIn(g, job.name_, cells[1].X, middle, cells[1].Width, jobColor, CENTER_MIDDLE);
+    line.Y += line.Height;
+    DrawTalentTags(g, line, job, *form.genru_, *form.theme_);
+}
+
+void Draw(SubForm& form, Graphics& g) {
+    const Window window = DrawStandardWindow(
+        g, form, {.title = u"司会を選択", .bottom = 8, .page = form.page_, .pages = form.qlist1_.Size()});
+    const Edges& box = window.box;
+    DrawTalentHeadings(g, window, 0, ShowsMarks() ? u"得意" : u"人気");
+    for (const ListRow& row : GetListRows(form, {box.left, box.top + 4, box.width, PITCH}, PITCH, PLACES, PLACES)) {
+        DrawSelectionBar(g, row, 23, 28);
+        AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
+        const int entry = form.qlist1_[form.page_][row.index];
+        if (entry != EMPTY_PLACE) DrawTalent(g, form, box, row, *Game().characters_[entry]);
+        if (row.selected && form.Active()) DrawCursor(g, row.rect.X - 12, row.middle);
+    }
+
+    const int entry = GetPagedEntry(form);
+    DrawBoxRule(g, window, PANEL_HEIGHT);
+    if (entry != EMPTY_PLACE) DrawPanel(g, form, box, *Game().characters_[entry]);
+    DrawCostNotice(g, form, window, GetPlanCost(form.genru_, form.theme_, form.rokehan_, {entry}));
+}
+
+}  // namespace
+
+WindowType HostListWindow() {
+    return {.type = SubForm::TYPE_TALENT_SELECT_LIST,
+            .init = Init,
+            .update = Update,
+            .draw = Draw,
+            .finish = Finish,
+            .softKeys = {SOFT_KIRIKAE, SOFT_MODORU},
+            .placement = Placement::Planning};
+}
+
+}  // namespace quendrast::windows
