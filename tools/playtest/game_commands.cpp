@@ -7,6 +7,7 @@
 #include "playtest/player.h"
 #include "playtest/scenes.h"
 #include "playtest/screens.h"
+#include "playtest/windows/commands.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -96,6 +97,7 @@ std::string ToJsonList(const std::set<int>& numbers) {
 }  // namespace
 
 void AddGameCommands(CommandTable& table) {
+    AddWindowCommands(table);
     table.insert({
         {"until", {"title|studio", "runs frames until that screen is on top", Until}},
         {"new-game", {"", "starts a game from the title", [](Playtest& t, Arguments&) { Player(t).StartNewGame(); }}},

@@ -1,6 +1,7 @@
 #include "playtest/scenes.h"
 
 #include "game/screens/studio/support.h"
+#include "game/screens/title/title_form.h"
 #include "game/ui/form_manager.h"
 #include "playtest/player.h"
 #include "playtest/screens.h"
@@ -59,39 +60,23 @@ void MoveOffice(int level) {
     SaveInt(SAVEI_FIRST_SIT) = 1;
 }
 
-// A much-talked-of programme on the set that holds most people, with all of them cast.
-Bangumi& Commission() {
-    AppData& game = Game();
-    const auto sets = SetData::GetSetDataList();
-    const SetData& set = **std::ranges::max_element(
-        sets, {}, [](Ptr<SetData> candidate) { return std::pair(candidate->costMax_, candidate->GetHumanNumMax()); });
-    Array<int> cast;
-    for (const Ptr<Character> talent : Character::GetTalentList(true)) {
-        if (cast.Size() < set.GetHumanNumMax()) cast.Add(talent->id_);
-    }
-    Bangumi& bangumi = *(game.bangumi_ = MakeRef<Bangumi>()->Init());
-    bangumi.StartDevelop(0, 0, 0, set.id_, -1, cast, -1);
-    bangumi.number_ = ++SaveInt(SAVEI_BANGUMI_NUMBER);
-    bangumi.name_ = u"Test Card";
-    for (const int param : Bangumi::MAIN_PARAMS) bangumi.params_[param] = Bangumi::PARAM_MAX / 2;
-    bangumi.params_[Bangumi::PARAM_WADAI] = Bangumi::PARAM_WADAI_MAX;
-    bangumi.DecideKankyakuNum();
-    return bangumi;
-}
-
 void StartShoot() {
     const Bangumi& bangumi = Commission();
     Screen().ToStudio(bangumi.genru_, bangumi.theme_, bangumi.setId_, false);
 }
 
 // A programme of last year's, that has been on air.
-Ref<Bangumi> MakeHit(Playtest& test) {
+Ref<Bangumi> MakeHit(Playtest& test, int shootFrames = 100) {
     StartShoot();
-    test.RunFrames(100);
+    test.RunFrames(shootFrames);
     const Ref<Bangumi> hit = Game().bangumi_;
     hit->params_[Bangumi::PARAM_TYPO] = 0;
     hit->RecordBuildInfo();
     hit->Publish();
+    hit->chartSale_ = hit->chartSaleMax_;
+    hit->chartIndex_ = hit->chartSale_.Size() - 1;
+    hit->sales_ = hit->GetMaxSales();
+    hit->profit_ = hit->GetSaleProfit(hit->sales_);
     hit->ChangeState(Bangumi::STATE_BACKNUMBER);
     Screen().DropStudioMap();
     SCommandData::ClearExecuted();
@@ -130,17 +115,102 @@ void Expo(Playtest& test) {
     JumpToMonth(7);
 }
 
+// ---- The middle of a game, with something in every list ----
+
+constexpr int REWIND_SLOT = 1;
+
+void StockUp() {
+    AppData& game = Game();
+    const auto all = [](const BaseData&) { return true; };
+    FindAll(game.awardData_, all);
+    FindAll(game.publicityData_, all);
+    FindAll(game.rokehanData_, all);
+    FindAll(game.youbouData_, all);
+    FindAll(game.zissekiData_, [](const ZissekiData& open) { return Game().CheckTermScript(open.findTermScript_); });
+    for (ItemData& item : game.itemData_) item.AddStock(2);
+    for (RokehanData& place : game.rokehanData_) place.value_ = place.id_ % 3 * RokehanData::GetMax() / 2;
+    for (int group = 0; group < game.fan_.Size(); group++) game.fan_[group] = 90 + 47 * group;
+    for (int category = 0; category < REPORT_END; category++) {
+        if (REPORTFLAGS[category] & REPORTFLAG_IN) game.AddMoney(12'000 / (category + 1), category);
+        if (REPORTFLAGS[category] & REPORTFLAG_OUT) game.SubMoney(700 * category, category);
+    }
+}
+
+// Seven programmes have been on air, and the two oldest are regulars.
+void MakeHistory(Playtest& test) {
+    AppData& game = Game();
+    for (const char16_t* name : {u"Morning Cuppa", u"The Big Question", u"Owl Hours", u"Street Beats", u"Pot Luck",
+                                 u"News at Teatime", u"Neighbours in Love"}) {
+        MakeHit(test, 5)->name_ = name;
+    }
+    for (const int slot : {0, 2}) {
+        const Ref<Bangumi> regular = game.bangumiList_[game.bangumiList_.Size() - 1 - slot / 2];
+        game.bangumiHyou_[slot] = regular;
+        regular->regularPower_ = regular->GetRegularInitPower();
+    }
+}
+
+void Midgame(Playtest& test) {
+    SaveInt(SAVEI_YEAR) = 5;
+    SaveInt(SAVEI_RANK) = GRADE_D;
+    SaveInt(SAVEI_BEST_FENRO_NINNZUU) = SaveInt(SAVEI_LAST_FENRO_NINNZUU) = 12'400;
+    MoveOffice(1);
+    StockUp();
+    MakeHistory(test);
+    Game().RemoveAllSubForms();
+    const ScopedValue spareSlot(AppData::currentSaveSlot_, REWIND_SLOT);
+    Game().SaveGame();
+}
+
 const std::map<std::string, void (*)(Playtest&)> SCENES{
-    {"medium-office", MediumOffice}, {"large-office", LargeOffice}, {"busy-shoot", BusyShoot},
-    {"set-editor", SetEditor},       {"ceremony", Ceremony},        {"expo", Expo},
+    {"midgame", Midgame},
+    {"medium-office", MediumOffice},
+    {"large-office", LargeOffice},
+    {"busy-shoot", BusyShoot},
+    {"set-editor", SetEditor},
+    {"ceremony", Ceremony},
+    {"expo", Expo},
 };
 
 }  // namespace
+
+Bangumi& Commission() {
+    AppData& game = Game();
+    const auto sets = SetData::GetSetDataList();
+    const SetData& set = **std::ranges::max_element(
+        sets, {}, [](Ptr<SetData> candidate) { return std::pair(candidate->costMax_, candidate->GetHumanNumMax()); });
+    Array<int> cast;
+    for (const Ptr<Character> talent : Character::GetTalentList(true)) {
+        if (cast.Size() < set.GetHumanNumMax()) cast.Add(talent->id_);
+    }
+    Bangumi& bangumi = *(game.bangumi_ = MakeRef<Bangumi>()->Init());
+    const int topic = game.bangumiList_.Size();  // a new genre and theme each time
+    bangumi.StartDevelop(0, topic, topic, set.id_, -1, cast, -1);
+    bangumi.number_ = ++SaveInt(SAVEI_BANGUMI_NUMBER);
+    bangumi.name_ = u"Test Card";
+    for (const int param : Bangumi::MAIN_PARAMS) bangumi.params_[param] = Bangumi::PARAM_MAX / 2;
+    bangumi.params_[Bangumi::PARAM_WADAI] = Bangumi::PARAM_WADAI_MAX;
+    bangumi.DecideKankyakuNum();
+    return bangumi;
+}
 
 std::string ListScenes() {
     std::string names;
     for (const auto& scene : SCENES) names += (names.empty() ? "" : "|") + scene.first;
     return names;
+}
+
+void RewindScene(Playtest& test) {
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
+    test.RunUntil("the title screen", [] { return IsSettledOn("title"); });
+    {
+        const ScopedValue keepSlot(AppData::currentSaveSlot_, REWIND_SLOT);
+        Game().LoadGame(REWIND_SLOT);
+    }
+    Game().frmGame_ = MakeRef<GameForm>();
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmGame_);
+    test.RunUntil("the game", IsGameRunning);
+    test.RunFrames(2);
 }
 
 void SetUpScene(Playtest& test, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/state/fwd.h"
 #include "playtest/playtest.h"
 
 namespace quendrast::playtest {
@@ -10,5 +11,10 @@ namespace quendrast::playtest {
 std::string ListScenes();
 // Puts the game into a state that would take long to play to. It starts a new game first if none is running.
 void SetUpScene(Playtest& test, const std::string& name);
+// Loads the game as the scene "midgame" left it, which takes less time than making it again.
+void RewindScene(Playtest& test);
+
+// Puts a much-talked-of programme into production, on the set that holds most people and with all of them cast.
+Bangumi& Commission();
 
 }  // namespace quendrast::playtest

@@ -1,7 +1,7 @@
 #include "core/config.h"
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/surfaces/touch_effect.h"
-#include "game/ui/input_panel.h"
+#include "game/ui/main_panel.h"
 
 namespace quendrast::windows {
 namespace {
@@ -124,7 +124,7 @@ bool RequirePoints(SubForm& form, int points) {
 
 void AskText(SubForm& form, const String& caption, const String& text, int maxLength,
              std::function<void(SubForm&, const String&)> entered) {
-    const auto panel = MakeRef<InputPanel>(MyFormBase::LT(caption), text, maxLength, TextBox::KANA);
+    const auto panel = MakeRef<MainPanel>(MyFormBase::LT(caption), text, maxLength);
     panel->Show(*form.canvas_, [window = form.Self<SubForm>(), entered](const std::optional<String>& entry) {
         if (entry) entered(*window, *entry);
     });

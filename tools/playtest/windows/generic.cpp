@@ -1,0 +1,50 @@
+#include "playtest/windows/samples.h"
+
+namespace quendrast::playtest {
+namespace {
+
+using namespace windows;
+
+void Talk(SubForm& window) {
+    const Ref<SubForm> talk =
+        SubForm::MakeTalkForm(CHARA_HISYO, u"色々な実績を集めよう!!\tおめでとうございます！！", {});
+    window.textLay_ = talk->textLay_;
+    window.textAry_ = talk->textAry_;
+    window.nextIndex_ = -1;
+}
+
+void CutIn(SubForm& window) {
+    window.eventIds_ = {SubForm::EVENT_HAPPY, SubForm::EVENT_UNHAPPY, SubForm::EVENT_NORMAL};
+    window.eventTexts_ = {u"最高ランクです。\nおめでとう!!", u"お金が足りません", u"ゲームセーブ完了"};
+}
+
+// The longest text of the window's kind.
+void News(SubForm& window) {
+    const int kind = window.type_ == SubForm::TYPE_NEWS ? NEWSTYPE0 : NEWSTYPE1;
+    int longest = Game().newsTypes_.IndexOf(kind);
+    for (int id = 0; id < Game().newsTexts_.Size(); id++) {
+        if (Game().newsTypes_[id] == kind && Game().newsTexts_[id].size() > Game().newsTexts_[longest].size())
+            longest = id;
+    }
+    const Ref<SubForm> news = SubForm::MakeNews(longest, StationName());
+    window.textLay_ = news->textLay_;
+    window.text2_ = news->text2_;
+    window.pagesNum_ = news->pagesNum_;
+}
+
+}  // namespace
+
+Array<WindowSample> GenericSamples() {
+    return {
+        {SubForm::TYPE_TALK, Talk},
+        {SubForm::TYPE_DIALOG, [](SubForm& w) { w.InitDialog(u"出展を見送りますか？", SubForm::BUTTONSTR_HAI_IIE); }},
+        {SubForm::TYPE_EVENT, CutIn},
+        {SubForm::TYPE_WAIT, [](SubForm& w) { w.wait_ = 10; }},
+        {SubForm::TYPE_SAVE_MENU, [](SubForm& w) { w.x_ = w.y_ = 80; }},
+        {SubForm::TYPE_MAIN_MENU, [](SubForm& w) { w.x_ = 3, w.y_ = 23; }},
+        {SubForm::TYPE_NEWS, News},
+        {SubForm::TYPE_NEWS2, News},
+    };
+}
+
+}  // namespace quendrast::playtest

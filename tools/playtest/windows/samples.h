@@ -1,0 +1,25 @@
+#pragma once
+
+// Subjects for the command `open`, one file for each family of windows. A window without a sample opens bare.
+
+#include "game/screens/subwindow/kits.h"
+
+namespace quendrast::playtest {
+
+// Does what the window's opener would: fills in its fields, and puts the game into the state that it needs. It may
+// count on the scene "midgame".
+struct WindowSample {
+    int type;
+    void (*prepare)(SubForm& window);
+};
+
+Array<WindowSample> GenericSamples();
+Array<WindowSample> StaffSamples();
+Array<WindowSample> MakingSamples();
+Array<WindowSample> ResultSamples();
+Array<WindowSample> ScheduleSamples();
+Array<WindowSample> CompanySamples();
+Array<WindowSample> TalentSamples();
+Array<WindowSample> ReportSamples();
+
+}  // namespace quendrast::playtest
