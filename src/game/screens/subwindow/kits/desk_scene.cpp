@@ -1,6 +1,7 @@
 #include "game/screens/subwindow/kits/desk_scene.h"
 
 #include "game/screens/subwindow/kits.h"
+#include "game/screens/subwindow/kits/figures.h"
 #include "game/sim/maps/building.h"
 #include "game/sim/maps/map.h"
 
@@ -24,6 +25,14 @@ const ChipModel& FindFurniture(int type) {
 }
 
 }  // namespace
+
+Window DrawDeskWindow(Graphics& g, SubForm& form, const String& heading, int color, int param) {
+    const Window window = DrawStandardWindow(
+        g, form, {.title = Text(u"<0>さん", form.chara_->name_), .height = SubForm::WND_M_HEIGHT, .top = 26});
+    DrawHeader(g, window, heading, color);
+    if (param != -1) DrawParamIcon(g, param, SCREEN_CENTER - 5 - g.StringWidth(heading) / 2, window.headerY - 3, RIGHT);
+    return window;
+}
 
 DeskScene::DeskScene(Graphics& g, const Character& person, int x, int y)
     : g_(g),

@@ -9,6 +9,9 @@ namespace quendrast::windows {
 inline constexpr int PC_BACK_LAYER = 1;
 inline constexpr int PC_FRONT_LAYER = 3;
 
+// The window of its chara_'s work on a programme parameter, whose icon stands before the heading unless it is -1.
+Window DrawDeskWindow(Graphics& g, SubForm& form, const String& heading, int color, int param);
+
 // A staff member who faces the player from a chair and a desk like those of the office. Its parts are declared from
 // back to front.
 class DeskScene {

@@ -19,6 +19,8 @@ float DrawGain(Graphics& g, int sheet, std::int64_t value, float x, float y, int
 
 int GetParamSheet(int param) { return param == Bangumi::PARAM_TYPO ? RESNUM_NUM14 : RESNUM_NUM13; }
 
+int GetChangeSheet(int change) { return change > 0 ? RESNUM_NUM18 : change < 0 ? RESNUM_NUM19 : RESNUM_NUM7; }
+
 void DrawIcon(Graphics& g, int comSprite, float x, float y, int frame, int anchor) {
     ComSprite(comSprite)->DrawAnchor(g, x, y, frame, anchor);
 }
@@ -38,10 +40,10 @@ void DrawPortrait(Graphics& g, int charaId, float x, float y) {
 
 int GetLastPoseFrame(int pose) { return BodySprite(pose)->GetMaxFrame() - 1; }
 
-void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight, int middle) {
+void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight, int middle, int sheet) {
     DrawIcon(g, RESCOM_ICON_STATUS, nameX - 20, middle - 1, status);
     DrawStatusName(g, status, nameX, middle);
-    Character::DrawStatusNum(g, value, valueRight, middle, RESNUM_NUM7, RIGHT_MIDDLE);
+    Character::DrawStatusNum(g, value, valueRight, middle, sheet, RIGHT_MIDDLE);
 }
 
 void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle) {
@@ -50,6 +52,12 @@ void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const Str
     DrawLabel(g, u"名前", window.box.left + indent, y, DARK_BLUE, LEFT_MIDDLE);
     DrawLabelIn(g, middle, window.box.right - 89, y, 26, DARK_BLUE, CENTER_MIDDLE);
     DrawLabelIn(g, u"出演料", window.box.right - 43, y, 38, DARK_BLUE, RIGHT_MIDDLE);
+}
+
+void DrawAcknowledgement(Graphics& g, SubForm& form, const Window& window) {
+    g.SetColor(PURE_BLACK);
+    form.DrawCommand(g, u"了解", SCREEN_CENTER, window.footerY, CENTER, true, 10, true);
+    TapAnywhere();
 }
 
 void DrawOutlinedLabel(Graphics& g, const String& text, float x, float y, int color, int anchor) {

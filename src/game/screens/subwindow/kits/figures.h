@@ -23,6 +23,8 @@ float DrawDigits(Graphics& g, int sheet, std::int64_t value, float x, float y, i
 float DrawGain(Graphics& g, int sheet, std::int64_t value, float x, float y, int anchor);
 // The sheet of a programme parameter's value.
 int GetParamSheet(int param);
+// The sheet of a status that has risen, fallen or stayed.
+int GetChangeSheet(int change);
 
 // ---- Icons and people ----
 
@@ -35,10 +37,13 @@ void DrawPortrait(Graphics& g, int charaId, float x, float y);
 // The frame in which a RESBODY_* pose ends.
 int GetLastPoseFrame(int pose);
 // The icon of a staff status, its name and its value, in a row whose icon stands 20 to the left of `nameX`.
-void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight, int middle);
+void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight, int middle, int sheet = RESNUM_NUM7);
 
 // Over a table of talents: their name, `indent` from the edge, a middle column and their fee.
 void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle);
+
+// The button that closes a window at the end of its animation. A tap anywhere presses it.
+void DrawAcknowledgement(Graphics& g, SubForm& form, const Window& window);
 
 // ---- Lettering and washes ----
 

@@ -62,9 +62,18 @@ void ClearJobMarks(SubForm& form) {
     }
 }
 
-void ClearStaffMarks(SubForm& form) {
-    ClearNewMarks(Game().characters_, form.newFlag_);
-    ClearJobMarks(form);
+WindowType MakeStaffPageRow(int type, void (*init)(SubForm&), void (*update)(SubForm&),
+                            void (*draw)(SubForm&, Graphics&)) {
+    const auto finish = [](SubForm& form) {
+        ClearNewMarks(Game().characters_, form.newFlag_);
+        ClearJobMarks(form);
+    };
+    return {.type = type,
+            .init = init,
+            .update = update,
+            .draw = draw,
+            .finish = finish,
+            .softKeys = {SOFT_NONE, SOFT_MODORU}};
 }
 
 }  // namespace quendrast::windows

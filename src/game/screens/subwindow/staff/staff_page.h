@@ -5,6 +5,7 @@
 
 #include "game/data/fwd.h"
 #include "game/screens/subwindow/kits/drawing.h"
+#include "game/screens/subwindow/window_type.h"
 
 namespace quendrast::windows {
 
@@ -30,9 +31,11 @@ bool ChooseOnStaffPages(SubForm& form);
 // Takes the shown person out of the list, and closes the window after the last.
 void DropShownPerson(SubForm& form);
 
-// For WindowType::finish: the new marks of the jobs that were on show, and with them those of the people.
+// For WindowType::finish: takes the new mark off the jobs that were on show.
 void ClearJobMarks(SubForm& form);
-void ClearStaffMarks(SubForm& form);
+// A window that can be left by the back key, and that takes the new mark off the people whom it showed as well.
+WindowType MakeStaffPageRow(int type, void (*init)(SubForm&), void (*update)(SubForm&),
+                            void (*draw)(SubForm&, Graphics&));
 
 // ---- Drawing (staff_sheets.cpp) ----
 
