@@ -188,6 +188,7 @@ Bangumi& Commission() {
     bangumi.StartDevelop(0, topic, topic, set.id_, -1, cast, -1);
     bangumi.number_ = ++SaveInt(SAVEI_BANGUMI_NUMBER);
     bangumi.name_ = u"Test Card";
+    bangumi.cost_ = 400 + 150 * topic;
     for (const int param : Bangumi::MAIN_PARAMS) bangumi.params_[param] = Bangumi::PARAM_MAX / 2;
     bangumi.params_[Bangumi::PARAM_WADAI] = Bangumi::PARAM_WADAI_MAX;
     bangumi.DecideKankyakuNum();

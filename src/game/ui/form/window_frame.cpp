@@ -37,7 +37,7 @@ class Window {
 public:
     Window(MyFormBase& form, Graphics& g, int width, int height, const String& title, int flag, int page, int pageMax)
         : form_(form), g_(g), width_(width), height_(height), title_(title), flag_(flag) {
-        if (pageMax >= 1) title_ = Concat(title, u" ", page + 1, u"/", pageMax);
+        if (pageMax >= 1) title_ = Concat(MyFormBase::LT(title), u" ", page + 1, u"/", pageMax);
         if (pageMax >= 2) flag_ |= WNDFLAG_LEFT_ARW | WNDFLAG_RIGHT_ARW;
         const int bottom = g.GetOriginY() + height + MyFormBase::TITLE_HEIGHT + BOTTOM_MARGIN;
         shift_ = std::min(form.view_->GetGameHeight() - bottom, 0);

@@ -16,6 +16,8 @@ constexpr int QUESTION_TO_TITLE = 100;
 
 bool HasStaff() { return !Character::GetStaffList().IsEmpty(); }
 
+bool CheckMakePossibleBangumi() { return HasStaff(); }
+
 bool HasBackNumber() {
     return std::ranges::any_of(Game().bangumiList_, [](const Ref<Bangumi>& past) { return past->CheclBacknumber(); });
 }
@@ -31,7 +33,7 @@ void ListProgrammeCommands(SubForm& form) {
     if (Game().CheckMakingBangumi()) {
         form.AddSubMenu(MENU_MAKING, true);
     } else {
-        form.AddSubMenu(MENU_MAKE, HasStaff());
+        form.AddSubMenu(MENU_MAKE, CheckMakePossibleBangumi());
     }
     if (HasRun(EventData::ID_BANGUMIHYOU_DOUNYUU1_ATO)) form.AddSubMenu(MENU_BANGUMI_HYOU, true);
     if (Game().IsEnableRokehanMenu()) form.AddSubMenu(MENU_ROKEHAN, HasStaff());
