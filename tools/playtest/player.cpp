@@ -102,6 +102,9 @@ void Player::ActInWindow(SubForm& window) {
             const bool adjusted = Game().CheckAlreadyEvent(EventData::ID_HAZIMETE_SET_TYOUSEI_GAMEN);
             return Choose(window.select_, adjusted ? DECIDE_ON_SET : ADJUST_SET, adjusted ? key::LEFT : key::RIGHT);
         }
+        case SubForm::TYPE_FENRO_LIST:
+            // The best programme comes after the entry for staying away.
+            return Choose(window.select_, window.list1_.Size() > 1 ? 1 : 0, key::DOWN);
         case SubForm::TYPE_SHOP_LIST:
         case SubForm::TYPE_SHOP:
         case SubForm::TYPE_STAFF_KOYOU: return Press(key::ESCAPE);

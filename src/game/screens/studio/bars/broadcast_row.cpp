@@ -85,8 +85,8 @@ void DrawGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_t thou
     const int anchor = bangumi.chartIndex_ == 0 ? LEFT_BOTTOM : RIGHT_BOTTOM;
     if (IsHighQuality()) {
         FontScope font(row.g, 8);
-        DrawOutlined(row.g, MyFormBase::LT(u"<0>k", thousands), x, y + 4, GUtil::COLOR_WHITE, GUtil::COLOR_BLACK,
-                     anchor);
+        row.g.SetColor(GUtil::COLOR_WHITE);
+        row.g.DrawStringBold(MyFormBase::LT(u"<0>k", thousands), x, y + 4, GUtil::COLOR_BLACK, anchor);
     } else {
         DrawNumber(row.g, RESNUM_NUM6, thousands, x, y + 4, anchor, {}, u":");
     }

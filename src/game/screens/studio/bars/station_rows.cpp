@@ -97,7 +97,7 @@ void DrawYearRow(const InfoRow& row) {
     DrawYearFigure(row, u"年間利益", SaveLong(SAVEL_YEAR_PROFIT), row.y + 32);
     row.g.DrawLine(row.X(140), row.y + 5, row.X(140), row.y + 39, 1, Graphics::GRAY);
     if (Game().CheckMakingBangumi()) return DrawProductionSummary(row, Programme());
-    row.g.DrawString(u"新規制作なし", row.X(188), row.y + 23, CENTER_MIDDLE, GUtil::COLOR_BLACK);
+    DrawFitted(row.g, u"新規制作なし", row.X(144), row.y + 23, row.X(88), GUtil::COLOR_BLACK, CENTER_MIDDLE);
 }
 
 void DrawProductionRow(const InfoRow& row, const Bangumi& bangumi) {
