@@ -202,6 +202,11 @@ std::string ListScenes() {
 }
 
 void RewindScene(Playtest& test) {
+    // A window that closes may resume a script, which opens the next one.
+    test.RunUntil("the last window to close", [] {
+        Game().RemoveAllSubForms();
+        return !GetTopWindow() && !FormManager::GetInstance().CheckInitOrFinish();
+    });
     FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
     test.RunUntil("the title screen", [] { return IsSettledOn("title"); });
     {

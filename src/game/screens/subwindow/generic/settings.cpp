@@ -99,8 +99,8 @@ void DrawVolume(Graphics& g, SubForm& form, const Edges& box, int row, int y) {
     AddTouch(g, GameView::ID_PLUS, {box.right - 35, y - 6, SCREEN_SIZE, ROW_PITCH}, select, pressing(KEYID_RIGHT));
 
     const Rect track(box.left + 100, y - 6, box.right - box.left - 140, ROW_PITCH);
-    const Ref<TouchOption> drag = TouchOption::Drag(track.X, track.Y, track.Width, track.Height, VOLUME_LEVELS, 1,
-                                                    TouchOption::FLAG_MAX_PRIORITY);
+    const Ref<TouchOption> drag = TouchOption::Drag(g.GetOriginX() + track.X, g.GetOriginY() + track.Y, track.Width,
+                                                    track.Height, VOLUME_LEVELS, 1, TouchOption::FLAG_MAX_PRIORITY);
     AddTouch(g, GameView::ID_TRACKBAR, track, SETTINGS[row].kind, drag->ExtendValues(select));
 }
 

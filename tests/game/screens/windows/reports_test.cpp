@@ -1,0 +1,121 @@
+#include "game/screens/windows/window_test.h"
+
+namespace quendrast::test {
+namespace {
+
+using namespace windows;
+namespace key = host::key;
+
+using ReportWindowTest = WindowTest;
+
+ScriptRef MakeScript(Script lines) { return MakeRef<const Script>(std::move(lines)); }
+
+TEST_F(ReportWindowTest, ANewSetIsFoundOnlyAsItsWindowCloses) {
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_NEW_SET);
+    window->setdata_ = Game().setData_[0];
+    window->setdata_->state_ = SetData::STATE_UNFINDED;
+    Open(window);
+    Select();
+    EXPECT_FALSE(window->setdata_->IsFound());
+    Press(key::ESCAPE);
+    EXPECT_TRUE(window->setdata_->IsFound());
+    EXPECT_FALSE(IsOpen(window));
+}
+
+TEST_F(ReportWindowTest, AChangeOfFansStaysInRangeAndWaitsForTheSecondPress) {
+    Game().fan_ = {995, 3, 50, 0, 0, 0, 0, 0, 0, 0};
+    const auto window = MakeRef<SubForm>(SubForm::TYPE_FAN_CHANGE);
+    window->list1_ = {16, -9, 5, 0, 0, 0, 0, 0, 0, 0};
+    Open(window);
+    Select();
+    EXPECT_EQ(Game().fan_[0], 995);
+    Select();
+    EXPECT_EQ(Game().fan_, (Array<int>{999, 0, 55, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(ReportWindowTest, AGoalPaysOnceAndTheRankRisesAfterTheCeremony) {
+    const auto goals = RankupData::GetRankupList(GRADE_F);
+    for (const Ptr<RankupData> goal : goals) {
+        goal->clearTermScript_ = MakeScript({{0, TERM_RANK, GRADE_F}});
+        goal->execScript_ = MakeScript({{SCR_MONEY, 10, REPORT_ETC}});
+    }
+    const std::int64_t money = Game().GetMoney();
+    Open(SubForm::TYPE_RANKUP_LIST);
+    GoBack();
+    Open(SubForm::TYPE_RANKUP_LIST);
+    EXPECT_EQ(Game().GetMoney(), money + 10 * goals.Size());
+
+    Select();
+    const auto ceremony = Top<SubForm>();
+    ASSERT_EQ(ceremony->type_, SubForm::TYPE_RANKUP);
+    Select();
+    EXPECT_EQ(Game().GetRank(), GRADE_F);
+    const int celebrated = Game().eventNum_[EventData::ID_RANKUP_E];
+    PressUntilClosed(ceremony);
+    EXPECT_EQ(Game().GetRank(), GRADE_E);
+    EXPECT_EQ(Game().eventNum_[EventData::ID_RANKUP_E], celebrated + 1);
+}
+
+TEST_F(ReportWindowTest, EachAchievementIsPaidOnce) {
+    const ScriptLine pay{SCR_MONEY, 100, REPORT_ETC}, flag{SCR_FLAG_ON, FLAG_EXPL_BUILD};
+    const Array<Script> rewards{{pay, pay}, {flag, flag, pay}, {{SCR_KENKYUU_POINT, 7}}, {}};
+    for (int id = 0; id < rewards.Size(); id++) {
+        Game().zissekiData_[id]->execScript_ = MakeScript(rewards[id]);
+        Game().zissekiData_[id]->ChangeState(ZissekiData::STATE_CLEAR);
+    }
+    const std::int64_t money = Game().GetMoney();
+    const int points = Game().GetPoint();
+    SaveInt(SAVEI_SKIP_ZISSEKI) = 1;
+    const auto report = Open(SubForm::TYPE_GET_ZISSEKI);
+    PressUntilClosed(report);
+
+    EXPECT_EQ(Game().GetMoney(), money + 200);
+    EXPECT_EQ(Game().GetPoint(), points + 7);
+    EXPECT_EQ(ZissekiData::GetTasseiNum(), rewards.Size());
+}
+
+TEST_F(ReportWindowTest, TheEndingKeepsTheBestScoreAndOpensCarryOver) {
+    for (const String name : {u"First TV", u"Tied TV"}) {
+        Game().save_->strs[SAVES_NAME] = name;
+        Game().zissekiData_[0]->ChangeState(ZissekiData::STATE_GET);
+        int score = Game().zissekiData_[0]->clearPoint_ + GenruData::GetFindNum() + ThemeData::GetFindNum();
+        for (const Ptr<Character> talent : Character::GetTalentList(true)) score += talent->GetNinkiRank();
+
+        PressUntilClosed(Open(SubForm::TYPE_CLEAR_POINT));
+        EXPECT_EQ(Game().GetHighScore(), score);
+        EXPECT_EQ(Game().sysSave_->strs[SYSSAVES_HIGHSCORE_NAME], u"First TV");
+        EXPECT_EQ(SystemInt(SYSSAVEI_OPEN_HIGHSPEED), 1);
+    }
+}
+
+TEST_F(ReportWindowTest, CarryOverSpendsNoMoreThanTheBestScore) {
+    HikitsugiData& funds = *Game().hikitsugiData_[HikitsugiData::ID_0];
+    Game().SetHighScore(2 * funds.cost_);
+    const auto list = Open(SubForm::TYPE_HIKITSUGI);
+    Select();
+    Press(key::RIGHT);
+    Press(key::RIGHT);
+    Select();
+    EXPECT_TRUE(Shows(u"enough"));
+    Select();
+    Press(key::LEFT);
+    Select();
+    EXPECT_EQ(funds.term_, 2);
+
+    Press(key::UP);
+    Select();
+    EXPECT_EQ(list->result_, 1);
+}
+
+TEST_F(ReportWindowTest, TappingAnOptionDoesNotStartTheGameWhileTheCursorIsOnStart) {
+    HikitsugiData& levels = *Game().hikitsugiData_[HikitsugiData::ID_2];
+    Game().SetHighScore(levels.cost_);
+    const auto list = Open(SubForm::TYPE_HIKITSUGI);
+    Press(key::UP);
+    TapText(u"Genre levels");
+    EXPECT_TRUE(IsOpen(list));
+    EXPECT_EQ(levels.term_, 1);
+}
+
+}  // namespace
+}  // namespace quendrast::test
