@@ -218,12 +218,12 @@ void DrawRecruitment(Graphics& g, const SubForm& form) {
     const int screenWidth = form.view_->GetGameWidth();
     const int x = (screenWidth > SCREEN_SIZE ? 90 : 85) + (form.view_->GetSensorHousing() == Alignment::Left ? 25 : 0);
     const int width = std::min(161, screenWidth - x - 8);
+    const int gaugeX = x + width - WidthOf(ComSprite(RESCOM_GAUGE_GOODS)) - 4;
 
     AppData::DrawSebScale(g, x, y + 4, UifSprite(RESUIF_MENUPRGBAR), 0, width, -1);
-    DrawParagraph(g, Game().recruitData_[SaveInt(SAVEI_RECRUIT_ID)]->name_, {x + 4, y + 8, 92, 11}, WHITE, 0,
-                  LEFT_MIDDLE);
-    Game().DrawProgressGaugeBar(g, x + width - WidthOf(ComSprite(RESCOM_GAUGE_SEISAKUTYUU)) - 4, y + 11,
-                                SaveInt(SAVEI_RECRUIT_TIME), SaveInt(SAVEI_RECRUIT_TIMEMAX));
+    DrawParagraph(g, Game().recruitData_[SaveInt(SAVEI_RECRUIT_ID)]->name_, {x + 4, y + 8, gaugeX - x - 6, 11}, WHITE,
+                  0, LEFT_MIDDLE);
+    Game().DrawProgressGaugeBar(g, gaugeX, y + 11, SaveInt(SAVEI_RECRUIT_TIME), SaveInt(SAVEI_RECRUIT_TIMEMAX));
 }
 
 void DrawSummaryCell(Graphics& g, const Rect& cell) { GUtil::FillRect2(g, cell, Rgb(0, 125, 196), WHITE); }
