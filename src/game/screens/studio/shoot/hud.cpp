@@ -19,8 +19,11 @@ constexpr int DISABLED_BUTTON_FRAME = 1;
 // Under the research points.
 void DrawHeat(Graphics& g, const Bangumi& bangumi, int right) {
     constexpr int HEAT = Bangumi::PARAM_STUDIO_NETSU;
-    const int center = right - WidthOf(Com(RESCOM_DATA_BG)) / 2;
-    DrawCaption(g, Bangumi::PARAMNAMES[HEAT], center, GameForm::VIEW_Y + 38, COLOR_HEAT, CENTER_MIDDLE);
+    const int center = right - WidthOf(Com(RESCOM_DATA_BG)) / 2 - 2;
+    {
+        FontScope font(g, SMALL_FONT);
+        DrawCaption(g, Bangumi::PARAMNAMES[HEAT], center, GameForm::VIEW_Y + 38, COLOR_HEAT, CENTER_MIDDLE);
+    }
     const int rising = bangumi.paramEff_[0][HEAT] != 0 ? HEAT : Bangumi::PARAM_STUDIO_NETSU_TMP;
     const int y = GameForm::VIEW_Y + 52 - ParamHop(bangumi, rising);
     const float x = center + WidthOf(Com(RESCOM_ICON_PARA), HEAT) * ICON_SCALE / 2;
