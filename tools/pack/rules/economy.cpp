@@ -3,6 +3,7 @@
 #include "game/data/people/zimusyo_data.h"
 #include "game/data/programmes/genru_data.h"
 #include "game/data/script_codes.h"
+#include "game/state/constants/rules.h"
 #include "pack/rules/rules.h"
 
 namespace quendrast::pack {
@@ -76,7 +77,8 @@ void CheckTalent(const Checker& check, const Record& person) {
 void CheckPerson(const Checker& check, const Record& person) {
     const int type = person.Int("type");
     const bool works = type == Character::TYPE_STAFF || type == Character::TYPE_TALENT;
-    check.Need(person, person.Int("speed") > 0, "a speed above 0");
+    const bool onlyWatches = person.id == CHARA_HISYO || person.id == CHARA_SYATYOU;
+    check.Need(person, onlyWatches || person.Int("speed") > 0, "a speed above 0");
     check.Need(person, !works || !HasFlags(person, Character::FLAG_SPECIAL), "flags without extra, to be saved whole");
     if (type == Character::TYPE_STAFF) CheckStaffMember(check, person);
     if (type == Character::TYPE_TALENT) CheckTalent(check, person);
