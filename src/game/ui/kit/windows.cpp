@@ -19,8 +19,8 @@ constexpr int CENTER = PLAY_AREA / 2;
 
 constexpr int COLOR_BAND_OUTLINE = Rgb(0, 51, 76);
 constexpr int COLOR_TITLE = Rgb(245, 255, 241);
-constexpr int COLOR_TITLE_RED = Rgb(255, 50, 50);
-constexpr int TITLE_MARGIN = 20;  // keeps a translated title clear of the page arrows
+constexpr int COLOR_TITLE_RED = Rgb(255, 154, 128);  // light enough to read on the teal bar
+constexpr int TITLE_MARGIN = 20;                     // keeps a translated title clear of the page arrows
 
 constexpr int COLOR_SCROLL_TRACK = Rgb(196, 27, 123);
 constexpr int COLOR_SCROLL_THUMB = Rgb(242, 30, 129);

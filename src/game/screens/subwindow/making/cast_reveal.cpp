@@ -14,6 +14,7 @@ constexpr int PROMPTED = 40;
 constexpr int LINGERED = 60;
 
 constexpr int LINE_PITCH = 16;
+constexpr int CASTER_WIDTH = 60;  // with the balloon
 
 struct Reveal {
     SubForm& form;
@@ -86,14 +87,17 @@ void DrawGreeting(Graphics& g, Reveal reveal, const Edges& box) {
     if (reveal.IsHost()) DrawOutlinedLabel(g, u"司会", box.right, box.top, DARK_BLUE, RIGHT | Graphics::ANCHOR_BOTTOM);
 }
 
-void DrawJobAndName(Graphics& g, Reveal reveal, int center, int y) {
-    constexpr int GAP = 20;
+// Centred, as far as that leaves the corner from `right` on free.
+void DrawJobAndName(Graphics& g, Reveal reveal, const Edges& box, int right, int y) {
+    constexpr int GAP = 12;
     const Character& talent = reveal.Talent();
     const JobData& job = *talent.GetJob();
     const int jobWidth = g.StringWidth(job.name_);
-    const int x = center - (jobWidth + GAP + g.StringWidth(talent.name_)) / 2;
+    const int width = jobWidth + GAP + g.StringWidth(talent.name_);
+    const int x = Util::Clamp(box.CenterX() - width / 2, box.left + 4, right - width);
+    const int nameX = x + jobWidth + GAP;
     DrawLabel(g, job.name_, x, y, job.GetColorJob(reveal.Genru(), reveal.Theme()), LEFT_MIDDLE);
-    DrawLabel(g, talent.name_, x + jobWidth + GAP, y, BLACK, LEFT_MIDDLE);
+    DrawLabelIn(g, talent.name_, nameX, y, right - nameX, BLACK, LEFT_MIDDLE);
 }
 
 void DrawPopularity(Graphics& g, const Character& talent, int center, int y) {
@@ -115,8 +119,9 @@ void DrawProfile(Graphics& g, Reveal reveal, const Edges& box) {
         DrawLabelIn(g, Text(u"<co=60,100,200><0></co> 所属", agency->name_), box.left, y, box.width, BLACK,
                     CENTER_MIDDLE);
     }
-    DrawJobAndName(g, reveal, box.CenterX(), y + LINE_PITCH);
-    DrawTalentTags(g, {box.left + 5, y + LINE_PITCH * 3 / 2, box.width - 10, LINE_PITCH}, *talent.GetJob(),
+    const int right = box.right - (reveal.IsHost() ? 4 : CASTER_WIDTH);
+    DrawJobAndName(g, reveal, box, right, y + LINE_PITCH);
+    DrawTalentTags(g, {box.left + 5, y + LINE_PITCH * 3 / 2, right - box.left - 5, LINE_PITCH}, *talent.GetJob(),
                    reveal.Genru(), reveal.Theme());
     DrawPopularity(g, talent, box.CenterX(), y + LINE_PITCH * 3);
 }
@@ -125,7 +130,7 @@ void DrawProfile(Graphics& g, Reveal reveal, const Edges& box) {
 void DrawCaster(Graphics& g, Reveal reveal, const Edges& box) {
     const bool byAgency = reveal.IsFromAskedAgency();
     const Character& caster = byAgency ? *reveal.form.zimusyo_->GetChara() : *Game().characters_[CHARA_HISYO];
-    const int x = box.right - 30;
+    const int x = box.right - CASTER_WIDTH / 2;
     caster.Draw(g, x, box.bottom, RESBODY_STAND_D, 0);
     Game().DrawFukidashiText(g, x, box.bottom - 33, byAgency ? u"ありがとう" : u"私が選びました", Rgb(12, 69, 251), 1);
 }

@@ -60,7 +60,7 @@ void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row
     DrawFigure(g, row, talent);
     if (ShowsMarks()) {
         const Verdict aptitude = GetAptitude(form, *talent.GetJob());
-        DrawLabel(g, aptitude.word, box.right - 75, row.middle, aptitude.color, CENTER_MIDDLE);
+        DrawLabelIn(g, aptitude.word, box.right - 91, row.middle, 32, aptitude.color, CENTER_MIDDLE);
     } else {
         Character::DrawNinkiRank(g, box.right - 75, row.middle, talent.GetNinki(true), CENTER_MIDDLE);
     }

@@ -95,7 +95,7 @@ void DrawEntry(Graphics& g, SubForm& form, const ListRow& row, const Pair& pair)
     }
     DrawLabelIn(g, MoneyText(genres ? topic.cost_ : pair.theme->GetCost()), cost.X, row.middle, cost.Width - 2, BLACK,
                 RIGHT_MIDDLE);
-    DrawNewMark(g, form, topic, row.rect.X + 6, row.rect.Y - 3);
+    DrawNewMark(g, form, topic, row.rect.X - 4, row.rect.Y - 5);
 }
 
 void Draw(SubForm& form, Graphics& g) {

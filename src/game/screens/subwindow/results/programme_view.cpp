@@ -67,7 +67,7 @@ void DrawBlooperCount(Graphics& g, const Window& window, const Bangumi& programm
     int x = window.box.left + 18;
     DrawParamIcon(g, BLOOPERS, window.box.left, y);
     if (labelled) {
-        const int width = Speaks(Languages::English) || Speaks(Languages::Chinese) ? 28 : 18;
+        const int width = Speaks(Languages::English) || Speaks(Languages::Chinese) ? 42 : 18;
         DrawLabelIn(g, Bangumi::PARAMNAMES[BLOOPERS], x, y, width, BLACK, LEFT_MIDDLE);
         x += width;
     }

@@ -56,12 +56,13 @@ void Update(SubForm& form) {
 }
 
 void Draw(SubForm& form, Graphics& g) {
-    constexpr int BUTTON_WIDTH = 66;
+    // The longer word for bloopers leaves less room for the buttons.
+    const bool tight = Speaks(Languages::English) || Speaks(Languages::Chinese);
+    const int width = tight ? 50 : 66;
     const Window window = DrawProgrammePage(g, form, u"制作中の番組情報");
-    const int left = window.box.right - (Speaks(Languages::English) || Speaks(Languages::Chinese) ? 141 : 151);
     DrawBlooperCount(g, window, *form.bangumi_);
-    DrawChoiceButton(g, form, window, u"放送する", window.box.right - BUTTON_WIDTH, BUTTON_WIDTH, BUTTON_RIGHT);
-    DrawChoiceButton(g, form, window, u"ﾀｲﾄﾙ変更", left, BUTTON_WIDTH, BUTTON_LEFT);
+    DrawChoiceButton(g, form, window, u"放送する", window.box.right - width, width, BUTTON_RIGHT);
+    DrawChoiceButton(g, form, window, u"ﾀｲﾄﾙ変更", window.box.right - (tight ? 119 : 151), width, BUTTON_LEFT);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void DrawTotal(Graphics& g, Review review, const Window& window) {
     if (time < TOTAL_FRAME) return;
     const ImageClipScope slot(g, window.left, window.top + 4, window.width, SLOT_HEIGHT);
     const int bottom = window.top + 21 - std::clamp(TOTAL_UP_FRAME - time, 0, SLOT_HEIGHT);
-    DrawDigits(g, RESNUM_NUM10, review.Programme().crossTenTotal_, window.right - 18, bottom, RIGHT_BOTTOM);
+    DrawDigits(g, RESNUM_NUM10, review.Programme().crossTenTotal_, window.right - 20, bottom, RIGHT_BOTTOM);
 }
 
 void DrawReviewer(Graphics& g, Review review, const Rect& panel, int index, const Character& reviewer) {
@@ -115,7 +115,8 @@ void Draw(SubForm& form, Graphics& g) {
     const Review review{form};
     const Window window = form.DrawCrossReview(g, SubForm::WND_L_WIDTH, SubForm::WND_L_HEIGHT, u"雑誌レビュー", 7, 31,
                                                6, -1, WNDFLAG_BOX, form.page_, form.pagesNum_);
-    DrawLabelIn(g, review.Programme().name_, window.left + 5, window.top + 12, 120, DARK_BLUE, CENTER_MIDDLE);
+    const int titleWidth = review.IsHallOfFame() && review.Settled() >= STAMP_FRAME ? 90 : 120;
+    DrawLabelIn(g, review.Programme().name_, window.left + 5, window.top + 12, titleWidth, DARK_BLUE, CENTER_MIDDLE);
     DrawTotal(g, review, window);
 
     const Vector<Ptr<Character>> reviewers = Character::GetKankyakuList();

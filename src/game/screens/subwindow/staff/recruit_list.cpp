@@ -62,7 +62,7 @@ void Draw(SubForm& form, Graphics& g) {
         DrawLabel(g, method.name_, box.left + 10, row.middle, ink, LEFT_MIDDLE);
         DrawLabel(g, MoneyText(method.cost_), box.right - 10, row.middle,
                   Game().CheckMoney(method.cost_) ? ink : PURE_RED, RIGHT_MIDDLE);
-        DrawNewMark(g, form, method, box.left + 4, row.middle - 12);
+        DrawNewMark(g, form, method, box.left - 4, row.middle - 14);
         DrawRowCursor(g, row);
         AddRowTouch(g, row, 10, 22, TouchOption::FLAG_MARKER);
     }

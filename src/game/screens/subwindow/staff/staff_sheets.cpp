@@ -62,7 +62,7 @@ void DrawMainSheet(Graphics& g, SubForm& form, const Window& window, const Staff
         y += 18;
     }
     form.newFlag_[person.id_] = true;
-    if (person.new_ && Blinks(form.draw_, 20)) ComSprite(RESCOM_NEW)->Draw(g, box.left + 3, box.top + 3);
+    if (person.new_ && Blinks(form.draw_, 20)) ComSprite(RESCOM_NEW)->Draw(g, box.left - 2, box.top - 2);
 }
 
 // ---- The other sheets ----

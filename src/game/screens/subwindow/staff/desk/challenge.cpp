@@ -250,7 +250,7 @@ void DrawReel(Graphics& g, Challenge challenge, const Rect& slot, int reel) {
     }
     const int rested = challenge.FramesAtRest()[reel];
     if (rested == 0) return;
-    DrawScaled(g, ComSprite(RESCOM_GET), center.X, slot.Y + 2, 0, CENTER_BOTTOM, Speaks(Languages::Chinese) ? 0.5f : 1);
+    DrawScaled(g, ComSprite(RESCOM_GET), center.X, slot.Y + 2, 0, CENTER_BOTTOM, 0.5f);
     DrawOnce(g, ComSprite(RESCOM_FIREWORKS), center.X, center.Y, rested);
 }
 

@@ -90,7 +90,7 @@ void DrawOffer(Graphics& g, SubForm& form, const ListRow& row, const TrainingDat
         DrawLabel(g, MoneyText(training.cost_), right, row.middle, Game().CheckMoney(training.cost_) ? ink : PURE_RED,
                   RIGHT_MIDDLE);
     }
-    DrawNewMark(g, form, training, row.rect.X, row.rect.Y);
+    DrawNewMark(g, form, training, row.rect.X - 4, row.rect.Y - 4);
 }
 
 void DrawOffers(Graphics& g, SubForm& form, const Edges& box) {
@@ -124,8 +124,8 @@ void DrawStamina(Graphics& g, int left, int y, const Character& person, Ptr<cons
     const bool tired = training && training->energy_ > person.energy_;
     DrawLabelIn(g, u"ｽﾀﾐﾅ", left, y, 28, RED, RIGHT_MIDDLE);
     Game().DrawPowerGauge(g, left + 28, y, person.energy_, person.GetStatus(Character::STATUS_ENERGY));
-    DrawLabel(g, Concat(person.energy_), left + 77, y, tired ? PURE_RED : BLACK, RIGHT_MIDDLE);
-    if (training) DrawLabel(g, Concat(-training->energy_), left + 82, y, PURE_RED, LEFT_MIDDLE);
+    DrawLabel(g, Concat(person.energy_), left + 82, y, tired ? PURE_RED : BLACK, RIGHT_MIDDLE);
+    if (training) DrawLabel(g, Concat(-training->energy_), left + 86, y, PURE_RED, LEFT_MIDDLE);
 }
 
 void DrawMenu(SubForm& form, Graphics& g) {
