@@ -90,8 +90,9 @@ String GetVerdict(Feed feed) {
 
 void DrawSecretary(Graphics& g, Feed feed, int x, int y) {
     constexpr int SCALE = 400;
+    constexpr int COMPUTER_HEIGHT = 36;  // its origin is at its top
     const auto drawComputer = [&](int layer) {
-        GUtil::DrawSebLayerScale2(g, x - 20, y, GameSprite(RESGAME_PC), DIR_DOWN, layer, SCALE);
+        GUtil::DrawSebLayerScale2(g, x - 20, y - COMPUTER_HEIGHT, GameSprite(RESGAME_PC), DIR_DOWN, layer, SCALE);
     };
     const bool types = feed.Phase() == PHASE_POSTS && !Blinks(feed.PostsTime(), 2);
     const int face = feed.Phase() == PHASE_VERDICT ? GOBJPFLAG_EYE_SMILE | GOBJPFLAG_MOUTH_OPEN : 0;

@@ -9,13 +9,12 @@ namespace {
 
 // The list of locations can switch to another scout, whom this window then shows.
 void Update(SubForm& form) {
-    if (const Ref<SubForm> locations = TakeChild(form)) form.page_ = locations->tab_;
+    if (const Ref<SubForm> locations = TakeChild(form)) form.page_ = locations->page_;
     RunOnce(EventData::ID_HAZIMETE_ROKEHAN_STAFF_SENTAKU);
     if (!TurnStaffPages(form) || CloseOnBack(form) || !SelectPressed()) return;
     SubForm& locations = OpenChild(form, SubForm::TYPE_ROKEHAN_LIST);
     locations.chara_ = &GetShownPerson(form);
-    locations.tabs_ = form.list1_;
-    locations.tab_ = form.page_;
+    locations.page_ = form.page_;
 }
 
 void Draw(SubForm& form, Graphics& g) {
