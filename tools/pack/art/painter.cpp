@@ -53,6 +53,12 @@ Picture Anchored(const Picture& picture, const Statement& s) {
     return moved;
 }
 
+Picture MirroredAboutOrigin(const Picture& picture) {
+    Picture mirrored;
+    picture.ForEachPixel([&](int x, int y, Pixel color) { mirrored.Set(-1 - x, y, color); });
+    return mirrored;
+}
+
 class Painter {
 public:
     Painter(Library& library, Picture picture)
@@ -350,6 +356,7 @@ Picture PrepareNamedPicture(Library& library, const Statement& s) {
                          [&, tones = s.IntOption("shade", 0)](Pixel color) { return palette.Shift(color, tones); });
     }
     if (s.Has("anchor")) picture = Anchored(picture, s);
+    if (s.Has("mirror")) picture = MirroredAboutOrigin(picture);
 
     const double scale = s.NumberOption("scale", 1);
     if (scale <= 0 || scale > 32) s.Fail("bad scale");
