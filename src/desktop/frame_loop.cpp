@@ -48,9 +48,10 @@ void FrameLoop::Call(Result (Application::*callback)(Arguments...), Arguments...
     if (application_) Survive([&] { (*application_.*callback)(arguments...); });
 }
 
-void FrameLoop::Start(std::shared_ptr<Application> application) {
+void FrameLoop::Start(std::shared_ptr<Application> application, const std::function<void()>& created) {
     application_ = std::move(application);
     Call(&Application::HostCreate);
+    if (created) created();
     Call(&Application::HostStart);
     Call(&Application::HostFocus, true);
 }
@@ -64,6 +65,7 @@ bool FrameLoop::Step() {
         return false;
     }
 
+    if (replacement_) Survive(std::exchange(replacement_, nullptr));
     PassOnWindowChanges();
     if (paused_) {
         host_.GetClock().Sleep(PAUSED_POLL_MILLIS);
@@ -82,6 +84,7 @@ void FrameLoop::Finish() {
     Call(&Application::HostQuit);
     routines_.clear();
     layers_.clear();
+    objects_.clear();
     Survive([&] { host_.GetPreferences().Save(); });
 }
 
@@ -175,6 +178,22 @@ void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
 }
 
 float FrameLoop::GetTime() const { return static_cast<float>(frameAt_ - firstFrameAt_) / NANOS_PER_SECOND; }
+
+host::Object* FrameLoop::FindObject(const std::u16string& name) {
+    const auto found = std::ranges::find(objects_, name, &host::Object::name);
+    return found == objects_.end() ? nullptr : &*found;
+}
+
+host::Object& FrameLoop::CreateObject(const std::u16string& name, const host::Object* parent) {
+    return objects_.emplace_back(host::Object{name, parent});
+}
+
+void FrameLoop::ReplaceApplication(std::function<std::shared_ptr<Application>()> make, std::function<void()> created) {
+    replacement_ = [this, make = std::move(make), created = std::move(created)] {
+        routines_.clear();
+        Start(make(), created);
+    };
+}
 
 void FrameLoop::AddLayer(std::shared_ptr<host::Layer> layer, int order) {
     layers_.insert(std::ranges::upper_bound(layers_, order, {}, &LayerEntry::order), {std::move(layer), order});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     explicit FrameLoop(DesktopHost& host) : host_(host) {}
 
     // Creates and starts the application.
-    void Start(std::shared_ptr<host::Application> application);
+    void Start(std::shared_ptr<host::Application> application, const std::function<void()>& created = nullptr);
 
     // Runs one frame and sleeps until the next is due. Returns false, having finished, once the application has quit
     // or the window was closed. Routines, layers and the clock run without an application too.
@@ -42,6 +43,10 @@ public:
     void StartRoutine(Routine routine) override;
     void AddLayer(std::shared_ptr<host::Layer> layer, int order) override;
     void RemoveLayer(const host::Layer& layer) override;
+    host::Object* FindObject(const std::u16string& name) override;
+    host::Object& CreateObject(const std::u16string& name, const host::Object* parent) override;
+    void ReplaceApplication(std::function<std::shared_ptr<host::Application>()> make,
+                            std::function<void()> created) override;
     void CaptureScreenshot(const std::u16string& path) override { screenshots_.push_back(path); }
     void Quit() override { quitting_ = true; }
 
@@ -66,6 +71,8 @@ private:
 
     DesktopHost& host_;
     std::shared_ptr<host::Application> application_;
+    std::function<void()> replacement_;
+    std::list<host::Object> objects_;
     std::vector<Routine> routines_;
     std::vector<LayerEntry> layers_;
     std::vector<std::u16string> screenshots_;

@@ -89,7 +89,7 @@ Ref<UIComponent> FormBase::AddComponent(const Ref<UIComponent>& component, Compo
     component->form_ = weak_from_this();
     components_.Add(component);
     UIComponent::AddComponentHierarchy(component);
-    component->InvokeAddComponent(*this);
+    component->InvokeAddComponent(this);
     return component;
 }
 
@@ -97,7 +97,7 @@ Ref<UIComponent> FormBase::AddComponent(const Ref<UIComponent>& component) {
     return AddComponent(component, component->defaultDisplayMode_, component->defaultLayer_);
 }
 
-void FormBase::RemoveComponent(const Ref<UIComponent>& component) { component->InvokeRemoveComponent(*this); }
+void FormBase::RemoveComponent(const Ref<UIComponent>& component) { component->InvokeRemoveComponent(this); }
 
 // Both passes walk a copy, since a component may remove itself.
 void FormBase::UpdateComponents() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morvo::host {
 
@@ -16,6 +17,22 @@ public:
 
     // Called when it is this layer's turn to draw; it opens a `TargetScope` on its texture.
     virtual void HostRender() = 0;
+};
+
+class Application;
+
+// A service that hangs on an Object.
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+    virtual void HostStart() = 0;
+};
+
+// A named node of the engine's tree, which keeps its behaviours alive until the loop ends.
+struct Object {
+    std::u16string name;
+    const Object* parent = nullptr;
+    std::vector<std::shared_ptr<Behaviour>> behaviours{};
 };
 
 // The frame loop, as the application sees it. UI thread only, unless stated.
@@ -42,6 +59,15 @@ public:
     // Layers render in ascending `order`. The engine keeps a layer alive until it is removed.
     virtual void AddLayer(std::shared_ptr<Layer> layer, int order) = 0;
     virtual void RemoveLayer(const Layer& layer) = 0;
+
+    // Null when there is none.
+    virtual Object* FindObject(const std::u16string& name) = 0;
+    virtual Object& CreateObject(const std::u16string& name, const Object* parent) = 0;
+
+    // Before the next frame, destroys the running application and starts the one that `make` gives. `created` runs
+    // between that one's creation and its start.
+    virtual void ReplaceApplication(std::function<std::shared_ptr<Application>()> make,
+                                    std::function<void()> created) = 0;
 
     // Writes the finished picture of this frame to a PNG file.
     virtual void CaptureScreenshot(const std::u16string& path) = 0;

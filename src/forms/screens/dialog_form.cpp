@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/text/string_util.h"
 #include "forms/form_manager_base.h"
+#include "forms/screens/library_window.h"
 #include "graphics/morvolib.h"
 #include "graphics/scopes.h"
 #include "graphics/seb.h"
@@ -17,26 +18,17 @@
 namespace morvo {
 namespace {
 
-constexpr int MARGIN = 8;
+using namespace library_window;
+
 constexpr int LINE_H = 12;
 constexpr int MAX_LINE_SPACE = 6;
 constexpr int COLUMN_BUTTON_W = 192;
 constexpr int ROW_W = 198;
 constexpr int MAX_ROW_BUTTON_W = 100;
-constexpr int BUTTON_LABEL_H = 16;
 // How far a touch may miss the buttons, above and below.
 constexpr int TOUCH_SLACK = 12;
 
 // In the framework's window animation.
-constexpr int FRAME_WINDOW = 0;
-constexpr int FRAME_BUTTON = 1;
-constexpr int FRAME_SELECTED_BUTTON = 2;
-constexpr int LAYER_TITLE_BAR = 9;
-
-constexpr int SHADE_COLOR = Graphics::GetColorOfRGB(0, 0, 0, 192);
-constexpr int TITLE_COLOR = Graphics::GetColorOfRGB(250, 250, 225);
-constexpr int TEXT_COLOR = Graphics::GetColorOfRGB(44, 21, 10);
-constexpr int SELECTED_COLOR = Graphics::GetColorOfRGB(48, 181, 236);
 
 // On the desktop store's build, pressing 0 this often in any dialog erases the saves.
 constexpr int SAVE_RESET_PRESSES = 10;
@@ -179,17 +171,16 @@ void DialogForm::Draw(Graphics& g) {
 
     const int left = width / 2 - windowW_ / 2;
     const int top = height / 2 - windowH_ / 2;
-    Seb& window = *Morvolib::GetWindow();
-    window.DrawRectLayer(g, left - MARGIN, top - MARGIN, windowW_ + 2 * MARGIN, windowH_ + 2 * MARGIN, FRAME_WINDOW, 0);
-    window.DrawHorizontalLayer(g, left, top, windowW_, FRAME_WINDOW, LAYER_TITLE_BAR);
-    g.DrawString(title_, width / 2, top + 5, Graphics::ANCHOR_CENTER, TITLE_COLOR);
+    DrawWindow(g, {left, top, windowW_, windowH_}, title_);
     textLay_.Draw(g, left + MARGIN, top + TITLE_H + 10);
 
     const int centredX = left + (windowW_ - GetButtonWidth()) / 2;
     if (cmdsVertical_) {
         DrawButtonColumn(g, centredX, top + windowH_ + 1);
     } else {
-        DrawButtonRow(g, centredX, top + windowH_ + 1);
+        Array<String> labels;
+        for (const Command& command : commands_) labels.Add(command.label);
+        DrawButtonRow(g, labels, centredX, top + windowH_ + 1 - BUTTON_H, GetButtonWidth(), select_, ID_DLGCMD);
     }
     // A tap anywhere presses an only button.
     if (commands_.Size() == 1) AddTouch(ID_DLGCMD);
@@ -201,34 +192,11 @@ void DialogForm::DrawButtonColumn(Graphics& g, int x, int bottom) {
         const int y = bottom - BUTTON_H * (count - i);
         const int above = i == 0 ? TOUCH_SLACK : 0;
         const int below = i == count - 1 ? TOUCH_SLACK : 0;
-        DrawButton(g, i, x, y);
+        DrawButton(g, commands_[i].label, x, y, GetButtonWidth(), i == select_);
         if (count > 1) {
             AddTouch(g, ID_DLGCMD, x, y - 2 - above, GetButtonWidth(), BUTTON_H + above + below, Tv(VALUE_SELECT, i));
         }
     }
-}
-
-void DialogForm::DrawButtonRow(Graphics& g, int centredX, int bottom) {
-    const int count = commands_.Size();
-    const int pitch = GetButtonWidth() + BUTTON_PADING;
-    const int y = bottom - BUTTON_H;
-    for (int i = 0; i < count; i++) {
-        const int x = centredX - (count - 1) * pitch / 2 + pitch * i;
-        DrawButton(g, i, x, y);
-        if (count > 1) {
-            AddTouch(g, ID_DLGCMD, x, y - TOUCH_SLACK, GetButtonWidth(), BUTTON_LABEL_H + 2 * TOUCH_SLACK,
-                     Tv(VALUE_SELECT, i));
-        }
-    }
-}
-
-void DialogForm::DrawButton(Graphics& g, int index, int x, int y) {
-    const bool selected = index == select_;
-    Morvolib::GetWindow()->DrawHorizontalLayer(g, x, y, GetButtonWidth(),
-                                               selected ? FRAME_SELECTED_BUTTON : FRAME_BUTTON, 0);
-    TextLayout::Draw(g, commands_[index].label, x, y, GetButtonWidth(), BUTTON_LABEL_H,
-                     selected ? SELECTED_COLOR : TEXT_COLOR, MAX_LINE_SPACE,
-                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 
 }  // namespace morvo

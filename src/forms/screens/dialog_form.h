@@ -58,9 +58,7 @@ private:
     void ShowMessage(const String& message);
     void MoveSelection();
     void CountSaveReset();
-    void DrawButton(Graphics& g, int index, int x, int y);
     void DrawButtonColumn(Graphics& g, int x, int bottom);
-    void DrawButtonRow(Graphics& g, int centredX, int bottom);
 
     String title_;
     String message_;

@@ -4,10 +4,13 @@
 
 namespace morvo {
 
-// What a console shows in place of quitting.
+// What a console shows in place of quitting. It takes no input and never closes.
 class GameoverForm : public LibraryFormBase {
 public:
-    GameoverForm();
+    GameoverForm() : LibraryFormBase(FORMID_GAMEOVER) {}
+
+    bool Init() override;
+    void Draw(Graphics& g) override;
 };
 
 }  // namespace morvo

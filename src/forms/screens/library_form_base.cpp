@@ -89,6 +89,11 @@ bool LibraryFormBase::OnTouchEvent(const TouchEvent& e) {
     }
 }
 
+bool LibraryFormBase::TakeTouch(const TouchEvent& e, int buttonId) {
+    if (e.component->id == buttonId) OnTouchDlgCmd(e.type, e.component->value, e);
+    return false;
+}
+
 void LibraryFormBase::OnTouchDlgCmd(int type, int v, const TouchEvent& e) {
     if (type == TouchEvent::TYPE_UP || type == TouchEvent::TYPE_ENTER) Set(v, e.component.get());
     if (type == TouchEvent::TYPE_UP) canvas_->KeyClick(GetKey(e.component.get(), KEY_SELECT));

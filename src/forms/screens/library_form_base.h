@@ -82,6 +82,8 @@ protected:
     static int GetScreenWidth();
     static int GetScreenHeight();
 
+    // For a screen that lets no touch through: handles its buttons, and answers false.
+    bool TakeTouch(const TouchEvent& e, int buttonId = ID_DLGCMD);
     void OnTouchDlgCmd(int type, int v, const TouchEvent& e);
     void OnTouchArrow(int type, int v, const TouchEvent& e);
 

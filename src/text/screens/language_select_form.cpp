@@ -5,12 +5,12 @@
 #include "core/log.h"
 #include "core/text/jstring.h"
 #include "core/time/jcalendar.h"
+#include "forms/screens/library_window.h"
 #include "graphics/morvolib.h"
 #include "graphics/scopes.h"
 #include "host/files.h"
 #include "host/host.h"
 #include "shell/canvas.h"
-#include "shell/touch/touch_event.h"
 #include "text/language.h"
 #include "text/scan.h"
 #include "text/text_layout.h"
@@ -18,14 +18,12 @@
 namespace morvo {
 namespace {
 
-constexpr int MOST_IN_ONE_COLUMN = 6;
-constexpr int TITLE_H = 24;
-constexpr int CELL_W = 150;
-constexpr int MARGIN = 8;
-constexpr const char16_t* LABEL_WRITE_TEMPLATES = u"CSV出力";
+using namespace library_window;
 
-constexpr int FRAME_WINDOW = 0, FRAME_ROW = 1, FRAME_SELECTED = 2, FRAME_IN_FORCE = 3;
-constexpr int LAYER_TITLE_BAR = 9;
+constexpr int MOST_IN_ONE_COLUMN = 6;
+constexpr int ROWS_Y = 24;
+constexpr int CELL_W = 150;
+constexpr const char16_t* LABEL_WRITE_TEMPLATES = u"CSV出力";
 
 // These two scripts are shown as pictures, since the font may lack them.
 constexpr int IMG_LANGUAGE_NAMES = 16;
@@ -48,7 +46,7 @@ void DrawLanguageTitle(Graphics& g, const String& title, const Rect& cell, int c
 struct LanguageSelectForm::Layout {
     Layout(int count, bool twoColumns, Size screen) : columns(twoColumns ? 2 : 1), rowHeight(twoColumns ? 26 : 28) {
         width = columns * CELL_W + 2;
-        height = rowHeight * ((count + columns - 1) / columns) + TITLE_H;
+        height = rowHeight * ((count + columns - 1) / columns) + ROWS_Y;
         if (twoColumns && screen.Width < 400 && screen.Width > screen.Height) {
             scale = 0.75f;
         } else if (twoColumns) {
@@ -59,7 +57,7 @@ struct LanguageSelectForm::Layout {
     }
 
     Rect GetCell(int index) const {
-        return {index % columns * (width / 2), TITLE_H + index / columns * rowHeight, (width - 2) / columns, rowHeight};
+        return {index % columns * (width / 2), ROWS_Y + index / columns * rowHeight, (width - 2) / columns, rowHeight};
     }
 
     int columns, rowHeight, width, height;
@@ -80,11 +78,6 @@ bool LanguageSelectForm::Init() {
     LibraryFormBase::Init();
     SetSoftLabel(Config::DEBUG && Config::ENGINE_EDITOR ? LABEL_WRITE_TEMPLATES : u"", LABEL_BACK);
     return true;
-}
-
-bool LanguageSelectForm::OnTouchEvent(const TouchEvent& e) {
-    if (e.component->id == ID_DLGCMD) OnTouchDlgCmd(e.type, e.component->value, e);
-    return false;
 }
 
 bool LanguageSelectForm::Update() {
@@ -118,7 +111,7 @@ void LanguageSelectForm::MoveSelection() {
 void LanguageSelectForm::Draw(Graphics& g) {
     const OriginScope absolute(g, 0, 0, false);
     const Size screen(ToLogical(g.GetRenderRect().Width), ToLogical(g.GetRenderRect().Height));
-    g.FillRect(0, 0, screen.Width, screen.Height, Graphics::GetColorOfRGB(0, 0, 0, 128));
+    g.FillRect(0, 0, screen.Width, screen.Height, LIGHT_SHADE_COLOR);
 
     const Layout layout(langs_.Size(), draw2rows_, screen);
     for (int i = 0; i < langs_.Size(); i++) {
@@ -130,11 +123,7 @@ void LanguageSelectForm::Draw(Graphics& g) {
     const MatrixScope scaled(g, Matrix::Scale(layout.scale, layout.scale));
     g.BeginLocalCoordinationAt(layout.left, layout.top);
     const ScopeExit endLocal([&] { g.EndLocalCoordination(); });
-    Seb& window = *Morvolib::GetWindow();
-    window.DrawRectLayer(g, -MARGIN, -MARGIN, layout.width + 2 * MARGIN, layout.height + 2 * MARGIN, FRAME_WINDOW, 0);
-    window.DrawHorizontalLayer(g, 0, 0, layout.width, FRAME_WINDOW, LAYER_TITLE_BAR);
-    g.DrawString(Concat(u"Select Language(", langs_.Size(), u")"), layout.width / 2, 5, Graphics::ANCHOR_CENTER,
-                 Graphics::GetColorOfRGB(250, 250, 225));
+    DrawWindow(g, {0, 0, layout.width, layout.height}, Concat(u"Select Language(", langs_.Size(), u")"));
 
     // The Hindi face has none of the other scripts.
     Font::FONT_CANCEL = Language::GetLanguageCode() == u"hi";
@@ -146,12 +135,12 @@ void LanguageSelectForm::DrawRow(Graphics& g, const Layout& layout, int index) c
     const Rect cell = layout.GetCell(index);
     const bool selected = index == select_;
     Seb& window = *Morvolib::GetWindow();
-    if (index == index_) window.DrawHorizontalLayer(g, cell.X + 14, cell.Y + 4, cell.Width - 28, FRAME_IN_FORCE, 0);
+    if (index == index_)
+        window.DrawHorizontalLayer(g, cell.X + 14, cell.Y + 4, cell.Width - 28, FRAME_MARKED_BUTTON, 0);
     if (index != index_ || selected)
-        window.DrawHorizontalLayer(g, cell.X + 16, cell.Y + 6, cell.Width - 32, selected ? FRAME_SELECTED : FRAME_ROW,
-                                   0);
-    DrawLanguageTitle(g, langs_[index], cell,
-                      selected ? Graphics::GetColorOfRGB(48, 181, 236) : Graphics::GetColorOfRGB(44, 21, 10));
+        window.DrawHorizontalLayer(g, cell.X + 16, cell.Y + 6, cell.Width - 32,
+                                   selected ? FRAME_SELECTED_BUTTON : FRAME_BUTTON, 0);
+    DrawLanguageTitle(g, langs_[index], cell, selected ? SELECTED_COLOR : TEXT_COLOR);
 }
 
 void LanguageSelectForm::CreateLangPack() const {

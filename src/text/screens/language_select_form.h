@@ -14,7 +14,7 @@ public:
     bool Init() override;
     bool Update() override;
     void Draw(Graphics& g) override;
-    bool OnTouchEvent(const TouchEvent& e) override;
+    bool OnTouchEvent(const TouchEvent& e) override { return TakeTouch(e); }
 
     // Nothing when it was closed without a choice.
     const std::optional<host::Plugin::LanguageChoice>& GetResults() const { return results_; }

@@ -1,6 +1,7 @@
 #include "game/screens/title/language_form.h"
 
 #include "core/config.h"
+#include "core/text/text_hash.h"
 #include "game/online/http_form.h"
 #include "game/screens/subwindow/sub_form.h"
 #include "game/ui/form_manager.h"
@@ -99,7 +100,7 @@ void LanguageForm::UploadTemplates(bool japanese) {
     const auto upload = [japanese](HttpForm&, Result& result) {
         MorvoBase& server = MorvoBase::GetInstance();
         for (const auto& [name, text] : Language::MakeLangPackTemplate(japanese, TEMPLATE_VERSION, true).GetFiles()) {
-            const int hash = HashOf(text);
+            const int hash = StableHashOf(text);
             if (server.ConnectLangPackCheck(name, TEMPLATE_VERSION, hash))
                 server.ConnectLangPackSet(name, TEMPLATE_VERSION, hash, text);
             result.Add(result.HasKey(KEY_ORIGINAL) ? KEY_COPY : KEY_ORIGINAL, name);
@@ -109,12 +110,6 @@ void LanguageForm::UploadTemplates(bool japanese) {
         MorvoBase::GetInstance().ConnectLangPackWeb(*result.Get<String>(KEY_ORIGINAL), result.Get<String>(KEY_COPY));
     };
     Push(MakeRef<HttpForm>(upload, openEditor));
-}
-
-int LanguageForm::HashOf(StringView text) {
-    int sums[] = {5381, 5381};  // of the even and of the odd code units
-    for (std::size_t i = 0; i < text.size() && text[i] != 0; i++) sums[i % 2] = sums[i % 2] * 33 ^ text[i];
-    return sums[0] + sums[1] * 1566083941;
 }
 
 }  // namespace quendrast

@@ -23,9 +23,6 @@ public:
     bool CheckMainWindow() override { return false; }
     String ToString() const override { return u"LanguageForm"; }
 
-    // What the server knows an uploaded template by.
-    static int HashOf(StringView text);
-
     // In a corner or the middle of the game view, or at a point of it.
     static void DrawButton(Graphics& g, Callback callback, int anchor);
     static void DrawButton(Graphics& g, int x, int y, Callback callback);
