@@ -163,10 +163,22 @@ bool DesktopPlugin::OpenWebPage(const Text& url) {
     return host_.IsOnScreen() && IsWebAddress(url) && SDL_OpenURL(ToUtf8(url).c_str()) == 0;
 }
 
+host::Plugin::Text DesktopPlugin::GetSharedFolder() { return host_.GetFiles().GetDataPath() + u"/captures"; }
+
+// Of the web views, a desktop has only the browser's tab.
+std::shared_ptr<host::WebView> DesktopPlugin::CreateWebView(host::WebView::Kind kind, const host::WebView::Events&) {
+    struct BrowserTab : host::WebView {
+        explicit BrowserTab(Plugin& owner) : plugin(owner) {}
+        void LoadUrl(const Text& url) override { plugin.OpenWebPage(url); }
+        Plugin& plugin;
+    };
+    return kind == host::WebView::Kind::BrowserTab ? std::make_shared<BrowserTab>(*this) : nullptr;
+}
+
 bool DesktopPlugin::SaveToSharedFolder(const Text& name, const Data& data) {
     if (name.empty() || name.find(u'/') != Text::npos) return false;
     try {
-        host_.GetFiles().Write(host_.GetFiles().GetDataPath() + u"/captures/" + name, data);
+        host_.GetFiles().Write(GetSharedFolder() + u"/" + name, data);
         return true;
     } catch (const host::FileError&) {
         return false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/web_view.h"
+
 namespace morvo::host {
 
 // Work that the device carries on by itself while the caller polls.
@@ -176,6 +178,16 @@ public:
     virtual bool OpenWebPage(const Text& /*url*/) { return false; }
     // Stores a file where the player can find it. `name` is a single path component.
     virtual bool SaveToSharedFolder(const Text& /*name*/, const Data& /*data*/) { return false; }
+    virtual Text GetSharedFolder() { return {}; }
+    // `imagePath` may be empty.
+    virtual void ShowShareChooser(const Text& /*text*/, const Text& /*imagePath*/) {}
+    // Null where the device has no such view.
+    virtual std::shared_ptr<WebView> CreateWebView(WebView::Kind /*kind*/, const WebView::Events& /*events*/) {
+        return nullptr;
+    }
+    // Opens a screen of another application, afresh; false when none answers. `intent.extras` are its arguments.
+    virtual bool StartActivity(const Intent& /*intent*/, const Text& /*className*/) { return false; }
+    virtual bool CloseCompanion() { return false; }
     virtual void LaunchMailer(const Text& /*subject*/, const Text& /*text*/) {}
     virtual bool IsInstalledApplication(const Text& /*package*/) { return false; }
     virtual Text InstalledApplicationList() { return {}; }

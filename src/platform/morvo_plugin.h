@@ -150,6 +150,19 @@ public:
     static void setEmptyIntent();
     static void SetResult(int resultCode, const Array<std::pair<String, String>>& extras);
 
+    static void ShowShareChooser(const String& text, const String& url, const std::optional<String>& imagePath);
+
+    // ---- The maker's companion application ----
+
+    static bool CloseVurudOzer();
+    static bool IsInstalledVurudOzer();
+    // Opens its chat or ranking screen; without it, its guide page.
+    static void LaunchZada(const String& data, int type);
+    // The player's account there, and the bytes that the server keeps for it.
+    static std::optional<String> GetAccount();
+    static std::optional<Bytes> GetCloudData();
+    static void SetCloudData(const Bytes& data);
+
     // ---- Permissions ----
     static void RequestPermission(const String& name, bool changeReboot);
     // Shows the system's own prompt.
@@ -208,6 +221,24 @@ public:
     static void TrophyTerminate() {}
     static void TrophyUnlock(int /*trophyId*/) {}
     static bool IsAuthenticateNativeUser() { return false; }
+    static void AuthenticateNativeUser() {}
+    static std::optional<String> GetAuthenticateNativeUserName() { return std::nullopt; }
+    static Ref<Image> GetAuthenticateNativeUserImage() { return nullptr; }
+    static void ShowScores() {}
+    static void SendScore(const String& /*scoreID*/, std::int64_t /*score*/) {}
+    static void StartRankingLoad(const String& /*scoreIDs*/) {}
+    static int IsEndRankingLoad() { return -1; }
+    static String GetResultRankingLoad() { return {}; }
+    static void AchievementShow() {}
+    static void AchievementSend(const String& /*achievementID*/, int /*progress*/) {}
+    static void AchievementLoad() {}
+    static void AchievementResetAll();
+    static bool TrophyIsUnlock(int /*trophyId*/) { return false; }
+    static void iCloudLoadStart(const String& /*key*/) {}
+    static void iCloudLoadEnded() {}
+    static int iCloudLoadingCount() { return 0; }
+    static void iCloudSave(const String& /*key*/, const Bytes& /*data*/) {}
+    static std::int64_t GetServerResponseTime() { return 0; }
     static bool iCloudCheckUpdateSync() { return false; }
     static void StartArcadeSplash() {}
     static bool IsEndArcadeSplash() { return true; }

@@ -1,0 +1,109 @@
+#include "platform/social/web_box.h"
+
+#include <ranges>
+
+#include "forms/form_manager_base.h"
+#include "graphics/graphics.h"
+#include "platform/device_call.h"
+#include "shell/canvas.h"
+#include "shell/touch/surface_base.h"
+#include "shell/touch/surface_manager_base.h"
+#include "text/scan.h"
+
+namespace morvo {
+
+WebBox::WebBox(OnWebViewClosed callback, WebBoxFlags flag) : Fullscreen(flag == WebBoxFlags::None), flag_(flag) {
+    using Kind = host::WebView::Kind;
+    const Kind kind = IsGree() ? Kind::Embedded : flag == WebBoxFlags::Old ? Kind::Plugin : Kind::BrowserTab;
+    // The callback may let go of this box, so it comes last.
+    const auto closed = [this, callback = std::move(callback)] {
+        const OnWebViewClosed tell = callback;
+        Dispose();
+        if (tell) tell();
+    };
+    view_ = CallPlugin(
+        &host::Plugin::CreateWebView, kind,
+        host::WebView::Events{std::bind_front(&WebBox::OnLoaded, this), std::bind_front(&WebBox::OnError, this),
+                              std::bind_front(&WebBox::OnJS, this), closed});
+    const SurfaceBase& first = *Canvas::GetInstance().GetSurfaceManager()->GetFirstSurface();
+    SetViewRect(nullptr, first.x_, first.y_, first.width_, first.height_);
+}
+
+Ref<WebBox> WebBox::Create(OnWebViewClosed callback, WebBoxFlags flag) {
+    const auto box = MakeRef<WebBox>(std::move(callback), flag);
+    return box->view_ ? box : nullptr;
+}
+
+void WebBox::SetViewRect(const Graphics& g, Ptr<SurfaceBase> surface, int x, int y, int width, int height) {
+    SetViewRect(surface, x + g.GetOriginX(), y + g.GetOriginY(), width, height);
+}
+
+void WebBox::SetViewRect(Ptr<SurfaceBase> surface, int x, int y, int width, int height) {
+    const auto scaled = [&](int length) { return ToInt(surface->GetScaleRatio() * length / 100 + 0.01f); };
+    DisplaySurface = surface;
+    DisplayRect = surface ? Rect(surface->x_ + scaled(x), surface->y_ + scaled(y), scaled(width), scaled(height))
+                          : Rect(x, y, width, height);
+    if (view_) view_->SetRect(DisplayRect.X, DisplayRect.Y, DisplayRect.Width, DisplayRect.Height);
+}
+
+void WebBox::LoadUrl(const String& url) {
+    Url = scan::ReplaceAll(url, u"http://", u"https://");
+    LoadingState = LoadingStates::Loading;
+    if (!view_) return OnError(Url);
+    if (IsGree()) {
+        SetVisible(!InvisibleLoading && !ShowProgress);
+        WebList.push_back(this);
+        FormManagerBase::webBoxBackKey_ = TakeBackKey;
+    } else {
+        LoadingState = LoadingStates::Success;
+    }
+    view_->LoadUrl(Url);
+}
+
+void WebBox::OnLoaded(const String& url) {
+    if (LoadingState != LoadingStates::Loading) return;
+    LoadingState = LoadingStates::Success;
+    if (OnLoadSuccess) OnLoadSuccess(url);
+    SetVisible(true);
+}
+
+void WebBox::OnError(const String& error) {
+    if (LoadingState != LoadingStates::Loading) return;
+    LoadingState = LoadingStates::Failure;
+    if (OnLoadFailure) OnLoadFailure(error);
+}
+
+void WebBox::OnJS(const String& text) {
+    constexpr StringView JUMP = u"jump@";
+    if (scan::StartsWithIgnoreCase(text, JUMP)) {
+        Canvas::OpenBrowser(text.substr(JUMP.size()));
+    } else if (OnMessage) {
+        OnMessage(text);
+    }
+}
+
+void WebBox::SetVisible(bool visible) {
+    if (view_) view_->SetVisible(visible);
+    Visibility = visible;
+}
+
+void WebBox::Back() {
+    if (!IsGree() || !view_ || !view_->GoBack()) Dispose();
+}
+
+bool WebBox::TakeBackKey() {
+    const auto open = WebList | std::views::reverse;
+    const auto box = std::ranges::find_if(open, &WebBox::Fullscreen);
+    if (box == open.end()) return false;
+    (*box)->Back();
+    return true;
+}
+
+void WebBox::Dispose() {
+    if (std::exchange(disposed_, true)) return;
+    SetVisible(false);
+    view_.reset();
+    std::erase(WebList, this);
+}
+
+}  // namespace morvo
