@@ -15,17 +15,23 @@ int AlphaTypeOf(const Picture& picture) {
     return partial ? (opaque ? 3 : 2) : clear ? 1 : 0;
 }
 
-// One page for the pictures of most frames, so that the game seldom changes textures. What does not fit stays outside.
-void AddAtlas(Project& project, const std::vector<Bank::Image>& images) {
+// One page for the pictures of most frames, so that the game seldom changes textures. Where they do not all fit, the
+// tallest stay outside: those are floors and walls, of which a frame shows few.
+void AddAtlas(Project& project, std::vector<Bank::Image> images) {
+    std::ranges::stable_sort(images, {}, [](const Bank::Image& image) { return image.picture.GetBounds().Height; });
     std::vector<Rect> boxes;
     for (const Bank::Image& image : images) boxes.push_back(image.picture.GetBounds());
-    const std::vector<Point> spots = PackInRows(boxes, ATLAS_SIDE, ATLAS_SIDE);
+    std::vector<Point> spots = PackInRows(boxes, ATLAS_SIDE, ATLAS_SIDE);
+    while (std::ranges::any_of(spots, [](const Point& spot) { return !spot; })) {
+        boxes.pop_back();
+        spots = PackInRows(boxes, ATLAS_SIDE, ATLAS_SIDE);
+    }
 
     Picture page(Rect(0, 0, ATLAS_SIDE, ATLAS_SIDE));
     std::string regions;
     int count = 0, bottom = 0;
-    for (std::size_t i = 0; i < images.size(); i++) {
-        if (!spots[i] || images[i].picture.IsBlank()) continue;
+    for (std::size_t i = 0; i < spots.size(); i++) {
+        if (images[i].picture.IsBlank()) continue;
         page.Paste(images[i].picture, spots[i].X - boxes[i].X, spots[i].Y - boxes[i].Y);
         regions += "\n" + images[i].file;
         for (const int number :
@@ -111,7 +117,7 @@ void CompileArt(Project& project) {
         const BankKind& kind = GetBankKinds()[i];
         project.AddAsset(kind.asset, MakeBankArchive(project, kind, japanese.banks[i], english.banks[i], atlas));
     }
-    AddAtlas(project, atlas);
+    AddAtlas(project, std::move(atlas));
     if (!japanese.icon.IsBlank()) project.AddFile("icon.png", japanese.icon.ToPng());
 }
 
