@@ -1,7 +1,25 @@
-#include "game/screens/subwindow/window_type.h"
+#include "game/screens/subwindow/company/family.h"
 
 namespace quendrast::windows {
 
-Array<WindowType> CompanyWindows() { return {}; }
+Array<WindowType> CompanyWindows() {
+    return {
+        ShopCounterWindow(),
+        ShopGridWindow(),
+        ItemUseWindow(),
+        OverviewWindow(),
+        TrophyWindow(),
+        PublicityWindow(),
+        InvestmentGridWindow(),
+        InvestmentWindow(),
+        NewArtWindow(),
+        NoRoomWindow(),
+        ArtListWindow(),
+        ArtLevelUpWindow(),
+        KnowledgeExtractionWindow(),
+        KnowledgeRecipientWindow(),
+        KnowledgeHandOverWindow(),
+    };
+}
 
 }  // namespace quendrast::windows

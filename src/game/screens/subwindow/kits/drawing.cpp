@@ -43,7 +43,25 @@ void DrawBoxNote(Graphics& g, const Window& window, const String& text) {
     DrawParagraph(g, text, {window.box.left + 5, window.box.bottom - 31, window.box.width - 10, 26}, BLACK, 2);
 }
 
+void DrawRuledNote(Graphics& g, const Window& window, int height, const String& text) {
+    DrawBoxRule(g, window, height);
+    DrawParagraph(g, text, {window.box.left + 5, window.box.bottom - height + 3, window.box.width - 10, height - 5},
+                  BLACK, 2);
+}
+
+void DrawColumnHeadings(Graphics& g, const Window& window, const String& first, const String& last, int indent) {
+    DrawLabel(g, first, window.box.left + indent, window.headerY + 6, DARK_BLUE, LEFT_MIDDLE);
+    DrawLabel(g, last, window.box.right - 10, window.headerY + 6, DARK_BLUE, RIGHT_MIDDLE);
+}
+
 // ---- Sprites ----
+
+Rect DrawFramedPicture(Graphics& g, const Ref<Seb>& sprite, int x, int y, int edge, int frame) {
+    const Rect picture(x - WidthOf(sprite, frame) / 2, y, WidthOf(sprite, frame), HeightOf(sprite, frame));
+    GUtil::FillRect(g, GUtil::ExpandRect(picture, 1), edge);
+    sprite->DrawAnchor(g, x, y, frame, CENTER | Graphics::ANCHOR_TOP);
+    return picture;
+}
 
 const Ref<Seb>& ComSprite(int id) { return Game().resCom_->seb[id]; }
 const Ref<Seb>& UifSprite(int id) { return Game().resUif_->seb[id]; }
@@ -174,6 +192,11 @@ void DrawStepArrows(Graphics& g, const SubForm& form, int leftX, int rightX, int
     };
     addArrow(leftX - twitch, ARROW_FRAME_LEFT, KEYID_LEFT);
     addArrow(rightX + twitch, ARROW_FRAME_RIGHT, KEYID_RIGHT);
+}
+
+void DrawBlackButton(Graphics& g, SubForm& form, const Window& window, const String& text) {
+    g.SetColor(BLACK);
+    DrawFooterButton(g, form, window, text);
 }
 
 }  // namespace quendrast::windows

@@ -35,6 +35,7 @@ inline constexpr int BLUE = GUtil::COLOR_BLUE;
 inline constexpr int DARK_BLUE = GUtil::COLOR_DARK_BLUE;
 inline constexpr int RED = GUtil::COLOR_RED;
 inline constexpr int MESSAGE_INK = Rgb(37, 35, 54);
+inline constexpr int UNKNOWN_GRAY = Rgb(128, 128, 128);  // the silhouette of what has not been found
 inline constexpr int STAGE_EDGE = Rgb(64, 113, 61);
 
 // ---- The standard window ----
@@ -77,6 +78,10 @@ Window DrawStandardWindow(Graphics& g, SubForm& form, const WindowStyle& style);
 void DrawBoxRule(Graphics& g, const Window& window, int height);
 // Two lines of text at the foot of the box, under a rule at 36.
 void DrawBoxNote(Graphics& g, const Window& window, const String& text);
+// A text under a rule of its own, in the last `height` of the box.
+void DrawRuledNote(Graphics& g, const Window& window, int height, const String& text);
+// Over the box: the names of a list's first column, `indent` from the edge, and of its last.
+void DrawColumnHeadings(Graphics& g, const Window& window, const String& first, const String& last, int indent = 10);
 
 // ---- Sprites, by RESCOM_*, RESUIF_*, RESEVENT_*, RESGAME_*, RESBODY_* and RESNUM_* ----
 
@@ -92,6 +97,8 @@ int HeightOf(const Ref<Seb>& sprite, int frame = 0);
 void DrawScaled(Graphics& g, const Ref<Seb>& sprite, float x, float y, int frame, int anchor, float scale);
 // Plays an animation once: nothing shows before frame 0 or after the last.
 void DrawOnce(Graphics& g, const Ref<Seb>& sprite, float x, float y, int frame);
+// With its top centre at (x, y), in a line of `edge`. Returns where it is.
+Rect DrawFramedPicture(Graphics& g, const Ref<Seb>& sprite, int x, int y, int edge, int frame = 0);
 // True in every other stretch of `period` frames, starting with the first.
 constexpr bool Blinks(int counter, int period) { return counter / period % 2 == 0; }
 
@@ -161,6 +168,7 @@ void TapAnywhereElse();
 void HoldAnywhere();
 // A button in the middle of the footer line, in the current colour; a tap on it is a press of select.
 void DrawFooterButton(Graphics& g, SubForm& form, const Window& window, const String& text, int margin = 10);
+void DrawBlackButton(Graphics& g, SubForm& form, const Window& window, const String& text);
 // The two arrows that step a number, twitching outwards. They press left and right.
 void DrawStepArrows(Graphics& g, const SubForm& form, int leftX, int rightX, int y);
 

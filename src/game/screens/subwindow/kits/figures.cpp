@@ -94,4 +94,13 @@ void WashScreen(Graphics& g, int color) {
     Wash(g, {0, TOP, view.GetGameWidth(), view.GetGameHeight() - TOP}, color);
 }
 
+int GetPointPriceSheet(int points) { return Game().CheckPoint(points) ? RESNUM_NUM12 : RESNUM_NUM30; }
+
+void DrawIconAndLabel(Graphics& g, int comSprite, int frame, const String& text, int x, int y, int color) {
+    const int iconWidth = WidthOf(ComSprite(comSprite), frame) + 2;
+    const int left = x - (iconWidth + g.StringWidth(text)) / 2;
+    DrawIcon(g, comSprite, left, y, frame);
+    DrawLabel(g, text, left + iconWidth, y, color, LEFT_MIDDLE);
+}
+
 }  // namespace quendrast::windows

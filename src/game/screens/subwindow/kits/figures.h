@@ -23,6 +23,8 @@ float DrawDigits(Graphics& g, int sheet, std::int64_t value, float x, float y, i
 float DrawGain(Graphics& g, int sheet, std::int64_t value, float x, float y, int anchor);
 // The sheet of a programme parameter's value.
 int GetParamSheet(int param);
+// The sheet of a price in research points, by whether the station has them.
+int GetPointPriceSheet(int points);
 // The sheet of a status that has risen, fallen or stayed.
 int GetChangeSheet(int change);
 
@@ -30,6 +32,8 @@ int GetChangeSheet(int change);
 
 void DrawIcon(Graphics& g, int comSprite, float x, float y, int frame = 0, int anchor = LEFT_MIDDLE);
 void DrawParamIcon(Graphics& g, int param, float x, float y, int anchor = LEFT_MIDDLE);
+// Side by side, centred on (x, y).
+void DrawIconAndLabel(Graphics& g, int comSprite, int frame, const String& text, int x, int y, int color);
 // The word "Lv" that stands before a job level.
 void DrawLevelWord(Graphics& g, float x, float y, int anchor);
 // The head and shoulders of a list row.

@@ -1,3 +1,4 @@
+#include "game/data/programmes/area_data.h"
 #include "game/screens/subwindow/kits.h"
 
 namespace quendrast::windows {
@@ -32,5 +33,11 @@ String RatingText(int rating) { return Text(u"<0>.<1>%", rating / 10, rating % 1
 String PeopleText(std::int64_t count) { return Text(u"<0>人", AppData::CommaSeparate(count)); }
 
 bool Speaks(Languages language) { return Language::GetLanguage() == language; }
+
+AreaData& CurrentArea() { return *Game().areaData_[SaveInt(SAVEI_LAST_AREA)]; }
+
+void RunOnceInStudio(int event, const ScriptText& text) {
+    if (!HasRun(event)) Game().ExecEventStudio(event, text);
+}
 
 }  // namespace quendrast::windows

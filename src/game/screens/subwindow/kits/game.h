@@ -16,12 +16,16 @@ inline AppData& Game() { return AppData::GetInstance(); }
 int& SaveInt(int slot);
 int& SystemInt(int slot);
 const String& StationName();
+// The widest area that the station broadcasts to.
+AreaData& CurrentArea();
 
 inline bool HasRun(int event) { return Game().CheckAlreadyEvent(event); }
 // Runs an event unless it has run before in this game. True if it ran now.
 bool RunOnce(int event, const ScriptText& text = std::nullopt);
 // The same, but not before the event `after` has run.
 bool RunOnceAfter(int after, int event);
+// The same as RunOnce, but when the studio is on top again.
+void RunOnceInStudio(int event, const ScriptText& text = std::nullopt);
 // Runs an event with this person as its speaker.
 void RunAs(const Character& speaker, int event, const ScriptText& text = std::nullopt);
 

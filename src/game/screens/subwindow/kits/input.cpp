@@ -166,4 +166,21 @@ bool TouchGridScrollBar(SubForm& form, const TouchEvent& e) {
     return false;
 }
 
+void EnterMode(SubForm& form, int mode) {
+    form.mode_ = mode;
+    form.frame_ = 0;
+}
+
+bool PayMoney(SubForm& form, std::int64_t price, int report) {
+    if (!RequireMoney(form, price)) return false;
+    Game().SubMoney(price, report);
+    return true;
+}
+
+bool PayPoints(SubForm& form, int points) {
+    if (!RequirePoints(form, points)) return false;
+    Game().SubPoint(points);
+    return true;
+}
+
 }  // namespace quendrast::windows

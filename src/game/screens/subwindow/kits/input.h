@@ -47,6 +47,8 @@ enum class EarlySelect { Ignored, Skips };
 // Counts frame_, and from `readyFrame` on moves the next arrow. True when the player has acknowledged it.
 bool RunAnnouncement(SubForm& form, int readyFrame, EarlySelect early = EarlySelect::Ignored);
 void AnimateNextArrow();
+// Begins the next stage of an animation, from its frame 0.
+void EnterMode(SubForm& form, int mode);
 
 // ---- Other windows. One is set up only after this update, so its subject can be filled in after the call ----
 
@@ -66,6 +68,9 @@ bool TakeYes(SubForm& form);
 // True if the station can pay. Otherwise they tell the player that it cannot.
 bool RequireMoney(SubForm& form, std::int64_t price);
 bool RequirePoints(SubForm& form, int points);
+// The same, and they pay. `report` is the REPORT_* that the money is booked under.
+bool PayMoney(SubForm& form, std::int64_t price, int report);
+bool PayPoints(SubForm& form, int points);
 
 // Opens the text entry. `entered` is not called if the player goes back.
 void AskText(SubForm& form, const String& caption, const String& text, int maxLength,

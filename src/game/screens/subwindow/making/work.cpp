@@ -243,7 +243,7 @@ int GetHammerFrame(Work work) {
     return work.Pose() == POSE_FINISHED || Blinks(work.form.frame_, 4) ? 0 : 1;
 }
 
-Rect DrawFramedPicture(Graphics& g, const Edges& box, const Ref<Seb>& sprite) {
+Rect DrawWorkplace(Graphics& g, const Edges& box, const Ref<Seb>& sprite) {
     const Rect picture{box.left + 10, box.top + 8, WidthOf(sprite), HeightOf(sprite)};
     GUtil::FillRect(g, GUtil::ExpandRect(picture, 1), Rgb(91, 94, 105));
     sprite->Draw(g, picture.X, picture.Y, 0, 0);
@@ -259,7 +259,7 @@ Point DrawOffice(Graphics& g, Work work, const Edges& box) {
 
 Point DrawWorkshop(Graphics& g, Work work, const Edges& box) {
     const Ref<Seb>& workshop = EventSprite(RESEVENT_BG5);
-    const Rect picture = DrawFramedPicture(g, box, workshop);
+    const Rect picture = DrawWorkplace(g, box, workshop);
     Game().DrawHuman(g, picture.GetRight() - 15, picture.GetBottom() - 8, RESBODY_S_MAKE_SET_D, GetHammerFrame(work),
                      work.Worker().id_);
     workshop->Draw(g, picture.X, picture.Y, 0, 1);
@@ -268,7 +268,7 @@ Point DrawWorkshop(Graphics& g, Work work, const Edges& box) {
 
 Point DrawEditingRoom(Graphics& g, Work work, const Edges& box) {
     constexpr int CHIP_EDITING_CHAIR = 83;
-    const Rect picture = DrawFramedPicture(g, box, EventSprite(RESEVENT_BG6));
+    const Rect picture = DrawWorkplace(g, box, EventSprite(RESEVENT_BG6));
     const int right = picture.GetRight();
     const int bottom = picture.GetBottom();
     Game().DrawHuman(g, right - 28, bottom - 22, RESBODY_SIT_L, GetSeatedFrame(work), work.Worker().id_);

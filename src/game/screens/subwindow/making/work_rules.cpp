@@ -14,8 +14,8 @@ public:
         : progress_(progress), worker_(worker), programme_(programme), stage_(stage), power_(progress[FP_POWER]) {}
 
     String Take() {
-        constexpr FixedArray STEPS{&WorkStep::Begin, &WorkStep::SizeUpTheme, &WorkStep::Discover, &WorkStep::Refine,
-                                   &WorkStep::Finish};
+        static constexpr FixedArray STEPS{&WorkStep::Begin, &WorkStep::SizeUpTheme, &WorkStep::Discover,
+                                          &WorkStep::Refine, &WorkStep::Finish};
         (this->*STEPS[progress_[FP_KAISU]++])();
         if (bursts_) RollBurst(progress_);
         return remark_;

@@ -27,9 +27,8 @@ void InitFans(SubForm& form) {
     KeepChangeInRange(form.list1_);
 }
 
-void EnterMode(SubForm& form, FanChangeMode mode) {
-    form.mode_ = mode;
-    form.frame_ = 0;
+void EnterStage(SubForm& form, FanChangeMode mode) {
+    EnterMode(form, mode);
     form.switch1_ = mode == FANS_AFTER;
 }
 
@@ -37,13 +36,13 @@ void EnterMode(SubForm& form, FanChangeMode mode) {
 bool RunFanChange(SubForm& form) {
     Advance(form.frame_);
     if (form.mode_ == FANS_BEFORE && form.frame_ == FAN_CHANGES_FRAME) Game().PlaySe(RESSOUND_SE01);
-    if (form.mode_ == FANS_BEFORE && form.frame_ > BEFORE_FRAMES) EnterMode(form, FANS_ROLLING);
-    if (form.mode_ == FANS_ROLLING && form.frame_ > FAN_ROLL_FRAMES) EnterMode(form, FANS_AFTER);
+    if (form.mode_ == FANS_BEFORE && form.frame_ > BEFORE_FRAMES) EnterStage(form, FANS_ROLLING);
+    if (form.mode_ == FANS_ROLLING && form.frame_ > FAN_ROLL_FRAMES) EnterStage(form, FANS_AFTER);
     if (!SelectPressed()) return false;
 
     if (form.mode_ != FANS_AFTER) {
         if (form.mode_ == FANS_BEFORE && form.frame_ < FAN_CHANGES_FRAME) Game().PlaySe(RESSOUND_SE01);
-        EnterMode(form, FANS_AFTER);
+        EnterStage(form, FANS_AFTER);
         return false;
     }
     // Another change may have been applied since this window was set up.

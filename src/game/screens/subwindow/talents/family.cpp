@@ -1,7 +1,13 @@
-#include "game/screens/subwindow/window_type.h"
+#include "game/screens/subwindow/talents/family.h"
 
 namespace quendrast::windows {
 
-Array<WindowType> TalentWindows() { return {}; }
+Array<WindowType> TalentWindows() {
+    return {
+        CatalogueWindow(), TalentCardWindow(),   RequestListWindow(), RequestLetterWindow(), RequestResultWindow(),
+        NewTalentWindow(), NewSponsorWindow(),   NewLocationWindow(), SponsorBonusWindow(),  NewAgencyWindow(),
+        NewRivalsWindow(), LocationListWindow(), ScoutingWindow(),    AgencyWindow(),        IntimacyWindow(),
+    };
+}
 
 }  // namespace quendrast::windows

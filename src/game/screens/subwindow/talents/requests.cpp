@@ -1,0 +1,220 @@
+// The viewers' open requests: their list, and the letter of each, from which its programme is planned.
+
+#include "game/screens/subwindow/talents/requests.h"
+#include "game/screens/subwindow/kits.h"
+#include "game/screens/subwindow/kits/figures.h"
+#include "game/screens/subwindow/talents/family.h"
+
+namespace quendrast::windows {
+namespace {
+
+constexpr int ROWS = SubForm::SHOW_LIST_NUM_5;
+constexpr const char16_t* TITLE = u"お便りｺｰﾅｰ";
+
+std::optional<String> DescribeReward(const ScriptLine& line) {
+    switch (line[0]) {
+        case SCR_ITEM: return Text(u"報酬:<0>", Game().itemData_[line[1]]->name_);
+        case SCR_GENRU: return u"報酬:新しいジャンル";
+        case SCR_THEME: return u"報酬:新しいテーマ";
+        case SCR_FIND_CHIP: return Text(u"報酬:<0>", u"新しい美術");
+        case SCR_FIND_SET: return u"報酬:新しいセット";
+        case SCR_KENKYUU_POINT: return u"報酬:研究ﾎﾟｲﾝﾄ";
+        case SCR_CHARACTER:
+            if (Game().characters_[line[1]]->type_ == Character::TYPE_SPONSOR) return u"報酬:新しいスポンサー";
+            if (Game().characters_[line[1]]->type_ == Character::TYPE_TALENT) return u"報酬:新しいタレント";
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+// The first thing that the request's script hands out.
+void DrawReward(Graphics& g, const Edges& box, const YoubouData& request) {
+    for (const ScriptLine& line : *request.execScript_) {
+        if (const std::optional<String> reward = DescribeReward(line)) {
+            DrawLabelIn(g, *reward, box.left, box.bottom - 12, box.width, DARK_BLUE, CENTER_MIDDLE);
+            return;
+        }
+    }
+}
+
+bool IsBeingAnswered(const YoubouData& request) { return request.IsSeisakutyuu() || request.IsHousoutyuu(); }
+
+// ---- The list ----
+
+void InitList(SubForm& form) {
+    form.newFlag_ = Array<bool>(Game().youbouData_.Size());
+    RunOnce(EventData::ID_OTAYORI_GAMEN_HIRAITA);
+}
+
+void UpdateList(SubForm& form) {
+    const int count = YoubouData::GetYoubouList().Size();
+    form.ScrollControl(count, ROWS);
+    if (!SelectPressed()) {
+        CloseOnBack(form);
+    } else if (count == 0) {
+        form.Pop();
+    } else {
+        Open(form, SubForm::TYPE_YOUBOU_INFO).page_ = form.select_;
+    }
+}
+
+void FinishList(SubForm& form) { ClearNewMarks(Game().youbouData_, form.newFlag_); }
+
+void DrawEmptyMailbag(Graphics& g, SubForm& form, const Window& window) {
+    const Edges& box = window.box;
+    const bool moreToCome = Game().youbouData_.Count([](const YoubouData& request) {
+        return request.state_ == YoubouData::STATE_UNFINDED;
+    }) > 0;
+    DrawParagraph(g,
+                  moreToCome ? u"新しいお便りはありません。\nロケハンを実行すると新しいお便りが届くかもしれません。"
+                             : u"全てのお便りをクリアしました",
+                  {box.left + 4, box.top + 4, box.width - 8, box.height - 32}, BLACK, 4);
+    DrawBlackButton(g, form, window, u"閉じる");
+}
+
+void DrawRow(Graphics& g, SubForm& form, const Edges& box, const ListRow& row, const YoubouData& request) {
+    const Rect& rect = row.rect;
+    DrawSelectionBar(g, row, 29, 38);
+    AddRowTouch(g, row, 0, 10, TouchOption::FLAG_MARKER);
+    {
+        const ClipScope waist(g, 0, 0, SCREEN_SIZE, rect.GetBottom());
+        request.GetChara()->Draw(g, rect.X + 17, rect.GetBottom() + 8, RESBODY_STAND_R, 0);
+    }
+    DrawLabelIn(g, request.GetName(), rect.X + 30, row.middle, 110, BLACK, LEFT_MIDDLE);
+    const int right = rect.GetRight() - 10;
+    if (IsBeingAnswered(request)) {
+        return DrawLabel(g, request.IsSeisakutyuu() ? u"制作中" : u"放送中", right, row.middle, BLUE, RIGHT_MIDDLE);
+    }
+    DrawLabel(g, Text(u"<0>回", request.count_), right, row.middle, BLACK, RIGHT_MIDDLE);
+    if (Blinks(form.draw_, 10)) DrawNewMark(g, form, request, rect.X, rect.Y - 3);
+    DrawRowCursor(g, row);
+    if (row.selected) DrawReward(g, box, request);
+}
+
+void DrawList(SubForm& form, Graphics& g) {
+    const Window window = DrawStandardWindow(g, form, {.title = TITLE});
+    const auto requests = YoubouData::GetYoubouList();
+    DrawBoxRule(g, window, 24);
+    DrawScrollBar(g, form, window, requests.Size(), ROWS);
+    DrawColumnHeadings(g, window, u"視聴者", u"挑戦", 30);
+    if (requests.IsEmpty()) return DrawEmptyMailbag(g, form, window);
+    for (const ListRow& row : GetListRows(form, window, requests.Size(), ROWS))
+        DrawRow(g, form, window.box, row, *requests[row.index]);
+    DrawFooter(g, window, u"要望に応えましょう", BLACK);
+}
+
+// ---- A letter ----
+
+void PlanAnswer(SubForm& form, YoubouData& request) {
+    Ref<Bangumi>& current = Game().bangumi_;
+    if (Game().GetStaffNum() == 0) {
+        Game().ExecEvent(EventData::ID_NGMAKE_EMPTY);
+        return;
+    }
+    if (current && current->state_ != Bangumi::STATE_BACKNUMBER) {
+        form.Push(u"他の番組を制作しています");
+        return;
+    }
+    current = nullptr;  // at most a plan that was never started
+    if (IsBeingAnswered(request)) return;
+    SubForm& plan = Open(form, SubForm::TYPE_BANGUMI_SEISAKU);
+    plan.youbou_ = &request;
+    plan.genru_ = request.GetTermGenru();
+    plan.theme_ = request.GetTermTheme();
+}
+
+void UpdateLetter(SubForm& form) {
+    const auto requests = YoubouData::GetYoubouList();
+    StepHorizontally(form.page_, requests.Size());
+    if (SelectPressed()) return PlanAnswer(form, *requests[form.page_]);
+    CloseOnBack(form);
+}
+
+void DrawSubject(Graphics& g, const Window& window, const YoubouData& request) {
+    const Edges& box = window.box;
+    const int y = window.headerY + 6;
+    const float width = DrawLabelIn(g, request.GetName(), box.left + 20, y, box.width - 40, BLACK, CENTER_MIDDLE);
+    const float reach = std::min<float>(width, box.width - 40) / 2 + 4;
+    EventSprite(RESEVENT_OTAYORI_ICON)->DrawAnchor(g, box.CenterX() - reach, y, 0, RIGHT_MIDDLE);
+    EventSprite(RESEVENT_OTAYORI_ICON)->DrawAnchor(g, box.CenterX() + reach, y, 0, LEFT_MIDDLE);
+}
+
+const char16_t* GetDemandName(int demand) {
+    if (demand == YoubouData::POINT_SHITYOURITSU_MAX) return u"最高視聴率";
+    return demand == YoubouData::POINT_SHITYOURITSU_HEIKIN ? u"平均視聴率" : Bangumi::PARAMNAMES[demand];
+}
+
+// Beside the sender. The player learns what counts, but not how much of it is wanted.
+void DrawDemands(Graphics& g, const Rect& sender, const YoubouData& request) {
+    constexpr int PITCH = 18;
+    constexpr int WIDTH = 133;
+    const int x = sender.GetRight() + 7;
+    const int count = std::ranges::count_if(request.termPoint_, [](int target) { return target > 0; });
+    int y = sender.GetBottom() - 5 - PITCH * count + PITCH / 2;
+    g.FillRect(x, sender.GetBottom() - 1, WIDTH, 1, GUtil::COLOR_LINE);
+    if (count > 0) DrawLabelIn(g, u"注目:", x, y, 42, BLUE, CENTER_MIDDLE);
+    for (int demand = 0; demand < request.termPoint_.Size(); demand++) {
+        if (request.termPoint_[demand] <= 0) continue;
+        DrawDemandIcon(g, demand, x + 42, y);
+        DrawLabelIn(g, GetDemandName(demand), x + 60, y, WIDTH - 60, BLACK, LEFT_MIDDLE);
+        y += PITCH;
+    }
+}
+
+void DrawAnswerButton(Graphics& g, SubForm& form, const Window& window) {
+    const FontScopeIf small(g, Speaks(Languages::English), 10);
+    g.SetColor(BLACK);
+    const Rect button =
+        form.DrawCommand(g, u"要望の番組を制作する", SCREEN_CENTER, window.footerY, CENTER, true, 10, true);
+    AddTouch(g, GameView::ID_DLGSEL, button, GameView::VALUE_SELECT,
+             Margins(50, 50, 5, 20, TouchOption::FLAG_TOUCH_F_RECT));
+}
+
+void DrawLetter(SubForm& form, Graphics& g) {
+    const auto requests = YoubouData::GetYoubouList();
+    const YoubouData& request = *requests[form.page_];
+    const Window window = DrawStandardWindow(g, form, {.title = TITLE, .page = form.page_, .pages = requests.Size()});
+    const Edges& box = window.box;
+    DrawSubject(g, window, request);
+    EventSprite(RESEVENT_OTAYORI_FUKIDASHI)->Draw(g, box.left + 9, box.top + 3, 0);
+    DrawParagraph(g, request.GetExplain(), {box.left + 13, box.top + 7, 183, 41}, BLACK, 2, LEFT_MIDDLE);
+
+    const Ref<Seb>& room = EventSprite(RESEVENT_OTAYORI_BG_CHARA);
+    const Rect sender(box.left + 9, box.top + 61, WidthOf(room), HeightOf(room));
+    room->Draw(g, sender.X, sender.Y, 0);
+    request.GetChara()->Draw(g, sender.GetCenter().X, sender.GetBottom() - 5, RESBODY_STAND_R, 0);
+    DrawDemands(g, sender, request);
+    DrawReward(g, box, request);
+
+    if (!IsBeingAnswered(request)) return DrawAnswerButton(g, form, window);
+    DrawFooter(g, window, request.IsSeisakutyuu() ? u"現在制作中です" : u"現在放送中です");
+}
+
+}  // namespace
+
+bool IsRatingDemand(int demand) { return demand >= YoubouData::POINT_SHITYOURITSU_MAX; }
+
+int DrawDemandIcon(Graphics& g, int demand, int x, int middle) {
+    const int icon = IsRatingDemand(demand) ? RESCOM_ICON_SHITYOURITSU : RESCOM_ICON_PARA;
+    const int frame = IsRatingDemand(demand) ? 0 : demand;
+    DrawIcon(g, icon, x, middle, frame);
+    return WidthOf(ComSprite(icon), frame);
+}
+
+WindowType RequestListWindow() {
+    return {.type = SubForm::TYPE_YOUBOU_LIST,
+            .init = InitList,
+            .update = UpdateList,
+            .draw = DrawList,
+            .finish = FinishList,
+            .softKeys = {.right = SOFT_MODORU}};
+}
+
+WindowType RequestLetterWindow() {
+    return {.type = SubForm::TYPE_YOUBOU_INFO,
+            .update = UpdateLetter,
+            .draw = DrawLetter,
+            .softKeys = {.right = SOFT_MODORU}};
+}
+
+}  // namespace quendrast::windows
