@@ -14,7 +14,7 @@ protected:
     FirstProgrammeTest() : PlayedGameTest(GetParam()) {}
 };
 
-TEST_P(FirstProgrammeTest, GoesFromANewGameOntoTheAir) {
+TEST_P(FirstProgrammeTest, GoesFromANewGameToTheEndOfItsBroadcast) {
     Play(R"(
         new-game
         play-until planning
@@ -22,9 +22,11 @@ TEST_P(FirstProgrammeTest, GoesFromANewGameOntoTheAir) {
         play-until shoot
         play-until editing
         play-until on-air
+        play-until off-air
     )");
     ASSERT_EQ(Game().bangumiList_.Size(), 1);
     const Bangumi& first = *Game().bangumiList_[0];
+    EXPECT_GT(first.profit_, 0);
     EXPECT_EQ(first.GetSetdata()->extendScmd_.Size(), 1) << "the art stays with the set";
     EXPECT_EQ(first.charaInfo_.Size(), first.chara_.Size()) << "the whole cast was in the picture";
     EXPECT_FALSE(Game().mapS_);

@@ -67,6 +67,12 @@ void PlayUntil(Playtest& test, Arguments& arguments) {
     Player(test).PlayUntil(name, ReadGoal(name, arguments));
 }
 
+void Autoplay(Playtest& test, Arguments& arguments) {
+    if (!IsGameRunning()) throw Failure("no game is running");
+    const int year = arguments.TakeInt();
+    Player(test).PlayTo(year, arguments.TakeInt());
+}
+
 void Until(Playtest& test, Arguments& arguments) {
     const std::string name = arguments.TakeWord();
     if (name != "title" && name != "studio") throw Failure("the choice is 'title' or 'studio'");
@@ -104,6 +110,7 @@ void AddGameCommands(CommandTable& table) {
         {"continue",
          {"", "loads the latest game from the title", [](Playtest& t, Arguments&) { Player(t).ContinueGame(); }}},
         {"play-until", {"GOAL", "makes programmes until a goal such as shoot, on-air or window 33", PlayUntil}},
+        {"autoplay", {"YEAR MONTH", "plays up to that date, as the calendar shows it", Autoplay}},
         {"scene", {"NAME", "sets up " + ListScenes(), [](Playtest& t, Arguments& a) { SetUpScene(t, a.TakeWord()); }}},
     });
 }

@@ -74,6 +74,12 @@ void Player::PlayUntil(const std::string& goal, const std::function<bool()>& rea
     }
 }
 
+void Player::PlayTo(int year, int month) {
+    const auto today = [] { return SaveInt(SAVEI_YEAR) * 12 + SaveInt(SAVEI_MONTH); };
+    for (const int last = (year - 1) * 12 + month - 1; today() < last;)
+        PlayUntil("the next month", [&, start = today()] { return today() != start; });
+}
+
 void Player::Act() {
     if (const Ref<SubForm> window = GetTopWindow()) return ActInWindow(*window);
     const Ref<GameForm> screen = RefCast<GameForm>(GetTopForm());

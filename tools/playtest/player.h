@@ -25,6 +25,9 @@ public:
     // Fails when the goal is not reached within about a year of the game.
     void PlayUntil(const std::string& goal, const std::function<bool()>& reached);
 
+    // The date is as the calendar shows it. Fails when time stands still.
+    void PlayTo(int year, int month);
+
 private:
     void Press(int key);
     // Presses `key` until the cursor is on `wanted`, and then the select key.
