@@ -4,6 +4,7 @@
 #include "game/screens/studio/shoot/buttons.h"
 #include "game/screens/studio/shoot/price.h"
 #include "game/screens/studio/support.h"
+#include "game/screens/subwindow/generic/menu.h"
 #include "game/screens/title/title_form.h"
 #include "host/input.h"
 #include "playtest/screens.h"
@@ -12,6 +13,7 @@ namespace quendrast::playtest {
 namespace {
 
 using namespace studio;
+using enum windows::MenuId;
 namespace key = host::key;
 
 constexpr int LEFT_SOFT_KEY = key::LEFT_SHIFT;
@@ -27,6 +29,13 @@ constexpr int ADJUST_SET = 1;
 bool IsAnythingOnAir() {
     return AnyOf(Game().bangumiList_, [](const auto& aired) { return aired->state_ != Bangumi::STATE_BACKNUMBER; });
 }
+
+// Money that is kept back for the next programme and the salaries.
+bool HasSavings(int times = 1) { return Game().GetMoney() > times * (1500 + 600 * SaveInt(SAVEI_YEAR)); }
+
+bool CanHire() { return HasSavings() && Game().GetStaffNum() < Game().GetStaffMax(); }
+
+bool OffersWayBack(const SubForm& window) { return window.GetRightSoftLabel() == softLabels_[SOFT_MODORU]; }
 
 bool IsWorthBuying(const Ref<SButton>& button) {
     const SCommandData& scmd = *button->scmd_;
@@ -75,9 +84,12 @@ void Player::PlayUntil(const std::string& goal, const std::function<bool()>& rea
 }
 
 void Player::PlayTo(int year, int month) {
+    managing_ = true;
     const auto today = [] { return SaveInt(SAVEI_YEAR) * 12 + SaveInt(SAVEI_MONTH); };
-    for (const int last = (year - 1) * 12 + month - 1; today() < last;)
+    for (const int last = year * 12 + month; today() < last;) {
+        PlanErrands();
         PlayUntil("the next month", [&, start = today()] { return today() != start; });
+    }
 }
 
 void Player::Act() {
@@ -97,13 +109,26 @@ void Player::Act() {
 
 void Player::ActInWindow(SubForm& window) {
     if (!window.IsAlive()) return test_.RunFrames(1);
+    if (window.type_ == SubForm::TYPE_MAIN_MENU) {
+        errand_.reset();
+        if (!errands_.empty()) return FindInMenu(window);
+    }
+    if (errand_) return RunErrand(window);
     switch (window.type_) {
         case SubForm::TYPE_NEWGAME: return Choose(window.select_, START_GAME, key::DOWN);
         case SubForm::TYPE_DIALOG: return Choose(window.select_, YES, key::LEFT);
         case SubForm::TYPE_MAIN_MENU:
             // Producing is the first entry under the first entry.
-            return Game().bangumi_ ? Press(RIGHT_SOFT_KEY) : Choose(window.select_, 0, key::UP);
-        case SubForm::TYPE_BANGUMI_SEISAKU: return Choose(window.select_, Game().IsEnableVTR() ? 4 : 3, key::UP);
+            if (Game().bangumi_ || resting_ || (!window.submenus_.IsEmpty() && window.select_ != 0))
+                return Press(RIGHT_SOFT_KEY);
+            topicsChosen_ = proposals_ = 0;
+            return Choose(window.submenus_.IsEmpty() ? window.select_ : window.select2_, 0, key::UP);
+        case SubForm::TYPE_BANGUMI_SEISAKU: return ChooseTopics(window);
+        case SubForm::TYPE_GENRU_SELECT:
+        case SubForm::TYPE_THEME_SELECT:
+            if (LookAround(window)) return;
+            lookedAt_.reset();  // the cursor may be on an empty place
+            return Press(key::RETURN);
         case SubForm::TYPE_SET_DETAIL: {
             const bool adjusted = Game().CheckAlreadyEvent(EventData::ID_HAZIMETE_SET_TYOUSEI_GAMEN);
             return Choose(window.select_, adjusted ? DECIDE_ON_SET : ADJUST_SET, adjusted ? key::LEFT : key::RIGHT);
@@ -112,16 +137,94 @@ void Player::ActInWindow(SubForm& window) {
             // The best programme comes after the entry for staying away.
             return Choose(window.select_, window.list1_.Size() > 1 ? 1 : 0, key::DOWN);
         case SubForm::TYPE_SHOP_LIST:
-        case SubForm::TYPE_SHOP:
-        case SubForm::TYPE_STAFF_KOYOU: return Press(key::ESCAPE);
+        case SubForm::TYPE_SHOP: return Press(RIGHT_SOFT_KEY);
+        case SubForm::TYPE_STAFF_KOYOU: return Press(managing_ && CanHire() ? key::RETURN : RIGHT_SOFT_KEY);
         default: return Press(key::RETURN);
     }
 }
 
 void Player::ActInOffice(GameForm& screen) {
-    const bool idle = !Game().bangumi_ && !IsAnythingOnAir() && Game().delayEvents_.IsEmpty();
+    errand_.reset();
+    const bool canProduce = !Game().bangumi_ && !IsAnythingOnAir() && !resting_;
+    const bool idle = (canProduce || !errands_.empty()) && Game().delayEvents_.IsEmpty();
     const bool menuOffered = screen.GetRightSoftLabel() == softLabels_[SOFT_MENU];
     idle&& menuOffered&& Game().CheckAlreadyEvent(EventData::ID_NEWGAME) ? Press(RIGHT_SOFT_KEY) : test_.RunFrames(1);
+}
+
+void Player::PlanErrands() {
+    errands_.clear();
+    resting_ = false;
+    proposals_ = 0;
+    if (SaveInt(SAVEI_HOUSOU_KAISHI_KAISUU) == 0) return;
+    const auto plan = [&](bool wanted, int category, int entry, int decisions) {
+        if (wanted) errands_.push_back({category, entry, decisions});
+    };
+    const int month = SaveInt(SAVEI_MONTH);
+    plan(true, MENU_RANKUP, MENU_RANKUP, 2);
+    plan(month % 3 == 0, MENU_ACTION, MENU_ZISSEKI, 1);
+    plan(HasSavings() && month % 2 == 0, MENU_BANGUMI, MENU_BANGUMI_HYOU,
+         Game().bangumiHyou_.Contains(nullptr) ? 4 : 6);
+    plan(Game().CheckPoint(30), MENU_STAFF, MENU_LEVELUP, 2);
+    plan(HasSavings(2), MENU_STAFF, MENU_TRAINING, 3);
+    plan(CanHire() && month % 4 == 1, MENU_STAFF, MENU_RECRUIT, 2);
+    plan(HasSavings(2), MENU_BANGUMI, MENU_ROKEHAN, 3);
+    plan(HasSavings(3), MENU_ACTION, MENU_PUBLICITY, 2);
+    plan(HasSavings(3), MENU_ACTION, MENU_SETSUBI_TOUSHI, 3);
+    plan(month == 5, MENU_ACTION, MENU_ITEM, 3);
+}
+
+// An errand whose entry is not on offer is given up.
+void Player::FindInMenu(SubForm& menu) {
+    const Errand errand = errands_.front();
+    const bool inColumn = !menu.submenus_.IsEmpty();
+    if (inColumn && menu.menus_[menu.select_].id != errand.category) return Press(key::LEFT);
+
+    const auto& entries = inColumn ? menu.submenus_ : menu.menus_;
+    const auto found = std::ranges::find(entries, inColumn ? errand.entry : errand.category, &SubForm::MenuEntry::id);
+    if (found == entries.end() || !found->available) return errands_.pop_front();
+    if ((inColumn ? menu.select2_ : menu.select_) != found - entries.begin()) return Press(key::DOWN);
+    if (found->id == errand.entry) {
+        errands_.pop_front();
+        errand_ = errand;
+    }
+    Press(key::RETURN);
+    test_.RunFrames(1);
+}
+
+void Player::RunErrand(SubForm& window) {
+    if (window.type_ == SubForm::TYPE_DIALOG) return Choose(window.select_, YES, key::LEFT);
+    // Remaking a regular show has begun a production.
+    if (window.type_ == SubForm::TYPE_BANGUMI_SEISAKU) return errand_.reset();
+    if (!OffersWayBack(window)) return Press(key::RETURN);
+    if (errand_->decisions == 0) return Press(RIGHT_SOFT_KEY);
+    if (LookAround(window)) return;
+    errand_->decisions--;
+    Press(key::RETURN);
+}
+
+// The first two rows are the genre and the theme.
+void Player::ChooseTopics(SubForm& plan) {
+    constexpr int MOST_PROPOSALS = 5;
+    const bool varies = managing_ && !plan.bangumiBase_ && !plan.youbou_ && topicsChosen_ < 2;
+    const int row = varies ? topicsChosen_ : Game().IsEnableVTR() ? 4 : 3;
+    if (plan.select_ == row) (varies ? topicsChosen_ : proposals_)++;
+    if (proposals_ > MOST_PROPOSALS) {
+        resting_ = true;
+        return Press(RIGHT_SOFT_KEY);
+    }
+    Choose(plan.select_, row, key::UP);
+}
+
+bool Player::LookAround(SubForm& window) {
+    constexpr int MOST_MOVES = 12;
+    if (lookedAt_.lock().get() != &window) {
+        lookedAt_ = window.Self<SubForm>();
+        movesLeft_ = test_.Random(MOST_MOVES);
+    }
+    if (movesLeft_ == 0) return false;
+    movesLeft_--;
+    Press(test_.Random(2) == 0 ? key::RIGHT : key::DOWN);
+    return true;
 }
 
 // Lets the crew play their skills for as long as the research points last.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "playtest/playtest.h"
@@ -12,7 +15,7 @@ class SubForm;
 
 namespace quendrast::playtest {
 
-// Plays the main road of the game: it makes one programme after another and takes every offer as it comes. It reads
+// Plays the game: it makes one programme after another and, over months, sees to the staff and the station. It reads
 // the game's state to decide, but acts only by keys.
 class Player {
 public:
@@ -41,7 +44,31 @@ private:
     void ArrangeSet(GameForm& screen);
     void PlacePiece(GameForm& screen);
 
+    // ---- Running the station, which only PlayTo does ----
+
+    // One visit to an entry of the menu.
+    struct Errand {
+        int category;
+        int entry;
+        int decisions;  // presses of select, before it goes back
+    };
+
+    void PlanErrands();
+    void FindInMenu(SubForm& menu);
+    void RunErrand(SubForm& window);
+    void ChooseTopics(SubForm& plan);
+    // Moves the cursor a little on first meeting a window, so that choices vary. False once it has settled.
+    bool LookAround(SubForm& window);
+
     Playtest& test_;
+    bool managing_ = false;
+    std::deque<Errand> errands_;
+    std::optional<Errand> errand_;  // under way
+    std::weak_ptr<SubForm> lookedAt_;
+    int movesLeft_ = 0;
+    int topicsChosen_ = 0;
+    int proposals_ = 0;
+    bool resting_ = false;  // the plan could not be paid for; it waits for the next month
 };
 
 }  // namespace quendrast::playtest

@@ -1,7 +1,57 @@
 #include "playtest/windows/samples.h"
 
 namespace quendrast::playtest {
+namespace {
 
-Array<WindowSample> TalentSamples() { return {}; }
+using namespace windows;
+
+Ptr<Character> FirstOfType(int type) {
+    return Game().characters_.Select([type](const Character& person) { return person.type_ == type; })[0];
+}
+
+void TakeAgency(SubForm& window) { window.zimusyo_ = Game().zimusyoData_[0]; }
+
+void GrowCloser(SubForm& window) {
+    TakeAgency(window);
+    window.zimusyo_->level_ = 1;
+}
+
+void Scout(SubForm& window) {
+    window.chara_ = Character::GetStaffList().FirstElement();
+    window.rokehan_ = Game().rokehanData_[1];
+}
+
+void PayBonus(SubForm& window) {
+    window.list1_ = {FirstOfType(Character::TYPE_SPONSOR)->id_};
+    window.text_ = Game().bangumiList_[0]->name_;
+    window.value1_ = 124;
+    window.value2_ = 300;
+}
+
+void ReceiveLetter(SubForm& window) {
+    window.youbou_ = Game().youbouData_[0];
+    window.youbou_->state_ = YoubouData::STATE_FINDED;
+    window.bangumi_ = Game().bangumiList_[0];
+}
+
+}  // namespace
+
+Array<WindowSample> TalentSamples() {
+    return {
+        {SubForm::TYPE_TALENT_LIST, TakeAgency},
+        {SubForm::TYPE_TALENT_INFO, TakeAgency},
+        {SubForm::TYPE_NEW_ZIMUSYO, TakeAgency},
+        {SubForm::TYPE_ZIMUSYO_SHINMITSUDO_UP, GrowCloser},
+        {SubForm::TYPE_NEW_TALENT, [](SubForm& w) { w.chara_ = FirstOfType(Character::TYPE_TALENT); }},
+        {SubForm::TYPE_NEW_SPONSOR, [](SubForm& w) { w.chara_ = FirstOfType(Character::TYPE_SPONSOR); }},
+        {SubForm::TYPE_SPONSOR_BONUS, PayBonus},
+        {SubForm::TYPE_NEW_ROKEHAN, Scout},
+        {SubForm::TYPE_ROKEHAN_LIST, Scout},
+        {SubForm::TYPE_ROKEHAN, Scout},
+        {SubForm::TYPE_YOUBOU_LIST, ReceiveLetter},
+        {SubForm::TYPE_YOUBOU_INFO, ReceiveLetter},
+        {SubForm::TYPE_YOUBOU_KEKKA, ReceiveLetter},
+    };
+}
 
 }  // namespace quendrast::playtest

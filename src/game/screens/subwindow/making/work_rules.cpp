@@ -14,9 +14,13 @@ public:
         : progress_(progress), worker_(worker), programme_(programme), stage_(stage), power_(progress[FP_POWER]) {}
 
     String Take() {
-        static constexpr FixedArray STEPS{&WorkStep::Begin, &WorkStep::SizeUpTheme, &WorkStep::Discover,
-                                          &WorkStep::Refine, &WorkStep::Finish};
-        (this->*STEPS[progress_[FP_KAISU]++])();
+        switch (progress_[FP_KAISU]++) {
+            case 0: Begin(); break;
+            case 1: SizeUpTheme(); break;
+            case 2: Discover(); break;
+            case 3: Refine(); break;
+            default: Finish();
+        }
         if (bursts_) RollBurst(progress_);
         return remark_;
     }
