@@ -83,7 +83,7 @@ void DrawFacts(Graphics& g, const Edges& box) {
     if (const Ptr<Character> first = Character::GetTalentList(true).FirstElement()) {
         DrawPortrait(g, first->id_, talentCell.X + 11, talentCell.Y + 6);
     }
-    table.Add(UifSprite(RESUIF_DENDOU0), 3, u"殿堂入り", Text(u"<0>本", SaveInt(SAVEI_DENDOUIRI_KAISUU)));
+    table.Add(ComSprite(RESCOM_ICON_OUKAN), 4, u"殿堂入り", Text(u"<0>本", SaveInt(SAVEI_DENDOUIRI_KAISUU)));
 }
 
 void DrawRecord(Graphics& g, const Edges& box, int line, const String& label, const String& value, int color = BLACK) {

@@ -2,6 +2,7 @@
 
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
+#include "game/screens/subwindow/kits/topic_icons.h"
 #include "game/screens/subwindow/making/family.h"
 #include "game/screens/subwindow/making/marks.h"
 #include "game/screens/subwindow/making/production.h"
@@ -89,9 +90,9 @@ void DrawPairing(Graphics& g, const Window& window, const Bangumi& programme) {
     const int y = window.headerY + 6;
     const int genruWidth = g.StringWidth(genru);
     const int x = window.box.left + (window.box.width - genruWidth - g.StringWidth(theme) - 38) / 2;
-    DrawIcon(g, RESCOM_ICON_GENRU, x, y);
+    DrawTopicIcon(g, *programme.GetGenru(), x, y);
     DrawLabel(g, genru, x + 17, y, BLACK, LEFT_MIDDLE);
-    DrawIcon(g, RESCOM_ICON_THEME, x + genruWidth + 21, y);
+    DrawTopicIcon(g, *programme.GetTheme(), x + genruWidth + 21, y);
     DrawLabel(g, theme, x + genruWidth + 38, y, BLACK, LEFT_MIDDLE);
 }
 

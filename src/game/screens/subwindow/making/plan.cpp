@@ -2,6 +2,7 @@
 
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
+#include "game/screens/subwindow/kits/topic_icons.h"
 #include "game/screens/subwindow/making/family.h"
 #include "game/screens/subwindow/making/production.h"
 
@@ -139,20 +140,20 @@ void DrawChoice(Graphics& g, const SubForm& form, int row, const Rect& cell) {
     const auto drawName = [&](const String& name, int color) {
         DrawLabelIn(g, name, cell.X + 27, middle, cell.Width - 30, color, LEFT_MIDDLE);
     };
-    const auto drawIcon = [&](int sprite) { DrawIcon(g, sprite, cell.X + 23, middle, 0, RIGHT_MIDDLE); };
+    const auto drawIcon = [&](const auto& topic) { DrawTopicIcon(g, topic, cell.X + 23, middle, RIGHT_MIDDLE); };
 
     if (row == ROW_GENRU) {
-        drawIcon(RESCOM_ICON_GENRU);
+        drawIcon(*form.genru_);
         drawName(form.genru_->name_, BLACK);
     } else if (row == ROW_THEME) {
-        drawIcon(RESCOM_ICON_THEME);
+        drawIcon(*form.theme_);
         drawName(form.theme_->name_, form.theme_->IsBoom() ? DARK_BLUE : BLACK);
     } else if (row == ROW_HOST) {
         const Character& host = *Game().characters_[form.list2_[0]];
         host.Draw(g, cell.X + 15, cell.GetBottom() - 2, RESBODY_BUSTUP, 3);
         drawName(host.name_, BLACK);
     } else {
-        drawIcon(RESCOM_ICON_VTR);
+        DrawIcon(g, RESCOM_ICON_VTR, cell.X + 23, middle, 0, RIGHT_MIDDLE);
         drawName(form.rokehan_ ? form.rokehan_->name_ : u"なし", BLACK);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
+#include "game/screens/subwindow/kits/topic_icons.h"
 #include "game/screens/subwindow/results/programme_view.h"
 #include "game/screens/surfaces/game_pad.h"
 
@@ -94,8 +95,8 @@ void DrawPicture(Graphics& g, const Rect& frame, const Bangumi& programme) {
 
 // ---- Genre, theme and sponsors ----
 
-void DrawFact(Graphics& g, const Rect& row, int icon, const String& text, int color) {
-    DrawIcon(g, icon, row.X + 2, row.GetCenter().Y);
+// Leaves room for an icon on the left.
+void DrawFact(Graphics& g, const Rect& row, const String& text, int color) {
     DrawParagraph(g, text, {row.X + 20, row.Y + 3, row.Width - 22, row.Height - 6}, color, 0, LEFT_MIDDLE);
 }
 
@@ -120,18 +121,20 @@ void DrawFacts(Graphics& g, const SubForm& form, const Edges& box, int slot) {
     const ThemeData& theme = *programme.GetTheme();
     const Array<Rect> rows = GUtil::SplitRectV({box.right - 114, box.top + 3, 110, 67}, -1, {23, 23, 23});
 
-    DrawFact(g, rows[0], RESCOM_ICON_GENRU, programme.GetGenru()->name_,
-             slot == -1 ? BLACK : programme.GetRegularGenruAisyouColor(slot));
+    DrawTopicIcon(g, *programme.GetGenru(), rows[0].X + 2, rows[0].GetCenter().Y);
+    DrawFact(g, rows[0], programme.GetGenru()->name_, slot == -1 ? BLACK : programme.GetRegularGenruAisyouColor(slot));
     if (GetShownPage(form) == BANGUMIPAGE_REGULAR1 && !HasHadSlot(programme)) {
         DrawSlotFitBalloon(g, rows[0], programme, slot);
     }
 
-    DrawFact(g, rows[1], RESCOM_ICON_THEME, theme.name_, theme.IsBoom() ? DARK_BLUE : BLACK);
+    DrawTopicIcon(g, theme, rows[1].X + 2, rows[1].GetCenter().Y);
+    DrawFact(g, rows[1], theme.name_, theme.IsBoom() ? DARK_BLUE : BLACK);
     if (theme.IsBoom() && Blinks(form.draw_, 20)) {
         DrawBoomWord(g, rows[1].X + 20, rows[1].GetCenter().Y, rows[1].Width - 22, LEFT_MIDDLE);
     }
 
-    DrawFact(g, rows[2], RESCOM_ICON_SPONSOR, u"スポンサー", BLUE);
+    DrawIcon(g, RESCOM_ICON_SPONSOR, rows[2].X + 1, rows[2].GetCenter().Y);
+    DrawFact(g, rows[2], u"スポンサー", BLUE);
     DrawLabel(g, Text(u"<0>社", programme.GetSponsorList().Size()), rows[2].GetRight() - 2, rows[2].GetCenter().Y,
               BLACK, RIGHT_MIDDLE);
 }

@@ -2,6 +2,7 @@
 
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
+#include "game/screens/subwindow/kits/topic_icons.h"
 #include "game/screens/subwindow/schedule/family.h"
 
 namespace quendrast::windows {
@@ -153,7 +154,7 @@ void DrawBanner(Graphics& g, const SubForm& form, const Edges& box) {
     const Rect open = GUtil::FillRect2(g, centre.X - width / 2, full.Y, width, full.Height, BLACK, WHITE);
 
     const ClipTo inside(g, GUtil::ContractRect(open, 1));
-    DrawIcon(g, RESCOM_ICON_GENRU, full.X + 4, centre.Y);
+    DrawTopicIcon(g, *programme.GetGenru(), full.X + 4, centre.Y);
     DrawLabelIn(g, programme.GetGenru()->name_, full.X + 22, centre.Y, full.Width - 60, BLACK, LEFT_MIDDLE);
     DrawLabelIn(g, VERDICTS[programme.GetRegularGenruAisyou() - Bangumi::ZIKANTAI_AISYOU_BATSU], full.X + 4, centre.Y,
                 full.Width - 8, programme.GetRegularGenruAisyouColor(), RIGHT_MIDDLE);

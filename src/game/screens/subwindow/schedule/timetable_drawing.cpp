@@ -3,6 +3,7 @@
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
 #include "game/screens/subwindow/kits/regulars.h"
+#include "game/screens/subwindow/kits/topic_icons.h"
 #include "game/screens/subwindow/schedule/family.h"
 #include "game/screens/subwindow/schedule/timetable.h"
 
@@ -28,11 +29,11 @@ void DrawTopics(Graphics& g, const SubForm& form, const Rect& cell, int y, const
     constexpr int ICON_WIDTH = 16;
     const ThemeData& theme = *programme.GetTheme();
     const bool hasPolicy = programme.regularHousouHoushin_ != Bangumi::REGULAR_HOUSOU_HOUSHIN0;
-    DrawIcon(g, RESCOM_ICON_GENRU, cell.X + 6, y);
+    DrawTopicIcon(g, *programme.GetGenru(), cell.X + 6, y);
     float x = cell.X + 6 + ICON_WIDTH;
     x += 4 + DrawLabelIn(g, programme.GetGenru()->name_, x, y, NAME_WIDTH, programme.GetRegularGenruAisyouColor(),
                          LEFT_MIDDLE);
-    DrawIcon(g, RESCOM_ICON_THEME, x, y);
+    DrawTopicIcon(g, theme, x, y);
     x += ICON_WIDTH;
     const float room = std::min<float>(NAME_WIDTH, cell.GetRight() - (hasPolicy ? 23 : 2) - x);
     DrawLabelIn(g, theme.name_, x, y, room, theme.IsBoom() ? DARK_BLUE : programme.GetRegularThemeAisyouColor(),

@@ -105,6 +105,17 @@ void Update(SubForm& form) {
     form.Pop();
 }
 
+// Trimmed above and below, to keep clear of the progress line.
+Rect DrawPhoto(Graphics& g, const RokehanData& location, const Edges& box) {
+    constexpr int HEIGHT = 57;
+    constexpr int TRIMMED_SKY = 2;
+    const Ref<Seb>& picture = GameSprite(RESGAME_RBG00);
+    const Rect photo(box.left + 47, box.top + 3, WidthOf(picture), HEIGHT);
+    const ClipTo trimmed(g, photo);
+    picture->Draw(g, photo.X, photo.Y - TRIMMED_SKY, location.image_);
+    return photo;
+}
+
 void DrawScout(Graphics& g, const SubForm& form, int x, int y) {
     constexpr int CHEER_FRAME = 4;
     const bool cheering = form.mode_ == RESULT && IsTriumph(form) && form.frame3_ >= CHEER_FRAME;
@@ -176,10 +187,8 @@ void Draw(SubForm& form, Graphics& g) {
     const RokehanData& location = *form.rokehan_;
     const Window window = DrawStandardWindow(g, form, {.title = location.name_, .height = SubForm::WND_M_HEIGHT});
     const Edges& box = window.box;
-    const Ref<Seb>& picture = GameSprite(RESGAME_RBG00);
-    const Rect photo(box.left + 47, box.top + 3, WidthOf(picture), HeightOf(picture));
     DrawHeader(g, window, form.chara_->name_, BLACK);
-    picture->Draw(g, photo.X, photo.Y, location.image_);
+    const Rect photo = DrawPhoto(g, location, box);
     DrawScout(g, form, photo.GetCenter().X, photo.GetBottom() - 9);
     if (form.mode_ == RESULT) {
         DrawOutcome(g, form, photo);
