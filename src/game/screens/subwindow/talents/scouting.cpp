@@ -11,6 +11,7 @@ namespace {
 
 enum Mode { TRAVELLING, SCOUTING, RESULT };
 
+constexpr int BLUE_GAUGE = 1;
 constexpr int TRAVEL_FRAMES = 28;
 constexpr int SCOUT_FRAMES = 18;
 // Frames of RESULT.
@@ -132,7 +133,7 @@ void DrawTravel(Graphics& g, const SubForm& form, const Rect& photo) {
     const int x = photo.GetCenter().X;
     DrawOutlinedLabel(g, u"ロケハン中…", x, GetCaptionY(photo), BLACK, CENTER_MIDDLE);
     Game().DrawGauge(g, x - 24, photo.Y, 48, form.mode_ == TRAVELLING ? form.frame_ : TRAVEL_FRAMES, TRAVEL_FRAMES,
-                     BLUE);
+                     BLUE_GAUGE);
     HoldAnywhere();
 }
 
@@ -162,7 +163,7 @@ void DrawTreasures(Graphics& g, const RokehanData& location, const Edges& box) {
     constexpr int WIDTH = 171;
     const int left = box.left + (box.width - WIDTH) / 2;
     const int top = box.top + 75;
-    Game().DrawGauge(g, left, top, WIDTH, location.value_, RokehanData::GetMax(), BLUE);
+    Game().DrawGauge(g, left, top, WIDTH, location.value_, RokehanData::GetMax(), BLUE_GAUGE);
     for (int i = 0; i < location.otakaraPercent_.Size(); i++) {
         const int x = left + 2 + location.otakaraPercent_[i] * (WIDTH - 5) / 100;
         const bool reached = location.GetPercent() >= location.otakaraPercent_[i];
