@@ -91,6 +91,9 @@ void AddProgress(StatusFields& fields) {
     add("week", [&] { return game->save_->ints[SAVEI_WEEK]; });
     add("money", [&] { return game->GetMoney(); });
     add("rank", [&] { return game->GetRank(); });
+    add("staff", [&] { return game->GetStaffNum(); });
+    add("area", [&] { return game->save_->ints[SAVEI_LAST_AREA]; });
+    add("best_rating", [&] { return game->save_->ints[SAVEI_BEST_SHITYOURITSU]; });
     add("broadcasts", [&] { return game->save_->ints[SAVEI_HOUSOU_KAISHI_KAISUU]; });
 }
 

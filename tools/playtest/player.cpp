@@ -5,8 +5,11 @@
 #include "game/screens/studio/shoot/price.h"
 #include "game/screens/studio/support.h"
 #include "game/screens/subwindow/generic/menu.h"
+#include "game/screens/subwindow/kits/lists.h"
 #include "game/screens/title/title_form.h"
+#include "game/sim/toushi_ctrl.h"
 #include "host/input.h"
+#include "playtest/judgement.h"
 #include "playtest/screens.h"
 
 namespace quendrast::playtest {
@@ -30,10 +33,27 @@ bool IsAnythingOnAir() {
     return AnyOf(Game().bangumiList_, [](const auto& aired) { return aired->state_ != Bangumi::STATE_BACKNUMBER; });
 }
 
-// Money that is kept back for the next programme and the salaries.
-bool HasSavings(int times = 1) { return Game().GetMoney() > times * (1500 + 600 * SaveInt(SAVEI_YEAR)); }
+bool CanAffordChallenge(const SubForm& offer) { return Game().CheckMoney(2 * offer.chara_->GetChallengeCost() + 2000); }
 
 bool CanHire() { return HasSavings() && Game().GetStaffNum() < Game().GetStaffMax(); }
+
+// Nothing where any row will do.
+std::optional<int> GetWantedRow(const SubForm& window) {
+    constexpr int REPLACE_SHOW = 1;
+    switch (window.type_) {
+        case SubForm::TYPE_BANGUMI_HYOU: return ChooseSlot();
+        case SubForm::TYPE_BANGUMI_SAIHEN_MENU: return REPLACE_SHOW;
+        case SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER:
+            // The newest show that has had its first run.
+            return !window.list1_.IsEmpty() &&
+                   Game().bangumiList_[window.list1_[0]]->state_ != Bangumi::STATE_BACKNUMBER;
+        case SubForm::TYPE_SETSUBI_TOUSHI: return ChooseExpansion();
+        case SubForm::TYPE_BANGUMI_HYOU_BANGUMI_INFO:
+        case SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER_INFO:
+        case SubForm::TYPE_SETSUBI_TOUSHI_CONFIRM: return window.select_;
+        default: return std::nullopt;
+    }
+}
 
 bool OffersWayBack(const SubForm& window) { return window.GetRightSoftLabel() == softLabels_[SOFT_MODORU]; }
 
@@ -113,7 +133,6 @@ void Player::ActInWindow(SubForm& window) {
         errand_.reset();
         if (!errands_.empty()) return FindInMenu(window);
     }
-    if (errand_) return RunErrand(window);
     switch (window.type_) {
         case SubForm::TYPE_NEWGAME: return Choose(window.select_, START_GAME, key::DOWN);
         case SubForm::TYPE_DIALOG: return Choose(window.select_, YES, key::LEFT);
@@ -123,29 +142,38 @@ void Player::ActInWindow(SubForm& window) {
                 return Press(RIGHT_SOFT_KEY);
             topicsChosen_ = proposals_ = 0;
             return Choose(window.submenus_.IsEmpty() ? window.select_ : window.select2_, 0, key::UP);
-        case SubForm::TYPE_BANGUMI_SEISAKU: return ChooseTopics(window);
-        case SubForm::TYPE_GENRU_SELECT:
-        case SubForm::TYPE_THEME_SELECT:
-            if (LookAround(window)) return;
-            lookedAt_.reset();  // the cursor may be on an empty place
-            return Press(key::RETURN);
+        case SubForm::TYPE_BANGUMI_SEISAKU: return FillInPlan(window);
+        case SubForm::TYPE_GENRU_SELECT: return Seek(window, ChooseTopics().genre);
+        case SubForm::TYPE_THEME_SELECT: return Seek(window, ChooseTopics().theme);
+        case SubForm::TYPE_TALENT_SELECT_LIST: return Seek(window, ChooseHost(window));
+        case SubForm::TYPE_SET_SELECT: return managing_ ? PickSet(window) : Press(key::RETURN);
+        case SubForm::TYPE_KIKAKU_SELECT:
+            return Press(!managing_ || window.list1_[window.page_] == ChooseWorker(window) ? key::RETURN : key::RIGHT);
+        case SubForm::TYPE_TALENT_BOSYUU:
+            if (!HasSavings(2) || !LookAround(window)) Press(key::RETURN);
+            return;
+        case SubForm::TYPE_CHALLENGE2:
+            // Until it has begun, the window asks whether to pay for it.
+            return Press(window.mode_ == 0 && window.select_ == YES && !CanAffordChallenge(window) ? key::RIGHT
+                                                                                                   : key::RETURN);
         case SubForm::TYPE_SET_DETAIL: {
+            if (!Game().CheckMoney(Game().setData_[window.list1_[window.page_]]->cost_)) return Press(RIGHT_SOFT_KEY);
             const bool adjusted = Game().CheckAlreadyEvent(EventData::ID_HAZIMETE_SET_TYOUSEI_GAMEN);
             return Choose(window.select_, adjusted ? DECIDE_ON_SET : ADJUST_SET, adjusted ? key::LEFT : key::RIGHT);
         }
         case SubForm::TYPE_FENRO_LIST:
             // The best programme comes after the entry for staying away.
-            return Choose(window.select_, window.list1_.Size() > 1 ? 1 : 0, key::DOWN);
+            return Choose(window.select_, window.list1_.Size() > 1 && HasSavings() ? 1 : 0, key::DOWN);
         case SubForm::TYPE_SHOP_LIST:
         case SubForm::TYPE_SHOP: return Press(RIGHT_SOFT_KEY);
         case SubForm::TYPE_STAFF_KOYOU: return Press(managing_ && CanHire() ? key::RETURN : RIGHT_SOFT_KEY);
-        default: return Press(key::RETURN);
+        default: return errand_ ? RunErrand(window) : Press(key::RETURN);
     }
 }
 
 void Player::ActInOffice(GameForm& screen) {
     errand_.reset();
-    const bool canProduce = !Game().bangumi_ && !IsAnythingOnAir() && !resting_;
+    const bool canProduce = !Game().bangumi_ && (managing_ || !IsAnythingOnAir()) && !resting_;
     const bool idle = (canProduce || !errands_.empty()) && Game().delayEvents_.IsEmpty();
     const bool menuOffered = screen.GetRightSoftLabel() == softLabels_[SOFT_MENU];
     idle&& menuOffered&& Game().CheckAlreadyEvent(EventData::ID_NEWGAME) ? Press(RIGHT_SOFT_KEY) : test_.RunFrames(1);
@@ -162,15 +190,17 @@ void Player::PlanErrands() {
     const int month = SaveInt(SAVEI_MONTH);
     plan(true, MENU_RANKUP, MENU_RANKUP, 2);
     plan(month % 3 == 0, MENU_ACTION, MENU_ZISSEKI, 1);
-    plan(HasSavings() && month % 2 == 0, MENU_BANGUMI, MENU_BANGUMI_HYOU,
-         Game().bangumiHyou_.Contains(nullptr) ? 4 : 6);
-    plan(Game().CheckPoint(30), MENU_STAFF, MENU_LEVELUP, 2);
-    plan(HasSavings(2), MENU_STAFF, MENU_TRAINING, 3);
-    plan(CanHire() && month % 4 == 1, MENU_STAFF, MENU_RECRUIT, 2);
-    plan(HasSavings(2), MENU_BANGUMI, MENU_ROKEHAN, 3);
-    plan(HasSavings(3), MENU_ACTION, MENU_PUBLICITY, 2);
-    plan(HasSavings(3), MENU_ACTION, MENU_SETSUBI_TOUSHI, 3);
+    plan(ChooseSlot().has_value(), MENU_BANGUMI, MENU_BANGUMI_HYOU, 5);
+    plan(Game().CheckPoint(15), MENU_STAFF, MENU_LEVELUP, 4);
+    plan(CanHire() && month % 3 == 1, MENU_STAFF, MENU_RECRUIT, 2);
     plan(month == 5, MENU_ACTION, MENU_ITEM, 3);
+    if (const std::optional<int> expansion = ChooseExpansion()) {
+        return plan(Game().CheckMoney(ToushiCtrl::GetCost(*expansion) + 1500), MENU_ACTION, MENU_SETSUBI_TOUSHI, 2);
+    }
+    plan(HasSavings(), MENU_BANGUMI, MENU_ROKEHAN, 3);
+    plan(HasSavings(2), MENU_STAFF, MENU_TRAINING, 4);
+    plan(HasSavings(3), MENU_ACTION, MENU_PUBLICITY, 2);
+    plan(HasSavings(4), MENU_ACTION, MENU_SETSUBI_TOUSHI, 2);
 }
 
 // An errand whose entry is not on offer is given up.
@@ -192,20 +222,32 @@ void Player::FindInMenu(SubForm& menu) {
 }
 
 void Player::RunErrand(SubForm& window) {
-    if (window.type_ == SubForm::TYPE_DIALOG) return Choose(window.select_, YES, key::LEFT);
-    // Remaking a regular show has begun a production.
-    if (window.type_ == SubForm::TYPE_BANGUMI_SEISAKU) return errand_.reset();
     if (!OffersWayBack(window)) return Press(key::RETURN);
     if (errand_->decisions == 0) return Press(RIGHT_SOFT_KEY);
-    if (LookAround(window)) return;
+    const std::optional<int> row = GetWantedRow(window);
+    if (row && window.select_ != *row && test_.Random(200) > 0)
+        return Press(window.type_ == SubForm::TYPE_SETSUBI_TOUSHI && test_.Random(2) == 0 ? key::RIGHT : key::DOWN);
+    if (!row && LookAround(window)) return;
     errand_->decisions--;
     Press(key::RETURN);
 }
 
-// The first two rows are the genre and the theme.
-void Player::ChooseTopics(SubForm& plan) {
+void Player::Seek(SubForm& list, int id) {
+    Press(windows::GetPagedEntry(list) == id ? key::RETURN : test_.Random(3) == 0 ? key::RIGHT : key::DOWN);
+}
+
+// Without the money for any set, the production is given up.
+void Player::PickSet(SubForm& grid) {
+    const int set = ChooseSet(grid);
+    if (Game().CheckMoney(Game().setData_[set]->cost_)) return Seek(grid, set);
+    resting_ = true;
+    Press(grid.GetRightSoftLabel() == softLabels_[SOFT_STOP] ? RIGHT_SOFT_KEY : LEFT_SOFT_KEY);
+}
+
+// The first three rows are the genre, the theme and the host.
+void Player::FillInPlan(SubForm& plan) {
     constexpr int MOST_PROPOSALS = 5;
-    const bool varies = managing_ && !plan.bangumiBase_ && !plan.youbou_ && topicsChosen_ < 2;
+    const bool varies = managing_ && !plan.bangumiBase_ && !plan.youbou_ && topicsChosen_ < 3;
     const int row = varies ? topicsChosen_ : Game().IsEnableVTR() ? 4 : 3;
     if (plan.select_ == row) (varies ? topicsChosen_ : proposals_)++;
     if (proposals_ > MOST_PROPOSALS) {

@@ -56,7 +56,10 @@ private:
     void PlanErrands();
     void FindInMenu(SubForm& menu);
     void RunErrand(SubForm& window);
-    void ChooseTopics(SubForm& plan);
+    void FillInPlan(SubForm& plan);
+    void PickSet(SubForm& grid);
+    // Wanders through a paged list until the cursor is on `id`, and takes it.
+    void Seek(SubForm& list, int id);
     // Moves the cursor a little on first meeting a window, so that choices vary. False once it has settled.
     bool LookAround(SubForm& window);
 

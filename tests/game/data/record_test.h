@@ -55,10 +55,6 @@ inline constexpr Columns GOALS{u"id name rank=1 terms clear reward flag=0"};
 inline constexpr Columns ACHIEVEMENTS{u"id name terms clear reward points=0 flag=0"};
 inline constexpr Columns CARRY_OVERS{u"id name type=0 cost=0 first=0 step=0 max=0 explain events hints flag=1"};
 
-// Creating the game goes on to open the screens, which cannot work without an application and a pack. This forgets
-// their failure, for the tests that do without them.
-AppData& GetGameWithoutScreens();
-
 // A game in Japanese with a fresh save and empty tables.
 class RecordTest : public morvo::test::HostTest {
 protected:

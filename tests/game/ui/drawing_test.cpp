@@ -37,7 +37,7 @@ protected:
 
     static Sprite Cut(int u, int w, int h, int x = 0) { return {.TexId = 0, .U = u, .W = w, .H = h, .X = x}; }
 
-    AppData& game_ = GetGameWithoutScreens();
+    AppData& game_ = AppData::GetInstance();
 };
 
 TEST_F(KitDrawingTest, NestedOutlinesAreAPixelLargerThanFramedFills) {
