@@ -28,7 +28,7 @@ void CheckPeople(const GameData& game, Problems& problems);
 void CheckProgrammes(const GameData& game, Problems& problems);
 void CheckBusiness(const GameData& game, Problems& problems);
 
-inline const std::vector<Rule> RULES = {CheckMaps,       CheckSets,     CheckPieces,  CheckPeople,
-                                        CheckProgrammes, CheckBusiness, CheckScripts, CheckProgress};
+inline const std::vector<Rule> RULES = {CheckMaps,     CheckSets,    CheckPieces,   CheckPeople, CheckProgrammes,
+                                        CheckBusiness, CheckScripts, CheckProgress, CheckReach};
 
 }  // namespace quendrast::pack
