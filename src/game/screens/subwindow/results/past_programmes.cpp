@@ -3,6 +3,7 @@
 
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
+#include "game/screens/subwindow/kits/regulars.h"
 #include "game/screens/subwindow/results/family.h"
 #include "game/screens/subwindow/results/programme_pages.h"
 #include "game/screens/subwindow/results/programme_view.h"
@@ -106,16 +107,12 @@ void DrawOffer(SubForm& form, Graphics& g) {
 
 // ---- A regular programme ----
 
-bool IsBeingRemade(const SubForm& form) {
-    return Game().bangumi_ && Game().bangumi_->regularBangumiSaihen_ == form.bangumi_;
-}
-
 void InitRegular(SubForm& form) {
     ShowPages(form, {BANGUMIPAGE_REGULAR0, BANGUMIPAGE_MAIN, BANGUMIPAGE_REGULAR_FAN}, BUTTON_LEFT);
 }
 
 void Reorganise(SubForm& form) {
-    if (IsBeingRemade(form) || GetShownPage(form) == BANGUMIPAGE_REGULAR_FAN) return;
+    if (IsBeingRemade(*form.bangumi_) || GetShownPage(form) == BANGUMIPAGE_REGULAR_FAN) return;
     OpenChild(form, SubForm::TYPE_BANGUMI_SAIHEN_MENU).value1_ = GetHistoryIndex(form);
 }
 
@@ -128,16 +125,10 @@ void UpdateRegular(SubForm& form) {
     }
 }
 
-// What the policy favours, with an arrow for the way in which it moves it.
 void DrawPolicy(Graphics& g, const Window& window, int policy) {
-    constexpr int ARROW_UP = 11;
-    constexpr int ARROW_DOWN = 20;
-    constexpr FixedArray ICONS{RESCOM_ICON_SHITYOURITSU, RESCOM_ICON_MONEY, RESCOM_DATA, RESCOM_ICON_FAN};
     const int x = window.box.left;
     const int y = window.footerY + 6;
-    DrawScaled(g, ComSprite(ICONS[policy - 1]), x, y, 0, LEFT_MIDDLE, 0.75f);
-    DrawIcon(g, RESCOM_PARAM_UP_DOWN, x + 18, y + 4, policy == Bangumi::REGULAR_HOUSOU_HOUSHIN2 ? ARROW_DOWN : ARROW_UP,
-             RIGHT_MIDDLE);
+    DrawPolicyIcon(g, policy, x, y, 0.75f);
     DrawLabelIn(g, Bangumi::REGULAR_HOUSOU_HOUSHIN_NAME[policy], x + 18, y, window.box.width / 2 - 18, BLACK,
                 LEFT_MIDDLE);
 }
@@ -146,7 +137,7 @@ void DrawRegular(SubForm& form, Graphics& g) {
     const Bangumi& programme = *form.bangumi_;
     const Window window = DrawProgrammePage(g, form, u"ﾚｷﾞｭﾗｰ番組情報", programme.GetRegularZikantai());
     if (GetShownPage(form) == BANGUMIPAGE_REGULAR_FAN) return;
-    if (IsBeingRemade(form)) return DrawFooter(g, window, u"番組再編中");
+    if (IsBeingRemade(*form.bangumi_)) return DrawFooter(g, window, u"番組再編中");
     DrawChoiceButton(g, form, window, u"番組再編", window.box.right - 100, 90, BUTTON_LEFT);
     if (programme.regularHousouHoushin_ != Bangumi::REGULAR_HOUSOU_HOUSHIN0) {
         DrawPolicy(g, window, programme.regularHousouHoushin_);

@@ -48,7 +48,7 @@ void DrawPrice(Graphics& g, const Edges& box, int points) {
     const int y = box.bottom - 11;
     DrawLabel(g, u"Lvｱｯﾌﾟに", box.right - 121, y, BLUE, RIGHT_MIDDLE);
     DrawIcon(g, RESCOM_DATA, box.right - 85, y, 0, RIGHT_MIDDLE);
-    DrawDigits(g, Game().CheckPoint(points) ? RESNUM_NUM12 : RESNUM_NUM30, points, box.right - 55, y, RIGHT_MIDDLE);
+    DrawDigits(g, GetPointPriceSheet(points), points, box.right - 55, y, RIGHT_MIDDLE);
     DrawLabel(g, u"使用", box.right - 46, y, BLUE, LEFT_MIDDLE);
 }
 
