@@ -30,7 +30,7 @@ String HeadingOf(Expo& expo, const Bangumi& programme) {
 void DrawCounter(Graphics& g, const AppData& game, int centreX, int y) {
     const int visitors = game.save_->ints[SAVEI_LAST_FENRO_NINNZUU];
     const String count = MyFormBase::LT(u"<0>人", AppData::CommaSeparate(visitors));
-    Seb& badge = *game.resCom_->seb[RESCOM_GAUGE_NANIDO];
+    Seb& badge = *game.resCom_->seb[RESCOM_GRADE];
     const int rank = AppData::GetFenroRank(visitors);
     const int badgeWidth = badge.GetBRect(std::min(rank, badge.GetMaxFrame() - 1)).Width + 1;
     const int left = centreX - (badgeWidth + g.StringWidth(count)) / 2;
