@@ -1,5 +1,6 @@
 // The studio screen as a form: its life cycle, its states and its frame.
 #include "core/config.h"
+#include "core/log.h"
 #include "game/screens/studio/shoot/buttons.h"
 #include "game/screens/studio/support.h"
 #include "game/screens/studio/view/view.h"
@@ -9,6 +10,7 @@
 #include "graphics/offscreen.h"
 #include "graphics/resource_manager.h"
 #include "platform/services/review_manager.h"
+#include "text/language.h"
 
 namespace quendrast {
 
@@ -145,8 +147,14 @@ void AutoSaveIfQuiet(GameForm& form) {
     const bool playing = form.state_ == GameForm::STATE_MAIN || form.state_ == GameForm::STATE_STUDIO;
     const bool scriptsDone = game.delayEvents_.IsEmpty() && game.delayEventsStudio_.IsEmpty();
     if (!form.autoSave_ || !playing || !scriptsDone || form.formMan_->GetFormsNum() != 1) return;
-    game.SaveGame(true);
     form.autoSave_ = false;
+    try {
+        game.SaveGame(true);
+    } catch (const std::exception& error) {
+        // The game in hand is sound, so it goes on, and the next month tries again.
+        Log::Info(error);
+        form.Push(Language::LT(u"オートセーブに失敗しました"));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "game/screens/title/title_form.h"
+#include "game/state/save/save_box.h"
+#include "game/ui/form_manager.h"
+#include "playtest/played_game_test.h"
+#include "storage/record_store.h"
+
+namespace quendrast::playtest {
+namespace {
+
+using namespace studio;
+
+constexpr SaveBox SAVED{0, false};
+constexpr SaveBox AUTO_SAVED{0, true};
+
+Bytes ReadSave(SaveBox box) { return RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord()); }
+
+// While one lives, every write of a save breaks off part of the way through.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tight{FREE_BYTES, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    static constexpr rlim_t FREE_BYTES = 4096;
+    rlimit usual_{};
+};
+
+class SaveSafetyTest : public PlayedGameTest {
+protected:
+    void SetUp() override {
+        Play("new-game\nautoplay 2 4\nplay-until office");
+        Game().SaveGame();
+    }
+
+    // Cuts the save short, or overwrites a few of its bytes.
+    Bytes Damage(Bytes save) {
+        if (test_.Random(10) == 0) {
+            save.Resize(test_.Random(save.Size()));
+            return save;
+        }
+        for (int left = 1 + test_.Random(4); left > 0; --left) {
+            const int place = test_.Random(save.Size());
+            save[place] ^= 1 + test_.Random(255);
+        }
+        return save;
+    }
+};
+
+TEST_F(SaveSafetyTest, ADamagedSaveLoadsOrIsRefusedAndHarmsNoOther) {
+    constexpr int ATTEMPTS = 300;
+    const Bytes sound = ReadSave(SAVED);
+    const std::int64_t money = Game().GetMoney();
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
+    test_.RunUntil("the title", [] { return IsSettledOn("title"); });
+
+    int refused = 0;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        RecordStore::WriteRecord(RS_SYSTEM, AUTO_SAVED.GetRecord(), Damage(sound));
+        try {
+            Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave);
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_TRUE(ReadSave(SAVED) == sound);
+
+    player_.ContinueGame();
+    EXPECT_EQ(Game().GetMoney(), money);
+    player_.PlayTo(2, 8);
+}
+
+TEST_F(SaveSafetyTest, AnAutoSaveOnAFullDiskTellsThePlayerAndKeepsTheEarlierOne) {
+    const Bytes earlier = ReadSave(AUTO_SAVED);
+    const int earlierDate = AUTO_SAVED.GetDate();
+    ASSERT_FALSE(earlier.IsEmpty());
+    {
+        const FullDisk full;
+        player_.PlayUntil("the warning", [&] { return test_.ShowsText("Could not auto-save"); });
+    }
+    EXPECT_TRUE(ReadSave(AUTO_SAVED) == earlier);
+    EXPECT_EQ(AUTO_SAVED.GetDate(), earlierDate);
+
+    player_.PlayUntil("the next auto-save", [&] { return AUTO_SAVED.GetDate() > earlierDate; });
+}
+
+}  // namespace
+}  // namespace quendrast::playtest
