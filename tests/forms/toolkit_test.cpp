@@ -1,0 +1,242 @@
+// The framework's facilities that the game itself does not use.
+
+#include "core/geometry/bsp_map.h"
+#include "core/io/input_stream.h"
+#include "core/io/output_stream.h"
+#include "core/reflection/reflection_util.h"
+#include "core/reflection/type_builder.h"
+#include "forms/save_recorder.h"
+#include "forms/widgets/ui_component.h"
+#include "graphics/pack/resource_loader.h"
+#include "host/files.h"
+#include "platform/intent_util.h"
+#include "platform/social/game_service.h"
+#include "shell/application_manager.h"
+#include "shell/dialog.h"
+#include "shell/modules/field_initializer.h"
+#include "shell/modules/interface_base.h"
+#include "shell/tasks/task_controller.h"
+#include "support/form_app.h"
+#include "text/graphics_font/graphics_font_form.h"
+
+namespace morvo::test {
+namespace {
+
+using reflection::TypeBuilder;
+using ToolkitTest = FormAppTest;
+
+struct Lamp {
+    int Brighten(int by) { return watts += by; }
+    static inline Array<int> fuses{1, 2};
+    int watts = 40;
+};
+
+TEST_F(ToolkitTest, ListedMembersAreReachedByNameAndPutBack) {
+    TypeBuilder<Lamp>(u"Stage", u"Stage.Rig+Lamp")
+        .Field(u"watts", &Lamp::watts)
+        .Field(u"fuses", &Lamp::fuses)
+        .Method(u"Brighten", &Lamp::Brighten);
+    const auto lamp = MakeRef<Lamp>();
+    const reflection::Type& type = ReflectionUtil::GetType(u"Stage.Rig.Lamp");
+    FieldInitializer::Execute(lamp);
+    FieldInitializer::Execute(type);
+
+    EXPECT_EQ(ReflectionUtil::Invoke<int>(reflection::Instance(lamp.get()), u"Brighten(int)", Array<std::any>{5}), 45);
+    ReflectionUtil::SetValue(u"[Stage] Stage.Rig.Lamp", u"fuses", Array<int>{9});
+    EXPECT_EQ(Lamp::fuses, Array<int>{9});
+    EXPECT_THROW(ReflectionUtil::SetValue(type, u"colour", 1), Exception);
+
+    FieldInitializer::Execute(lamp);
+    FieldInitializer::Execute(type);
+    EXPECT_EQ(lamp->watts, 40);
+    EXPECT_EQ(Lamp::fuses, (Array<int>{1, 2}));
+}
+
+struct MorvoDimmerInterface : InterfaceBase<MorvoDimmerInterface> {
+    float GetLevel() const { return applied; }
+    void SetLevel(float level) { applied = level; }
+    float level_ = 0, applied = 0;
+};
+
+TEST_F(ToolkitTest, AServiceTakesItsValuesFromItsAssetWhenItStarts) {
+    using Dimmer = MorvoDimmerInterface;
+    TypeBuilder<Dimmer>(u"Stage", u"framework.MorvoDimmerInterface")
+        .Field(u"level_", &Dimmer::level_, reflection::Access::NonPublic, MorvoFrameworkFieldAttribute{})
+        .Property(u"Level", &Dimmer::GetLevel, &Dimmer::SetLevel);
+    WriteAsset(u"SerializedObjects/MorvoDimmerInterface", "nonsense\nlevel_ = 1,000.5\n");
+    Boot();
+    EXPECT_EQ(Dimmer::Instantiate().name, u"Dimmer");
+    RunFrames(2);
+    EXPECT_EQ(Dimmer::GetInstance()->applied, 1000.5f);
+}
+
+template <int>
+struct ModuleApp : FormApp {
+    ModuleApp() { forms_.Push(MakeRef<Easel>()); }
+};
+
+TEST_F(ToolkitTest, ASubApplicationBootsAndReturns) {
+    TypeBuilder<ModuleApp<0>>(u"Main", u"main.Main").Implements<IApplication>();
+    TypeBuilder<ModuleApp<1>>(u"Quiz", u"quiz.main.Main").Implements<IApplication>();
+    Start(std::make_shared<ModuleApp<0>>());
+    EXPECT_THROW(ApplicationManager::Boot(u"Missing", BootFlags::Default), Exception);
+
+    ApplicationManager::Boot(u"Quiz", 7, BootFlags::Default);
+    ASSERT_TRUE(RunFrames(3));
+    EXPECT_TRUE(dynamic_cast<ModuleApp<1>*>(&IApplication::GetInstance()));
+    EXPECT_EQ(Config::ROOT_FOLDER, u"Quiz/");
+
+    ApplicationManager::Boot(u"", BootFlags::Default);
+    ASSERT_TRUE(RunFrames(3));
+    EXPECT_TRUE(dynamic_cast<ModuleApp<0>*>(&IApplication::GetInstance()));
+    EXPECT_TRUE(ApplicationManager::IsRootApplication());
+}
+
+TEST_F(ToolkitTest, AStoredTaskTreeGoesOnWhereItWas) {
+    String steps;
+    const auto step = [&](TaskController&, Task& task, bool& finish) {
+        steps += Concat(task.Id.Value);
+        finish = task.Frame + 1 == task[0];
+    };
+    const auto lasting = [](int id, int frames) { return MakeRef<Task>(Id(id), Array<int>{frames}); };
+    TaskController tasks(step), restored(step);
+    tasks.Add(lasting(1, 1));
+    tasks.BeginChilds();
+    tasks.Add(lasting(2, 2));
+    tasks.Add(lasting(3, 1));
+    tasks.EndChilds();
+    tasks.Add(lasting(4, 1));
+    tasks.Update();
+    EXPECT_EQ(std::exchange(steps, u""), u"21");
+
+    ByteArrayOutputStream out;
+    tasks.Serialize(out);
+    ByteArrayInputStream in(out.ToByteArray());
+    restored.Deserialize(in);
+    restored.Update();
+    EXPECT_EQ(steps, u"234");
+    EXPECT_TRUE(restored.IsEmpty());
+}
+
+struct Crate : IBspObject {
+    std::optional<RectF> GetBspRect() const override { return place; }
+    RectF place{1, 1, 20, 20};
+};
+
+TEST(BspMap, FindsAnObjectOnceWhereverItMoves) {
+    BspMap<Crate> map(16, 16);
+    const auto crate = MakeRef<Crate>();
+    map.Add(crate);
+    EXPECT_EQ(map.GetRange(0, 0, 64, 64).Size(), 1);
+    map.Remove(crate);
+    crate->place = {-100, -100, 4, 4};
+    map.Update(crate);
+    EXPECT_EQ(map.GetCount(), 1);
+    EXPECT_EQ(map.GetRange(0, 0, 64, 64).Size(), 0);
+    EXPECT_EQ(map.GetRange(-101, -101, 8, 8).Size(), 1);
+}
+
+TEST_F(ToolkitTest, AnIntentCarriesItsBytesAndNoticesDamage) {
+    String text = IntentUtil::PackSendData({1, 2, 2, 3});
+    EXPECT_EQ(IntentUtil::UnpackReceivedData(text), (Bytes{1, 2, 2, 3}));
+    text[14] = text[14] == u'A' ? u'B' : u'A';
+    EXPECT_ANY_THROW(IntentUtil::UnpackReceivedData(text));
+}
+
+TEST_F(ToolkitTest, ALoaderRunsAgainOnlyWhatFailed) {
+    Boot();
+    String ran;
+    const LoadTask::TaskMethod load = [&](const String& name) {
+        ran += name;
+        if (ran == u"ab") throw IOException();
+    };
+    ResourceLoader loader;
+    for (const char16_t* name : {u"a", u"b", u"c", u"a"}) loader.Add(load, String(name));
+    EXPECT_THROW(loader.StartLoading(), IOException);
+    EXPECT_EQ(loader.GetProgress(), 66);
+    loader.StartLoading();
+    EXPECT_EQ(ran, u"abcb");
+}
+
+struct CountingRecorder : SaveRecorder {
+    CountingRecorder() : SaveRecorder(true) {}
+    void OnSaveSystem() override {}
+    void OnSaveGame(bool automatic) override {
+        const auto save = MakeRef<Property>();
+        save->bins.Resize(2);
+        SaveGame(automatic, save,
+                 {.pack = [](int id) { return Bytes{std::uint8_t(id + 7)}; },
+                  .postSave =
+                      [this](const Bytes& data) {
+                          written.Load(data);
+                          saves++;
+                      }});
+    }
+    Property written;
+    std::atomic<int> saves = 0;
+};
+
+TEST_F(ToolkitTest, TheRecorderSavesAtTheEndOfAFrameAndInTheBackground) {
+    Boot();
+    CountingRecorder recorder;
+    recorder.SaveGame(false, false);
+    EXPECT_EQ(recorder.saves, 0);
+    RunFrames();
+    EXPECT_EQ(recorder.saves, 1);
+    recorder.written = {};
+    recorder.SaveGame(true, true);
+    ASSERT_TRUE(RunUntil([&] { return recorder.saves == 2; }));
+    recorder.CancelAutoSave();
+    EXPECT_EQ(recorder.written.bins, (Array<Bytes>{{7}, {8}}));
+}
+
+TEST_F(ToolkitTest, AComponentIsDisposedWithItsChildrenWhenItsLastContainerLetsGo) {
+    Boot();
+    const auto panel = easel_->AddComponent(MakeRef<UIComponent>(u"panel"));
+    const auto child = panel->AddComponent(MakeRef<UIComponent>(u"child"));
+    const auto floating = panel->AddComponent(MakeRef<UIComponent>(u"tip"), ComponentDisplayMode::Float, 0);
+    int draws = 0;
+    child->PreDraw = [&](UIComponent&, Graphics&, Ptr<SurfaceBase>) { draws++; };
+    Paint([&](Graphics& g) { easel_->DrawComponents(g); });
+    EXPECT_EQ(draws, 1);
+    easel_->RemoveComponent(panel);
+    EXPECT_TRUE(child->IsDispose());
+    EXPECT_EQ(easel_->GetComponents(), Array<Ref<UIComponent>>{floating});
+}
+
+TEST_F(ToolkitTest, TheShellsOwnDialogAnswersWithTheFocusedButton) {
+    Boot();
+    Config::GUI_INPUTPANEL = true;
+    IApplication& app = IApplication::GetInstance();
+    app.StartGUI_Dialog(Dialog::DIALOG_YESNO, u"Title", u"Sure?", std::nullopt);
+    for (const int key : {host::key::RIGHT, host::key::RIGHT, host::key::RETURN}) PressKey(key);
+    EXPECT_TRUE(app.IsEndGUI());
+    EXPECT_EQ(app.GetGUI_Result(), Dialog::BUTTON_NO);
+}
+
+TEST_F(ToolkitTest, OnlyEnabledLeaderboardsAreLoaded) {
+    EXPECT_FALSE(Leaderboard::StartRankingLoad());
+    Leaderboard::SetData({u"0\tA\t0", u"1\tB", u"2\tC\t1\tTitle"});
+    EXPECT_EQ(Leaderboard::GetAllKey(), u"B|C");
+}
+
+struct PaintedToolkitTest : FormAppTest {
+    PaintedToolkitTest() : FormAppTest({.pixels = true}) {}
+};
+
+TEST_F(PaintedToolkitTest, TheFontToolTurnsMarkersIntoTheWantedColours) {
+    Boot();
+    GraphicsFontForm::outputFolder_ = host_.GetFiles().GetDataPath() + u"/";
+    const auto logo = MakeRef<GraphicsFont::Data>(u"logo.png", u"H", 24, 2, u"0,255,0", u"", u"", u"255,255,255");
+    Config::ENGINE_EDITOR = true;
+    GraphicsFont::Create(logo, false);
+    Config::ENGINE_EDITOR = false;
+    RunFrames(6);
+    ASSERT_TRUE(logo->image_);
+    const Array<int> pixels = logo->image_->GetARGBPixels(0, 0, logo->image_->GetWidth(), logo->image_->GetHeight());
+    EXPECT_TRUE(pixels.Contains(Graphics::LIME));
+    EXPECT_TRUE(pixels.Contains(Graphics::WHITE));
+}
+
+}  // namespace
+}  // namespace morvo::test
