@@ -12,9 +12,17 @@ void TakeRegular(SubForm& window) {
     window.value1_ = filled - slots.begin();
 }
 
+// Gives the regular programme a few broadcasts to show.
+void AirRegular(SubForm& window) {
+    TakeRegular(window);
+    Bangumi& programme = *window.bangumi_;
+    programme.housouNum_ = 5;
+    for (int i = 0; i < programme.housouNum_; i++) (*programme.regularSales_)[i] = CurrentArea().zinkou_ * (7 - i) / 20;
+}
+
 void ChoosePolicy(SubForm& window) {
     TakeRegular(window);
-    window.item_ = Game().itemData_[9];
+    window.item_ = Game().itemData_[ItemData::ITEMID_HOUSOU_HOUSHIN];
 }
 
 void Reorganise(SubForm& window) {
@@ -35,7 +43,8 @@ Array<WindowSample> ScheduleSamples() {
         {SubForm::TYPE_BANGUMI_HYOU2, TakeRegular},
         {SubForm::TYPE_BANGUMI_HOUSOU_HOUSHIN, ChoosePolicy},
         {SubForm::TYPE_BANGUMI_SAIHEN_MENU, Reorganise},
-        {SubForm::TYPE_WIN, TakeRegular},
+        {SubForm::TYPE_BANGUMI_HYOU, AirRegular},
+        {SubForm::TYPE_WIN, AirRegular},
         {SubForm::TYPE_TREND, Trend},
     };
 }

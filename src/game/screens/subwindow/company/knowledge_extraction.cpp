@@ -117,14 +117,14 @@ void DrawViewing(Graphics& g, const SubForm& form, const Rect& picture) {
     DrawRecordedSet(g, programme, screen,
                     programme.GetSetdata()->GetOffSet(screen.Width, screen.Height) + Point(0, 10));
 
-    const Point seat(picture.GetRight() - 28, picture.Y + 44);
+    const Point seat(picture.GetRight() - 28, picture.Y + 47);
     const bool typing = form.mode_ >= COUNTING && form.mode_ <= CONVERTING && !Blinks(form.frame_, 2);
     DeskScene(g, *Game().characters_[CHARA_HISYO], seat.X, seat.Y).DrawAtComputer(typing ? SIT_OPERATE2 : SIT_OPERATE1);
     if (!AwaitsPlayer(form)) return;
     const int words = form.mode_ == WAITING ? FUKIDASHI_GANBARUZO
                       : form.mode_ == DONE  ? FUKIDASHI_KANRYOU
                                             : FUKIDASHI_ACHAA;
-    Game().DrawFukidashi(g, seat.X, seat.Y - 42, words, form.frame_);
+    Game().DrawFukidashi(g, seat.X, seat.Y - 33, words, form.frame_);
 }
 
 void DrawBroadcasts(Graphics& g, Extraction work, const Rect& picture) {

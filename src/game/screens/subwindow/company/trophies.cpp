@@ -63,7 +63,8 @@ void DrawTrophy(Graphics& g, const Rect& niche, const AwardData& award) {
     const bool won = award.prizeCount_ > 0;
     {
         const BlendModeScope silhouette(g, Graphics::BLEND_COLOR, UNKNOWN_GRAY, !won);
-        Game().DrawChipModel(g, *award.GetModel(), niche, 12);
+        // Moved so that a trophy of one cell stands in the middle.
+        Game().DrawChipModel(g, *award.GetModel(), Rect(niche.X, niche.Y, niche.Width - 16, niche.Height), 0);
     }
     if (won) UifSprite(RESUIF_CHECK_MARK)->DrawAnchor(g, niche.X + 5, niche.Y + 5, 0, LEFT);
     if (won && IsOnShow(award)) UifSprite(RESUIF_CHECK_MARK)->DrawAnchor(g, niche.X + 5, niche.Y + 5, 1, LEFT);

@@ -68,13 +68,15 @@ void DrawPeople(Graphics& g, const SubForm& form, const Rect& picture) {
     DrawCheering(g, CHARA_SYATYOU, picture.GetRight() - 16, picture.GetBottom() - 3, cheer);
 }
 
+// Under the picture, which is too low to hold them above the faces.
 void DrawHearts(Graphics& g, const SubForm& form, const Rect& picture) {
     const Ref<Seb>& plate = EventSprite(RESEVENT_SHINMITSUDO_WAKU);
     const int level = GetCelebratedLevel(*form.zimusyo_);
     const int heart = WidthOf(ComSprite(RESCOM_HEART00));
     const int x = picture.GetCenter().X;
-    const int y = picture.Y + 10 + HeightOf(plate) / 2;
-    plate->DrawAnchor(g, x, picture.Y + 10, 0, CENTER);
+    const int top = picture.GetBottom() + 2;
+    const int y = top + HeightOf(plate) / 2;
+    plate->DrawAnchor(g, x, top, 0, CENTER);
     DrawLabel(g, u"親密度", x - 16, y, DARK_BLUE, RIGHT_MIDDLE);
     Game().DrawGaugeHeart(g, x - 10, y, form.frame_ < HEART_FRAME ? level - 1 : level, ZimusyoData::LEVEL_MAX);
     if (form.frame_ > SPARKS_FRAME) {

@@ -73,13 +73,13 @@ void DrawScout(Graphics& g, const Window& window, const Character& scout, int en
     const int y = window.headerY + 6;
     const bool english = Speaks(Languages::English);
     Game().DrawHuman(g, box.left + 11, box.top, RESBODY_BUSTUP, DIR_LEFT, scout.id_);
-    DrawLabelIn(g, scout.name_, box.left + 20, y, english ? 80 : 90, BLACK, LEFT_MIDDLE);
+    DrawLabelIn(g, scout.name_, box.left + 20, y, 80, BLACK, LEFT_MIDDLE);
     {
         const FontScope small(g, english ? 9 : 10);
-        DrawLabel(g, u"ｽﾀﾐﾅ", box.right - 74, y, RED, RIGHT_MIDDLE);
+        DrawLabel(g, u"ｽﾀﾐﾅ", box.right - 80, y, RED, RIGHT_MIDDLE);
     }
-    Game().DrawPowerGauge(g, box.right - 72, y - 5, scout.energy_, scout.GetStatus(Character::STATUS_ENERGY));
-    DrawLabel(g, Concat(scout.energy_), box.right - 23, y, scout.energy_ < energyNeeded ? RED : BLACK, RIGHT_MIDDLE);
+    Game().DrawPowerGauge(g, box.right - 79, y, scout.energy_, scout.GetStatus(Character::STATUS_ENERGY));
+    DrawLabel(g, Concat(scout.energy_), box.right - 19, y, scout.energy_ < energyNeeded ? RED : BLACK, RIGHT_MIDDLE);
     DrawLabel(g, Concat(-energyNeeded), box.right, y, RED, RIGHT_MIDDLE);
 }
 
