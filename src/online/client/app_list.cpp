@@ -59,6 +59,7 @@ void MorvoBase::LoadAppList() {
             if (!data) continue;
             if (cached) Encrypter::Decode(*data);
             AppList list = LoadAppList(*data);
+            const std::lock_guard guard(lock_);
             if (list.date <= appListDate_) continue;
             appList_ = std::move(list.apps);
             appListDate_ = list.date;
@@ -85,12 +86,31 @@ MorvoBase::AppList MorvoBase::LoadAppList(const Bytes& data) {
 }
 
 Array<GameAppli> MorvoBase::GetAppList(bool languageOnly, bool releaseOnly) {
-    if (appList_.IsEmpty()) LoadAppList();
+    if (Locked(appList_).IsEmpty()) LoadAppList();
     Array<GameAppli> apps;
-    for (const GameAppli& app : appList_) {
+    for (const GameAppli& app : Locked(appList_)) {
         if ((!languageOnly || IsForCurrentLanguage(app)) && (!releaseOnly || IsReleasedHere(app))) apps.Add(app);
     }
     return apps;
+}
+
+MorvoBase::Body MorvoBase::ConnectAppList(int localFileDate) {
+    if (!IsUpdateAppList) return std::nullopt;
+    Bytes reply = Connect(Concat(GetCommonServer(), u"com/cgi/appli.php?mode=update&date=", localFileDate));
+    return reply.IsEmpty() ? Body() : std::move(reply);
+}
+
+void MorvoBase::RefreshAppList() {
+    Body data = ConnectAppList(Locked(appListDate_));
+    if (!data) return;
+    AppList list = LoadAppList(*data);
+    {
+        const std::lock_guard guard(lock_);
+        appList_ = std::move(list.apps);
+        appListDate_ = list.date;
+    }
+    Encrypter::Encode(*data);
+    Storage::Write(Storage::MEDIA_DATAFOLDER, false, String(APPLIST_FILE), *data);
 }
 
 }  // namespace morvo

@@ -1,8 +1,11 @@
 // MorvoBase: the singleton, the play state and reserved saves.
 
-#include "core/config.h"
+#include "host/host.h"
+#include "host/system.h"
 #include "online/morvo_base.h"
+#include "platform/ads/tapjoy.h"
 #include "platform/services/notify_manager.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {
@@ -35,10 +38,19 @@ void MorvoBase::SetReserveSave(bool all) {
     }
 }
 
-String MorvoBase::URL_SP() {
-    return Concat(Config::GetSetting("servers.support"), u"/",
-                  Config::GetSetting("servers.support_segment", u"k7QmTz2W"),
-                  Config::IsDevelopment() ? u"/save_debug.php" : u"/save.php", u"?pid=", Config::PID);
+void MorvoBase::SetOfflineMode(bool offline) {
+    OfflineMode = offline;
+    IsUpdateAppList = !offline;
+    IsUpdateLineup = !offline;
+}
+
+bool MorvoBase::CheckNetwork() { return host::Get().GetSystem().IsNetworkReachable(); }
+
+Ptr<ITapjoy> MorvoBase::GetTapjoy() {
+    return IApplication::RunOnUiThread([]() -> Ptr<ITapjoy> {
+        if (!Tapjoy::GetInstance()) return nullptr;
+        return &*Tapjoy::GetInstance();
+    });
 }
 
 }  // namespace morvo

@@ -1,0 +1,157 @@
+#include "core/io/utf8_bytes.h"
+#include "core/log.h"
+#include "online/http/clock_time.h"
+#include "online/morvo_base.h"
+#include "storage/stream_util.h"
+#include "support/device_test.h"
+#include "support/loopback_server.h"
+
+namespace morvo {
+namespace {
+
+const std::string LOGIN_REPLY = "OK\n120\n1700000000000\n77\n88\n5\n-\na,0x1F,x";
+
+class Client : public MorvoBase {
+public:
+    Client() { instance_ = this; }
+    void Save() override {}
+    void SaveAll() override {}
+};
+
+std::string Block(const std::string& bytes) { return std::string(3, '\0') + static_cast<char>(bytes.size()) + bytes; }
+
+class ServiceTest : public test::DeviceTest {
+protected:
+    ServiceTest() {
+        Config::POST_MARK = false;
+        for (const char* key : {"servers.common", "servers.backup", "servers.support"})
+            host_.GetSettings().Set(key, server_.Url());
+        server_.AnswerWith([this](const httplib::Request& request) {
+            const std::string script = request.path.substr(request.path.rfind('/') + 1);
+            return replies_.contains(script) ? replies_[script] : "OK\n";
+        });
+    }
+    ~ServiceTest() override { ClockTime::Destroy(); }
+
+    void Reply(const std::string& script, const std::string& reply) {
+        const auto guard = server_.Stall();
+        replies_[script] = reply;
+    }
+
+    // A new run of the application.
+    Client& Boot(const Bytes& state = {}) {
+        Client& client = clients_.emplace_back();
+        client.Init(100, server_.Url(), server_.Url(), state, MorvoBase::NETLEVEL_LOW);
+        return client;
+    }
+
+    // The unscrambled addresses at which a script was asked.
+    Array<String> Calls(const std::string& script) {
+        Array<String> calls;
+        for (const auto& request : server_.GetRequests()) {
+            if (request.path.ends_with("/" + script)) calls.Add(MorvoBase::DecodeUrl(FromUtf8(request.target)));
+        }
+        return calls;
+    }
+
+    static bool Has(const String& text, StringView part) { return text.find(part) != String::npos; }
+
+    std::map<std::string, std::string> replies_{{"login.php", LOGIN_REPLY}};
+    test::LoopbackServer server_;
+    std::list<Client> clients_;
+};
+
+TEST_F(ServiceTest, StartUpLogsInAndReportsTheBootBehindAScrambledQuery) {
+    Client& client = Boot();
+    client.Start();
+    EXPECT_TRUE(client.IsStart());
+    EXPECT_EQ(client.GetUserIdInt(), 77);
+    EXPECT_EQ(client.GetLatestVersion(), 120);
+    EXPECT_EQ(client.GetArgumentInt(1), 31);
+    EXPECT_TRUE(Has(Calls("counter.php")[0], u"/android/gm1000/cgi/counter.php?values=first_boot+1,boot+1&"));
+    EXPECT_FALSE(server_.GetRequests()[1].has_param("values"));
+}
+
+TEST_F(ServiceTest, AGarbledLoginKeepsTheIdsAndNoServerMeansNoRequest) {
+    Client unset;
+    EXPECT_THROW(MorvoBase::Connect(u"gift.php"), IOException);
+    EXPECT_TRUE(server_.GetRequests().empty());
+
+    Client& client = Boot();
+    client.ConnectLogin(true, false);
+    Reply("login.php", "OK\n1\n2\n666\n666\n<html>");
+    EXPECT_THROW(client.ConnectLogin(true, false), FormatException);
+    EXPECT_EQ(client.GetUserId(), u"77");
+}
+
+TEST_F(ServiceTest, DeferredRequestsOutliveARestartAndMaintenanceButNotTheirTries) {
+    Client& first = Boot();
+    for (int i = 0; i < 200; i++) first.AccessCounter(MorvoBase::ACCESSCOUNT_USER, Concat(i));
+    MorvoBase::ConnectAsync(u"later.php", Bytes{1, 2}, 1, -1);
+    MorvoBase::ConnectAsync(u"last.php", {});
+    Client& client = Boot(first.Write());
+    Reply("later.php", "NG\n2\nclosed");
+    client.ConnectLogin(true, false);
+    EXPECT_EQ(client.GetAsyncConnectNum(), 2);
+    Reply("later.php", "NG\n1\nno");
+    client.ExecuteConnectTask();
+    EXPECT_EQ(client.GetAsyncConnectNum(), 1);
+    client.ExecuteConnectTask();
+    EXPECT_EQ(client.GetAsyncConnectNum(), 0);
+    EXPECT_EQ(Calls("later.php").Size(), 2);
+    EXPECT_EQ(Calls("last.php").Size(), 1);
+}
+
+TEST_F(ServiceTest, TheNextStartUpIsAnsweredFromOneBatch) {
+    Client& client = Boot();
+    client.ConnectLogin(true, false);
+    client.StartConnectBatching();
+    MorvoBase::Connect(u"friend_get.php");
+    client.EndConnectBatching();
+    Reply("batch.php", "OK\n" + Block("OK\nbatched"));
+    client.StartConnectBatching();
+    EXPECT_EQ(FromUtf8Bytes(MorvoBase::Connect(u"friend_get.php")), u"batched");
+    EXPECT_EQ(Calls("friend_get.php").Size(), 1);
+    EXPECT_TRUE(MorvoBase::Connect(u"friend_get.php").IsEmpty());
+}
+
+TEST_F(ServiceTest, ABackupGoesUpCompressedAndOnlyToAHostName) {
+    Client& client = Boot();
+    client.SetBackupMethod([] { return Bytes(500, 7); });
+    EXPECT_TRUE(client.BackupUpload());
+    const std::string body = server_.GetRequests().back().body;
+    EXPECT_TRUE(body.starts_with("ZIP"));
+    EXPECT_EQ(MorvoBase::Expand(Bytes(body.begin(), body.end())), Bytes(500, 7));
+    Reply("server.php", "OK\nuser@elsewhere/path");
+    EXPECT_THROW(client.BackupUpload(), IOException);
+}
+
+TEST_F(ServiceTest, SupportSavesTravelInPiecesAndAShortOneDeletesNothing) {
+    Progress progress;
+    MorvoBase::SpOut(&progress, Bytes((1 << 20) + 1, 3));
+    EXPECT_EQ(server_.GetRequests().size(), 3u);
+    EXPECT_EQ(progress.GetValue(), 100);
+    for (const std::string piece : {"abc", "abcd"}) {
+        server_.AnswerWith([piece](const httplib::Request& request) -> std::string {
+            return request.has_param("size") ? "4" : request.has_param("pos") ? piece : "OK\n";
+        });
+        if (piece == "abc") {
+            EXPECT_THROW(MorvoBase::SpIn(nullptr, u"12"), IOException);
+        } else {
+            EXPECT_EQ(FromUtf8Bytes(MorvoBase::SpIn(nullptr, u"12")), u"abcd");
+        }
+        EXPECT_EQ(server_.GetRequests().back().has_param("delete"), piece == "abcd");
+    }
+}
+
+TEST_F(ServiceTest, GameDataIsGroupedQuotedAndMatchedToItsRow) {
+    const auto number = [](char value) { return std::string(3, '\0') + value; };
+    Reply("gamedata.php", "OK\n" + Block(number(77) + number(88) + number(2) + number(1) + Block("v0") + Block("42")));
+    const GameDataRecord row = Boot().ConnectGameData({}, GameDataRecord(88, 2, u"s1=O'Neil,v0", true));
+    EXPECT_EQ(row.GetInteger(u"v0"), 42);
+    EXPECT_TRUE(Has(Calls("gamedata.php")[0], u"mode=set,get&"));
+    EXPECT_EQ(MorvoBase::CorrectWhereGameData(u"s1=O'Neil,v0>=3,s2="), u"s1='O''Neil',v0>=3,s2=");
+}
+
+}  // namespace
+}  // namespace morvo
