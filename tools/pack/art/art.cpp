@@ -2,6 +2,9 @@
 
 #include <future>
 
+#include "core/config.h"
+#include "storage/codecs.h"
+
 namespace quendrast::pack {
 namespace {
 
@@ -75,6 +78,11 @@ Bytes MakeBankArchive(Project& project, const BankKind& kind, const Bank& japane
     for (const std::string& text : project.ListFiles("content/art/" + kind.name, ".txt")) {
         files[std::filesystem::path(text).filename()] = ToBytes(project.ReadText(text));
     }
+    for (const std::string& table : project.ListFiles("content/art/" + kind.name, ".tsv")) {
+        std::string text = project.ReadText(table);
+        text.erase(text.find_last_not_of('\n') + 1);
+        files[std::filesystem::path(table).stem().string() + ".bin"] = Compressor::Compress(ToBytes(text));
+    }
     for (auto& [name, content] : ListsAndAnimations(project.problems, kind, english)) {
         if (!files.contains(name) || files[name] != content) files[ENGLISH_FOLDER + name] = std::move(content);
     }
@@ -106,6 +114,7 @@ Edition PaintEdition(Project& project, Tongue tongue) {
 }  // namespace
 
 void CompileArt(Project& project) {
+    Config::LOG_COMPRESS = false;  // the timing needs a host, and this tool runs without one
     Project second(project.GetRoot(), project.GetCache());
     auto paintingEnglish = std::async(std::launch::async, PaintEdition, std::ref(second), Tongue::English);
     const Edition japanese = PaintEdition(project, Tongue::Japanese);

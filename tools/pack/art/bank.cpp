@@ -59,6 +59,8 @@ const std::vector<BankKind>& GetBankKinds() {
         {"load", "load.dat"},
         {"banner", "banner.dat", "", 0, false, false, true},
         {"connect", "connect.dat", "", 0, false, false, true},
+        {"lineup", "lineup.dat", "", 0, false, false, true},
+        {"lineup_layout", "lineup_layout.dat"},
         {"morvolib", "morvolib", "", 0, false, true},
     };
     return kinds;

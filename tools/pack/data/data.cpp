@@ -1,12 +1,15 @@
 #include "pack/data/data.h"
 
+#include "core/io/output_stream.h"
 #include "pack/data/english.h"
 #include "pack/rules/rules.h"
+#include "storage/stream_util.h"
 
 namespace quendrast::pack {
 namespace {
 
 const std::string LOOSE_ASSETS = "content/assets";
+const std::string APP_LIST = "content/online/applist.csv";
 const std::string LANGUAGE_PACKS = "content/languages";
 
 std::vector<const Record*> InFileOrder(const Table& table) {
@@ -31,6 +34,14 @@ std::string FileText(const Table& table, Tongue tongue) {
     return text;
 }
 
+// The list of the maker's applications, with the earliest date, so that any list from the server replaces it.
+Bytes MakeAppList(const Project& project) {
+    ByteArrayOutputStream os;
+    StreamUtil::WriteInt(os, 1);
+    StreamUtil::WriteString(os, FromUtf8(project.ReadText(APP_LIST)));
+    return os.ToByteArray();
+}
+
 }  // namespace
 
 void CompileData(Project& project) {
@@ -49,6 +60,7 @@ void CompileData(Project& project) {
     FileSet maps;
     for (const MapLayout& map : ReadMapLayouts(project, database)) maps[map.entry] = ToBytes(map.ToText());
     project.AddAsset("map.dat", MakeArchive(maps));
+    if (std::filesystem::exists(project.GetRoot() / APP_LIST)) project.AddAsset("applist.txt", MakeAppList(project));
 
     // The framework's own language packs. English needs none, but the archive must be there.
     project.AddAsset("MorvoLibrary.resource.langpack.bytes", MakeArchive({}));
