@@ -14,8 +14,8 @@ namespace quendrast::playtest {
 // The real game on the real pack. A test plays a script, and may then go on by hand.
 class PlayedGameTest : public test::HostTest {
 protected:
-    explicit PlayedGameTest(const std::string& locale = "en_US")
-        : HostTest({.locale = locale, .realPack = true, .realPlugin = true}) {}
+    explicit PlayedGameTest(const std::string& locale = "en_US", bool pixels = false)
+        : HostTest({.pixels = pixels, .locale = locale, .realPack = true, .realPlugin = true}) {}
 
     void TearDown() override { test_.Finish(); }
 

@@ -9,12 +9,18 @@ namespace {
 
 using namespace studio;
 
-TEST_F(PlayedGameTest, AWholeGameReachesItsEndingAndLeavesAScore) {
+TEST_F(PlayedGameTest, AWholeGameReachesItsEndingAndLeadsToTheNext) {
     Play("new-game\nautoplay 16 6");
     EXPECT_EQ(SaveInt(SAVEI_ENDING), 1);
     EXPECT_GT(SaveInt(SAVEI_HOUSOU_KAISHI_KAISUU), 30);
     EXPECT_GE(Game().GetRank(), GRADE_D);
     EXPECT_GT(Game().GetHighScore(), 0);
+
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
+    player_.StartNewGame();
+    ASSERT_EQ(SaveInt(SAVEI_YEAR), 1);
+    player_.PlayTo(1, 12);
+    EXPECT_GT(SaveInt(SAVEI_HOUSOU_KAISHI_KAISUU), 0);
 }
 
 struct JapaneseGameTest : PlayedGameTest {
@@ -34,10 +40,12 @@ TEST_F(PlayedGameTest, ASavedGameComesBackAsItWas) {
     Game().SaveGame();
 
     FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
-    player_.ContinueGame();
+    test_.RunFrames(2);
+    Game().LoadGame(0);
     EXPECT_EQ(DateCode(), date);
     EXPECT_EQ(Game().GetMoney(), money);
     EXPECT_EQ(Game().bangumiList_.Size(), shows);
+    player_.ContinueGame();
     player_.PlayTo(3, 6);
 }
 

@@ -25,6 +25,7 @@ constexpr int MAX_ACTS = 30'000;
 
 // Rows and buttons of the windows on the way.
 constexpr int START_GAME = 1;
+constexpr int START_CARRIED_OVER = 1;
 constexpr int YES = 0;
 constexpr int DECIDE_ON_SET = 0;
 constexpr int ADJUST_SET = 1;
@@ -81,7 +82,9 @@ void Player::OpenSaveBoxes() {
 
 void Player::StartNewGame() {
     OpenSaveBoxes();
-    if (Game().frmTitle_->GetSelectedBox().HasGame()) throw Failure("the first slot already holds a game");
+    const auto isTaken = [](int slot) { return SaveBox{slot, false}.HasGame() || SaveBox{slot, true}.HasGame(); };
+    if (isTaken(0)) Press(key::RIGHT);
+    if (isTaken(Game().frmTitle_->selectSave_)) throw Failure("both slots already hold a game");
     PlayUntil("a new game", IsGameRunning);
 }
 
@@ -135,6 +138,7 @@ void Player::ActInWindow(SubForm& window) {
     }
     switch (window.type_) {
         case SubForm::TYPE_NEWGAME: return Choose(window.select_, START_GAME, key::DOWN);
+        case SubForm::TYPE_HIKITSUGI: return Choose(window.select2_, START_CARRIED_OVER, key::UP);
         case SubForm::TYPE_DIALOG: return Choose(window.select_, YES, key::LEFT);
         case SubForm::TYPE_MAIN_MENU:
             // Producing is the first entry under the first entry.

@@ -21,7 +21,7 @@ class Player {
 public:
     explicit Player(Playtest& test) : test_(test) {}
 
-    // Both go from the title screen to the first frame of the game, in the first slot.
+    // Both go from the title screen to the first frame of the game, in the first slot that will do.
     void StartNewGame();
     void ContinueGame();
 
