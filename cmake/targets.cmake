@@ -4,7 +4,7 @@
 function(add_folder_sources target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-    target_sources(${target} PRIVATE ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_sources(${target} PRIVATE ${sources})
 endfunction()
 
 # Precompiles a header of src/. The angle brackets keep the checkout's path out of the compiler cache's key.

@@ -40,10 +40,4 @@ std::vector<std::string> Faults::Take() {
     return std::exchange(ledger.untaken, {});
 }
 
-void NotBuilt(const char* function) {
-    const NotSupportedException error(Concat(u"not built yet: ", FromUtf8(function)));
-    Faults::Note(error);
-    throw error;
-}
-
 }  // namespace morvo

@@ -17,7 +17,4 @@ struct Faults {
     static std::vector<std::string> Take();
 };
 
-// Stands in for a body that is still to come: notes a fault, then throws.
-[[noreturn]] void NotBuilt(const char* function = __builtin_FUNCTION());
-
 }  // namespace morvo
