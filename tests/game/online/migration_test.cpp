@@ -46,19 +46,38 @@ protected:
         RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, SAVED_GAME);
         Serve({{"migration.php", {"OK\nAB12"}}});
         Open(MigrationForm::CreateMigration());
-        Press(key::RETURN);
-        RunFrames(20);
-        TapText(u"Yes");
+        ChooseToSend();
         EXPECT_TRUE(WaitFor([] { return Top<TitleForm>() != nullptr; }));
         return RequestsFor("migration.php").at(0).body;
     }
 
     void Receive(const std::string& saves) {
         Serve({{"migration.php", {"OK\n" + saves, "OK\n1"}}});
-        plugin_->inputAnswers.push_back({true, u"AB12"});
         Open(MigrationForm::CreateMigration());
+        ChooseToReceive();
+    }
+
+    // On the open migration screen.
+    void ChooseToSend() {
+        Press(key::RETURN);
+        RunFrames(20);
+        TapText(u"Yes");
+    }
+
+    void ChooseToReceive() {
+        plugin_->inputAnswers.push_back({true, u"AB12"});
         Press(key::DOWN);
         Press(key::RETURN);
+    }
+
+    // From the error message over the migration screen, back to the title.
+    void LeaveAfterTheError() {
+        RunFrames(20);
+        Press(key::RETURN);
+        ASSERT_TRUE(RunUntilTop<MigrationForm>());
+        RunFrames(2);
+        TapText(u"Back");
+        EXPECT_TRUE(Top<TitleForm>());
     }
 
     static Bytes ReadSave() { return RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1); }
@@ -102,9 +121,7 @@ TEST_F(MigrationTest, DISABLED_SendingDevice) {
     RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, SAVED_GAME);
     MorvoService::GetInstance().Init(100, address, address, {}, MorvoBase::NETLEVEL_LOW);
     Open(MigrationForm::CreateMigration());
-    Press(key::RETURN);
-    RunFrames(20);
-    TapText(u"Yes");
+    ChooseToSend();
     ASSERT_TRUE(WaitFor([] { return Top<TitleForm>() != nullptr; }));
     EXPECT_TRUE(Migration::IsMigrationStarted());
     EXPECT_EQ(MyMigration::GetInstance().migSave_.strs[MIGSAVES_MIGRATION_CODE], u"AB12");
@@ -118,10 +135,8 @@ TEST_F(MigrationTest, AGameSentFromOneDataFolderIsReceivedIntoAnother) {
     EXPECT_NE(ReadSave(), SAVED_GAME);
 
     MorvoService::GetInstance().Init(100, server_.Url(), server_.Url(), {}, MorvoBase::NETLEVEL_LOW);
-    plugin_->inputAnswers.push_back({true, u"AB12"});
     Open(MigrationForm::CreateMigration());
-    Press(key::DOWN);
-    Press(key::RETURN);
+    ChooseToReceive();
     ASSERT_TRUE(WaitFor([] { return Migration::migrationReboot_; }));
     BootToTitle();
     EXPECT_EQ(ReadSave(), SAVED_GAME);
@@ -154,15 +169,7 @@ TEST_P(FaultyServerTest, IsReportedAndChangesNoSave) {
         host_.GetSettings().Set("http.timeout_seconds", u"2");
         stalled = server_.Stall();
     }
-    if (sending) {
-        Press(key::RETURN);
-        RunFrames(20);
-        TapText(u"Yes");
-    } else {
-        plugin_->inputAnswers.push_back({true, u"AB12"});
-        Press(key::DOWN);
-        Press(key::RETURN);
-    }
+    sending ? ChooseToSend() : ChooseToReceive();
     // What the server said, made harmless, or else the advice to check the connection.
     const StringView expected =
         fault == Fault::GARBLED ? u"(body)502 Bad" : u"Make sure to allow connection to network";
@@ -176,12 +183,7 @@ TEST_P(FaultyServerTest, IsReportedAndChangesNoSave) {
     if (fault != Fault::SLOW) {
         EXPECT_EQ(RequestsFor("migration.php").size(), fault == Fault::DOWN ? 0u : 1u);
     }
-    RunFrames(20);
-    Press(key::RETURN);
-    ASSERT_TRUE(RunUntilTop<MigrationForm>());
-    RunFrames(2);
-    TapText(u"Back");
-    EXPECT_TRUE(Top<TitleForm>());
+    LeaveAfterTheError();
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Fault, bool>>& info) {
@@ -231,12 +233,7 @@ TEST_F(MigrationTest, ADamagedReplyIsNeitherConfirmedNorSavedAndLeavesAWayOut) {
         ASSERT_TRUE(WaitFor([&] { return Shows(u"Something went wrong"); }));
         EXPECT_EQ(RequestsFor("migration.php").size(), before + 1);
         EXPECT_EQ(ReadSave(), SAVED_GAME);
-        RunFrames(20);
-        Press(key::RETURN);
-        ASSERT_TRUE(RunUntilTop<MigrationForm>());
-        RunFrames(2);
-        TapText(u"Back");
-        EXPECT_TRUE(Top<TitleForm>());
+        LeaveAfterTheError();
     }
 }
 
