@@ -85,27 +85,28 @@ protected:
 
     // A migration service with a memory: what one device sends under "AB12", another can read.
     void ServeMigrations() {
-        server_.AnswerWith([this](const httplib::Request& request) -> std::string {
+        server_.AnswerWith([stored = stored_](const httplib::Request& request) -> std::string {
             const std::string script = request.path.substr(request.path.rfind('/') + 1);
             if (script == "login.php") return LOGIN;
             if (script != "migration.php") return "OK\n";
             const String query = MorvoBase::DecodeUrl(FromUtf8(request.target));
             const auto has = [&](StringView part) { return query.find(part) != String::npos; };
             if (has(u"mode=start")) {
-                stored_ = request.body;
+                *stored = request.body;
                 return "OK\nAB12";
             }
-            if (has(u"mode=read")) return has(u"pw=AB12") ? "OK\n" + stored_ : "NG\n3\nNo such code";
+            if (has(u"mode=read")) return has(u"pw=AB12") ? "OK\n" + *stored : "NG\n3\nNo such code";
             return "OK\n1";
         });
     }
 
     std::string Stored() {
         const auto guard = server_.Stall();
-        return stored_;
+        return *stored_;
     }
 
-    std::string stored_;
+    // The server's answers share it, so it lasts until the server has stopped.
+    std::shared_ptr<std::string> stored_ = std::make_shared<std::string>();
 };
 
 // Started only by the test below, as a device of its own.
