@@ -102,6 +102,26 @@ TEST_F(ServiceTest, DeferredRequestsOutliveARestartAndMaintenanceButNotTheirTrie
     EXPECT_EQ(Calls("last.php").Size(), 1);
 }
 
+TEST_F(ServiceTest, CountsMadeWhileASendFailsJoinTheOnesThatWereNotSent) {
+    Client& client = Boot();
+    client.ConnectLogin(true, false);
+    client.AccessCounter(MorvoBase::ACCESSCOUNT_COMMON, u"shop");
+    std::atomic<bool> failing = true;
+    server_.AnswerWith([&](const httplib::Request& request) -> std::string {
+        if (!request.path.ends_with("/counter.php")) return LOGIN_REPLY;
+        if (!failing) return "OK\n";
+        client.AccessCounter(MorvoBase::ACCESSCOUNT_COMMON, u"shop");  // while the request is under way
+        return "NG\n1\nbusy";
+    });
+    EXPECT_THROW(client.ConnectAccessCounter(), std::exception);
+    failing = false;
+    client.ConnectAccessCounter();
+    const Array<String> sent = Calls("counter.php");
+    ASSERT_GE(sent.Size(), 2);
+    EXPECT_TRUE(Has(sent[sent.Size() - 2], u"values=shop+1&"));
+    EXPECT_TRUE(Has(sent[sent.Size() - 1], u"values=shop+2&"));
+}
+
 TEST_F(ServiceTest, TheNextStartUpIsAnsweredFromOneBatch) {
     Client& client = Boot();
     client.ConnectLogin(true, false);
