@@ -122,6 +122,28 @@ TEST_F(ServiceTest, CountsMadeWhileASendFailsJoinTheOnesThatWereNotSent) {
     EXPECT_TRUE(Has(sent[sent.Size() - 1], u"values=shop+2&"));
 }
 
+TEST_F(ServiceTest, WhileATaskIsSentTheQueueCanBeReadAndSavedAndASecondDrainLeavesAtOnce) {
+    host_.GetSettings().Set("http.timeout_seconds", u"5");  // a drain that held the queue would fail, not hang
+    Client& client = Boot();
+    client.ConnectLogin(true, false);
+    MorvoBase::ConnectAsync(u"later.php", Bytes{1, 2});
+    int queued = -1;
+    Bytes state;
+    server_.AnswerWith([&](const httplib::Request& request) -> std::string {
+        if (!request.path.ends_with("/later.php")) return LOGIN_REPLY;
+        queued = client.GetAsyncConnectNum();
+        state = client.Write();
+        client.ExecuteConnectTask();
+        return "OK\n";
+    });
+    client.ExecuteConnectTask();
+    EXPECT_EQ(Calls("later.php").Size(), 1);
+    const auto answered = server_.Stall();
+    EXPECT_EQ(queued, 1);
+    EXPECT_EQ(client.GetAsyncConnectNum(), 0);
+    EXPECT_EQ(Boot(state).GetAsyncConnectNum(), 1);
+}
+
 TEST_F(ServiceTest, TheNextStartUpIsAnsweredFromOneBatch) {
     Client& client = Boot();
     client.ConnectLogin(true, false);
