@@ -53,6 +53,13 @@ public:
         activities.emplace_back(intent, className);
         return startsActivities;
     }
+    // Where pictures are shared from: a real folder, since the chooser waits for the file.
+    Text sharedFolder;
+    Text GetSharedFolder() override { return sharedFolder; }
+    bool SaveToSharedFolder(const Text& name, const Data& data) override {
+        host::Get().GetFiles().Write(sharedFolder + u"/" + name, data);
+        return ScriptedPlugin::SaveToSharedFolder(name, data);
+    }
     bool IsInstalledApplication(const Text& package) override {
         return companion && package == VurudOzer::PACKAGE_NAME();
     }
@@ -60,7 +67,7 @@ public:
 
 class SocialTest : public FormAppTest {
 protected:
-    SocialTest() {
+    explicit SocialTest(const TestHostOptions& options = {}) : FormAppTest(options) {
         host_.SetPlugin(device_);
         Boot();
     }
@@ -86,6 +93,24 @@ TEST_F(SocialTest, ASharedTextJoinsItsLinesAndLinkAndAPictureWaitsForItsFile) {
     RunFrames(5);
     ASSERT_EQ(device_->shares.size(), 3u);
     EXPECT_EQ(device_->shares[2], (std::pair<String, String>{u"look", written}));
+}
+
+// A screenshot needs real pixels.
+struct ScreenshotTest : SocialTest {
+    ScreenshotTest() : SocialTest({.pixels = true}) {
+        device_->sharedFolder = host::Get().GetFiles().GetDataPath() + u"/pictures";
+    }
+};
+
+TEST_F(ScreenshotTest, IsSharedFromTheFolderThatItWasSavedTo) {
+    int completed = 0;
+    SNSShareUtil::ShareScreenshot2(u"mine", u"", [&] { completed++; });
+    ASSERT_TRUE(RunUntil([&] { return !device_->shares.empty(); }, 200));
+    EXPECT_EQ(completed, 1);
+    ASSERT_EQ(device_->sharedFiles.size(), 1u);
+    ASSERT_EQ(device_->shares.size(), 1u);
+    EXPECT_EQ(device_->shares[0],
+              (std::pair<String, String>{u"mine", device_->sharedFolder + u"/" + device_->sharedFiles.begin()->first}));
 }
 
 TEST_F(SocialTest, AnEmbeddedPageTakesTheFirstEventAndTheBackKeyWhileItIsOpen) {
