@@ -144,6 +144,19 @@ TEST_F(ServiceTest, WhileATaskIsSentTheQueueCanBeReadAndSavedAndASecondDrainLeav
     EXPECT_EQ(Boot(state).GetAsyncConnectNum(), 1);
 }
 
+TEST_F(ServiceTest, AddressesTakeOrdinaryValuesAsTheyAreAndEscapeTheRest) {
+    EXPECT_EQ(MorvoBase::EscapeUnsafe(u"Ab9-_.~!*'();:@$,/[]日本"), u"Ab9-_.~!*'();:@$,/[]日本");
+    EXPECT_EQ(MorvoBase::EscapeUnsafe(u"a b&c=d?e#f%g+h\n"), u"a+b%26c%3Dd%3Fe%23f%25g%2Bh%0A");
+
+    host_.GetSettings().Set("servers.common", u"https://common.test");
+    Boot().ConnectLangPackWeb(u"fr (old)&x=1.csv", u"fr#2.csv");
+    ASSERT_EQ(plugin_->webPages.size(), 1u);
+    EXPECT_TRUE(
+        plugin_->webPages[0].starts_with(u"https://common.test/com/cgi/langpack.php?file=fr(old)%26x%3D1.csv&"
+                                         u"file2=fr%232.csv&"))
+        << ToUtf8(plugin_->webPages[0]);
+}
+
 TEST_F(ServiceTest, TheNextStartUpIsAnsweredFromOneBatch) {
     Client& client = Boot();
     client.ConnectLogin(true, false);
