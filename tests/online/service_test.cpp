@@ -102,6 +102,61 @@ TEST_F(ServiceTest, DeferredRequestsOutliveARestartAndMaintenanceButNotTheirTrie
     EXPECT_EQ(Calls("last.php").Size(), 1);
 }
 
+TEST_F(ServiceTest, CountsMadeWhileASendFailsJoinTheOnesThatWereNotSent) {
+    Client& client = Boot();
+    client.ConnectLogin(true, false);
+    client.AccessCounter(MorvoBase::ACCESSCOUNT_COMMON, u"shop");
+    std::atomic<bool> failing = true;
+    server_.AnswerWith([&](const httplib::Request& request) -> std::string {
+        if (!request.path.ends_with("/counter.php")) return LOGIN_REPLY;
+        if (!failing) return "OK\n";
+        client.AccessCounter(MorvoBase::ACCESSCOUNT_COMMON, u"shop");  // while the request is under way
+        return "NG\n1\nbusy";
+    });
+    EXPECT_THROW(client.ConnectAccessCounter(), std::exception);
+    failing = false;
+    client.ConnectAccessCounter();
+    const Array<String> sent = Calls("counter.php");
+    ASSERT_GE(sent.Size(), 2);
+    EXPECT_TRUE(Has(sent[sent.Size() - 2], u"values=shop+1&"));
+    EXPECT_TRUE(Has(sent[sent.Size() - 1], u"values=shop+2&"));
+}
+
+TEST_F(ServiceTest, WhileATaskIsSentTheQueueCanBeReadAndSavedAndASecondDrainLeavesAtOnce) {
+    host_.GetSettings().Set("http.timeout_seconds", u"5");  // a drain that held the queue would fail, not hang
+    Client& client = Boot();
+    client.ConnectLogin(true, false);
+    MorvoBase::ConnectAsync(u"later.php", Bytes{1, 2});
+    int queued = -1;
+    Bytes state;
+    server_.AnswerWith([&](const httplib::Request& request) -> std::string {
+        if (!request.path.ends_with("/later.php")) return LOGIN_REPLY;
+        queued = client.GetAsyncConnectNum();
+        state = client.Write();
+        client.ExecuteConnectTask();
+        return "OK\n";
+    });
+    client.ExecuteConnectTask();
+    EXPECT_EQ(Calls("later.php").Size(), 1);
+    const auto answered = server_.Stall();
+    EXPECT_EQ(queued, 1);
+    EXPECT_EQ(client.GetAsyncConnectNum(), 0);
+    EXPECT_EQ(Boot(state).GetAsyncConnectNum(), 1);
+}
+
+TEST_F(ServiceTest, AddressesTakeOrdinaryValuesAsTheyAreAndEscapeTheRest) {
+    EXPECT_EQ(MorvoBase::EscapeUnsafe(u"Ab9-_.~!*'();:@$,/[]日本"), u"Ab9-_.~!*'();:@$,/[]日本");
+    EXPECT_EQ(MorvoBase::EscapeUnsafe(u"a b&c=d?e#f%g+h\n"), u"a+b%26c%3Dd%3Fe%23f%25g%2Bh%0A");
+
+    host_.GetSettings().Set("servers.common", u"https://common.test");
+    Boot().ConnectLangPackWeb(u"fr (old)&x=1.csv", u"fr#2.csv");
+    ASSERT_EQ(plugin_->webPages.size(), 1u);
+    EXPECT_TRUE(
+        plugin_->webPages[0].starts_with(u"https://common.test/com/cgi/langpack.php?file=fr(old)%26x%3D1.csv&"
+                                         u"file2=fr%232.csv&"))
+        << ToUtf8(plugin_->webPages[0]);
+}
+
 TEST_F(ServiceTest, TheNextStartUpIsAnsweredFromOneBatch) {
     Client& client = Boot();
     client.ConnectLogin(true, false);

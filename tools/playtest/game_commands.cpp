@@ -4,6 +4,7 @@
 
 #include "game/screens/studio/support.h"
 #include "game/state/save/save_box.h"
+#include "playtest/online_screens.h"
 #include "playtest/player.h"
 #include "playtest/scenes.h"
 #include "playtest/screens.h"
@@ -107,6 +108,7 @@ std::string ToJsonList(const std::set<int>& numbers) {
 
 void AddGameCommands(CommandTable& table) {
     AddWindowCommands(table);
+    AddOnlineCommands(table);
     table.insert({
         {"until", {"title|studio", "runs frames until that screen is on top", Until}},
         {"new-game", {"", "starts a game from the title", [](Playtest& t, Arguments&) { Player(t).StartNewGame(); }}},

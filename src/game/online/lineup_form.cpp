@@ -4,6 +4,7 @@
 #include "game/screens/surfaces/game_view.h"
 #include "game/state/app_data.h"
 #include "game/ui/form_manager.h"
+#include "game/ui/gutil.h"
 #include "graphics/scopes.h"
 #include "online/morvo_text.h"
 #include "shell/canvas.h"
@@ -19,6 +20,8 @@ constexpr int BANNER_TOUCH_H = 77;
 constexpr int FRAMES_A_STEP = 10;
 constexpr int TEXT_COLOR = Graphics::GetColorOfRGB(255, 255, 254);
 constexpr int MARK_COLOR = Graphics::GetColorOfRGB(255, 187, 76);
+// White does not read on the game's yellow highlight, so the chosen button's label is dark.
+constexpr int CHOSEN_TEXT_COLOR = GUtil::COLOR_BLACK;
 
 }  // namespace
 
@@ -113,7 +116,7 @@ void LineupForm::DrawCloseButton(Graphics& g, int left, int top) {
     g.FillRect(left + 49, top + 109, 148, 37, Graphics::GetColorOfRGB(79, 79, 79));
     g.FillRect(left + 50, top + 110, 146, 1, Graphics::GetColorOfRGB(217, 237, 255));
     g.FillRect(left + 50, top + 111, 146, 34, Graphics::GetColorOfRGB(108, 167, 255));
-    g.SetColor(TEXT_COLOR);
+    g.SetColor(IsButtonSelected() ? CHOSEN_TEXT_COLOR : TEXT_COLOR);
     const float centre = left + DESIGN_W / 2, y = top + 123;
     const Rect box = apdat_->DrawCommand(g, MorvoText::LT(u"タイトル画面へ"), centre, y, Graphics::ANCHOR_CENTER,
                                          IsButtonSelected(), 5, false, *this, 0);

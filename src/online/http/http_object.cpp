@@ -21,11 +21,17 @@
 namespace morvo {
 namespace {
 
-constexpr int TIMEOUT_MILLIS = 60'000;
+constexpr int DEFAULT_TIMEOUT_SECONDS = 60, MAX_TIMEOUT_SECONDS = 600;
 constexpr int POLL_MILLIS = 10;
 constexpr int RETRY_PAUSE_MILLIS = 500;
 constexpr int STATUS_SIZE = 2;
 constexpr StringView DEFAULT_POST_MARK = u"1297044054";
+
+// How long a request may take before it fails: the setting "http.timeout_seconds", else a minute.
+int GetTimeoutMillis() {
+    const auto seconds = JInteger::TryParse(Config::GetSetting("http.timeout_seconds"));
+    return std::clamp(seconds.value_or(DEFAULT_TIMEOUT_SECONDS), 1, MAX_TIMEOUT_SECONDS) * 1000;
+}
 
 void Trace(int stage) { MorvoPlugin::LogAndroidOnly(Concat(u"[HttpObject._connect] ", stage)); }
 
@@ -167,9 +173,10 @@ Array<Bytes> HttpObject::Attempt(const HttpRequest& request) {
 }
 
 Bytes HttpObject::Transfer(const String& url, const std::optional<Bytes>& body) {
-    host::WebQuery query{.url = url, .timeoutMillis = TIMEOUT_MILLIS};
+    const int timeout = GetTimeoutMillis();
+    host::WebQuery query{.url = url, .timeoutMillis = timeout};
     if (body) query.body.emplace(body->begin(), body->end());
-    const std::int64_t deadline = JSystem::CurrentTimeMillis() + TIMEOUT_MILLIS;
+    const std::int64_t deadline = JSystem::CurrentTimeMillis() + timeout;
     const std::shared_ptr<host::WebRequest> request = host::Get().GetWeb().Send(std::move(query));
     const auto publish = [&](const std::shared_ptr<host::WebRequest>& current) {
         const std::lock_guard guard(lock_);

@@ -21,7 +21,8 @@ protected:
     }
 
     // Initialises the service client, and gives each script its replies in turn; after them it answers a bare "OK".
-    void Serve(std::map<std::string, std::deque<std::string>> replies) {
+    // The client may be sent to another host than `server_`.
+    void Serve(std::map<std::string, std::deque<std::string>> replies, std::optional<String> host = {}) {
         replies["login.php"] = {"OK\n100\n1711962000000\n77\n88\n5\n-"};
         server_.AnswerWith([replies](const httplib::Request& request) mutable {
             auto& queue = replies[request.path.substr(request.path.rfind('/') + 1)];
@@ -29,7 +30,8 @@ protected:
             const ScopeExit used([&] { queue.pop_front(); });
             return queue.front();
         });
-        MorvoService::GetInstance().Init(100, server_.Url(), server_.Url(), {}, MorvoBase::NETLEVEL_LOW);
+        const String address = host.value_or(server_.Url());
+        MorvoService::GetInstance().Init(100, address, address, {}, MorvoBase::NETLEVEL_LOW);
     }
 
     std::vector<httplib::Request> RequestsFor(const std::string& script) {
