@@ -3,6 +3,7 @@
 #include "desktop/desktop_plugin.h"
 #include "desktop/services/file_preferences.h"
 #include "desktop/services/linux_system.h"
+#include "desktop/services/local_files.h"
 #include "host/database.h"
 #include "host/digest.h"
 #include "host/image_codec.h"
@@ -37,6 +38,19 @@ TEST_F(ServicesTest, FilesAreReplacedWholeAndKeptPrivate) {
     EXPECT_THAT(files_.ListFolders(data_ + u"/rs"), ElementsAre(u"番組"));
     files_.RemoveFolder(data_ + u"/rs");
     EXPECT_THAT(files_.ListFiles(data_ + u"/rs", true), ElementsAre());
+}
+
+TEST(LocalFilesTest, TemporariesLeftByAKilledGameAreRemovedAtTheNextStart) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data";
+    fs::create_directories(data / "rs");
+    for (const char* name :
+         {"rs/0001_tmpAb3dE9", "preferences_tmpQQQQQQ", "rs/0001", "rs/0002_tmp", "notes_tmp_AbCdEf"}) {
+        std::ofstream(data / name) << "x";
+    }
+    const desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    EXPECT_THAT(files.ListFiles(FromUtf8(data.string()), true),
+                ElementsAre(u"notes_tmp_AbCdEf", u"rs/0001", u"rs/0002_tmp"));
 }
 
 TEST_F(ServicesTest, AnAssetNameCannotLeaveThePack) {

@@ -1,6 +1,9 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
 
 #include "game/screens/title/title_form.h"
 #include "game/state/save/save_box.h"
@@ -55,15 +58,25 @@ protected:
     }
 };
 
+// SAVE_MUTATIONS=5000 tries more of them.
+int CountOfAttempts() {
+    const char* asked = std::getenv("SAVE_MUTATIONS");
+    return asked ? std::stoi(asked) : 300;
+}
+
 TEST_F(SaveSafetyTest, ADamagedSaveLoadsOrIsRefusedAndHarmsNoOther) {
-    constexpr int ATTEMPTS = 300;
+    const int attempts = CountOfAttempts();
     const Bytes sound = ReadSave(SAVED);
+    std::vector<Bytes> others;
+    for (const SaveBox box : SAVE_BOXES) {
+        others.push_back(box.GetRecord() == AUTO_SAVED.GetRecord() ? Bytes{} : ReadSave(box));
+    }
     const std::int64_t money = Game().GetMoney();
     FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
     test_.RunUntil("the title", [] { return IsSettledOn("title"); });
 
     int refused = 0;
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         RecordStore::WriteRecord(RS_SYSTEM, AUTO_SAVED.GetRecord(), Damage(sound));
         try {
             Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave);
@@ -71,8 +84,14 @@ TEST_F(SaveSafetyTest, ADamagedSaveLoadsOrIsRefusedAndHarmsNoOther) {
             ++refused;
         }
     }
+    std::cout << attempts << " damaged saves, " << refused << " refused, the others loaded\n";
     EXPECT_GT(refused, 0);
-    EXPECT_TRUE(ReadSave(SAVED) == sound);
+    EXPECT_LT(refused, attempts);
+    for (int box = 0; box < SAVE_BOXES.Size(); box++) {
+        if (SAVE_BOXES[box].GetRecord() != AUTO_SAVED.GetRecord()) {
+            EXPECT_TRUE(ReadSave(SAVE_BOXES[box]) == others[box]);
+        }
+    }
 
     player_.ContinueGame();
     EXPECT_EQ(Game().GetMoney(), money);

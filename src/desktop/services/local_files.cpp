@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/base.h"
 #include "desktop/services/file_descriptor.h"
@@ -52,6 +53,28 @@ std::string TemporaryPattern(const fs::path& path) {
     return path.parent_path() / (name + "_tmpXXXXXX");
 }
 
+// What mkostemp puts in place of the six X's.
+bool IsTemporaryName(const std::string& name) {
+    constexpr std::string_view MARK = "_tmp";
+    constexpr std::size_t RANDOM_LETTERS = 6;
+    if (name.size() < MARK.size() + RANDOM_LETTERS) return false;
+    const std::size_t mark = name.size() - MARK.size() - RANDOM_LETTERS;
+    return name.compare(mark, MARK.size(), MARK) == 0 &&
+           std::all_of(name.end() - RANDOM_LETTERS, name.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+// A game killed in the middle of a write leaves its temporary file; the file that it was to replace is whole.
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (entry->is_regular_file(error) && IsTemporaryName(entry->path().filename())) leftovers.push_back(*entry);
+    }
+    // A folder that cannot be changed keeps them, and says so when the game first writes there.
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
+}
+
 template <typename Iterator>
 std::vector<String> List(const fs::path& folder, fs::file_type type) {
     std::vector<String> names;
@@ -70,7 +93,9 @@ std::vector<String> List(const fs::path& folder, fs::file_type type) {
 
 LocalFiles::LocalFiles(const fs::path& dataFolder, fs::path packFolder)
     : dataFolder_(FromUtf8((fs::absolute(dataFolder) / "").lexically_normal().parent_path().string())),
-      packFolder_(std::move(packFolder)) {}
+      packFolder_(std::move(packFolder)) {
+    RemoveLeftoverTemporaries(dataFolder);
+}
 
 std::optional<String> LocalFiles::FindAsset(Path name) const {
     const fs::path relative = Native(name).lexically_normal();

@@ -37,16 +37,27 @@ Glyph FromPixelFont(Library& library, const Statement& style, char16_t letter) {
     return glyph;
 }
 
-FT_Face OpenTypeface(const Statement& user) {
-    FT_Library freetype = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&freetype) || FT_New_Face(freetype, TYPEFACE_FILE, 0, &face))
-        user.Fail("install fonts-vlgothic");
-    return face;
-}
+// The typeface of a thread, closed with it.
+class Typeface {
+public:
+    explicit Typeface(const Statement& user) {
+        if (FT_Init_FreeType(&freetype_) || FT_New_Face(freetype_, TYPEFACE_FILE, 0, &face_))
+            user.Fail("install fonts-vlgothic");
+    }
+    ~Typeface() { FT_Done_FreeType(freetype_); }
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
+
+    FT_Face Get() const { return face_; }
+
+private:
+    FT_Library freetype_ = nullptr;
+    FT_Face face_ = nullptr;
+};
 
 Glyph FromTypeface(const Statement& style, char16_t letter) {
-    thread_local const FT_Face face = OpenTypeface(style);
+    thread_local const Typeface typeface(style);
+    const FT_Face face = typeface.Get();
     const int size = style.IntOption("size", DEFAULT_SIZE);
     if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
         style.Fail("cannot draw \"" + ToUtf8({&letter, 1}) + "\"");

@@ -156,11 +156,20 @@ Array<Ref<Image>> ListAtlasImages(const AppData& game) {
     return images;
 }
 
+// A full or read-only disk is no reason to refuse the saved games; saving in the game tells the player.
+void SaveSystemIfAble(AppData& game) {
+    try {
+        game.SaveSystem();
+    } catch (const std::exception& e) {
+        Log::Info(e);
+    }
+}
+
 void StampVersion(AppData& game) {
     int& version = game.sysSave_->ints[SYSSAVEI_VER];
     if (version >= APPLI_VERSION) return;
     version = APPLI_VERSION;
-    game.SaveSystem();
+    SaveSystemIfAble(game);
 }
 
 void AddParameterPictographs(const AppData& game) {
@@ -180,7 +189,7 @@ void BootForm::Run() {
         IApplication::RunOnUiThread([&] { StampVersion(*apdat_); });
         ChangeState(STATE_LOAD);
         Load();
-        IApplication::RunOnUiThread([&] { apdat_->SaveSystem(); });
+        IApplication::RunOnUiThread([&] { SaveSystemIfAble(*apdat_); });
     } catch (const std::exception& e) {
         Log::Info(Concat(u"読み込み=", loadCnt_.load()), e);
         Faults::Note(e);

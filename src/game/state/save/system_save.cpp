@@ -57,7 +57,8 @@ void AppData::SelectSlot(int slot) {
     // Any other number would name a record that is not this slot's, perhaps the system save itself.
     if (slot != 0 && slot != 1) throw ArgumentOutOfRangeException(Concat(u"There is no save slot ", slot));
     currentSaveSlot_ = sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
-    SaveSystem();
+    // A game on a full or read-only disk still loads and starts; its saves then tell the player.
+    TrySaveSystem();
 }
 
 void AppData::AddErrorLog(const String& log) {
