@@ -24,15 +24,18 @@ void DrawTotal(Graphics& g, const SubForm& form, const Window& window) {
     const Edges& box = window.box;
     const Ref<Seb>& badge = ComSprite(RESCOM_GRADE);
     const int y = window.headerY + 6;
+    const String total = PeopleText(GetTotal(form));
+    const int badgeRight = box.right - g.StringWidth(total) - 3;
     if (MyFormBase::Jp()) {
-        DrawLabel(g, Text(u"<0>のファン", StationName()), box.left, y, BLACK, LEFT_MIDDLE);
+        // A long name is pressed to end short of the badge.
+        const int room = badgeRight - WidthOf(badge, Game().GetFanRank()) - 4 - box.left;
+        DrawLabelIn(g, Text(u"<0>のファン", StationName()), box.left, y, room, BLACK, LEFT_MIDDLE);
     } else {
         DrawParagraph(g, StationName(), {box.left + WidthOf(badge, Game().GetRank()), y - 9, 132, 18}, BLACK, 1,
                       LEFT_MIDDLE);
     }
-    const String total = PeopleText(GetTotal(form));
     DrawLabel(g, total, box.right, y, BLACK, RIGHT_MIDDLE);
-    badge->DrawAnchor(g, box.right - g.StringWidth(total) - 3, y - 1, Game().GetFanRank(), RIGHT_MIDDLE);
+    badge->DrawAnchor(g, badgeRight, y - 1, Game().GetFanRank(), RIGHT_MIDDLE);
 }
 
 // A gender's word and its figure are centred together, a little apart.

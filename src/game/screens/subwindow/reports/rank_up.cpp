@@ -38,7 +38,8 @@ void UpdateGoals(SubForm& form) {
 void DrawStation(Graphics& g, const Rect& strip) {
     const int middle = strip.GetCenter().Y;
     const bool narrow = Speaks(Languages::TraditionalChinese);
-    const Rect name(strip.X + 29, strip.Y, narrow ? 112 : 134, strip.Height);  // clear of the doubled badge
+    const Rect name(strip.X + 29, strip.Y, narrow ? 102 : 122,
+                    strip.Height);  // between the doubled badge and the count
     FontScope large(g, 14);
     DrawScaled(g, ComSprite(RESCOM_GRADE), strip.X, middle - 1, Game().GetRank(), LEFT_MIDDLE, 2);
     if (narrow && g.StringWidth(StationName()) > name.Width)
