@@ -107,6 +107,74 @@ TEST_F(ReportWindowTest, CarryOverSpendsNoMoreThanTheBestScore) {
     EXPECT_EQ(list->result_, 1);
 }
 
+// The value window offers the points left and what the option holds already, and each step costs the same.
+TEST_F(ReportWindowTest, AnAmountCanSpendThePointsThatItAlreadyHolds) {
+    HikitsugiData& funds = *Game().hikitsugiData_[HikitsugiData::ID_0];
+    HikitsugiData& levels = *Game().hikitsugiData_[HikitsugiData::ID_2];
+    Game().SetHighScore(levels.cost_ + 3 * funds.cost_);
+    const auto list = Open(SubForm::TYPE_HIKITSUGI);
+    Select();
+    Press(key::RIGHT);
+    Select();
+    ASSERT_EQ(funds.term_, 2);
+    Press(key::DOWN);
+    Press(key::DOWN);
+    Select();
+    ASSERT_EQ(levels.term_, 1);
+    EXPECT_TRUE(Shows(Concat(u"Points left: ", funds.cost_)));
+
+    Press(key::UP);
+    Press(key::UP);
+    Select();
+    const auto amount = Top<SubForm>();
+    ASSERT_EQ(amount->type_, SubForm::TYPE_HIKITSUGI_VALUE);
+    EXPECT_EQ(amount->value4_, 3 * funds.cost_);
+    EXPECT_EQ(amount->value3_, 2);
+    Press(key::RIGHT);
+    EXPECT_EQ(amount->value1_, 0);
+    EXPECT_TRUE(Shows(u"+3,000G"));
+    Select();
+    EXPECT_EQ(funds.term_, 3);
+    EXPECT_TRUE(Shows(u"Points left: 0"));
+}
+
+// Only a programme that has finished its run can be shown, for what it cost to make.
+TEST_F(ReportWindowTest, AnExhibitCostsWhatItsProgrammeCostAndStayingAwayCostsNothing) {
+    const Ref<Bangumi> show = MakeRef<Bangumi>()->Init();
+    show->state_ = Bangumi::STATE_BACKNUMBER;
+    show->name_ = u"Pot Luck";
+    show->cost_ = 300;
+    Game().bangumiList_.Add(show);
+    Game().bangumiList_.Add(MakeRef<Bangumi>()->Init());  // still on the air
+    // What the secretary says as the expo opens is read first.
+    const auto openExpo = [this] {
+        const Ref<SubForm> list = Open(SubForm::TYPE_FENRO_LIST);
+        for (int presses = 0; presses < 100 && Top<SubForm>() != list; presses++) Select();
+        return list;
+    };
+
+    Game().save_->lngs[SAVEL_MONEY] = 299;
+    const auto poor = openExpo();
+    EXPECT_TRUE(Shows(u"Pot Luck"));
+    Press(key::DOWN);
+    Select();
+    EXPECT_TRUE(Shows(u"Not enough money."));
+    Select();
+    Press(key::ESCAPE);  // the device's back key offers to stay away
+    TapText(u"Yes");
+    EXPECT_FALSE(IsOpen(poor));
+    EXPECT_EQ(Game().GetMoney(), 299);
+    EXPECT_EQ(SaveInt(SAVEI_LAST_FENRO_NINNZUU), 0);
+
+    Game().save_->lngs[SAVEL_MONEY] = 1000;
+    const auto list = openExpo();
+    Press(key::DOWN);
+    Select();
+    TapText(u"Yes");
+    EXPECT_FALSE(IsOpen(list));
+    EXPECT_EQ(Game().GetMoney(), 700);
+}
+
 TEST_F(ReportWindowTest, TappingAnOptionDoesNotStartTheGameWhileTheCursorIsOnStart) {
     HikitsugiData& levels = *Game().hikitsugiData_[HikitsugiData::ID_2];
     Game().SetHighScore(levels.cost_);
