@@ -33,6 +33,28 @@ TEST_F(ReportWindowTest, AChangeOfFansStaysInRangeAndWaitsForTheSecondPress) {
     EXPECT_EQ(Game().fan_, (Array<int>{999, 0, 55, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// Opened without a change, about half of the groups win 2 to 16 fans and the rest none.
+TEST_F(ReportWindowTest, AChangeOfFansIsRolledWhenNoneIsGiven) {
+    Game().fan_ = Array<int>(Character::CUSTOMER_END);
+    int gains = 0, draws = 0;
+    for (int opening = 0; opening < 20; opening++) {
+        for (const int change : Open(SubForm::TYPE_FAN_CHANGE)->list1_) {
+            ASSERT_TRUE(change == 0 || (change >= 2 && change <= 16)) << change;
+            (change == 0 ? draws : gains)++;
+        }
+        Game().RemoveAllSubForms();
+        RunFrames(2);
+    }
+    EXPECT_GT(gains, 60);
+    EXPECT_GT(draws, 60);
+}
+
+TEST(ClearPointRankTest, TheBadgeRisesAtEachThreshold) {
+    const std::pair<int, int> cases[] = {{0, 1},   {50, 1},  {51, 2},   {101, 3},  {200, 3},  {201, 4},
+                                         {426, 5}, {701, 6}, {1150, 6}, {1151, 7}, {1501, 8}, {99999, 8}};
+    for (const auto& [points, rank] : cases) EXPECT_EQ(ZissekiData::GetClearPointRank(points), rank) << points;
+}
+
 TEST_F(ReportWindowTest, AGoalPaysOnceAndTheRankRisesAfterTheCeremony) {
     const auto goals = RankupData::GetRankupList(GRADE_F);
     for (const Ptr<RankupData> goal : goals) {
@@ -71,6 +93,8 @@ TEST_F(ReportWindowTest, EachAchievementIsPaidOnce) {
 
     EXPECT_EQ(Game().GetMoney(), money + 200);
     EXPECT_EQ(Game().GetPoint(), points + 7);
+    EXPECT_EQ(report->value1_, 200);  // the tallies that it showed
+    EXPECT_EQ(report->value2_, 7);
     EXPECT_EQ(ZissekiData::GetTasseiNum(), rewards.Size());
 }
 
