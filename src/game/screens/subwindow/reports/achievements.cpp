@@ -129,11 +129,15 @@ void CountReward(SubForm& form, const Script& reward, int step) {
     }
 }
 
-void StepCounting(SubForm& form, const Vector<Ptr<ZissekiData>>& waiting) {
+void RunDownPops(SubForm& form) {
     for (const bool money : {true, false}) {
         int& popTime = Tally{form, money}.PopTime();
         popTime = std::max(popTime - 1, 0);
     }
+}
+
+void StepCounting(SubForm& form, const Vector<Ptr<ZissekiData>>& waiting) {
+    RunDownPops(form);
     const int index = ++form.frame2_ / STEPS_EACH;
     form.select_ = form.scrollValue_ = Util::Clamp(index - (REPORT_ROWS - 1), 0, waiting.Size() - REPORT_ROWS);
     if (index < waiting.Size()) return CountReward(form, *waiting[index]->execScript_, form.frame2_ % STEPS_EACH);
@@ -167,6 +171,8 @@ void UpdateReport(SubForm& form) {
         return;
     }
     AnimateNextArrow();
+    // The last amount to pop up would otherwise stay beside its total once the counting is over.
+    for (int i = 0; i < steps; i++) RunDownPops(form);
     form.frame_ += steps;
     if (form.frame_ < READY_FRAME || !SelectPressed()) return;
     if (form.mode_ == MODE_ANNOUNCED) {
