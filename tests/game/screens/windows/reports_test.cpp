@@ -33,6 +33,28 @@ TEST_F(ReportWindowTest, AChangeOfFansStaysInRangeAndWaitsForTheSecondPress) {
     EXPECT_EQ(Game().fan_, (Array<int>{999, 0, 55, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// Opened without a change, about half of the groups win 2 to 16 fans and the rest none.
+TEST_F(ReportWindowTest, AChangeOfFansIsRolledWhenNoneIsGiven) {
+    Game().fan_ = Array<int>(Character::CUSTOMER_END);
+    int gains = 0, draws = 0;
+    for (int opening = 0; opening < 20; opening++) {
+        for (const int change : Open(SubForm::TYPE_FAN_CHANGE)->list1_) {
+            ASSERT_TRUE(change == 0 || (change >= 2 && change <= 16)) << change;
+            (change == 0 ? draws : gains)++;
+        }
+        Game().RemoveAllSubForms();
+        RunFrames(2);
+    }
+    EXPECT_GT(gains, 60);
+    EXPECT_GT(draws, 60);
+}
+
+TEST(ClearPointRankTest, TheBadgeRisesAtEachThreshold) {
+    const std::pair<int, int> cases[] = {{0, 1},   {50, 1},  {51, 2},   {101, 3},  {200, 3},  {201, 4},
+                                         {426, 5}, {701, 6}, {1150, 6}, {1151, 7}, {1501, 8}, {99999, 8}};
+    for (const auto& [points, rank] : cases) EXPECT_EQ(ZissekiData::GetClearPointRank(points), rank) << points;
+}
+
 TEST_F(ReportWindowTest, AGoalPaysOnceAndTheRankRisesAfterTheCeremony) {
     const auto goals = RankupData::GetRankupList(GRADE_F);
     for (const Ptr<RankupData> goal : goals) {
@@ -71,6 +93,8 @@ TEST_F(ReportWindowTest, EachAchievementIsPaidOnce) {
 
     EXPECT_EQ(Game().GetMoney(), money + 200);
     EXPECT_EQ(Game().GetPoint(), points + 7);
+    EXPECT_EQ(report->value1_, 200);  // the tallies that it showed
+    EXPECT_EQ(report->value2_, 7);
     EXPECT_EQ(ZissekiData::GetTasseiNum(), rewards.Size());
 }
 
@@ -105,6 +129,74 @@ TEST_F(ReportWindowTest, CarryOverSpendsNoMoreThanTheBestScore) {
     Press(key::UP);
     Select();
     EXPECT_EQ(list->result_, 1);
+}
+
+// The value window offers the points left and what the option holds already, and each step costs the same.
+TEST_F(ReportWindowTest, AnAmountCanSpendThePointsThatItAlreadyHolds) {
+    HikitsugiData& funds = *Game().hikitsugiData_[HikitsugiData::ID_0];
+    HikitsugiData& levels = *Game().hikitsugiData_[HikitsugiData::ID_2];
+    Game().SetHighScore(levels.cost_ + 3 * funds.cost_);
+    const auto list = Open(SubForm::TYPE_HIKITSUGI);
+    Select();
+    Press(key::RIGHT);
+    Select();
+    ASSERT_EQ(funds.term_, 2);
+    Press(key::DOWN);
+    Press(key::DOWN);
+    Select();
+    ASSERT_EQ(levels.term_, 1);
+    EXPECT_TRUE(Shows(Concat(u"Points left: ", funds.cost_)));
+
+    Press(key::UP);
+    Press(key::UP);
+    Select();
+    const auto amount = Top<SubForm>();
+    ASSERT_EQ(amount->type_, SubForm::TYPE_HIKITSUGI_VALUE);
+    EXPECT_EQ(amount->value4_, 3 * funds.cost_);
+    EXPECT_EQ(amount->value3_, 2);
+    Press(key::RIGHT);
+    EXPECT_EQ(amount->value1_, 0);
+    EXPECT_TRUE(Shows(u"+3,000G"));
+    Select();
+    EXPECT_EQ(funds.term_, 3);
+    EXPECT_TRUE(Shows(u"Points left: 0"));
+}
+
+// Only a programme that has finished its run can be shown, for what it cost to make.
+TEST_F(ReportWindowTest, AnExhibitCostsWhatItsProgrammeCostAndStayingAwayCostsNothing) {
+    const Ref<Bangumi> show = MakeRef<Bangumi>()->Init();
+    show->state_ = Bangumi::STATE_BACKNUMBER;
+    show->name_ = u"Pot Luck";
+    show->cost_ = 300;
+    Game().bangumiList_.Add(show);
+    Game().bangumiList_.Add(MakeRef<Bangumi>()->Init());  // still on the air
+    // What the secretary says as the expo opens is read first.
+    const auto openExpo = [this] {
+        const Ref<SubForm> list = Open(SubForm::TYPE_FENRO_LIST);
+        for (int presses = 0; presses < 100 && Top<SubForm>() != list; presses++) Select();
+        return list;
+    };
+
+    Game().save_->lngs[SAVEL_MONEY] = 299;
+    const auto poor = openExpo();
+    EXPECT_TRUE(Shows(u"Pot Luck"));
+    Press(key::DOWN);
+    Select();
+    EXPECT_TRUE(Shows(u"Not enough money."));
+    Select();
+    Press(key::ESCAPE);  // the device's back key offers to stay away
+    TapText(u"Yes");
+    EXPECT_FALSE(IsOpen(poor));
+    EXPECT_EQ(Game().GetMoney(), 299);
+    EXPECT_EQ(SaveInt(SAVEI_LAST_FENRO_NINNZUU), 0);
+
+    Game().save_->lngs[SAVEL_MONEY] = 1000;
+    const auto list = openExpo();
+    Press(key::DOWN);
+    Select();
+    TapText(u"Yes");
+    EXPECT_FALSE(IsOpen(list));
+    EXPECT_EQ(Game().GetMoney(), 700);
 }
 
 TEST_F(ReportWindowTest, TappingAnOptionDoesNotStartTheGameWhileTheCursorIsOnStart) {

@@ -231,7 +231,7 @@ void DrawSummaryCell(Graphics& g, const Rect& cell) { GUtil::FillRect2(g, cell, 
 void DrawStationRow(Graphics& g, const Rect& row) {
     DrawSummaryCell(g, row);
     const Ref<Seb>& badge = ComSprite(RESCOM_GRADE);
-    const int indent = WidthOf(badge, Game().GetRank()) + 2;
+    const int indent = WidthOf(badge, Game().GetRank()) + 4;
     const int x = row.X + std::max((row.Width - indent - g.StringWidth(StationName())) / 2, 2);
     badge->DrawAnchor(g, x, row.GetCenter().Y, Game().GetRank(), LEFT_MIDDLE);
     DrawLabelIn(g, StationName(), x + indent, row.GetCenter().Y, row.GetRight() - 2 - x - indent, BLACK, LEFT_MIDDLE);
@@ -251,9 +251,9 @@ void DrawAudienceRow(Graphics& g, const Rect& row, const Audience& audience) {
     const int first = row.Y + 9, last = row.GetBottom() - 9, right = row.GetRight();
     ComSprite(audience.icon)->DrawAnchor(g, row.X + 10, first, 0, CENTER_MIDDLE);
     DrawLabel(g, audience.name, row.X + 19, first, DARK_BLUE, LEFT_MIDDLE);
-    DrawLabel(g, audience.measure, right - 61, last, BLACK, RIGHT_MIDDLE);
+    DrawLabel(g, audience.measure, right - 63, last, BLACK, RIGHT_MIDDLE);
     ComSprite(RESCOM_GRADE)->DrawAnchor(g, right - 60, last, audience.rank, LEFT_MIDDLE);
-    DrawLabel(g, PeopleText(audience.people), right - 2, last, BLACK, RIGHT_MIDDLE);
+    DrawLabel(g, PeopleText(audience.people), right - 4, last, BLACK, RIGHT_MIDDLE);
 }
 
 void DrawSummary(Graphics& g, const SubForm& form) {

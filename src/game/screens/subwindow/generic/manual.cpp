@@ -37,7 +37,7 @@ void DrawCredits(Graphics& g) {
         int x, pose;
     };
     constexpr FixedArray<Post, 4> CREW{
-        {{152, RESBODY_S_CAMERA0_L}, {86, RESBODY_S_KANPE0_U}, {168, RESBODY_S_SYOUMEI0_L}, {68, RESBODY_S_ROKUON0_U}}};
+        {{144, RESBODY_S_CAMERA0_L}, {92, RESBODY_S_KANPE0_U}, {176, RESBODY_S_SYOUMEI0_L}, {64, RESBODY_S_ROKUON0_U}}};
 
     DrawLabel(g, u"このゲームについて", SCREEN_CENTER, 70, BLACK, CENTER);
     const Ref<Seb>& studio = EventSprite(RESEVENT_BG8);

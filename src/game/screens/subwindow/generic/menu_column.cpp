@@ -14,6 +14,7 @@ constexpr FixedArray COLUMN_WIDTHS{82, 75, 42, 75};
 // The main column's entries, by the frame of their icon.
 constexpr FixedArray<int, 6> ICON_ORDER{MENU_BANGUMI, MENU_STAFF, MENU_ACTION, MENU_RANKUP, MENU_INFO, MENU_SYSTEM};
 constexpr int OUTLINE = Rgb(43, 43, 43);
+constexpr int RIVALS_FEET = 49;  // below the top of the schedule's entry, so that no head reaches the balloon's label
 
 // ---- Input ----
 
@@ -137,10 +138,13 @@ private:
         }
     }
 
+    // In the main column the new mark sits on the icon; elsewhere above the name. The count sits on the row's top
+    // right corner, clear of the name's letters.
     void DrawMarks(int y, const MenuMarks& marks) const {
-        if (marks.isNew) ComSprite(RESCOM_NEW)->Draw(g_, left_ + 2, y + 1, form_.draw_ / 10);
+        const int newY = kind_ == COLUMN_MAIN ? y + 1 : y - 1;
+        if (marks.isNew) ComSprite(RESCOM_NEW)->Draw(g_, left_ + 2, newY, form_.draw_ / 10);
         if (!marks.urgent) {
-            SubForm::DrawWakuNum(g_, GetRight() - 7, y + 8, marks.count);
+            SubForm::DrawWakuNum(g_, GetRight() - 7, y + 3, marks.count);
         } else if (Blinks(form_.draw_, 10)) {
             ComSprite(RESCOM_SURPRISE)->DrawAnchor(g_, GetRight() - 7, y + 1 + rowHeight_ / 2, 0, CENTER_MIDDLE);
         }
@@ -152,10 +156,10 @@ private:
         const AreaData& area = *Game().areaData_[SaveInt(SAVEI_LAST_AREA)];
         if (area.IsAllWin()) return;
         UifSprite(RESUIF_FUKIDASHI_URABANGUMI)->Draw(g_, GetRight() + 4, y + 1, 0);
-        DrawLabelIn(g_, u"裏番組", GetRight() + 8, y + 11, 66, DARK_BLUE, CENTER_MIDDLE);
+        DrawLabelIn(g_, u"裏番組", GetRight() + 8, y + 10, 66, DARK_BLUE, CENTER_MIDDLE);
         for (int slot = 0; slot < area.win_.Size(); slot++) {
             AlphaScope faded(g_, 128, area.win_[slot]);
-            area.GetRivalChara(slot)->Draw(g_, GetRight() + 20 + 14 * slot, y + rowHeight_ + 18, RESBODY_STAND_D, 0);
+            area.GetRivalChara(slot)->Draw(g_, GetRight() + 20 + 14 * slot, y + RIVALS_FEET, RESBODY_STAND_D, 0);
         }
     }
 

@@ -16,10 +16,11 @@ enum TalkField { FIELD_SPEAKER, FIELD_OPTION, FIELD_KIND, FIELD_NEXT, FIELD_FIRS
 constexpr int INK = Rgb(7, 7, 7);
 constexpr int MODE_LEAVING = 1;  // the builder walks off after his last page
 constexpr int LEAVING_FRAMES = 11;
-constexpr int CROWD_SPACING = 15;
+constexpr int CROWD_SPACING = 13;  // close enough that six leave room for the name
 constexpr int NAMED_CROWD_MAX = 6;
 constexpr int PORTRAIT_X = 186;
 constexpr int PORTRAIT_Y = 179;
+constexpr int FIGURE_HALF_WIDTH = 8;
 
 String Fill(const String& text, const std::optional<String>& arg) { return arg ? Game().Replace(text, *arg) : text; }
 
@@ -97,6 +98,12 @@ void DrawName(Graphics& g, const String& name, int shift) {
     DrawLabel(g, name, std::max(centre - g.StringWidth(name) / 2, 18), 166, INK);
 }
 
+// Centred in the room that the figures leave on the left.
+void DrawNameBeside(Graphics& g, const String& name, int figuresLeft) {
+    const int centre = (18 + figuresLeft - 4) / 2;
+    DrawLabel(g, name, std::max(centre - g.StringWidth(name) / 2, 18), 166, INK);
+}
+
 void DrawPerson(Graphics& g, const SubForm& form) {
     DrawTail(g, 0);
     const Ptr<Character> speaker = Game().characters_.OrNull(form.humanCharaIndex_);
@@ -112,7 +119,7 @@ void DrawCrowd(Graphics& g, const SubForm& form) {
     const Array<int> staff = IdsOf(Character::GetStaffList());
     const int shift = staff.IsEmpty() ? 0 : CROWD_SPACING * (1 - staff.Size());
     DrawTail(g, shift);
-    if (staff.Size() <= NAMED_CROWD_MAX) DrawName(g, u"スタッフ一同", shift);
+    if (staff.Size() <= NAMED_CROWD_MAX) DrawNameBeside(g, u"スタッフ一同", PORTRAIT_X + shift - FIGURE_HALF_WIDTH);
     for (int i = 0; i < staff.Size(); i++) {
         Game().DrawHuman(g, PORTRAIT_X + shift + CROWD_SPACING * i, 182, RESBODY_STAND_U + form.loopCounter_ / 2 % 4, 0,
                          staff[i], GOBJPFLAG_EYE_SURPRISE | GOBJPFLAG_MOUTH_OPEN);
@@ -133,7 +140,9 @@ void Draw(SubForm& form, Graphics& g) {
     Game().DrawWindow(g, 204, 132, 0, u"会話ウィンドウ");
     Game().DrawTalkBox(g, 26, 81, 213, 158);
     form.textLay_->Draw(g, 36, 90);
-    if (form.textLay_->IsEnd() && form.mode_ != MODE_LEAVING) DrawNextArrow(g, 201, 151);
+    const bool builder = form.talkType_ >= SubForm::TALKTYPE_ZOGGO && form.talkType_ <= SubForm::TALKTYPE_ZOGGO_BACK;
+    // The builder's helmet rises over the corner of the box, so his arrow keeps to the left of it.
+    if (form.textLay_->IsEnd() && form.mode_ != MODE_LEAVING) DrawNextArrow(g, builder ? 185 : 201, 151);
     switch (form.talkType_) {
         case SubForm::TALKTYPE_ALL: DrawCrowd(g, form); break;
         case SubForm::TALKTYPE_ZOGGO:

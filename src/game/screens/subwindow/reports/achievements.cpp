@@ -46,23 +46,40 @@ void UpdateList(SubForm& form) {
     CloseOnBack(form);
 }
 
-void DrawProgressBalloon(Graphics& g, const ListRow& row, const String& progress) {
+// The progress of the selected goal, in a balloon over its row.
+Rect GetProgressBalloon(Graphics& g, const ListRow& row, const String& progress) {
     FontScope small(g, 10);
-    const Rect balloon(row.rect.X, row.rect.Y - ROW_HEIGHT, g.StringWidth(progress) + 10, 20);
+    return {row.rect.X, row.rect.Y - ROW_HEIGHT, g.StringWidth(progress) + 10, 20};
+}
+
+void DrawProgressBalloon(Graphics& g, const Rect& balloon, const String& progress) {
+    FontScope small(g, 10);
     GUtil::DrawFukiBtmBar(g, balloon.X, balloon.Y, balloon.Width, balloon.Height);
     DrawParagraph(g, progress, {balloon.X + 5, balloon.Y + 4, balloon.Width - 10, 10}, DARK_BLUE, 0);
+}
+
+// Over the top row, the balloon would cover the heading, which then keeps to the room beside it.
+void DrawHeading(Graphics& g, const Window& window, const String& heading, const std::optional<Rect>& balloon) {
+    if (!balloon || balloon->Y >= window.box.top) return DrawHeader(g, window, heading);
+    const int left = balloon->GetRight() + 4;
+    DrawLabelIn(g, heading, left, window.headerY + 6, window.box.right - left, DARK_BLUE, CENTER_MIDDLE);
 }
 
 void DrawList(SubForm& form, Graphics& g) {
     const bool open = form.page_ == PAGE_OPEN;
     const Window window = DrawStandardWindow(
         g, form, {.title = open ? u"実績 未達成" : u"実績 達成", .bottom = 8, .page = form.page_, .pages = PAGE_END});
-    DrawHeader(g, window, open ? u"色々な実績を集めよう!!" : Text(u"達成 <0>ｺ", ZissekiData::GetTasseiNum()));
-    DrawBoxRule(g, window, 36);
-
     const auto achievements = GetPage(form);
+    const Array<ListRow> rows = GetListRows(form, window, achievements.Size(), LIST_ROWS);
+    const auto selected = std::ranges::find(rows, true, &ListRow::selected);
+    std::optional<Rect> balloon;
+    if (open && selected != rows.end())
+        balloon = GetProgressBalloon(g, *selected, achievements[selected->index]->GetGenzaiText());
+
+    DrawHeading(g, window, open ? u"色々な実績を集めよう!!" : Text(u"達成 <0>ｺ", ZissekiData::GetTasseiNum()), balloon);
+    DrawBoxRule(g, window, 36);
     DrawScrollBar(g, form, window, achievements.Size(), LIST_ROWS);
-    for (const ListRow& row : GetListRows(form, window, achievements.Size(), LIST_ROWS)) {
+    for (const ListRow& row : rows) {
         const ZissekiData& achievement = *achievements[row.index];
         DrawSelectionBar(g, row, 4, 14);
         AddRowTouch(g, row, 4, 14);
@@ -73,7 +90,7 @@ void DrawList(SubForm& form, Graphics& g) {
         DrawRowCursor(g, row);
         const int date = achievement.clearDate_;
         DrawBoxNote(g, window, open ? achievement.GetHintText() : Text(u"<0>年<1>月達成", date / 100, date % 100));
-        if (open) DrawProgressBalloon(g, row, achievement.GetGenzaiText());
+        if (balloon) DrawProgressBalloon(g, *balloon, achievement.GetGenzaiText());
     }
 }
 
@@ -112,11 +129,15 @@ void CountReward(SubForm& form, const Script& reward, int step) {
     }
 }
 
-void StepCounting(SubForm& form, const Vector<Ptr<ZissekiData>>& waiting) {
+void RunDownPops(SubForm& form) {
     for (const bool money : {true, false}) {
         int& popTime = Tally{form, money}.PopTime();
         popTime = std::max(popTime - 1, 0);
     }
+}
+
+void StepCounting(SubForm& form, const Vector<Ptr<ZissekiData>>& waiting) {
+    RunDownPops(form);
     const int index = ++form.frame2_ / STEPS_EACH;
     form.select_ = form.scrollValue_ = Util::Clamp(index - (REPORT_ROWS - 1), 0, waiting.Size() - REPORT_ROWS);
     if (index < waiting.Size()) return CountReward(form, *waiting[index]->execScript_, form.frame2_ % STEPS_EACH);
@@ -150,6 +171,8 @@ void UpdateReport(SubForm& form) {
         return;
     }
     AnimateNextArrow();
+    // The last amount to pop up would otherwise stay beside its total once the counting is over.
+    for (int i = 0; i < steps; i++) RunDownPops(form);
     form.frame_ += steps;
     if (form.frame_ < READY_FRAME || !SelectPressed()) return;
     if (form.mode_ == MODE_ANNOUNCED) {

@@ -24,25 +24,35 @@ void DrawTotal(Graphics& g, const SubForm& form, const Window& window) {
     const Edges& box = window.box;
     const Ref<Seb>& badge = ComSprite(RESCOM_GRADE);
     const int y = window.headerY + 6;
+    const String total = PeopleText(GetTotal(form));
+    const int badgeRight = box.right - g.StringWidth(total) - 3;
     if (MyFormBase::Jp()) {
-        DrawLabel(g, Text(u"<0>のファン", StationName()), box.left, y, BLACK, LEFT_MIDDLE);
+        // A long name is pressed to end short of the badge.
+        const int room = badgeRight - WidthOf(badge, Game().GetFanRank()) - 4 - box.left;
+        DrawLabelIn(g, Text(u"<0>のファン", StationName()), box.left, y, room, BLACK, LEFT_MIDDLE);
     } else {
         DrawParagraph(g, StationName(), {box.left + WidthOf(badge, Game().GetRank()), y - 9, 132, 18}, BLACK, 1,
                       LEFT_MIDDLE);
     }
-    const String total = PeopleText(GetTotal(form));
     DrawLabel(g, total, box.right, y, BLACK, RIGHT_MIDDLE);
-    badge->DrawAnchor(g, box.right - g.StringWidth(total) - 1, y - 1, Game().GetFanRank(), RIGHT_MIDDLE);
+    badge->DrawAnchor(g, badgeRight, y - 1, Game().GetFanRank(), RIGHT_MIDDLE);
 }
 
+// A gender's word and its figure are centred together, a little apart.
 void DrawHeading(Graphics& g, const Array<Rect>& cells) {
+    constexpr int FIGURE_WIDTH = 10, GAP = 3;
     for (int column = 0; column < cells.Size(); column++) {
         const Rect& cell = cells[column];
         const int gender = column - 1;
         const String& text = gender < 0 ? u"客層" : Character::GENDERNAMES[gender];
         GUtil::FillRect3(g, cell.X, cell.Y, cell.Width, cell.Height, Rgb(214, 192, 76), WHITE, Rgb(255, 251, 141));
-        DrawLabelIn(g, text, cell.X + 2, cell.GetCenter().Y, cell.Width - 4, gender < 0 ? BLACK : BLUE, CENTER_MIDDLE);
-        if (gender >= 0) ComSprite(RESCOM_GENDER)->Draw(g, cell.GetCenter().X - 24, cell.GetBottom() - 1, gender);
+        if (gender < 0) {
+            DrawLabelIn(g, text, cell.X + 2, cell.GetCenter().Y, cell.Width - 4, BLACK, CENTER_MIDDLE);
+            continue;
+        }
+        const int left = cell.GetCenter().X - (FIGURE_WIDTH + GAP + g.StringWidth(text)) / 2;
+        ComSprite(RESCOM_GENDER)->Draw(g, left + FIGURE_WIDTH / 2, cell.GetBottom() - 1, gender);
+        DrawLabel(g, text, left + FIGURE_WIDTH + GAP, cell.GetCenter().Y, BLUE, LEFT_MIDDLE);
     }
 }
 
@@ -52,7 +62,7 @@ void DrawCount(Graphics& g, int sheet, int count, Point at) {
 
 void DrawChange(Graphics& g, int change, Point at) {
     GUtil::DrawNumImage(g, change > 0 ? RESNUM_UP : RESNUM_UP_RED, change > 0 ? GUtil::NUM_PLUS : GUtil::NUM_MINUS,
-                        std::abs(change), u"", at.X + 25, at.Y, 0, CENTER_MIDDLE);
+                        std::abs(change), u"", at.X + 23, at.Y, 0, CENTER_MIDDLE);
 }
 
 void DrawSegment(Graphics& g, const SubForm& form, const Rect& cell, int segment) {
@@ -86,8 +96,8 @@ void DrawGrowth(Graphics& g, const SubForm& form, const Window& window) {
     const int growth = yearEnd ? Util::Sum(form.list1_) : GetTotal(form) - SaveInt(SAVEI_LASTYEAR_FAN);
     DrawLabel(g, yearEnd ? u"ﾚｷﾞｭﾗｰ番組の影響" : u"昨年からの全体の伸び率", window.box.left + (yearEnd ? 0 : 10),
               window.footerY, DARK_BLUE);
-    DrawLabel(g, Text(u"<0><1>人", growth < 0 ? u"-" : u"+", std::abs(growth)), window.box.right - 14, window.footerY,
-              growth < 0 ? RED : BLACK, RIGHT);
+    DrawLabel(g, Text(u"<0><1>人", growth < 0 ? u"-" : u"+", AppData::CommaSeparate(std::abs(growth))),
+              window.box.right - 14, window.footerY, growth < 0 ? RED : BLACK, RIGHT);
 }
 
 }  // namespace

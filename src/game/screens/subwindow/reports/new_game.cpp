@@ -79,10 +79,15 @@ void Draw(SubForm& form, Graphics& g) {
     DrawPicture(g, form, box);
     DrawParagraph(g, u"テレビ局の名前", {box.left + 10, box.bottom - 35, box.width - 20, 12}, BLUE, 0);
 
+    // A long name is pressed into the button rather than let run over its ends.
+    constexpr int NAME_WIDTH = 160, NAME_INSET = 4;
+    const int nameX = box.CenterX() - NAME_WIDTH / 2, nameY = box.bottom - 18;
+    const bool pressed = g.StringWidth(form.text_) > NAME_WIDTH - 2 * NAME_INSET;
     const bool onName = form.select_ == BUTTON_NAME;
     g.SetColor(BLACK);
     const Rect name =
-        form.DrawCommandFixed(g, form.text_, box.CenterX() - 80, box.bottom - 18, 160, CENTER, onName, onName);
+        form.DrawCommandFixed(g, pressed ? u"" : form.text_, nameX, nameY, NAME_WIDTH, CENTER, onName, onName);
+    if (pressed) DrawLabelIn(g, form.text_, nameX + NAME_INSET, nameY, NAME_WIDTH - 2 * NAME_INSET, BLACK, CENTER);
     AddTouch(g, GameView::ID_DLGCMD, name, GameView::VALUE_SELECT | BUTTON_NAME,
              Margins(20, 20, 20, 5, TouchOption::FLAG_TOUCH_F_RECT));
 

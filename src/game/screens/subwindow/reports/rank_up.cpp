@@ -38,7 +38,8 @@ void UpdateGoals(SubForm& form) {
 void DrawStation(Graphics& g, const Rect& strip) {
     const int middle = strip.GetCenter().Y;
     const bool narrow = Speaks(Languages::TraditionalChinese);
-    const Rect name(strip.X + 25, strip.Y, narrow ? 116 : 138, strip.Height);
+    const Rect name(strip.X + 29, strip.Y, narrow ? 102 : 122,
+                    strip.Height);  // between the doubled badge and the count
     FontScope large(g, 14);
     DrawScaled(g, ComSprite(RESCOM_GRADE), strip.X, middle - 1, Game().GetRank(), LEFT_MIDDLE, 2);
     if (narrow && g.StringWidth(StationName()) > name.Width)
@@ -57,7 +58,7 @@ void DrawGoal(Graphics& g, const ListRow& row, const RankupData& goal) {
     GUtil::FillGradientRect(g, rect.X, rect.Y, rect.Width, rect.Height, FROM, TO, TO, FROM);
 
     const RankupData::Icon icon = goal.GetIconSeb();
-    const float indent = icon.seb ? ICON_SCALE * WidthOf(icon.seb, icon.frame) + 2 : 0;
+    const float indent = icon.seb ? ICON_SCALE * WidthOf(icon.seb, icon.frame) + 4 : 0;
     if (icon.seb) DrawScaled(g, icon.seb, rect.X + 4, nameY, icon.frame, LEFT_MIDDLE, ICON_SCALE);
     DrawLabelIn(g, goal.GetName(), rect.X + 4 + indent, nameY, rect.Width - 30 - indent, DARK_BLUE, LEFT_MIDDLE);
     if (cleared) {

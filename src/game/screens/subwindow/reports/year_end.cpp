@@ -110,9 +110,10 @@ void DrawCategory(Graphics& g, int category, int width, int time) {
         ComSprite(RESCOM_ICON_NENMATSU)
             ->DrawAnchor(g, category == REPORT_PRIZE ? 5 : 3, y, CATEGORY_ICONS[category], LEFT_MIDDLE);
     }
-    DrawLabel(g, REPORTTEXT[category], NAME_X, y, BLUE, LEFT_MIDDLE);
+    // The rule goes first, so that a name's descenders stay whole.
     g.FillRect(RULE_X, y + 6, width - 12 - RULE_X, 1,
                category == REPORT_END - 1 ? GUtil::COLOR_DARK_GRAY : Rgb(240, 240, 255));
+    DrawLabel(g, REPORTTEXT[category], NAME_X, y - (MyFormBase::Jp() ? 0 : 1), BLUE, LEFT_MIDDLE);
 
     ClipScope line(g, 0, y - 6, width, 11);
     const int risingY = y + Graph::Easing(12, 0, 16, time, 0) - (MyFormBase::Jp() ? 0 : 1);
