@@ -42,8 +42,8 @@ void DrawStamina(Graphics& g, const Edges& box, const Character& person, std::op
     const String figures =
         cost ? Text(u"<0><co=255,0,0>-<1></co>", person.energy_, *cost) : Text(u"<0>/<1>", person.energy_, most);
     const int gaugeRight = Game().DrawPowerGauge(g, box.left + 35, y, person.energy_, most);
-    const int left = std::max(box.left + 73, gaugeRight + 3);
-    DrawLabelIn(g, figures, left, y, box.right - 99 - left, cost ? BLACK : BLUE, LEFT_MIDDLE);
+    const int left = std::max(box.left + 73, gaugeRight + 2);
+    DrawLabelIn(g, figures, left, y, box.right - 101 - left, cost ? BLACK : BLUE, LEFT_MIDDLE);
 }
 
 void DrawMainSheet(Graphics& g, SubForm& form, const Window& window, const StaffPageStyle& style) {
@@ -53,13 +53,15 @@ void DrawMainSheet(Graphics& g, SubForm& form, const Window& window, const Staff
     DrawAtWork(g, box, person);
     DrawStamina(g, box, person, style.staminaCost);
     if (style.markedStatus == Character::STATUS_ENERGY) {
-        DrawPulsingFrame(g, form, {box.left + 1, box.top + 65, box.width / 2 - 2, 16});
+        // Wide enough for the stamina figures, which follow the gauge.
+        DrawPulsingFrame(g, form, {box.left + 1, box.top + 65, box.width - 102, 16});
     }
 
     int y = box.top + 8;
     for (const int status : Character::MAIN_STATUS) {
-        if (status == style.markedStatus) DrawPulsingFrame(g, form, {box.right - 102, y - 1, 101, 19});
-        DrawStatusRow(g, status, person.GetStatus(status), box.right - 77, box.right - 5, y + 9);
+        // Two to the right of where the figures were planned, to leave room for the stamina figures.
+        if (status == style.markedStatus) DrawPulsingFrame(g, form, {box.right - 99, y - 1, 98, 19});
+        DrawStatusRow(g, status, person.GetStatus(status), box.right - 75, box.right - 3, y + 9);
         y += 18;
     }
     form.newFlag_[person.id_] = true;
