@@ -512,7 +512,8 @@ public:
     void DrawGaugeNanido(Graphics& g, int x, int y, std::int64_t val, std::int64_t max);
     void DrawGaugeHeart(Graphics& g, int x, int centerY, int val, int max);
     void DrawGaugeHeart2(Graphics& g, int x, int centerY, int val, int max);
-    void DrawPowerGauge(Graphics& g, int x, int y, int value, int max);
+    // Returns the right edge of the bar, for the figures that follow it.
+    int DrawPowerGauge(Graphics& g, int x, int y, int value, int max);
     Rect DrawNoticeBar(Graphics& g, int left, int y, int h);
     Rect DrawNoticeBar2(Graphics& g, int left, int y, int h);
     // Returns its left edge.

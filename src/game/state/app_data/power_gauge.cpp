@@ -25,7 +25,7 @@ int BarLength(int value, int max, int width) {
 
 }  // namespace
 
-void AppData::DrawPowerGauge(Graphics& g, int x, int y, int value, int max) {
+int AppData::DrawPowerGauge(Graphics& g, int x, int y, int value, int max) {
     const Ref<Seb>& icon = resCom_->seb[RESCOM_ICON_STAMINA];
     icon->DrawAnchor(g, x, y, 0, Graphics::ANCHOR_MIDDLE);
     const int left = x + icon->GetBRect(0).Width + 2;
@@ -35,6 +35,7 @@ void AppData::DrawPowerGauge(Graphics& g, int x, int y, int value, int max) {
     GUtil::FillRect(g, bar.X, bar.Y + 1, bar.Width, 1, COLOR_EMPTY_BOTTOM);
     GUtil::FillRect(g, bar.X, bar.Y, length, 1, COLOR_BAR_TOP);
     GUtil::FillRect(g, bar.X, bar.Y + 1, length, 1, COLOR_BAR_BOTTOM);
+    return box.GetRight();
 }
 
 }  // namespace quendrast

@@ -1,9 +1,12 @@
 // The members of a new cast (list1_) walk up one by one. zimusyo_ is the agency that was asked for them, if any.
 
+#include <cmath>
+
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
 #include "game/screens/subwindow/making/family.h"
 #include "game/screens/subwindow/making/marks.h"
+#include "text/balloon.h"
 
 namespace quendrast::windows {
 namespace {
@@ -92,8 +95,9 @@ void DrawJobAndName(Graphics& g, Reveal reveal, const Edges& box, int right, int
     constexpr int GAP = 12;
     const Character& talent = reveal.Talent();
     const JobData& job = *talent.GetJob();
-    const int jobWidth = g.StringWidth(job.name_);
-    const int width = jobWidth + GAP + g.StringWidth(talent.name_);
+    // Measured in the font that the language draws with.
+    const int jobWidth = std::ceil(g.TextWidth(job.name_, SCREEN_SIZE));
+    const int width = jobWidth + GAP + static_cast<int>(std::ceil(g.TextWidth(talent.name_, SCREEN_SIZE)));
     const int x = Util::Clamp(box.CenterX() - width / 2, box.left + 4, right - width);
     const int nameX = x + jobWidth + GAP;
     DrawLabel(g, job.name_, x, y, job.GetColorJob(reveal.Genru(), reveal.Theme()), LEFT_MIDDLE);
@@ -112,6 +116,22 @@ void DrawPopularity(Graphics& g, const Character& talent, int center, int y) {
     DrawDigits(g, RESNUM_NUM20, popularity, x + labelWidth + badgeWidth, y, LEFT_MIDDLE);
 }
 
+// Whoever found the talent, and what they say.
+const Character& GetCaster(Reveal reveal) {
+    return reveal.IsFromAskedAgency() ? *reveal.form.zimusyo_->GetChara() : *Game().characters_[CHARA_HISYO];
+}
+
+String GetCasterCry(Reveal reveal) { return reveal.IsFromAskedAgency() ? u"ありがとう" : u"私が選びました"; }
+
+int GetCasterX(const Edges& box) { return box.right - CASTER_WIDTH / 2; }
+
+int GetCasterBalloonLeft(Graphics& g, Reveal reveal, const Edges& box) {
+    constexpr int EDGES = 12;
+    const String cry = GetCasterCry(reveal);
+    const FontScope font(g, Balloon(cry, BLACK).GetFontSize());
+    return GetCasterX(box) + 2 - (static_cast<int>(std::ceil(g.TextWidth(cry, SCREEN_SIZE))) + EDGES) / 2;
+}
+
 void DrawProfile(Graphics& g, Reveal reveal, const Edges& box) {
     const Character& talent = reveal.Talent();
     const int y = box.top + 9;
@@ -120,19 +140,18 @@ void DrawProfile(Graphics& g, Reveal reveal, const Edges& box) {
                     CENTER_MIDDLE);
     }
     const int right = box.right - (reveal.IsHost() ? 4 : CASTER_WIDTH);
-    DrawJobAndName(g, reveal, box, right, y + LINE_PITCH);
+    // Of the caster, only the balloon reaches up beside the name.
+    const int nameRight = reveal.IsHost() ? right : GetCasterBalloonLeft(g, reveal, box) - 3;
+    DrawJobAndName(g, reveal, box, nameRight, y + LINE_PITCH);
     DrawTalentTags(g, {box.left + 5, y + LINE_PITCH * 3 / 2, right - box.left - 5, LINE_PITCH}, *talent.GetJob(),
                    reveal.Genru(), reveal.Theme());
     DrawPopularity(g, talent, box.CenterX(), y + LINE_PITCH * 3);
 }
 
-// Whoever found the talent.
 void DrawCaster(Graphics& g, Reveal reveal, const Edges& box) {
-    const bool byAgency = reveal.IsFromAskedAgency();
-    const Character& caster = byAgency ? *reveal.form.zimusyo_->GetChara() : *Game().characters_[CHARA_HISYO];
-    const int x = box.right - CASTER_WIDTH / 2;
-    caster.Draw(g, x, box.bottom, RESBODY_STAND_D, 0);
-    Game().DrawFukidashiText(g, x, box.bottom - 33, byAgency ? u"ありがとう" : u"私が選びました", Rgb(12, 69, 251), 1);
+    const int x = GetCasterX(box);
+    GetCaster(reveal).Draw(g, x, box.bottom, RESBODY_STAND_D, 0);
+    Game().DrawFukidashiText(g, x, box.bottom - 33, GetCasterCry(reveal), Rgb(12, 69, 251), 1);
 }
 
 void Draw(SubForm& form, Graphics& g) {

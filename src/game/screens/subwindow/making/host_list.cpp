@@ -69,7 +69,8 @@ void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row
     DrawLabelIn(g, talent.name_, row.rect.X + 24, row.middle, 90, ink, LEFT_MIDDLE);
     DrawNewMark(g, form, talent, row.rect.X + 6, row.rect.Y - 3);
     if (row.selected) {
-        Game().DrawFukiBtmBar4TalentSelect(g, row.rect.X + 20, row.middle - 28, talent, *form.genru_, *form.theme_);
+        // Clear of the "name" heading when it stands over the first row.
+        Game().DrawFukiBtmBar4TalentSelect(g, row.rect.X + 24, row.middle - 28, talent, *form.genru_, *form.theme_);
     }
 }
 

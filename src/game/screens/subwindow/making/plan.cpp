@@ -170,7 +170,8 @@ void DrawRow(Graphics& g, const SubForm& form, const ListRow& row) {
     if (open) AddTouch(g, GameView::ID_DLGSEL, value, GameView::VALUE_SELECT | row.index, Margins(5, 20, 3, 4));
     DrawChoice(g, form, row.index, value);
 
-    if (open && HasNews(row.index) && Blinks(form.draw_, 10)) ComSprite(RESCOM_NEW)->Draw(g, label.X - 1, label.Y - 2);
+    // On the label's top edge, above its text.
+    if (open && HasNews(row.index) && Blinks(form.draw_, 10)) ComSprite(RESCOM_NEW)->Draw(g, label.X - 1, label.Y - 4);
     if (row.selected) ComSprite(RESCOM_FINGER_L)->Draw(g, value.GetRight() + 4, row.middle);
 }
 

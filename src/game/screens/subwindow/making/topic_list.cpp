@@ -85,7 +85,8 @@ void DrawEntry(Graphics& g, SubForm& form, const ListRow& row, const Pair& pair)
     const Rect& mark = cells[2];
     const Rect& cost = cells[3];
 
-    DrawLabelIn(g, topic.name_, name.X + 2, row.middle, name.Width - 4, booms ? DARK_BLUE : BLACK, LEFT_MIDDLE);
+    const float nameWidth =
+        DrawLabelIn(g, topic.name_, name.X + 2, row.middle, name.Width - 4, booms ? DARK_BLUE : BLACK, LEFT_MIDDLE);
     if (booms && firstTurn) {
         DrawBoomWord(g, mark.X, row.middle, mark.Width, CENTER_MIDDLE);
     } else if (ShowsMarks()) {
@@ -95,7 +96,10 @@ void DrawEntry(Graphics& g, SubForm& form, const ListRow& row, const Pair& pair)
     }
     DrawLabelIn(g, MoneyText(genres ? topic.cost_ : pair.theme->GetCost()), cost.X, row.middle, cost.Width - 2, BLACK,
                 RIGHT_MIDDLE);
-    DrawNewMark(g, form, topic, row.rect.X - 4, row.rect.Y - 5);
+    // Beside the name, where it covers none of it.
+    const Ref<Seb>& newMark = ComSprite(RESCOM_NEW);
+    const float markX = std::min(name.X + 2 + nameWidth + 3, static_cast<float>(mark.X - WidthOf(newMark)));
+    DrawNewMark(g, form, topic, markX, row.middle - HeightOf(newMark) / 2 - newMark->GetBRect(0).Y);
 }
 
 void Draw(SubForm& form, Graphics& g) {

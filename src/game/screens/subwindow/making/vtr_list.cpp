@@ -32,7 +32,9 @@ void Update(SubForm& form) {
     CloseOnBack(form);
 }
 
-// Talents who have not been found yet are silhouettes.
+// Talents who have not been found yet are silhouettes. Busts are drawn small enough to stay in their row.
+constexpr int BUST_SCALE = 75;
+
 void DrawPerformers(Graphics& g, const Rect& cell, const RokehanData& location) {
     const int feet = cell.GetBottom() - 2;
     const ClipScope aboveFeet(g, 0, 0, SCREEN_SIZE, feet);
@@ -40,7 +42,7 @@ void DrawPerformers(Graphics& g, const Rect& cell, const RokehanData& location) 
     for (const int id : location.vtrChara_) {
         const Character& talent = *Game().characters_[id];
         if (talent.state_ != Character::STATE_UNFINDED) {
-            talent.Draw(g, x, feet, RESBODY_BUSTUP, DIR_RIGHT);
+            talent.Draw(g, x, feet, RESBODY_BUSTUP, DIR_RIGHT, BUST_SCALE);
         } else {
             const BlendModeScope dark(g, Graphics::BLEND_COLOR, GUtil::COLOR_DARK_GRAY);
             DrawIcon(g, RESCOM_MANNEQUIN, x, cell.Y, 0, CENTER);

@@ -126,7 +126,7 @@ void DrawPeakRating(Graphics& g, const SubForm& form, const Rect& screen) {
 void DrawMoneyLine(Graphics& g, const Rect& line, const String& label, int color, std::int64_t money) {
     const int middle = line.GetCenter().Y;
     DrawLabel(g, label, line.X + 24, middle, color, LEFT_MIDDLE);
-    DrawLabel(g, MoneyText(money), line.GetRight() - (Speaks(Languages::English) ? 12 : 36), middle, BLACK,
+    DrawLabel(g, MoneyText(money), line.GetRight() - (Speaks(Languages::English) ? 20 : 36), middle, BLACK,
               RIGHT_MIDDLE);
 }
 

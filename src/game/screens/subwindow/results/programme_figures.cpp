@@ -95,7 +95,7 @@ void DrawAudienceHeading(Graphics& g, const Window& window, int slot) {
 void DrawGenderHeading(Graphics& g, const Rect& cell, int gender) {
     constexpr FixedArray INKS{BLUE, Rgb(255, 100, 100)};
     const int feet = cell.GetBottom() - 4;
-    DrawLabel(g, Character::GENDERNAMES[gender], cell.GetRight() - 10, cell.GetCenter().Y, INKS[gender], RIGHT_MIDDLE);
+    DrawLabel(g, Character::GENDERNAMES[gender], cell.GetRight() - 5, cell.GetCenter().Y, INKS[gender], RIGHT_MIDDLE);
     const ClipScope aboveFeet(g, 0, 0, SCREEN_SIZE, feet);
     ComSprite(RESCOM_GENDER)->Draw(g, cell.X + 8, feet, gender);
 }

@@ -43,6 +43,11 @@ void DrawSlotMark(Graphics& g, const Bangumi& programme, int right, int y) {
                     right, y);
 }
 
+// Over the genre row of a programme that has never had a slot; it would cover the buzz.
+bool ShowsSlotFitBalloon(const SubForm& form) {
+    return GetShownPage(form) == BANGUMIPAGE_REGULAR1 && !HasHadSlot(*form.bangumi_);
+}
+
 void DrawHeaderMark(Graphics& g, const SubForm& form, const Window& window) {
     const Bangumi& programme = *form.bangumi_;
     const bool compact = HasCompactHeader();
@@ -52,7 +57,7 @@ void DrawHeaderMark(Graphics& g, const SubForm& form, const Window& window) {
     const FontScopeIf small(g, compact, 9);
     if (HasHadSlot(programme) && (compact || firstPage)) {
         DrawSlotMark(g, programme, right, Speaks(Languages::English) ? window.box.top - 6 : y);
-    } else if (compact || !firstPage) {
+    } else if ((compact || !firstPage) && !ShowsSlotFitBalloon(form)) {
         constexpr int BUZZ = Bangumi::PARAM_WADAI;
         DrawDigits(g, RESNUM_NUM7, programme.params_[BUZZ], right, y, RIGHT_MIDDLE);
         DrawHeaderLabel(g, Bangumi::PARAMNAMES[BUZZ], RESCOM_ICON_PARA, BUZZ, right - 33, y);
@@ -123,7 +128,7 @@ void DrawFacts(Graphics& g, const SubForm& form, const Edges& box, int slot) {
 
     DrawTopicIcon(g, *programme.GetGenru(), rows[0].X + 2, rows[0].GetCenter().Y);
     DrawFact(g, rows[0], programme.GetGenru()->name_, slot == -1 ? BLACK : programme.GetRegularGenruAisyouColor(slot));
-    if (GetShownPage(form) == BANGUMIPAGE_REGULAR1 && !HasHadSlot(programme)) {
+    if (ShowsSlotFitBalloon(form)) {
         DrawSlotFitBalloon(g, rows[0], programme, slot);
     }
 

@@ -67,9 +67,9 @@ void DrawBlooperCount(Graphics& g, const Window& window, const Bangumi& programm
     int x = window.box.left + 18;
     DrawParamIcon(g, BLOOPERS, window.box.left, y);
     if (labelled) {
-        const int width = Speaks(Languages::English) || Speaks(Languages::Chinese) ? 42 : 18;
-        DrawLabelIn(g, Bangumi::PARAMNAMES[BLOOPERS], x, y, width, BLACK, LEFT_MIDDLE);
-        x += width;
+        const int width = Speaks(Languages::English) || Speaks(Languages::Chinese) ? 48 : 18;
+        const float used = DrawLabelIn(g, Bangumi::PARAMNAMES[BLOOPERS], x, y, width, BLACK, LEFT_MIDDLE);
+        x += std::max(width, static_cast<int>(used) + 3);
     }
     Game().DrawBangumiNum(g, RESNUM_NUM14, programme.params_[BLOOPERS], x + 1, y, LEFT_MIDDLE);
 }

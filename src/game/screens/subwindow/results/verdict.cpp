@@ -163,9 +163,10 @@ void Draw(SubForm& form, Graphics& g) {
         EventSprite(RESEVENT_KUMIAWASE_WAKU)
             ->DrawAnchor(g, stage.GetCenter().X, stage.Y + 18, rating.stamp, CENTER_MIDDLE);
     }
+    // The names go over the onlookers' balloons, which a long set name reaches.
+    DrawOnlookers(g, rating, stage, time - REACTION_FRAME);
     DrawMeeting(g, form, stage);
     if (time >= WORD_FRAME) DrawWord(g, form, stage, time - WORD_FRAME);
-    DrawOnlookers(g, rating, stage, time - REACTION_FRAME);
 
     const Rect page = GUtil::ContractRect(window.box.ToRect(), 4);
     if (time > REACTION_FRAME) DrawUnrolling(g, rating.message, page, time - REACTION_FRAME);

@@ -59,10 +59,14 @@ void Draw(SubForm& form, Graphics& g) {
         const RecruitData& method = GetMethod(form, row.index);
         const int ink = GetRowInk(row.selected);
         DrawSelectionBar(g, row, 9, 20);
-        DrawLabel(g, method.name_, box.left + 10, row.middle, ink, LEFT_MIDDLE);
+        const float nameWidth =
+            DrawLabelIn(g, method.name_, box.left + 10, row.middle, box.width / 2, ink, LEFT_MIDDLE);
         DrawLabel(g, MoneyText(method.cost_), box.right - 10, row.middle,
                   Game().CheckMoney(method.cost_) ? ink : PURE_RED, RIGHT_MIDDLE);
-        DrawNewMark(g, form, method, box.left - 4, row.middle - 14);
+        // Beside the name, where it covers none of it.
+        const Ref<Seb>& newMark = ComSprite(RESCOM_NEW);
+        DrawNewMark(g, form, method, box.left + 10 + nameWidth + 3,
+                    row.middle - HeightOf(newMark) / 2 - newMark->GetBRect(0).Y);
         DrawRowCursor(g, row);
         AddRowTouch(g, row, 10, 22, TouchOption::FLAG_MARKER);
     }

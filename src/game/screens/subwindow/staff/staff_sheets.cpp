@@ -41,8 +41,9 @@ void DrawStamina(Graphics& g, const Edges& box, const Character& person, std::op
     DrawLabelIn(g, u"ｽﾀﾐﾅ", box.left + 3, y, 30, RED, RIGHT_MIDDLE);
     const String figures =
         cost ? Text(u"<0><co=255,0,0>-<1></co>", person.energy_, *cost) : Text(u"<0>/<1>", person.energy_, most);
-    DrawLabelIn(g, figures, box.left + 73, y, 32, cost ? BLACK : BLUE, LEFT_MIDDLE);
-    Game().DrawPowerGauge(g, box.left + 35, y, person.energy_, most);
+    const int gaugeRight = Game().DrawPowerGauge(g, box.left + 35, y, person.energy_, most);
+    const int left = std::max(box.left + 73, gaugeRight + 2);
+    DrawLabelIn(g, figures, left, y, box.right - 101 - left, cost ? BLACK : BLUE, LEFT_MIDDLE);
 }
 
 void DrawMainSheet(Graphics& g, SubForm& form, const Window& window, const StaffPageStyle& style) {
@@ -52,13 +53,15 @@ void DrawMainSheet(Graphics& g, SubForm& form, const Window& window, const Staff
     DrawAtWork(g, box, person);
     DrawStamina(g, box, person, style.staminaCost);
     if (style.markedStatus == Character::STATUS_ENERGY) {
-        DrawPulsingFrame(g, form, {box.left + 1, box.top + 65, box.width / 2 - 2, 16});
+        // Wide enough for the stamina figures, which follow the gauge.
+        DrawPulsingFrame(g, form, {box.left + 1, box.top + 65, box.width - 102, 16});
     }
 
     int y = box.top + 8;
     for (const int status : Character::MAIN_STATUS) {
-        if (status == style.markedStatus) DrawPulsingFrame(g, form, {box.right - 102, y - 1, 101, 19});
-        DrawStatusRow(g, status, person.GetStatus(status), box.right - 77, box.right - 5, y + 9);
+        // Two to the right of where the figures were planned, to leave room for the stamina figures.
+        if (status == style.markedStatus) DrawPulsingFrame(g, form, {box.right - 99, y - 1, 98, 19});
+        DrawStatusRow(g, status, person.GetStatus(status), box.right - 75, box.right - 3, y + 9);
         y += 18;
     }
     form.newFlag_[person.id_] = true;
@@ -93,7 +96,7 @@ void DrawJobSheet(Graphics& g, SubForm& form, const Window& window, const Charac
 
 void DrawJobHeading(Graphics& g, const Window& window, const Character& person) {
     const Edges& box = window.box;
-    const int levelWidth = WidthOf(ComSprite(RESCOM_LEVEL)) + 14;
+    const int levelWidth = WidthOf(ComSprite(RESCOM_LEVEL)) + 17;
     DrawLevelWord(g, box.right - 12, window.headerY + 4, RIGHT);
     Game().DrawJobLevel(g, box.right, window.headerY + 1, person.GetJobLevel(), RIGHT);
     DrawLabelIn(g, person.GetJob()->name_, box.CenterX() + 8, window.headerY + 6, box.width / 2 - 8 - levelWidth,

@@ -53,7 +53,7 @@ void DrawHeadings(Graphics& g, const Window& window, int pageId) {
     DrawLabel(g, u"名前", box.left + NAME_X, y, DARK_BLUE, LEFT_MIDDLE);
     if (pageId == CLISTPAGE_NENNPOU) return DrawLabel(g, u"年俸", box.right - 10, y, DARK_BLUE, RIGHT_MIDDLE);
     DrawLabel(g, u"職業", box.left + JOB_X, y, DARK_BLUE, LEFT_MIDDLE);
-    DrawLevelWord(g, box.right - 16, y, CENTER_MIDDLE);
+    DrawLevelWord(g, box.right - 12, y, CENTER_MIDDLE);
 }
 
 void DrawCells(Graphics& g, const Edges& box, const ListRow& row, int pageId, const Character& person) {
@@ -71,7 +71,7 @@ void DrawCells(Graphics& g, const Edges& box, const ListRow& row, int pageId, co
     if (pageId == CLISTPAGE_NENNPOU)
         return DrawLabel(g, MoneyText(person.cost_), right - 10, row.middle, ink, RIGHT_MIDDLE);
     DrawLabelIn(g, person.GetJob()->name_, box.left + JOB_X, row.middle, 60, ink, LEFT_MIDDLE);
-    Game().DrawJobLevel(g, right - 16, row.middle, person.GetJobLevel(), CENTER_MIDDLE);
+    Game().DrawJobLevel(g, right - 12, row.middle, person.GetJobLevel(), CENTER_MIDDLE);
 }
 
 void DrawCharaList(Graphics& g, SubForm& form, const Window& window, int pageId) {

@@ -98,7 +98,8 @@ void DrawRow(Graphics& g, Growth growth, const Edges& box, const ListRow& row) {
     const int badgeX = box.right - 75;
     const int feeRight = row.rect.GetRight() - 6;
     DrawPortrait(g, talent.id_, row.rect.X + 11, row.middle + 6.5f);
-    DrawLabelIn(g, talent.name_, row.rect.X + 24, row.middle, 70, BLACK, LEFT_MIDDLE);
+    // Up to the popularity badge, which is about 30 wide.
+    DrawLabelIn(g, talent.name_, row.rect.X + 24, row.middle, badgeX - 20 - (row.rect.X + 24), BLACK, LEFT_MIDDLE);
     if (Blinks(growth.form.frame2_, 20)) return DrawValues(g, growth, row, badgeX, feeRight);
     DrawGain(g, RESNUM_UP, growth.Popularity(row.index), badgeX, row.middle + 1, CENTER_MIDDLE);
     DrawGain(g, RESNUM_UP, growth.FeeRises()[row.index], feeRight, row.middle + 1, RIGHT_MIDDLE);

@@ -130,10 +130,10 @@ void Update(SubForm& form) {
 
 // ---- Drawing ----
 
-// Behind a counter, in its uniform. Both scenes return where the person stands.
+// Behind a counter, in its uniform, with the face above the counter. Both scenes return where the person stands.
 int DrawPartTimer(Graphics& g, Lesson lesson, const Edges& box) {
     const Ref<Seb>& shop = GameSprite(RESGAME_TRAIN_BG1);
-    const int y = box.top + 61 + (Blinks(lesson.TotalTime(), 4) ? 0 : 1);
+    const int y = box.top + 56 + (Blinks(lesson.TotalTime(), 4) ? 0 : 1);
     const int frame = lesson.Step() == STEP_WORKING ? Game().GetBodyFrame(RESBODY_HEAD_R, lesson.Time()) : 0;
     shop->Draw(g, box.left + 16, box.top + 10, 0, 0);
     Game().DrawHuman(g, box.left + 40, y, RESBODY_HEAD_R, frame, lesson.Person().id_, Character::BODY_TEST, -1, 0, -1,

@@ -83,14 +83,17 @@ void DrawOffer(Graphics& g, SubForm& form, const ListRow& row, const TrainingDat
     const FontScopeIf small(g, Speaks(Languages::English), 9);
     const int ink = form.chara_->energy_ < training.energy_ ? GRAY : row.selected ? COLOR_SELECT_TEXT : BLACK;
     const int right = row.rect.GetRight() - 1;
-    DrawLabelIn(g, training.name_, row.rect.X + 2, row.middle, 84, ink, LEFT_MIDDLE);
+    const float nameWidth = DrawLabelIn(g, training.name_, row.rect.X + 2, row.middle, 84, ink, LEFT_MIDDLE);
     if (training.cost_ < 0) {
         DrawLabel(g, u"無料", right, row.middle, DARK_BLUE, RIGHT_MIDDLE);
     } else {
         DrawLabel(g, MoneyText(training.cost_), right, row.middle, Game().CheckMoney(training.cost_) ? ink : PURE_RED,
                   RIGHT_MIDDLE);
     }
-    DrawNewMark(g, form, training, row.rect.X - 4, row.rect.Y - 4);
+    // Beside the name, where it covers none of it.
+    const Ref<Seb>& newMark = ComSprite(RESCOM_NEW);
+    DrawNewMark(g, form, training, row.rect.X + 2 + nameWidth + 3,
+                row.middle - HeightOf(newMark) / 2 - newMark->GetBRect(0).Y);
 }
 
 void DrawOffers(Graphics& g, SubForm& form, const Edges& box) {
@@ -123,9 +126,12 @@ void DrawEffects(Graphics& g, const Edges& box, const Character& person, Ptr<con
 void DrawStamina(Graphics& g, int left, int y, const Character& person, Ptr<const TrainingData> training) {
     const bool tired = training && training->energy_ > person.energy_;
     DrawLabelIn(g, u"ｽﾀﾐﾅ", left, y, 28, RED, RIGHT_MIDDLE);
-    Game().DrawPowerGauge(g, left + 28, y, person.energy_, person.GetStatus(Character::STATUS_ENERGY));
-    DrawLabel(g, Concat(person.energy_), left + 82, y, tired ? PURE_RED : BLACK, RIGHT_MIDDLE);
-    if (training) DrawLabel(g, Concat(-training->energy_), left + 86, y, PURE_RED, LEFT_MIDDLE);
+    const int gaugeRight =
+        Game().DrawPowerGauge(g, left + 28, y, person.energy_, person.GetStatus(Character::STATUS_ENERGY));
+    const String energy = Concat(person.energy_);
+    const int right = std::max(left + 82, gaugeRight + 3 + g.StringWidth(energy));
+    DrawLabel(g, energy, right, y, tired ? PURE_RED : BLACK, RIGHT_MIDDLE);
+    if (training) DrawLabel(g, Concat(-training->energy_), right + 4, y, PURE_RED, LEFT_MIDDLE);
 }
 
 void DrawMenu(SubForm& form, Graphics& g) {
