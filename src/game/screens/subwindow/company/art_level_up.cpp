@@ -66,7 +66,7 @@ void DrawListedPrice(Graphics& g, const ListRow& row, const ChipModel& piece, in
 
 void DrawList(SubForm& form, Graphics& g) {
     const Window window = DrawStandardWindow(g, form, {.title = TITLE});
-    const int levelX = window.box.CenterX() + 26;
+    const int levelX = window.box.CenterX() + 30;
     DrawScrollBar(g, form, window, form.list1_.Size(), ROWS);
     {
         const FontScopeIf small(g, Speaks(Languages::English), 10);
@@ -79,7 +79,7 @@ void DrawList(SubForm& form, Graphics& g) {
         DrawSelectionBar(g, row, 9, 18);
         AddRowTouch(g, row, 0, 10, TouchOption::FLAG_MARKER);
         DrawParamIcon(g, GetMainParam(piece), row.rect.X + 10, row.middle);
-        DrawLabelIn(g, piece.name_, row.rect.X + 28, row.middle, 96, ink, LEFT_MIDDLE);
+        DrawLabelIn(g, piece.name_, row.rect.X + 28, row.middle, levelX - 6 - (row.rect.X + 28), ink, LEFT_MIDDLE);
         DrawListedPrice(g, row, piece, ink);
         g.SetColor(GetRowInk(row.selected));
         Game().DrawJobLevel(g, levelX, row.middle, piece.level_, CENTER_MIDDLE);
