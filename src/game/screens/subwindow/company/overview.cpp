@@ -33,12 +33,11 @@ void DrawStation(Graphics& g, const Window& window) {
     const int y = window.headerY + 6;
     const int x = box.left + WidthOf(ComSprite(RESCOM_GRADE), Game().GetRank()) + 2;
     DrawIcon(g, RESCOM_GRADE, box.left, y, Game().GetRank());
-    if (MyFormBase::Jp()) {
-        DrawLabel(g, StationName(), x, y, BLACK, LEFT_MIDDLE);
-    } else {
-        DrawParagraph(g, StationName(), {x, y - 9, 132, 18}, BLACK, 1, LEFT_MIDDLE);
-    }
-    DrawLabel(g, CurrentArea().name_, box.right, y, DARK_BLUE, RIGHT_MIDDLE);
+    const String& area = CurrentArea().name_;
+    // Only a name of the longest kind is narrowed, to keep clear of the area.
+    const int room = box.right - g.StringWidth(MyFormBase::LT(area)) - 6 - x;
+    DrawLabelIn(g, StationName(), x, y, room, BLACK, LEFT_MIDDLE);
+    DrawLabel(g, area, box.right, y, DARK_BLUE, RIGHT_MIDDLE);
 }
 
 // Fills the table's cells in reading order.
