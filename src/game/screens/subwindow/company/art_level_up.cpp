@@ -66,20 +66,17 @@ void DrawListedPrice(Graphics& g, const ListRow& row, const ChipModel& piece, in
 
 void DrawList(SubForm& form, Graphics& g) {
     const Window window = DrawStandardWindow(g, form, {.title = TITLE});
-    const int levelX = window.box.CenterX() + 26;
+    const int levelX = window.box.CenterX() + 32;
     DrawScrollBar(g, form, window, form.list1_.Size(), ROWS);
-    {
-        const FontScopeIf small(g, Speaks(Languages::English), 10);
-        DrawColumnHeadings(g, window, u"名前", u"費用");
-        DrawLevelWord(g, levelX, window.headerY + 6, CENTER_MIDDLE);
-    }
+    DrawColumnHeadings(g, window, u"名前", u"費用");
+    DrawLevelWord(g, levelX, window.headerY + 6, CENTER_MIDDLE);
     for (const ListRow& row : GetListRows(form, window, form.list1_.Size(), ROWS)) {
         const ChipModel& piece = GetPiece(form, row.index);
         const int ink = CanUpgrade(piece) ? GetRowInk(row.selected) : GUtil::COLOR_DARK_GRAY;
         DrawSelectionBar(g, row, 9, 18);
         AddRowTouch(g, row, 0, 10, TouchOption::FLAG_MARKER);
         DrawParamIcon(g, GetMainParam(piece), row.rect.X + 10, row.middle);
-        DrawLabelIn(g, piece.name_, row.rect.X + 28, row.middle, 96, ink, LEFT_MIDDLE);
+        DrawLabelIn(g, piece.name_, row.rect.X + 28, row.middle, levelX - 7 - (row.rect.X + 28), ink, LEFT_MIDDLE);
         DrawListedPrice(g, row, piece, ink);
         g.SetColor(GetRowInk(row.selected));
         Game().DrawJobLevel(g, levelX, row.middle, piece.level_, CENTER_MIDDLE);

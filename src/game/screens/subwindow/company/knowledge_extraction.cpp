@@ -136,8 +136,8 @@ void DrawBroadcasts(Graphics& g, Extraction work, const Rect& picture) {
         if (count >= needed) continue;
         const int x = gauge.X - 1 + needed * (gauge.Width - 2) / FULL_RUN;
         g.FillRect(x, gauge.Y + 1, 2, 9, RED);
-        DrawScaled(g, ComSprite(RESCOM_KEY), x + 1, gauge.Y - 6, 0, CENTER_BOTTOM, 0.5f);
-        GUtil::DrawNumImage(g, RESNUM_NUM31, {}, needed, {}, x + 1, gauge.Y - 3, 0, CENTER_MIDDLE, 50);
+        DrawScaled(g, ComSprite(RESCOM_KEY), x + 1, gauge.Y - 9, 0, CENTER_BOTTOM, 0.5f);
+        GUtil::DrawNumImage(g, RESNUM_NUM31, {}, needed, {}, x + 1, gauge.Y - 5, 0, CENTER_MIDDLE);
     }
     DrawChevrons(g, work.form, COUNTING, picture.X + 66, picture.Y + 72.5f);
 

@@ -28,7 +28,11 @@ Window DrawPerson(Graphics& g, SubForm& form, WindowStyle style, int pose, int t
 
 void DrawStatus(Graphics& g, const Edges& box, int row, int value, int change) {
     const int y = box.top + 16 + 18 * row;
-    DrawStatusRow(g, Character::MAIN_STATUS[row], value, box.left + 91, box.left + 171, y);
+    // The names have more room here than a status row gives them.
+    const int status = Character::MAIN_STATUS[row];
+    DrawIcon(g, RESCOM_ICON_STATUS, box.left + 71, y - 1, status);
+    DrawLabelIn(g, Character::STATUSNAME[status], box.left + 91, y, 44, BLUE, LEFT_MIDDLE);
+    Character::DrawStatusNum(g, value, box.left + 171, y, RESNUM_NUM7, RIGHT_MIDDLE);
     if (change == 0) return;
     GUtil::DrawNumImage(g, change > 0 ? RESNUM_NUM18 : RESNUM_NUM19, change > 0 ? GUtil::NUM_PLUS : GUtil::NUM_MINUS,
                         std::abs(change), {}, box.left + 176, y, 0, LEFT_MIDDLE);

@@ -31,14 +31,13 @@ void Update(SubForm& form) {
 void DrawStation(Graphics& g, const Window& window) {
     const Edges& box = window.box;
     const int y = window.headerY + 6;
-    const int x = box.left + WidthOf(ComSprite(RESCOM_GRADE), Game().GetRank());
+    const int x = box.left + WidthOf(ComSprite(RESCOM_GRADE), Game().GetRank()) + 2;
     DrawIcon(g, RESCOM_GRADE, box.left, y, Game().GetRank());
-    if (MyFormBase::Jp()) {
-        DrawLabel(g, StationName(), x, y, BLACK, LEFT_MIDDLE);
-    } else {
-        DrawParagraph(g, StationName(), {x, y - 9, 132, 18}, BLACK, 1, LEFT_MIDDLE);
-    }
-    DrawLabel(g, CurrentArea().name_, box.right, y, DARK_BLUE, RIGHT_MIDDLE);
+    const String& area = CurrentArea().name_;
+    // Only a name of the longest kind is narrowed, to keep clear of the area.
+    const int room = box.right - g.StringWidth(MyFormBase::LT(area)) - 6 - x;
+    DrawLabelIn(g, StationName(), x, y, room, BLACK, LEFT_MIDDLE);
+    DrawLabel(g, area, box.right, y, DARK_BLUE, RIGHT_MIDDLE);
 }
 
 // Fills the table's cells in reading order.
@@ -73,7 +72,7 @@ void DrawFacts(Graphics& g, const Edges& box) {
     FactTable table(g, box);
     const String fans = PeopleText(Util::Sum(Game().fan_));
     const Point fanCell = table.Add(ComSprite(RESCOM_ICON_FAN), 4, u"ﾌｧﾝ", fans);
-    DrawIcon(g, RESCOM_GRADE, fanCell.X + 103 - g.StringWidth(fans), fanCell.Y, Game().GetFanRank(), RIGHT_MIDDLE);
+    DrawIcon(g, RESCOM_GRADE, fanCell.X + 101 - g.StringWidth(fans), fanCell.Y, Game().GetFanRank(), RIGHT_MIDDLE);
     table.Add(u"年俸", MoneyText(Game().GetStaffUpkeep()), 4);
     table.Add(ComSprite(RESCOM_ICON_GENRU), 4, u"ジャンル", Concat(GenruData::GetFindNum()));
     table.Add(ComSprite(RESCOM_ICON_THEME), 4, u"テーマ", Concat(ThemeData::GetFindNum()));
@@ -81,6 +80,8 @@ void DrawFacts(Graphics& g, const Edges& box) {
     table.Add(UifSprite(RESUIF_ICON_BUILD_CATEGORY), 1, u"美術", Concat(ChipModel::GetFindNum()));
     const Point talentCell = table.Add(u"ﾀﾚﾝﾄ", Text(u"<0>人", Character::GetTalentNum(true)));
     if (const Ptr<Character> first = Character::GetTalentList(true).FirstElement()) {
+        // The portrait is taller than its cell.
+        const ClipTo cell(g, {talentCell.X + 1, talentCell.Y - CELL_HEIGHT / 2 + 1, 20, CELL_HEIGHT - 2});
         DrawPortrait(g, first->id_, talentCell.X + 11, talentCell.Y + 6);
     }
     table.Add(ComSprite(RESCOM_ICON_OUKAN), 4, u"殿堂入り", Text(u"<0>本", SaveInt(SAVEI_DENDOUIRI_KAISUU)));

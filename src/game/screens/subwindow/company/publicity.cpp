@@ -97,10 +97,11 @@ void Draw(SubForm& form, Graphics& g) {
         const int ink = GetRowInk(row.selected);
         DrawSelectionBar(g, row, 9, 18);
         AddRowTouch(g, row, 0, 10, TouchOption::FLAG_MARKER);
-        DrawLabel(g, method.name_, row.rect.X + 10, row.middle, ink, LEFT_MIDDLE);
+        const float nameWidth = DrawLabelIn(g, method.name_, row.rect.X + 10, row.middle, 120, ink, LEFT_MIDDLE);
         DrawLabel(g, MoneyText(method.cost_), row.rect.GetRight() - 10, row.middle,
                   Game().CheckMoney(method.cost_) ? ink : PURE_RED, RIGHT_MIDDLE);
-        DrawNewMark(g, form, method, row.rect.X + 6, row.rect.Y - 3);
+        // After the name, where it covers nothing.
+        DrawNewMark(g, form, method, row.rect.X + 13 + nameWidth, row.middle - HeightOf(ComSprite(RESCOM_NEW)) / 2);
         DrawRowCursor(g, row);
         if (row.selected) DrawFooter(g, window, method.explain_, BLUE);
     }

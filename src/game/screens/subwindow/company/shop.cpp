@@ -123,7 +123,8 @@ void DrawGrid(SubForm& form, Graphics& g) {
         const Ptr<ItemData> item = GetListedItem(form, index);
         AddCellTouch(g, cell, index, COLUMNS, TouchOption::FLAG_MARKER);
         item ? DrawCell(g, cell, *item) : DrawEmptyCell(g, cell);
-        if (index == form.select_ && form.Active()) DrawCursor(g, cell.X + (item ? 3 : 0), cell.GetCenter().Y);
+        // An empty shop points at nothing.
+        if (item && index == form.select_ && form.Active()) DrawCursor(g, cell.X + 3, cell.GetCenter().Y);
     }
     if (const Ptr<ItemData> item = GetListedItem(form, form.select_)) DrawDetails(g, window, *item);
     DrawShopNotice(g, form, window, form.value1_);

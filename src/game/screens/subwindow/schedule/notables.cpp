@@ -13,6 +13,9 @@ enum Mode { TALENTS, THEMES };
 constexpr int FIRST_HOP = 16;
 constexpr int SECOND_HOP = 12;
 
+// The names start to the right of the portraits, which are wider than the box's margin.
+constexpr int NAME_INDENT = 28;
+
 Array<int>& Countdowns(SubForm& form) { return form.mode_ == TALENTS ? form.list4_ : form.list2_; }
 bool IsRevealing(SubForm& form) { return Util::Sum(Countdowns(form)) > 0; }
 
@@ -86,8 +89,9 @@ void DrawLineUp(Graphics& g, const Edges& box, const Vector<Ptr<Character>>& tal
 void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row, const Character& talent) {
     const int ninkiX = box.right - 75;
     const int feeX = row.rect.GetRight() - 6;
-    DrawPortrait(g, talent.id_, row.rect.X + 11, row.middle + 6.5f);
-    DrawLabelIn(g, talent.name_, row.rect.X + 24, row.middle, 70, BLACK, LEFT_MIDDLE);
+    const int nameX = row.rect.X + NAME_INDENT;
+    DrawPortrait(g, talent.id_, row.rect.X + 14, row.middle + 6.5f);
+    DrawLabelIn(g, talent.name_, nameX, row.middle, ninkiX - 16 - nameX, BLACK, LEFT_MIDDLE);
     if (!IsRevealing(form) && !Blinks(form.frame2_, 20)) {
         DrawGain(g, RESNUM_UP, talent.GetNinki(true) - talent.GetNinki(false), ninkiX, row.middle + 1, CENTER_MIDDLE);
         DrawGain(g, RESNUM_UP, talent.GetSyutuenRyou(true) - talent.GetSyutuenRyou(false), feeX, row.middle + 1,
@@ -108,12 +112,14 @@ Window DrawTalents(Graphics& g, SubForm& form) {
     const auto talents = Character::GetTyuumokuTalentList();
     DrawLineUp(g, box, talents);
     window.headerY = box.top + 6;  // the picture has the place above the box
-    DrawTalentHeadings(g, window, 24, u"人気");
+    DrawTalentHeadings(g, window, NAME_INDENT, u"人気");
     const Rect first(box.left, box.top + 24, box.width, ROW_HEIGHT);
     for (const ListRow& row : GetListRows(form, first, ROW_HEIGHT, talents.Size(), talents.Size())) {
         DrawTalent(g, form, box, row, *talents[row.index]);
     }
-    DrawFooter(g, window, u"1年間、人気と出演料がアップします");
+    // A little to the left, to leave the next arrow room after a long footer.
+    DrawLabelIn(g, u"1年間、人気と出演料がアップします", box.left - 6, window.footerY + 6, box.width, DARK_BLUE,
+                CENTER_MIDDLE);
     return window;
 }
 

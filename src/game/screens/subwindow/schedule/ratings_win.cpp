@@ -44,7 +44,7 @@ void DrawEntrant(Graphics& g, const Rect& row, bool rival, const String& name, i
     const int y = row.GetCenter().Y;
     Game().DrawRivaluWaku(g, row.X, row.Y, row.Width, row.Height, rival);
     g.FillRect(row.GetRight() - 51, row.Y + 4, 1, row.Height - 9, rival ? Rgb(246, 171, 216) : Rgb(83, 188, 236));
-    DrawLabelIn(g, name, row.X + 19, y, 120, rival ? BLACK : DARK_BLUE, LEFT_MIDDLE);
+    DrawLabelIn(g, name, row.X + 21, y, 118, rival ? BLACK : DARK_BLUE, LEFT_MIDDLE);
     if (rival || rating > 0) {
         GUtil::DrawNumDotImage(g, RESNUM_NUM35, {}, rating, GUtil::NUM_PERCENT, row.GetRight() - 25, y, 0,
                                CENTER_MIDDLE);
@@ -91,12 +91,13 @@ void Draw(SubForm& form, Graphics& g) {
     const int cheer = GetRaceTime(form) - CHEER_FRAME;
     const Rect board = GUtil::FillRect2(g, box.left + (box.width - 196) / 2, window.top + 14, 196, 79, Rgb(68, 19, 21),
                                         Rgb(7, 175, 237));
-    DrawCheering(g, CHARA_HISYO, box.left + 12, box.bottom - 2, cheer);
-    DrawCheering(g, CHARA_SYATYOU, box.right - 12, box.bottom - 2, cheer);
+    // Far enough in that the next arrow in the corner stays clear of the president.
+    DrawCheering(g, CHARA_HISYO, box.left + 19, box.bottom - 2, cheer);
+    DrawCheering(g, CHARA_SYATYOU, box.right - 19, box.bottom - 2, cheer);
     {
         const ClipScope uncovered(g, box.left, box.top, box.width - 2, std::clamp(cheer, 0, box.height));
         DrawParagraph(g, u"裏番組との視聴率争いに\n勝利しました!!",
-                      {box.left + 26, box.top, box.width - 52, box.height}, BLACK, 4);
+                      {box.left + 32, box.top, box.width - 64, box.height}, BLACK, 4);
     }
     DrawRace(g, form, board);
     DrawHeading(g, board, form.value1_);

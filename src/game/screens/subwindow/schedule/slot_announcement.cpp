@@ -22,8 +22,14 @@ constexpr int NAMED_CAST = 3;
 Array<int>& BaseMarks(SubForm& form) { return form.list1_; }
 Array<int>& ExtraMarks(SubForm& form) { return form.list2_; }
 
+// A guide marks its lines in Japanese; in English a line needs no mark.
 String PickLine(const Array<String>& lines) {
-    return lines.IsEmpty() ? String() : Text(u"▽<0>", lines[AppData::SRandom(lines.Size())]);
+    if (lines.IsEmpty()) return {};
+    const String& line = lines[AppData::SRandom(lines.Size())];
+    if (!Speaks(Languages::English)) return Text(u"▽<0>", line);
+    const String english = MyFormBase::LT(line);
+    const bool ended = !english.empty() && String(u".!?").find(english.back()) != String::npos;
+    return english + (ended ? u" " : u". ");
 }
 
 // Either a short line on each topic or a long one on just one.
@@ -41,7 +47,20 @@ String WriteTeaser(const Bangumi& programme) {
     return opening + PickLine(second.bangumihyouShort_);
 }
 
+// "Starring A, B, C and 2 more", or "Starring A and B".
+String WriteEnglishCastLine(const Bangumi::CharacterList& cast) {
+    const int named = std::min(cast.Size(), NAMED_CAST);
+    String names;
+    for (int i = 0; i < named; i++) {
+        if (i > 0) names += i == named - 1 && cast.Size() <= NAMED_CAST ? u" and " : u", ";
+        names += MyFormBase::LT(cast[i]->name_);
+    }
+    if (cast.Size() > NAMED_CAST) names += u" " + Text(u"他<0>名", cast.Size() - NAMED_CAST);
+    return Text(u"□出演　<0>", names);
+}
+
 String WriteCastLine(const Bangumi::CharacterList& cast) {
+    if (Speaks(Languages::English)) return WriteEnglishCastLine(cast);
     const char16_t gap = Speaks(Languages::Korean) ? u' ' : u'　';
     String line = MyFormBase::LT(u"□") + MyFormBase::LT(u"出演") + gap;
     for (int i = 0; i < std::min(cast.Size(), NAMED_CAST); i++) line += MyFormBase::LT(cast[i]->name_) + gap;

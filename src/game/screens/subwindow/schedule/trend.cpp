@@ -123,7 +123,7 @@ Array<Rect> SplitRow(const Rect& row) { return GUtil::SplitRectH(row, 0, {40, ro
 void DrawRowTexts(Graphics& g, const Array<Rect>& cells, const String& place, const String& word, int color) {
     const int y = cells[0].GetCenter().Y;
     DrawLabelIn(g, place, cells[0].X + 3, y, cells[0].Width - 6, color, CENTER_MIDDLE);
-    DrawLabelIn(g, Text(u"#<0>", word), cells[1].X + 20, y, cells[1].Width - 22, color, LEFT_MIDDLE);
+    DrawLabelIn(g, Text(u"#<0>", word), cells[1].X + 23, y, cells[1].Width - 25, color, LEFT_MIDDLE);
 }
 
 void DrawWord(Graphics& g, const Rect& row, int place, const TrendWord& word) {

@@ -97,10 +97,8 @@ void DrawCareer(Graphics& g, const Edges& box, const Character& talent) {
                                        Character::TALENT_STATUS_NAME[Character::TALENT_STATUS1], u"出演"};
     const int x = box.right - 33;
     const auto lineY = [&](int line) { return box.top + 17 + 22 * line; };
-    for (int line = 0; line < labels.Size(); line++) {
-        const FontScopeIf small(g, Speaks(Languages::English), 9);
+    for (int line = 0; line < labels.Size(); line++)
         DrawLabel(g, labels[line], box.right - 80, lineY(line), BLUE, CENTER_MIDDLE);
-    }
     Character::DrawNinkiRank(g, x, lineY(0), talent.GetTalentStatus(Character::TALENT_STATUS0), CENTER_MIDDLE,
                              RESNUM_NUM20);
     DrawLabel(g, MoneyText(talent.GetTalentStatus(Character::TALENT_STATUS1)), x, lineY(1), BLACK, CENTER_MIDDLE);

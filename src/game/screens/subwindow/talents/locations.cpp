@@ -73,12 +73,13 @@ void DrawScout(Graphics& g, const Window& window, const Character& scout, int en
     const int y = window.headerY + 6;
     const bool english = Speaks(Languages::English);
     Game().DrawHuman(g, box.left + 11, box.top, RESBODY_BUSTUP, DIR_LEFT, scout.id_);
-    DrawLabelIn(g, scout.name_, box.left + 20, y, 80, BLACK, LEFT_MIDDLE);
+    DrawLabelIn(g, scout.name_, box.left + 23, y, 73, BLACK, LEFT_MIDDLE);
     {
         const FontScope small(g, english ? 9 : 10);
-        DrawLabel(g, u"ｽﾀﾐﾅ", box.right - 80, y, RED, RIGHT_MIDDLE);
+        DrawLabel(g, u"ｽﾀﾐﾅ", box.right - 84, y, RED, RIGHT_MIDDLE);
     }
-    Game().DrawPowerGauge(g, box.right - 79, y, scout.energy_, scout.GetStatus(Character::STATUS_ENERGY));
+    // Room between the gauge and a figure of three digits.
+    Game().DrawPowerGauge(g, box.right - 83, y, scout.energy_, scout.GetStatus(Character::STATUS_ENERGY));
     DrawLabel(g, Concat(scout.energy_), box.right - 19, y, scout.energy_ < energyNeeded ? RED : BLACK, RIGHT_MIDDLE);
     DrawLabel(g, Concat(-energyNeeded), box.right, y, RED, RIGHT_MIDDLE);
 }
@@ -97,11 +98,13 @@ void DrawRow(Graphics& g, SubForm& form, const ListRow& row, const RokehanData& 
     const int ink = form.chara_->energy_ < location.energy_ ? GUtil::COLOR_DARK_GRAY : BLACK;
     DrawSelectionBar(g, row, 7, 14);
     AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
-    DrawLabelIn(g, location.name_, cells[1].X + 2, row.middle, cells[1].Width - 4, ink, LEFT_MIDDLE);
+    const float nameWidth =
+        DrawLabelIn(g, location.name_, cells[1].X + 2, row.middle, cells[1].Width - 4, ink, LEFT_MIDDLE);
     DrawLabelIn(g, MoneyText(location.cost_), cells[2].X + 2, row.middle, cells[2].Width - 4,
                 Game().CheckMoney(location.cost_) ? ink : RED, RIGHT_MIDDLE);
     DrawProgress(g, cells[3].GetRight(), row.middle, location);
-    DrawNewMark(g, form, location, row.rect.X + 6, row.rect.Y - 3);
+    // After the name, where it covers nothing.
+    DrawNewMark(g, form, location, cells[1].X + 5 + nameWidth, row.middle - HeightOf(ComSprite(RESCOM_NEW)) / 2);
     if (form.Active()) DrawRowCursor(g, row);
 }
 

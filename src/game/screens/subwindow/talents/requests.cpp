@@ -152,7 +152,7 @@ void DrawDemands(Graphics& g, const Rect& sender, const YoubouData& request) {
     const int count = std::ranges::count_if(request.termPoint_, [](int target) { return target > 0; });
     int y = sender.GetBottom() - 5 - PITCH * count + PITCH / 2;
     g.FillRect(x, sender.GetBottom() - 1, WIDTH, 1, GUtil::COLOR_LINE);
-    if (count > 0) DrawLabelIn(g, u"注目:", x, y, 42, BLUE, CENTER_MIDDLE);
+    if (count > 0) DrawLabel(g, u"注目:", x + 39, y, BLUE, RIGHT_MIDDLE);
     for (int demand = 0; demand < request.termPoint_.Size(); demand++) {
         if (request.termPoint_[demand] <= 0) continue;
         DrawDemandIcon(g, demand, x + 42, y);
@@ -162,7 +162,6 @@ void DrawDemands(Graphics& g, const Rect& sender, const YoubouData& request) {
 }
 
 void DrawAnswerButton(Graphics& g, SubForm& form, const Window& window) {
-    const FontScopeIf small(g, Speaks(Languages::English), 10);
     g.SetColor(BLACK);
     const Rect button =
         form.DrawCommand(g, u"要望の番組を制作する", SCREEN_CENTER, window.footerY, CENTER, true, 10, true);

@@ -127,7 +127,9 @@ void DrawScout(Graphics& g, const SubForm& form, int x, int y) {
     cheering ? play(RESBODY_S_YOROKOBU_R, form.frame3_ - CHEER_FRAME) : play(RESBODY_STAND_R, 0);
 }
 
-int GetCaptionY(const Rect& photo) { return photo.GetBottom() - (Speaks(Languages::English) ? 11 : 7); }
+// The scout stands a little up the path, so that the caption at the foot of the photo leaves the feet clear.
+int GetScoutY(const Rect& photo) { return photo.GetBottom() - 18; }
+int GetCaptionY(const Rect& photo) { return photo.GetBottom() - (Speaks(Languages::English) ? 9 : 7); }
 
 void DrawTravel(Graphics& g, const SubForm& form, const Rect& photo) {
     const int x = photo.GetCenter().X;
@@ -155,8 +157,8 @@ void DrawOutcome(Graphics& g, const SubForm& form, const Rect& photo) {
         DrawOutlinedLabel(g, IsTriumph(form) ? u"大成功!!" : u"完了", x, y, IsTriumph(form) ? DARK_BLUE : BLACK,
                           CENTER_MIDDLE);
     }
-    if (!IsTriumph(form) || form.frame_ < BOAST_FRAME) return DrawPoints(g, form, x, photo.GetBottom() - 49);
-    Game().DrawFukidashi(g, x, photo.GetBottom() - 44, FUKIDASHI_YATTA, form.frame_ - BOAST_FRAME);
+    if (!IsTriumph(form) || form.frame_ < BOAST_FRAME) return DrawPoints(g, form, x, photo.GetBottom() - 53);
+    Game().DrawFukidashi(g, x, photo.GetBottom() - 48, FUKIDASHI_YATTA, form.frame_ - BOAST_FRAME);
 }
 
 void DrawTreasures(Graphics& g, const RokehanData& location, const Edges& box) {
@@ -190,7 +192,7 @@ void Draw(SubForm& form, Graphics& g) {
     const Edges& box = window.box;
     DrawHeader(g, window, form.chara_->name_, BLACK);
     const Rect photo = DrawPhoto(g, location, box);
-    DrawScout(g, form, photo.GetCenter().X, photo.GetBottom() - 9);
+    DrawScout(g, form, photo.GetCenter().X, GetScoutY(photo));
     if (form.mode_ == RESULT) {
         DrawOutcome(g, form, photo);
     } else if (form.mode_ == TRAVELLING || form.frame_ < 10) {
