@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "game/data/record_lists.h"
 #include "game/screens/studio/support.h"
+#include "game/sim/toushi_ctrl.h"
 #include "game/state/save/save_box.h"
 #include "playtest/online_screens.h"
 #include "playtest/player.h"
@@ -81,6 +83,20 @@ void Until(Playtest& test, Arguments& arguments) {
     test.RunFrames(1);
 }
 
+std::string ToJsonList(const std::set<int>& numbers) {
+    std::string list;
+    for (int number : numbers) list += (list.empty() ? "" : ", ") + std::to_string(number);
+    return "[" + list + "]";
+}
+
+bool IsAnyRecord(const BaseData&) { return true; }
+
+int CountPrizes() {
+    int prizes = 0;
+    for (const AwardData& award : Game().awardData_) prizes += award.prizeCount_;
+    return prizes;
+}
+
 // All null while no game is running.
 void AddProgress(StatusFields& fields) {
     const AppData* game = GetTopForm() && AppData::GetInstance().save_ ? &AppData::GetInstance() : nullptr;
@@ -94,14 +110,62 @@ void AddProgress(StatusFields& fields) {
     add("rank", [&] { return game->GetRank(); });
     add("staff", [&] { return game->GetStaffNum(); });
     add("area", [&] { return game->save_->ints[SAVEI_LAST_AREA]; });
+    add("rivals_left", [&] { return game->areaData_[game->save_->ints[SAVEI_LAST_AREA]]->GetRivalNokori(); });
     add("best_rating", [&] { return game->save_->ints[SAVEI_BEST_SHITYOURITSU]; });
     add("broadcasts", [&] { return game->save_->ints[SAVEI_HOUSOU_KAISHI_KAISUU]; });
-}
-
-std::string ToJsonList(const std::set<int>& numbers) {
-    std::string list;
-    for (int number : numbers) list += (list.empty() ? "" : ", ") + std::to_string(number);
-    return "[" + list + "]";
+    add("salaries", [&] {
+        std::int64_t sum = 0;
+        for (const Ptr<Character>& person : Character::GetStaffList()) sum += person->cost_;
+        return sum;
+    });
+    // This year's money so far, in and out, by report category: prizes, programmes, staff, publicity, scouting,
+    // investments and the rest.
+    for (const int way : {REPORTTYPE_IN, REPORTTYPE_OUT}) {
+        std::string list;
+        for (int category = 0; game && category < REPORT_END; category++) {
+            list += (category == 0 ? "" : ", ") + std::to_string(game->recordReports_[REPORTTERM_YEAR][way][category]);
+        }
+        fields.emplace_back(way == REPORTTYPE_IN ? "year_in" : "year_out", game ? "[" + list + "]" : "null");
+    }
+    // The goals of the next rank that are still open, and the letters that wait for an answer.
+    const auto addIds = [&](const char* name, auto records) {
+        std::set<int> ids;
+        for (const auto& record : records) ids.insert(record->id_);
+        fields.emplace_back(name, game ? ToJsonList(ids) : "null");
+    };
+    addIds("open_goals", game ? Game().rankupData_.Select([](const RankupData& goal) {
+        return goal.rank_ == Game().GetRank() && goal.state_ != RankupData::STATE_CLEAR;
+    })
+                              : Vector<Ptr<RankupData>>());
+    addIds("open_letters", game ? YoubouData::GetYoubouList() : Vector<Ptr<YoubouData>>());
+    add("office", [&] { return ToushiCtrl::GetLevel(ToushiCtrl::TYPE_ZIMUSYO); });
+    add("points", [&] { return game->save_->ints[SAVEI_POINT]; });
+    add("level_ups", [&] { return Character::GetLevelUpNum(); });
+    add("advanced_jobs", [&] {
+        int count = 0;
+        for (const Ptr<Character>& person : Character::GetStaffList()) count += person->job_ > JobData::ID_JOB3;
+        return count;
+    });
+    // Staff who have held more than one job, which takes a job change.
+    add("job_changers", [&] {
+        int count = 0;
+        for (const Ptr<Character>& person : Character::GetStaffList()) {
+            count += std::ranges::count_if(person->jobLevels_, [](int level) { return level > 0; }) > 1;
+        }
+        return count;
+    });
+    addIds("items_owned", game ? Game().itemData_.Select([](const ItemData& item) { return item.GetStock() > 0; })
+                               : Vector<Ptr<ItemData>>());
+    add("letters_met", [&] { return YoubouData::GetClearNum(); });
+    add("awards_won", [&] { return AwardData::GetClearNum(); });
+    add("prizes", [&] { return CountPrizes(); });
+    // Found, and of how many.
+    add("genres", [&] { return game->genruData_.Count(IsFoundRecord); });
+    add("genres_all", [&] { return game->genruData_.Count(IsAnyRecord); });
+    add("themes", [&] { return game->themeData_.Count(IsFoundRecord); });
+    add("themes_all", [&] { return game->themeData_.Count(IsAnyRecord); });
+    add("sets", [&] { return game->setData_.Count(IsFoundRecord); });
+    add("sets_all", [&] { return game->setData_.Count(IsAnyRecord); });
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "playtest/player.h"
 
+#include <bit>
+
 #include "game/screens/studio/editor/editor.h"
 #include "game/screens/studio/shoot/buttons.h"
 #include "game/screens/studio/shoot/price.h"
 #include "game/screens/studio/support.h"
 #include "game/screens/subwindow/generic/menu.h"
 #include "game/screens/subwindow/kits/lists.h"
+#include "game/screens/subwindow/staff/staff_page.h"
 #include "game/screens/title/title_form.h"
 #include "game/sim/toushi_ctrl.h"
 #include "host/input.h"
@@ -36,24 +39,45 @@ bool IsAnythingOnAir() {
 
 bool CanAffordChallenge(const SubForm& offer) { return Game().CheckMoney(2 * offer.chara_->GetChallengeCost() + 2000); }
 
-bool CanHire() { return HasSavings() && Game().GetStaffNum() < Game().GetStaffMax(); }
+// A newcomer's salary is about the founders' average.
+bool CanHire() {
+    const int staff = Game().GetStaffNum();
+    return staff < Game().GetStaffMax() && CanSpend(2 * DivOrZero(GetSalaries(), staff));
+}
 
 // Nothing where any row will do.
 std::optional<int> GetWantedRow(const SubForm& window) {
     constexpr int REPLACE_SHOW = 1;
+    constexpr int END_SHOW = 2;
     switch (window.type_) {
         case SubForm::TYPE_BANGUMI_HYOU: return ChooseSlot();
-        case SubForm::TYPE_BANGUMI_SAIHEN_MENU: return REPLACE_SHOW;
-        case SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER:
-            // The newest show that has had its first run.
-            return !window.list1_.IsEmpty() &&
-                   Game().bangumiList_[window.list1_[0]]->state_ != Bangumi::STATE_BACKNUMBER;
+        case SubForm::TYPE_BANGUMI_SAIHEN_MENU: {
+            // Without a better programme, a show that loses money comes off.
+            const Bangumi& regular = *Game().bangumiList_[window.value1_];
+            return ChooseCandidate(regular.GetRegularZikantai()) ? REPLACE_SHOW : END_SHOW;
+        }
         case SubForm::TYPE_SETSUBI_TOUSHI: return ChooseExpansion();
         case SubForm::TYPE_BANGUMI_HYOU_BANGUMI_INFO:
         case SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER_INFO:
         case SubForm::TYPE_SETSUBI_TOUSHI_CONFIRM: return window.select_;
         default: return std::nullopt;
     }
+}
+
+// What moves on while the game is played; the cursors do not count, as they can wander for ever.
+std::vector<long long> DescribeProgress() {
+    const AppData& game = AppData::GetInstance();
+    const auto address = [](const auto& pointer) {
+        return static_cast<long long>(std::bit_cast<std::uintptr_t>(pointer.get()));
+    };
+    std::vector<long long> state{address(GetTopForm())};
+    if (const Ref<SubForm> window = GetTopWindow()) state.insert(state.end(), {window->type_, window->mode_});
+    if (!game.save_) return state;
+    state.insert(state.end(), {SaveInt(SAVEI_YEAR), SaveInt(SAVEI_MONTH), SaveInt(SAVEI_WEEK), SaveInt(SAVEI_POINT),
+                               game.GetMoney(), game.bangumiList_.Size(), address(game.bangumi_)});
+    if (game.bangumi_) state.push_back(game.bangumi_->maikingProcess_);
+    if (game.frmGame_) state.insert(state.end(), {game.frmGame_->state_, game.frmGame_->mode_});
+    return state;
 }
 
 bool OffersWayBack(const SubForm& window) { return window.GetRightSoftLabel() == softLabels_[SOFT_MODORU]; }
@@ -102,8 +126,31 @@ void Player::PlayUntil(const std::string& goal, const std::function<bool()>& rea
     for (int acts = 0; !reached(); acts++) {
         if (acts == MAX_ACTS)
             throw Failure("never reached " + goal + "; on top is " + ToUtf8(GetTopForm()->ToString()));
+        CheckAdvancing();
         Act();
     }
+}
+
+void Player::CheckAdvancing() {
+    const int frame = test_.GetHost().GetEngine().GetFrameCount();
+    std::vector<long long> state = DescribeProgress();
+    if (state != lastState_) {
+        lastState_ = std::move(state);
+        lastAdvance_ = frame;
+        return;
+    }
+    if (frame - lastAdvance_ < PATIENCE_FRAMES) return;
+
+    const Ref<FormBase> top = GetTopForm();
+    std::string reason = "nothing has moved on for " + std::to_string(PATIENCE_FRAMES) + " frames; on top is " +
+                         (top ? ToUtf8(top->ToString()) : "nothing");
+    if (const Ref<SubForm> window = GetTopWindow()) reason += " (window type " + std::to_string(window->type_) + ")";
+    if (test_.GetHost().GetStage().GetDevice().GetBackend().MakesPixels()) {
+        constexpr const char* PICTURE = "autoplay-stuck.png";
+        test_.SaveScreenshot(PICTURE);
+        reason += std::string(", pictured in ") + PICTURE;
+    }
+    throw Failure(reason);
 }
 
 void Player::PlayTo(int year, int month) {
@@ -141,16 +188,21 @@ void Player::ActInWindow(SubForm& window) {
         case SubForm::TYPE_HIKITSUGI: return Choose(window.select2_, START_CARRIED_OVER, key::UP);
         case SubForm::TYPE_DIALOG: return Choose(window.select_, YES, key::LEFT);
         case SubForm::TYPE_MAIN_MENU:
-            // Producing is the first entry under the first entry.
+            // Producing is the first entry under the first entry, unless a letter asks for the next programme.
             if (Game().bangumi_ || resting_ || (!window.submenus_.IsEmpty() && window.select_ != 0))
                 return Press(RIGHT_SOFT_KEY);
+            if (managing_ && !answered_ && Game().IsEnableOtayoriMenu() && ChooseRequest()) {
+                errands_.push_back({MENU_BANGUMI, MENU_YOUBOU, 1});
+                return FindInMenu(window);
+            }
             topicsChosen_ = proposals_ = 0;
             return Choose(window.submenus_.IsEmpty() ? window.select_ : window.select2_, 0, key::UP);
         case SubForm::TYPE_BANGUMI_SEISAKU: return FillInPlan(window);
-        case SubForm::TYPE_GENRU_SELECT: return Seek(window, ChooseTopics().genre);
-        case SubForm::TYPE_THEME_SELECT: return Seek(window, ChooseTopics().theme);
+        case SubForm::TYPE_GENRU_SELECT: return Seek(window, ChooseTopics(request_).genre);
+        case SubForm::TYPE_THEME_SELECT: return Seek(window, ChooseTopics(request_).theme);
         case SubForm::TYPE_TALENT_SELECT_LIST: return Seek(window, ChooseHost(window));
         case SubForm::TYPE_SET_SELECT: return managing_ ? PickSet(window) : Press(key::RETURN);
+        case SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER: return PlaceInSlot(window);
         case SubForm::TYPE_KIKAKU_SELECT:
             return Press(!managing_ || window.list1_[window.page_] == ChooseWorker(window) ? key::RETURN : key::RIGHT);
         case SubForm::TYPE_TALENT_BOSYUU:
@@ -168,8 +220,17 @@ void Player::ActInWindow(SubForm& window) {
         case SubForm::TYPE_FENRO_LIST:
             // The best programme comes after the entry for staying away.
             return Choose(window.select_, window.list1_.Size() > 1 && HasSavings() ? 1 : 0, key::DOWN);
-        case SubForm::TYPE_SHOP_LIST:
+        case SubForm::TYPE_SHOP_LIST: return Shop(window);
         case SubForm::TYPE_SHOP: return Press(RIGHT_SOFT_KEY);
+        case SubForm::TYPE_LEVELUP_CHARA: return LevelUp(window);
+        case SubForm::TYPE_USE_ITEM_SELECT: return UseItem(window);
+        case SubForm::TYPE_ITEM_CHARA_SELECT: {
+            const std::optional<ItemUse> use = ChooseItemUse();
+            return use && use->item == window.item_->id_ ? TakePerson(window, use->person) : Press(RIGHT_SOFT_KEY);
+        }
+        case SubForm::TYPE_JOB_SELECT: return ChangeJob(window);
+        case SubForm::TYPE_YOUBOU_LIST: return ReadLetters(window);
+        case SubForm::TYPE_YOUBOU_INFO: return AnswerLetter(window);
         case SubForm::TYPE_STAFF_KOYOU: return Press(managing_ && CanHire() ? key::RETURN : RIGHT_SOFT_KEY);
         default: return errand_ ? RunErrand(window) : Press(key::RETURN);
     }
@@ -185,7 +246,7 @@ void Player::ActInOffice(GameForm& screen) {
 
 void Player::PlanErrands() {
     errands_.clear();
-    resting_ = false;
+    resting_ = answered_ = false;
     proposals_ = 0;
     if (SaveInt(SAVEI_HOUSOU_KAISHI_KAISUU) == 0) return;
     const auto plan = [&](bool wanted, int category, int entry, int decisions) {
@@ -195,11 +256,11 @@ void Player::PlanErrands() {
     plan(true, MENU_RANKUP, MENU_RANKUP, 2);
     plan(month % 3 == 0, MENU_ACTION, MENU_ZISSEKI, 1);
     plan(ChooseSlot().has_value(), MENU_BANGUMI, MENU_BANGUMI_HYOU, 5);
-    plan(Game().CheckPoint(15), MENU_STAFF, MENU_LEVELUP, 4);
+    plan(ChooseLevelUp().has_value(), MENU_STAFF, MENU_LEVELUP, 4);
+    plan(ChooseItemUse().has_value(), MENU_ACTION, MENU_ITEM, 1);
     plan(CanHire() && month % 3 == 1, MENU_STAFF, MENU_RECRUIT, 2);
-    plan(month == 5, MENU_ACTION, MENU_ITEM, 3);
     if (const std::optional<int> expansion = ChooseExpansion()) {
-        return plan(Game().CheckMoney(ToushiCtrl::GetCost(*expansion) + 1500), MENU_ACTION, MENU_SETSUBI_TOUSHI, 2);
+        return plan(CanSpend(ToushiCtrl::GetCost(*expansion)), MENU_ACTION, MENU_SETSUBI_TOUSHI, 2);
     }
     plan(HasSavings(), MENU_BANGUMI, MENU_ROKEHAN, 3);
     plan(HasSavings(2), MENU_STAFF, MENU_TRAINING, 4);
@@ -248,11 +309,22 @@ void Player::PickSet(SubForm& grid) {
     Press(grid.GetRightSoftLabel() == softLabels_[SOFT_STOP] ? RIGHT_SOFT_KEY : LEFT_SOFT_KEY);
 }
 
-// The first three rows are the genre, the theme and the host.
+// The first three rows are the genre, the theme and the host. A remake keeps them all, and a letter may fix the first
+// two, whose rows the cursor then skips.
 void Player::FillInPlan(SubForm& plan) {
     constexpr int MOST_PROPOSALS = 5;
-    const bool varies = managing_ && !plan.bangumiBase_ && !plan.youbou_ && topicsChosen_ < 3;
-    const int row = varies ? topicsChosen_ : Game().IsEnableVTR() ? 4 : 3;
+    constexpr int GENRE_ROW = 0;
+    constexpr int THEME_ROW = 1;
+    constexpr int HOST_ROW = 2;
+    request_ = plan.youbou_ ? plan.youbou_->id_ : -1;
+    Array<int> choices;
+    if (managing_ && !plan.bangumiBase_) {
+        if (!plan.youbou_ || !plan.youbou_->GetTermGenru()) choices.Add(GENRE_ROW);
+        if (!plan.youbou_ || !plan.youbou_->GetTermTheme()) choices.Add(THEME_ROW);
+        choices.Add(HOST_ROW);
+    }
+    const bool varies = topicsChosen_ < choices.Size();
+    const int row = varies ? choices[topicsChosen_] : Game().IsEnableVTR() ? 4 : 3;
     if (plan.select_ == row) (varies ? topicsChosen_ : proposals_)++;
     if (proposals_ > MOST_PROPOSALS) {
         resting_ = true;
@@ -301,6 +373,83 @@ void Player::PlacePiece(GameForm& screen) {
     const Location cursor = screen.GetCurCellLocation(Stage());
     if (FitsAt(screen, GetStageCell(cursor.Xi, cursor.Yi))) return Press(key::RETURN);
     Press(test_.Random(2) == 0 ? key::DOWN : key::RIGHT);
+}
+
+// ---- Careers, goods and letters ----
+
+// The list is of the programmes that could take the slot value1_.
+void Player::PlaceInSlot(SubForm& list) {
+    const std::optional<int> candidate = errand_ ? ChooseCandidate(list.value1_) : std::nullopt;
+    if (!candidate || errand_->decisions == 0) return Press(RIGHT_SOFT_KEY);
+    if (windows::GetPagedEntry(list) == *candidate) errand_->decisions--;
+    Seek(list, *candidate);
+}
+
+void Player::LevelUp(SubForm& pages) {
+    const std::optional<int> person = errand_ && errand_->decisions > 0 ? ChooseLevelUp() : std::nullopt;
+    if (!person) return Press(RIGHT_SOFT_KEY);
+    if (pages.list1_[pages.page_] == *person && windows::GetShownSheet(pages) == windows::CHARAPAGE_MAIN) {
+        errand_->decisions--;
+    }
+    TakePerson(pages, *person);
+}
+
+void Player::TakePerson(SubForm& pages, int person) {
+    if (windows::GetShownSheet(pages) != windows::CHARAPAGE_MAIN) return Press(key::UP);
+    Press(pages.list1_[pages.page_] == person ? key::RETURN : key::RIGHT);
+}
+
+// The grid wraps in both directions, so right and down reach every cell.
+void Player::Shop(SubForm& grid) {
+    constexpr int COLUMNS = 5;
+    const std::optional<int> goods = ChooseGoods(grid);
+    if (!goods) return Press(RIGHT_SOFT_KEY);
+    const int cell = grid.list1_.IndexOf(*goods);
+    if (grid.select_ % COLUMNS != cell % COLUMNS) return Press(key::RIGHT);
+    Press(grid.select_ == cell ? key::RETURN : key::DOWN);
+}
+
+void Player::UseItem(SubForm& pages) {
+    const std::optional<ItemUse> use = ChooseItemUse();
+    if (!use || !pages.list1_.Contains(use->item)) return Press(RIGHT_SOFT_KEY);
+    Press(pages.list1_[pages.page_] == use->item ? key::RETURN : key::RIGHT);
+}
+
+void Player::ChangeJob(SubForm& list) {
+    const std::optional<int> job = ChooseNextJob(*list.chara_);
+    const int row = job ? list.list1_.IndexOf(*job) : -1;
+    if (row < 0) return Press(RIGHT_SOFT_KEY);
+    Press(list.select_ == row ? key::RETURN : key::DOWN);
+}
+
+namespace {
+
+// The place of the letter in the letter corner, or -1.
+int FindLetter(std::optional<int> letter) {
+    const Vector<Ptr<YoubouData>> open = YoubouData::GetYoubouList();
+    for (int row = 0; letter && row < open.Size(); row++) {
+        if (open[row]->id_ == *letter) return row;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// One letter a month at most, and none while another programme is being made.
+void Player::ReadLetters(SubForm& list) {
+    const int row = answered_ || Game().bangumi_ ? -1 : FindLetter(ChooseRequest());
+    if (row < 0) return Press(YoubouData::GetYoubouList().IsEmpty() ? key::RETURN : RIGHT_SOFT_KEY);
+    Press(list.select_ == row ? key::RETURN : key::DOWN);
+}
+
+void Player::AnswerLetter(SubForm& pages) {
+    const int row = answered_ || Game().bangumi_ ? -1 : FindLetter(ChooseRequest());
+    if (row < 0) return Press(RIGHT_SOFT_KEY);
+    if (pages.page_ != row) return Press(key::RIGHT);
+    answered_ = true;
+    topicsChosen_ = proposals_ = 0;
+    errand_.reset();
+    Press(key::RETURN);
 }
 
 }  // namespace quendrast::playtest

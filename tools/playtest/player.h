@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "playtest/playtest.h"
 
@@ -28,8 +29,12 @@ public:
     // Fails when the goal is not reached within about a year of the game.
     void PlayUntil(const std::string& goal, const std::function<bool()>& reached);
 
-    // The date is as the calendar shows it. Fails when time stands still.
+    // The date is as the calendar shows it.
     void PlayTo(int year, int month);
+
+    // It fails when nothing has moved on for this many frames: not the date, the stack of screens, the windows'
+    // phases, the programme in production, the money or the research points.
+    static constexpr int PATIENCE_FRAMES = 5000;
 
 private:
     void Press(int key);
@@ -38,6 +43,8 @@ private:
     void OpenSaveBoxes();
 
     void Act();
+    // Fails, with a picture of the screen where there is one, when the game has stood still too long.
+    void CheckAdvancing();
     void ActInWindow(SubForm& window);
     void ActInOffice(GameForm& screen);
     void ActInShoot(GameForm& screen);
@@ -63,6 +70,18 @@ private:
     // Moves the cursor a little on first meeting a window, so that choices vary. False once it has settled.
     bool LookAround(SubForm& window);
 
+    // ---- Careers, goods and letters ----
+
+    void PlaceInSlot(SubForm& list);
+    void LevelUp(SubForm& pages);
+    // Turns the staff pages to `person`, and takes them.
+    void TakePerson(SubForm& pages, int person);
+    void Shop(SubForm& grid);
+    void UseItem(SubForm& pages);
+    void ChangeJob(SubForm& list);
+    void ReadLetters(SubForm& list);
+    void AnswerLetter(SubForm& pages);
+
     Playtest& test_;
     bool managing_ = false;
     std::deque<Errand> errands_;
@@ -71,7 +90,12 @@ private:
     int movesLeft_ = 0;
     int topicsChosen_ = 0;
     int proposals_ = 0;
-    bool resting_ = false;  // the plan could not be paid for; it waits for the next month
+    bool resting_ = false;   // the plan could not be paid for; it waits for the next month
+    bool answered_ = false;  // a letter has been taken up this month
+    int request_ = -1;       // the letter that the programme being planned answers
+
+    std::vector<long long> lastState_;
+    int lastAdvance_ = 0;  // the frame at which lastState_ was new
 };
 
 }  // namespace quendrast::playtest
