@@ -157,6 +157,29 @@ TEST_F(ServiceTest, AddressesTakeOrdinaryValuesAsTheyAreAndEscapeTheRest) {
         << ToUtf8(plugin_->webPages[0]);
 }
 
+TEST_F(ServiceTest, RankingsGiftsAndScoresAreReadAsTheServerGivesThem) {
+    const auto number = [](char value) { return std::string(3, '\0') + value; };
+    const std::string row = number(88) + number(2) + number(1) + Block("88") + Block("2") + Block("900");
+    Reply("gamedata.php", "OK\n" + Block(number(1) + row) + Block(number(0)));
+    Reply("gift.php", "OK\nfirst\n\n second \n");
+    Client& client = Boot();
+    const auto ranked = client.ConnectGameDataRanking(u"", u"88", std::nullopt, std::nullopt, u"v0", {}, false, {});
+    ASSERT_EQ(ranked[0].Size(), 1);
+    EXPECT_TRUE(ranked[1].IsEmpty());
+    EXPECT_EQ(ranked[0][0].GetFriendId(), 88);
+    EXPECT_EQ(ranked[0][0].GetInteger(u"_rank"), 1);
+    EXPECT_EQ(ranked[0][0].GetString(u"v0"), u"900");
+    const String asked = Calls("gamedata.php")[0];
+    EXPECT_TRUE(Has(asked,
+                    u"mode=rank&friendid=88&get=friendid,number,v0&where=pid=1000,is_alive=1&column=v0&top=0&"
+                    u"self=0&order=DESC&"))
+        << ToUtf8(asked);
+
+    EXPECT_EQ(client.ConnectGift(u"CODE"), (Array<String>{u"first", u"second"}));
+    EXPECT_EQ(client.ConnectGetScore(u"1"), ToUtf8Bytes(u"OK\n0,0"));
+    EXPECT_TRUE(Calls("get_score.php").IsEmpty());
+}
+
 TEST_F(ServiceTest, TheNextStartUpIsAnsweredFromOneBatch) {
     Client& client = Boot();
     client.ConnectLogin(true, false);
