@@ -180,6 +180,34 @@ TEST_F(ServiceTest, RankingsGiftsAndScoresAreReadAsTheServerGivesThem) {
     EXPECT_TRUE(Calls("get_score.php").IsEmpty());
 }
 
+TEST_F(ServiceTest, TheCoinLogSendsEachTokyoDayOnceInRowsThatFitTheirNumbers) {
+    constexpr std::int64_t TOKYO_MIDNIGHT = 1'711'983'600'000;  // 2024-04-02 00:00 in Tokyo
+    constexpr std::int64_t MINUTE = 60'000;
+    host_.GetSettings().Set("servers.coin_log", server_.Url());
+    Client& client = Boot();
+    client.ConnectLogin(true, false);
+    const Array<MorvoBase::CoinEntry> log{{TOKYO_MIDNIGHT - MINUTE, 5},
+                                          {TOKYO_MIDNIGHT - MINUTE / 2, -3},
+                                          {TOKYO_MIDNIGHT - MINUTE / 3, 0},
+                                          {TOKYO_MIDNIGHT + MINUTE, 2'500'000'000}};
+    client.SendCoinLog(log, false);
+    client.SendCoinLog(log, false);
+    client.SendCoinLog({{TOKYO_MIDNIGHT + 2 * MINUTE, 0}}, false);
+
+    ASSERT_EQ(Calls("coin.php").Size(), 1);
+    EXPECT_TRUE(Has(Calls("coin.php")[0], u"coin.php?userid=77&pkg="));
+    ByteArrayOutputStream expected;
+    const std::int64_t rows[][3]{{TOKYO_MIDNIGHT - MINUTE, 5, 3},
+                                 {TOKYO_MIDNIGHT + MINUTE, 1'000'000'000, 0},
+                                 {TOKYO_MIDNIGHT + MINUTE, 1'000'000'000, 0},
+                                 {TOKYO_MIDNIGHT + MINUTE, 500'000'000, 0}};
+    for (const auto& [time, gained, spent] : rows) {
+        for (const std::int64_t value : {time / 1000, gained, spent}) StreamUtil::WriteInt(expected, int(value));
+    }
+    const std::string body = server_.GetRequests().back().body;
+    EXPECT_EQ(Bytes(body.begin(), body.end()), expected.ToByteArray());
+}
+
 TEST_F(ServiceTest, TheNextStartUpIsAnsweredFromOneBatch) {
     Client& client = Boot();
     client.ConnectLogin(true, false);
