@@ -208,6 +208,26 @@ TEST_F(ServiceTest, TheCoinLogSendsEachTokyoDayOnceInRowsThatFitTheirNumbers) {
     EXPECT_EQ(Bytes(body.begin(), body.end()), expected.ToByteArray());
 }
 
+TEST_F(ServiceTest, AccountPushAndLanguagePackRequestsCarryTheirFields) {
+    Client& client = Boot();
+    EXPECT_FALSE(client.ConnectUser(u"delete", u""));
+    EXPECT_TRUE(Calls("user_operation.php").IsEmpty());
+    client.ConnectLogin(true, false);
+    EXPECT_TRUE(client.ConnectUser(u"delete", u"why"));
+    EXPECT_TRUE(Has(Calls("user_operation.php")[0], u"mode=delete&"));
+    ByteArrayOutputStream body;
+    StreamUtil::WriteInt(body, 77);
+    StreamUtil::WriteString(body, u"why");
+    const std::string sent = server_.GetRequests().back().body;
+    EXPECT_EQ(Bytes(sent.begin(), sent.end()), body.ToByteArray());
+
+    client.ConnectNotificationRegist(u"device-1");
+    EXPECT_TRUE(Has(Calls("notification.php")[0], u"friendid=88&mode=regist&gcmid=device-1&"));
+    Reply("langpack.php", "OK\n1");
+    EXPECT_TRUE(client.ConnectLangPackCheck(u"fr.csv", 105, 42));
+    EXPECT_TRUE(Has(Calls("langpack.php")[0], u"mode=check&file=fr.csv&ver=105&hash=42&"));
+}
+
 TEST_F(ServiceTest, TheNextStartUpIsAnsweredFromOneBatch) {
     Client& client = Boot();
     client.ConnectLogin(true, false);
