@@ -157,6 +157,77 @@ TEST_F(ServiceTest, AddressesTakeOrdinaryValuesAsTheyAreAndEscapeTheRest) {
         << ToUtf8(plugin_->webPages[0]);
 }
 
+TEST_F(ServiceTest, RankingsGiftsAndScoresAreReadAsTheServerGivesThem) {
+    const auto number = [](char value) { return std::string(3, '\0') + value; };
+    const std::string row = number(88) + number(2) + number(1) + Block("88") + Block("2") + Block("900");
+    Reply("gamedata.php", "OK\n" + Block(number(1) + row) + Block(number(0)));
+    Reply("gift.php", "OK\nfirst\n\n second \n");
+    Client& client = Boot();
+    const auto ranked = client.ConnectGameDataRanking(u"", u"88", std::nullopt, std::nullopt, u"v0", {}, false, {});
+    ASSERT_EQ(ranked[0].Size(), 1);
+    EXPECT_TRUE(ranked[1].IsEmpty());
+    EXPECT_EQ(ranked[0][0].GetFriendId(), 88);
+    EXPECT_EQ(ranked[0][0].GetInteger(u"_rank"), 1);
+    EXPECT_EQ(ranked[0][0].GetString(u"v0"), u"900");
+    const String asked = Calls("gamedata.php")[0];
+    EXPECT_TRUE(Has(asked,
+                    u"mode=rank&friendid=88&get=friendid,number,v0&where=pid=1000,is_alive=1&column=v0&top=0&"
+                    u"self=0&order=DESC&"))
+        << ToUtf8(asked);
+
+    EXPECT_EQ(client.ConnectGift(u"CODE"), (Array<String>{u"first", u"second"}));
+    EXPECT_EQ(client.ConnectGetScore(u"1"), ToUtf8Bytes(u"OK\n0,0"));
+    EXPECT_TRUE(Calls("get_score.php").IsEmpty());
+}
+
+TEST_F(ServiceTest, TheCoinLogSendsEachTokyoDayOnceInRowsThatFitTheirNumbers) {
+    constexpr std::int64_t TOKYO_MIDNIGHT = 1'711'983'600'000;  // 2024-04-02 00:00 in Tokyo
+    constexpr std::int64_t MINUTE = 60'000;
+    host_.GetSettings().Set("servers.coin_log", server_.Url());
+    Client& client = Boot();
+    client.ConnectLogin(true, false);
+    const Array<MorvoBase::CoinEntry> log{{TOKYO_MIDNIGHT - MINUTE, 5},
+                                          {TOKYO_MIDNIGHT - MINUTE / 2, -3},
+                                          {TOKYO_MIDNIGHT - MINUTE / 3, 0},
+                                          {TOKYO_MIDNIGHT + MINUTE, 2'500'000'000}};
+    client.SendCoinLog(log, false);
+    client.SendCoinLog(log, false);
+    client.SendCoinLog({{TOKYO_MIDNIGHT + 2 * MINUTE, 0}}, false);
+
+    ASSERT_EQ(Calls("coin.php").Size(), 1);
+    EXPECT_TRUE(Has(Calls("coin.php")[0], u"coin.php?userid=77&pkg="));
+    ByteArrayOutputStream expected;
+    const std::int64_t rows[][3]{{TOKYO_MIDNIGHT - MINUTE, 5, 3},
+                                 {TOKYO_MIDNIGHT + MINUTE, 1'000'000'000, 0},
+                                 {TOKYO_MIDNIGHT + MINUTE, 1'000'000'000, 0},
+                                 {TOKYO_MIDNIGHT + MINUTE, 500'000'000, 0}};
+    for (const auto& [time, gained, spent] : rows) {
+        for (const std::int64_t value : {time / 1000, gained, spent}) StreamUtil::WriteInt(expected, int(value));
+    }
+    const std::string body = server_.GetRequests().back().body;
+    EXPECT_EQ(Bytes(body.begin(), body.end()), expected.ToByteArray());
+}
+
+TEST_F(ServiceTest, AccountPushAndLanguagePackRequestsCarryTheirFields) {
+    Client& client = Boot();
+    EXPECT_FALSE(client.ConnectUser(u"delete", u""));
+    EXPECT_TRUE(Calls("user_operation.php").IsEmpty());
+    client.ConnectLogin(true, false);
+    EXPECT_TRUE(client.ConnectUser(u"delete", u"why"));
+    EXPECT_TRUE(Has(Calls("user_operation.php")[0], u"mode=delete&"));
+    ByteArrayOutputStream body;
+    StreamUtil::WriteInt(body, 77);
+    StreamUtil::WriteString(body, u"why");
+    const std::string sent = server_.GetRequests().back().body;
+    EXPECT_EQ(Bytes(sent.begin(), sent.end()), body.ToByteArray());
+
+    client.ConnectNotificationRegist(u"device-1");
+    EXPECT_TRUE(Has(Calls("notification.php")[0], u"friendid=88&mode=regist&gcmid=device-1&"));
+    Reply("langpack.php", "OK\n1");
+    EXPECT_TRUE(client.ConnectLangPackCheck(u"fr.csv", 105, 42));
+    EXPECT_TRUE(Has(Calls("langpack.php")[0], u"mode=check&file=fr.csv&ver=105&hash=42&"));
+}
+
 TEST_F(ServiceTest, TheNextStartUpIsAnsweredFromOneBatch) {
     Client& client = Boot();
     client.ConnectLogin(true, false);
