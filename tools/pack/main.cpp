@@ -8,6 +8,12 @@
 #include "pack/places/map_picture.h"
 #include "pack/sound/sound.h"
 
+// The sound font synthesiser and its GLib run threads of their own that the thread checker was not built into, so a
+// sanitised build would report their inner workings as races in our compiler.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libfluidsynth.so.3\ncalled_from_lib:libglib-2.0.so.0\n";
+}
+
 namespace quendrast::pack {
 namespace {
 
