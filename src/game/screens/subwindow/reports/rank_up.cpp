@@ -81,7 +81,7 @@ void DrawRankUpButton(Graphics& g, const Rect& panel) {
     const Rect button(centre.X - WidthOf(sprite) / 2, centre.Y - HeightOf(sprite) / 2, WidthOf(sprite),
                       HeightOf(sprite));
     sprite->DrawAnchor(g, centre.X, centre.Y, 0, CENTER_MIDDLE);
-    DrawCursor(g, button.X, centre.Y);
+    DrawCursor(g, button.X - 4, centre.Y);  // its tip just short of the button
     GUtil::DrawStringBold(g, u"ランクアップ！！", centre.X, centre.Y - 1, WHITE, BLACK, CENTER_MIDDLE);
     AddTouch(g, GameView::ID_DLGCMD, button, 0, Margins(20, 20, 10, 30));
 }
