@@ -114,6 +114,21 @@ TEST_F(MakingTest, APlanIsPaidForOnceThePlannerIsChosenAndTheirWorkBecomesItsPar
     EXPECT_EQ(programme->maikingProcess_, Bangumi::FPROC_KIKAKU);
 }
 
+TEST_F(MakingTest, APlanThatCostsMoreThanTheStationHasIsNotMade) {
+    const Ref<SubForm> plan = Open(SubForm::TYPE_BANGUMI_SEISAKU);
+    const int cost =
+        plan->genru_->cost_ + plan->theme_->GetCost() + Game().characters_[plan->list2_[0]]->GetSyutuenRyou(true);
+    Game().SubMoney(Game().GetMoney() - (cost - 1));
+    Press(host::key::UP);
+    Select();
+    EXPECT_NE(Top<SubForm>(), plan);
+    // What opens is read to its end; a question would be answered yes.
+    for (int presses = 0; presses < 50 && IsOpen(plan) && Top<SubForm>() != plan; presses++) Select();
+    EXPECT_TRUE(IsOpen(plan));
+    EXPECT_FALSE(Game().bangumi_);
+    EXPECT_EQ(Game().GetMoney(), cost - 1);
+}
+
 TEST_F(MakingTest, ARemakeKeepsTheCursorOffItsGenreAndTheme) {
     const auto plan = MakeRef<SubForm>(SubForm::TYPE_BANGUMI_SEISAKU);
     plan->bangumiBase_ = MakeRef<Bangumi>()->Init();
