@@ -20,6 +20,14 @@ protected:
         return Game().bangumi_;
     }
 
+    static bool HasWindow(int type) {
+        const FormManager& forms = FormManager::GetInstance();
+        for (int i = 0; i < forms.GetFormsNum(); i++) {
+            if (const auto window = RefCast<SubForm>(forms.GetForm(i)); window && window->type_ == type) return true;
+        }
+        return false;
+    }
+
     Ref<SubForm> OpenStage(int type, int stage) {
         const auto window = MakeRef<SubForm>(type);
         window->mode_ = stage;
@@ -106,6 +114,21 @@ TEST_F(MakingTest, APlanIsPaidForOnceThePlannerIsChosenAndTheirWorkBecomesItsPar
     EXPECT_EQ(programme->maikingProcess_, Bangumi::FPROC_KIKAKU);
 }
 
+TEST_F(MakingTest, APlanThatCostsMoreThanTheStationHasIsNotMade) {
+    const Ref<SubForm> plan = Open(SubForm::TYPE_BANGUMI_SEISAKU);
+    const int cost =
+        plan->genru_->cost_ + plan->theme_->GetCost() + Game().characters_[plan->list2_[0]]->GetSyutuenRyou(true);
+    Game().SubMoney(Game().GetMoney() - (cost - 1));
+    Press(host::key::UP);
+    Select();
+    EXPECT_NE(Top<SubForm>(), plan);
+    // What opens is read to its end; a question would be answered yes.
+    for (int presses = 0; presses < 50 && IsOpen(plan) && Top<SubForm>() != plan; presses++) Select();
+    EXPECT_TRUE(IsOpen(plan));
+    EXPECT_FALSE(Game().bangumi_);
+    EXPECT_EQ(Game().GetMoney(), cost - 1);
+}
+
 TEST_F(MakingTest, ARemakeKeepsTheCursorOffItsGenreAndTheme) {
     const auto plan = MakeRef<SubForm>(SubForm::TYPE_BANGUMI_SEISAKU);
     plan->bangumiBase_ = MakeRef<Bangumi>()->Init();
@@ -157,6 +180,44 @@ TEST_F(MakingTest, APressAsTheSponsorsLeaveDoesNotCallThemBack) {
     RunFrames(1);
     EXPECT_EQ(result->page_, 0);
     EXPECT_TRUE(!IsOpen(result) || result->dialog_->type_ == SubForm::TYPE_TALENT_SEITYOU);
+}
+
+TEST_F(MakingTest, TheFirstContractorWorksForNothingUntilTheStationHasBeenOnAir) {
+    Game().AddMoney(100'000);
+    const Ptr<Character> contractor = Game().characters_.Select([](const Character& person) {
+        return person.type_ == Character::TYPE_STAFF && person.state_ != Character::STATE_EMPLOY;
+    })[0];
+    for (const auto& [broadcasts, fee] : {std::pair(0, 0), std::pair(1, contractor->GetOrderCost())}) {
+        Game().RemoveAllSubForms();
+        SaveInt(SAVEI_HOUSOU_KAISHI_KAISUU) = broadcasts;
+        Commission();
+        const Ref<SubForm> choice = OpenStage(SubForm::TYPE_KIKAKU_SELECT, SubForm::MODE_KIKAKU);
+        choice->list1_ = {contractor->id_};
+        const std::int64_t money = Game().GetMoney();
+        Select();
+        EXPECT_TRUE(HasWindow(SubForm::TYPE_KIKAKU));
+        EXPECT_EQ(money - Game().GetMoney(), fee) << broadcasts;
+    }
+    EXPECT_GT(contractor->GetOrderCost(), 0);
+}
+
+TEST_F(MakingTest, TheFeedHoldsAsManyPostsAsTheHopesAreHigh) {
+    struct Case {
+        int expectation, fewest, most;
+    };
+    for (const Case c : {Case{Bangumi::KITAI_SMALL, 2, 4}, Case{Bangumi::KITAI_MIDDLE, 8, 11},
+                         Case{Bangumi::KITAI_BIG, 16, 20}, Case{0, 16, 16}}) {
+        std::set<int> counts;
+        for (int i = 0; i < 60; i++) {
+            const auto feed = MakeRef<SubForm>(SubForm::TYPE_SNS);
+            feed->value1_ = c.expectation;
+            feed->value2_ = Bangumi::BONUSRANK_GREAT;
+            Open(feed);
+            counts.insert(feed->qlist1_.Size());
+            Game().RemoveAllSubForms();
+        }
+        EXPECT_EQ(std::pair(*counts.begin(), *counts.rbegin()), std::pair(c.fewest, c.most)) << c.expectation;
+    }
 }
 
 }  // namespace

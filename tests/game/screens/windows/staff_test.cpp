@@ -142,5 +142,35 @@ TEST_F(StaffTest, RemovedBloopersPayTwoResearchPointsEach) {
     EXPECT_EQ(Game().GetPoint() - points, 2 * removed);
 }
 
+TEST_F(StaffTest, ARecruitmentDriveIsPaidForAndRunsForItsWeeks) {
+    RecruitData& method = *Game().recruitData_[0];
+    method.weeks_ = 2;
+    const std::int64_t money = Game().GetMoney();
+    const Ref<SubForm> drives = Open(SubForm::TYPE_RECRUIT_SELECT);
+    ASSERT_EQ(drives->list1_[0], method.id_);
+    Select();
+    EXPECT_EQ(SaveInt(SAVEI_RECRUIT_TIMEMAX), 480);
+    EXPECT_EQ(SaveInt(SAVEI_RECRUIT_ID), method.id_);
+    EXPECT_EQ(money - Game().GetMoney(), method.cost_);
+}
+
+TEST_F(StaffTest, AGrowingTalentsPopularityStopsAtItsCap) {
+    const Ref<Bangumi> programme = Game().bangumi_ = MakeRef<Bangumi>()->Init();
+    const Ptr<Character> talent = Character::GetTalentList(true).FirstElement();
+    programme->StartDevelop(0, 0, 0, 0, -1, {talent->id_}, -1);
+    const int most = Character::GetTalentStatusMax(Character::TALENT_STATUS0);
+    for (const int before : {most - 5, most}) {
+        talent->talentStatusBonus_[Character::TALENT_STATUS0] = before;
+        const auto growth = MakeRef<SubForm>(SubForm::TYPE_TALENT_SEITYOU);
+        growth->bangumi_ = programme;
+        growth->list1_ = {talent->id_};
+        growth->list2_ = {12};
+        PressUntilClosed(Open(growth));
+        EXPECT_EQ(talent->talentStatusBonus_[Character::TALENT_STATUS0], most) << before;
+        Game().RemoveAllSubForms();
+    }
+    EXPECT_EQ(most, 500);
+}
+
 }  // namespace
 }  // namespace quendrast::test

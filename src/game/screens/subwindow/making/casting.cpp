@@ -124,7 +124,7 @@ void DrawRoster(Graphics& g, const Edges& box, const ZimusyoData& agency, const 
     int x = box.right - 2 - (talents.Size() - 1) * PITCH;
     DrawLabel(g, u"所属", box.right - (talents.Size() + 1) * PITCH, y, BLUE, RIGHT_MIDDLE);
     DrawLabel(g, u"親密度", box.left + 4, y, BLUE, LEFT_MIDDLE);
-    Game().DrawGaugeHeart2(g, box.left + 6 + g.StringWidth(u"親密度"), y, agency.level_, ZimusyoData::LEVEL_MAX);
+    Game().DrawGaugeHeart2(g, box.left + 10 + g.StringWidth(u"親密度"), y, agency.level_, ZimusyoData::LEVEL_MAX);
 
     const ClipTo inside(g, GUtil::ContractRect(box.ToRect(), 1));
     for (const Ptr<Character> talent : talents) {

@@ -12,7 +12,10 @@ void DrawParamCell(Graphics& g, const SubForm& form, const Rect& cell, int param
     const int right = cell.GetRight() - 2;
     const int value = programme.params_[param];
     DrawParamIcon(g, param, cell.X + 2, middle);
-    {
+    // The record mark takes turns with the name, which is longer than the mark in some languages.
+    if (HoldsParamRecord(programme, param) && Blinks(form.draw_, 10)) {
+        DrawIcon(g, RESCOM_STR_SHINKIROKU, cell.X + 20, middle);
+    } else {
         const FontScope small(g, 10);
         DrawLabel(g, Bangumi::PARAMNAMES[param], cell.X + 20, middle, BLUE, LEFT_MIDDLE);
     }
@@ -20,9 +23,6 @@ void DrawParamCell(Graphics& g, const SubForm& form, const Rect& cell, int param
         DrawDigits(g, RESNUM_NUM7, value, right, middle, RIGHT_MIDDLE);
     } else {
         Game().DrawBangumiNum(g, GetParamSheet(param), value, right, middle, RIGHT_MIDDLE);
-    }
-    if (HoldsParamRecord(programme, param) && Blinks(form.draw_, 10)) {
-        DrawIcon(g, RESCOM_STR_SHINKIROKU, cell.X + 20, middle);
     }
 }
 

@@ -59,7 +59,7 @@ void DrawMainSheet(Graphics& g, SubForm& form, const Window& window, const Staff
 
     int y = box.top + 8;
     for (const int status : Character::MAIN_STATUS) {
-        // Two to the right of where the figures were planned, to leave room for the stamina figures.
+        // Far enough right to leave room for the stamina figures.
         if (status == style.markedStatus) DrawPulsingFrame(g, form, {box.right - 99, y - 1, 98, 19});
         DrawStatusRow(g, status, person.GetStatus(status), box.right - 75, box.right - 3, y + 9);
         y += 18;
