@@ -72,6 +72,11 @@ struct Hop {
     bool raised;
 };
 
+// A little to the left of the usual footer, to leave the next arrow room after a long one.
+void DrawFooterBeforeArrow(Graphics& g, const Window& window, const String& text) {
+    DrawLabelIn(g, text, window.box.left - 6, window.footerY + 6, window.box.width, DARK_BLUE, CENTER_MIDDLE);
+}
+
 void DrawLineUp(Graphics& g, const Edges& box, const Vector<Ptr<Character>>& talents) {
     const Ref<Seb>& backdrop = EventSprite(RESEVENT_BG7);
     const int width = WidthOf(backdrop);
@@ -117,9 +122,7 @@ Window DrawTalents(Graphics& g, SubForm& form) {
     for (const ListRow& row : GetListRows(form, first, ROW_HEIGHT, talents.Size(), talents.Size())) {
         DrawTalent(g, form, box, row, *talents[row.index]);
     }
-    // A little to the left, to leave the next arrow room after a long footer.
-    DrawLabelIn(g, u"1年間、人気と出演料がアップします", box.left - 6, window.footerY + 6, box.width, DARK_BLUE,
-                CENTER_MIDDLE);
+    DrawFooterBeforeArrow(g, window, u"1年間、人気と出演料がアップします");
     return window;
 }
 
@@ -139,7 +142,7 @@ Window DrawThemes(Graphics& g, SubForm& form) {
         DrawLabel(g, MoneyText(cost.raised ? theme.GetBoomCost() : theme.cost_), card.GetCenter().X,
                   card.Y + 30 - cost.lift, cost.raised ? DARK_BLUE : BLACK, CENTER_MIDDLE);
     }
-    DrawFooter(g, window, u"1年間、視聴率と費用がｱｯﾌﾟします");
+    DrawFooterBeforeArrow(g, window, u"1年間、視聴率と費用がｱｯﾌﾟします");
     return window;
 }
 

@@ -94,7 +94,9 @@ void DrawPhoto(Graphics& g, const SubForm& form, const Edges& box, const Charact
 
 void DrawCareer(Graphics& g, const Edges& box, const Character& talent) {
     const FixedArray<String, 3> labels{Character::TALENT_STATUS_NAME[Character::TALENT_STATUS0],
-                                       Character::TALENT_STATUS_NAME[Character::TALENT_STATUS1], u"出演"};
+                                       Character::TALENT_STATUS_NAME[Character::TALENT_STATUS1],
+                                       // English says how often, which its word for the cast does not.
+                                       Speaks(Languages::English) ? u"出演回数" : u"出演"};
     const int x = box.right - 33;
     const auto lineY = [&](int line) { return box.top + 17 + 22 * line; };
     for (int line = 0; line < labels.Size(); line++)
