@@ -1,11 +1,9 @@
 #include "forms/form_base.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <limits>
 #include <tuple>
 
+#include "core/base/type_name.h"
 #include "core/config.h"
 #include "forms/form_manager_base.h"
 #include "forms/widgets/ui_component.h"
@@ -32,12 +30,7 @@ bool FormBase::CheckMainWindow() { return !Config::FRAMEWORK; }
 
 bool FormBase::CheckUsable() const { return formManager_ && formManager_->CheckUsable(*this); }
 
-String FormBase::ToString() const {
-    const char* mangled = typeid(*this).name();
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return FromUtf8(name ? name.get() : mangled);
-}
+String FormBase::ToString() const { return FullNameOf(typeid(*this)); }
 
 bool FormBase::IsSubFormEx() const { return Config::USE_FORMEDITOR && IsFormEditorWindow(); }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/base/type_name.h"
 #include "core/io/input_stream.h"
 #include "core/io/output_stream.h"
 #include "forms/form_base.h"
@@ -11,7 +12,6 @@
 #include "shell/dialog.h"
 #include "shell/iapplication.h"
 #include "shell/input/host_input.h"
-#include "shell/type_name.h"
 #include "storage/stream_util.h"
 
 namespace morvo {

@@ -1,11 +1,8 @@
 #include "core/base/exceptions.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
+#include "core/base/type_name.h"
 #include "core/hooks.h"
 
 namespace morvo {
@@ -39,13 +36,7 @@ String Exception::ToString() const {
     return inner_ ? Concat(Headline(*this), u" ---> ", TextOf(inner_)) : Headline(*this);
 }
 
-String ClassNameOf(const std::exception& error) {
-    const char* mangled = typeid(error).name();
-    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                                &std::free);
-    const std::string_view name = demangled ? demangled.get() : mangled;
-    return FromUtf8(name.substr(name.rfind(':') + 1));
-}
+String ClassNameOf(const std::exception& error) { return ShortNameOf(typeid(error)); }
 
 String MessageOf(const std::exception& error) { return FromUtf8(error.what()); }
 

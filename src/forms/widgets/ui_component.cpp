@@ -1,6 +1,7 @@
 #include "forms/widgets/ui_component.h"
 
 #include "core/array_util.h"
+#include "core/base/type_name.h"
 #include "core/config.h"
 #include "core/log.h"
 #include "graphics/scopes.h"
@@ -9,7 +10,6 @@
 #include "shell/iapplication.h"
 #include "shell/touch/surface_base.h"
 #include "shell/touch/surface_manager_base.h"
-#include "shell/type_name.h"
 
 namespace morvo {
 namespace {

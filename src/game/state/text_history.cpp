@@ -32,6 +32,8 @@ void TextHistory::Deserialize(InputStream& stream) {
     money_ = StreamUtil::ReadInt(stream);
     yuudou_ = game.yuudouData_.OrNull(StreamUtil::ReadInt(stream));
     zikantai_ = StreamUtil::ReadInt(stream);
+    // A hint is shown in the language of today's game, which need not be the one in which it was saved.
+    if (type_ == TYPE_YUUDOU && yuudou_) text_ = yuudou_->explain_;
 }
 
 }  // namespace quendrast

@@ -1,5 +1,6 @@
 // What a host key does, and the soft-key labels that give the back and menu keys their meaning.
 
+#include "core/base/type_name.h"
 #include "core/text/jstring.h"
 #include "forms/widgets/ui_component.h"
 #include "graphics/offscreen.h"
@@ -9,7 +10,6 @@
 #include "shell/forms_access.h"
 #include "shell/iapplication.h"
 #include "shell/touch/surface_manager_base.h"
-#include "shell/type_name.h"
 
 namespace morvo {
 namespace {

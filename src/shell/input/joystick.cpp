@@ -1,5 +1,6 @@
 #include "shell/input/joystick.h"
 
+#include "core/base/type_name.h"
 #include "core/config.h"
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
@@ -10,7 +11,6 @@
 #include "shell/canvas.h"
 #include "shell/forms_access.h"
 #include "shell/iapplication.h"
-#include "shell/type_name.h"
 #include "text/language.h"
 
 namespace morvo {

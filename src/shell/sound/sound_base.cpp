@@ -1,9 +1,9 @@
 #include "shell/sound/sound_base.h"
 
+#include "core/base/type_name.h"
 #include "host/audio.h"
 #include "shell/iapplication.h"
 #include "shell/sound/sound_player.h"
-#include "shell/type_name.h"
 
 namespace morvo {
 

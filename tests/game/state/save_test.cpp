@@ -92,6 +92,16 @@ TEST_F(Saves, ALoadedGameSavesTheSameBytesAgain) {
     EXPECT_EQ(Stored(RSSYS_SAVE1), Stored(RSSYS_AUTO1));
 }
 
+// A hint's words come from its record, which the language of the game that loads it decides.
+TEST_F(Saves, AHintIsShownInTheLanguageOfTheGameThatLoadsIt) {
+    game_.history_.Add(MakeRef<TextHistory>(*game_.yuudouData_[2], 0));
+    game_.SaveGame();
+    game_.yuudouData_[2]->explain_ = u"in another language";
+
+    game_.LoadGame(0);
+    EXPECT_EQ(game_.history_.LastElement()->text_, u"in another language");
+}
+
 TEST_F(Saves, TheSystemSaveSummarisesEachRecord) {
     game_.NewGame(1, u"Second");
     Saved(SAVEI_YEAR) = 3;

@@ -1,12 +1,12 @@
 // Where a surface lies on the screen, its coordinates, and its scale while it draws.
 
+#include "core/base/type_name.h"
 #include "graphics/graphics.h"
 #include "platform/morvo_plugin.h"
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
 #include "shell/input/host_input.h"
 #include "shell/touch/surface_base.h"
-#include "shell/type_name.h"
 
 namespace morvo {
 namespace {

@@ -2,9 +2,12 @@
 
 #include <typeinfo>
 
-#include "core/base.h"
+#include "core/base/string.h"
 
 namespace morvo {
+
+// The readable name of a class, with its namespaces.
+String FullNameOf(const std::type_info& type);
 
 // The name of a class, without its namespaces.
 String ShortNameOf(const std::type_info& type);
