@@ -98,6 +98,32 @@ TEST_F(SaveSafetyTest, ADamagedSaveLoadsOrIsRefusedAndHarmsNoOther) {
     player_.PlayTo(2, 8);
 }
 
+// The settings, summaries and scores of a damaged system record are shown on the title; no game is touched.
+TEST_F(SaveSafetyTest, ADamagedSystemRecordLoadsOrIsRefusedAndTheTitleShowsIt) {
+    const int attempts = CountOfAttempts();
+    const Bytes sound = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SYSSAVE);
+    const Bytes game = ReadSave(SAVED);
+    int refused = 0;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, Damage(sound));
+        try {
+            Game().LoadSystem();
+        } catch (const std::exception&) {
+            ++refused;
+            continue;
+        }
+        FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
+        test_.RunUntil("the title", [] { return IsSettledOn("title"); });
+        const TitleForm& title = *Game().frmTitle_;
+        player_.PlayUntil("the saved games", [&] { return title.state_ == TitleForm::STATE_SAVESLOT; });
+        test_.RunFrames(10);
+    }
+    std::cout << attempts << " damaged system records, " << refused << " refused, the others shown\n";
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, attempts);
+    EXPECT_TRUE(ReadSave(SAVED) == game);
+}
+
 TEST_F(SaveSafetyTest, AnAutoSaveOnAFullDiskTellsThePlayerAndKeepsTheEarlierOne) {
     const Bytes earlier = ReadSave(AUTO_SAVED);
     const int earlierDate = AUTO_SAVED.GetDate();

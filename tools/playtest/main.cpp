@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -73,11 +74,16 @@ void Play(const Options& options, const CommandTable& commands) {
     test.Run(quendrast::CreateApplication(), script);
 }
 
+// A game started again hands a further restart back to the first process, with the rest of its script in this file,
+// so that a long run keeps two processes at most rather than a chain of waiting ones.
+constexpr const char* RESTART_FILE = "QUENDRAST_PLAYTEST_RESTART_FILE";
+constexpr int EXIT_RESTART = 85;
+
 // The game's singletons last as long as the process, so starting the game again takes a new one.
 int PlayInNewProcess(const Options& options, const std::filesystem::path& scriptFile) {
     std::vector<std::string> words{"quendrast-playtest",
                                    "--data-dir=" + options.dataFolder,
-                                   "--seed=" + std::to_string(options.seed + 1),
+                                   "--seed=" + std::to_string(options.seed),
                                    "--size=" + options.size,
                                    "--locale=" + options.locale,
                                    "--renderer=" + options.renderer,
@@ -103,9 +109,19 @@ int Run(Options options, const CommandTable& commands) {
         Play(options, commands);
         return EXIT_SUCCESS;
     } catch (const Restart& restart) {
+        if (const char* handedBack = std::getenv(RESTART_FILE)) {
+            std::ofstream(handedBack) << restart.script;
+            return EXIT_RESTART;
+        }
         const std::filesystem::path scriptFile = scratch.GetPath() / "script";
         std::ofstream(scriptFile) << restart.script;
-        return PlayInNewProcess(options, scriptFile);
+        setenv(RESTART_FILE, scriptFile.c_str(), 1);
+        int status = EXIT_RESTART;
+        while (status == EXIT_RESTART) {
+            options.seed++;
+            status = PlayInNewProcess(options, scriptFile);
+        }
+        return status;
     }
 }
 

@@ -50,7 +50,14 @@ String SaveBox::GetDateText() const {
 
 const String& SaveBox::GetName() const { return NameOf(*this); }
 
-std::int64_t SaveBox::GetMoney() const { return JLong::ParseLong(MoneyOf(*this)); }
+// The summary only copies the game's money; a damaged one shows as none, rather than fail the title's every frame.
+std::int64_t SaveBox::GetMoney() const {
+    try {
+        return JLong::ParseLong(MoneyOf(*this));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
 
 void SaveBox::Summarise(const Property& game) const {
     DateOf(*this) = game.ints[SAVEI_YEAR] * 10'000 + game.ints[SAVEI_MONTH] * 100 + game.ints[SAVEI_WEEK];
