@@ -6,6 +6,7 @@
 #include "game/screens/studio/support.h"
 #include "game/sim/toushi_ctrl.h"
 #include "game/state/save/save_box.h"
+#include "playtest/judgement.h"
 #include "playtest/online_screens.h"
 #include "playtest/player.h"
 #include "playtest/scenes.h"
@@ -76,6 +77,12 @@ void Autoplay(Playtest& test, Arguments& arguments) {
     Player(test).PlayTo(year, arguments.TakeInt());
 }
 
+void Idle(Playtest& test, Arguments& arguments) {
+    if (!IsGameRunning()) throw Failure("no game is running");
+    const int year = arguments.TakeInt();
+    Player(test).IdleTo(year, arguments.TakeInt());
+}
+
 void Until(Playtest& test, Arguments& arguments) {
     const std::string name = arguments.TakeWord();
     if (name != "title" && name != "studio") throw Failure("the choice is 'title' or 'studio'");
@@ -113,6 +120,7 @@ void AddProgress(StatusFields& fields) {
     add("rivals_left", [&] { return game->areaData_[game->save_->ints[SAVEI_LAST_AREA]]->GetRivalNokori(); });
     add("best_rating", [&] { return game->save_->ints[SAVEI_BEST_SHITYOURITSU]; });
     add("broadcasts", [&] { return game->save_->ints[SAVEI_HOUSOU_KAISHI_KAISUU]; });
+    add("yearly_income", [&] { return GetYearlyIncome(); });
     add("salaries", [&] {
         std::int64_t sum = 0;
         for (const Ptr<Character>& person : Character::GetStaffList()) sum += person->cost_;
@@ -180,6 +188,7 @@ void AddGameCommands(CommandTable& table) {
          {"", "loads the latest game from the title", [](Playtest& t, Arguments&) { Player(t).ContinueGame(); }}},
         {"play-until", {"GOAL", "makes programmes until a goal such as shoot, on-air or window 33", PlayUntil}},
         {"autoplay", {"YEAR MONTH", "plays up to that date, as the calendar shows it", Autoplay}},
+        {"idle", {"YEAR MONTH", "lets the game run to that date, only answering what asks for it", Idle}},
         {"scene", {"NAME", "sets up " + ListScenes(), [](Playtest& t, Arguments& a) { SetUpScene(t, a.TakeWord()); }}},
     });
 }

@@ -85,6 +85,18 @@ bool CanSpend(std::int64_t amount) {
     return Game().GetMoney() - amount > GetSalaries() + 1200 + 300 * SaveInt(SAVEI_YEAR);
 }
 
+std::int64_t GetYearlyIncome() {
+    constexpr int YEN = 10'000;
+    const int now = SaveInt(SAVEI_YEAR) * 12 + SaveInt(SAVEI_MONTH);
+    std::int64_t income = 0;
+    for (const Ref<Bangumi>& programme : Game().bangumiList_) {
+        const int aired = programme->date_ / 1000 * 12 + programme->date_ / 10 % 100;
+        if (programme->date_ > 0 && now - aired < 12) income += programme->profit_ / YEN;
+        if (programme->IsRegular()) income += 12 * programme->regularLastUriage_;
+    }
+    return income;
+}
+
 Topics ChooseTopics(int request) {
     const Ptr<YoubouData> letter = Game().youbouData_.OrNull(request);
     const auto fixedOr = [](const auto& fixed, Array<int> found) { return fixed ? Array<int>{fixed->id_} : found; };
@@ -132,13 +144,25 @@ std::optional<int> ChooseRequest() {
     return chosen;
 }
 
+// The cheaper of the two comes first.
 std::optional<int> ChooseExpansion() {
+    std::optional<int> chosen;
     for (const int type : {ToushiCtrl::TYPE_HOUSOU_AREA, ToushiCtrl::TYPE_ZIMUSYO}) {
         if (ToushiCtrl::IsMax(type) || Game().GetRank() < ToushiCtrl::GetLockRank(type, ToushiCtrl::GetLevel(type)))
             continue;
-        if (type != ToushiCtrl::TYPE_HOUSOU_AREA || HasRun(CurrentArea().GetWinTermEventId())) return type;
+        if (type == ToushiCtrl::TYPE_HOUSOU_AREA && !HasRun(CurrentArea().GetWinTermEventId())) continue;
+        if (!chosen || ToushiCtrl::GetCost(type) < ToushiCtrl::GetCost(*chosen)) chosen = type;
     }
-    return std::nullopt;
+    return chosen;
+}
+
+// The salaries are paid at the end of March, so an investment made early in the business year leaves time to earn
+// half of them again: what it keeps back grows through the year, from half of them to all.
+bool CanInvest(std::int64_t cost) {
+    constexpr int PAYDAY_MONTH = 3;
+    const int monthsToPayday = (PAYDAY_MONTH - SaveInt(SAVEI_MONTH) + 12) % 12;
+    const std::int64_t reserve = GetSalaries() * std::max(12 - monthsToPayday, 6) / 12;
+    return Game().GetMoney() - cost > reserve + 1200 + 300 * SaveInt(SAVEI_YEAR);
 }
 
 std::optional<int> ChooseSlot() {
@@ -272,9 +296,13 @@ bool Wants(const ItemData& goods, int owned) {
 
 }  // namespace
 
-// Every level raises a salary by a fifth or less.
+// Every level raises a salary by a fifth or less, and salaries are never cut, so the station keeps two years of them in
+// the bank and lets them take no more than a share of its income.
 bool CanAffordRise(const Character& person) {
-    return CanSpend(person.cost_ * (person.GetSalalyUpRatio() - 100) / 100) && HasSavings(2);
+    constexpr int MOST_PERCENT_OF_INCOME = 30;
+    const std::int64_t rise = person.cost_ * (person.GetSalalyUpRatio() - 100) / 100;
+    const std::int64_t salaries = GetSalaries() + rise;
+    return CanSpend(rise + salaries) && 100 * salaries <= MOST_PERCENT_OF_INCOME * GetYearlyIncome();
 }
 
 std::optional<int> ChooseLevelUp() {

@@ -18,6 +18,10 @@ bool HasSavings(int times = 1);
 std::int64_t GetSalaries();
 // Whether it can pay this and still keep a year's salaries and its savings.
 bool CanSpend(std::int64_t amount);
+// Whether it can pay for an investment and keep what the next payday needs.
+bool CanInvest(std::int64_t cost);
+// What the station earned in the last twelve months: its programmes' broadcasts and a year of its regular shows.
+std::int64_t GetYearlyIncome();
 
 struct Topics {
     int genre = 0;

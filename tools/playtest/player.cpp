@@ -162,7 +162,20 @@ void Player::PlayTo(int year, int month) {
     }
 }
 
+void Player::IdleTo(int year, int month) {
+    idle_ = true;
+    const auto today = [] { return SaveInt(SAVEI_YEAR) * 12 + SaveInt(SAVEI_MONTH); };
+    for (const int last = year * 12 + month; today() < last;) {
+        PlayUntil("the next month", [&, start = today()] { return today() != start; });
+    }
+}
+
 void Player::Act() {
+    if (idle_) {
+        const Ref<SubForm> window = GetTopWindow();
+        if (!window || !window->IsAlive()) return test_.RunFrames(1);
+        return Press(OffersWayBack(*window) ? RIGHT_SOFT_KEY : key::RETURN);
+    }
     if (const Ref<SubForm> window = GetTopWindow()) return ActInWindow(*window);
     const Ref<GameForm> screen = RefCast<GameForm>(GetTopForm());
     if (!screen) return Press(key::RETURN);
@@ -260,7 +273,7 @@ void Player::PlanErrands() {
     plan(ChooseItemUse().has_value(), MENU_ACTION, MENU_ITEM, 1);
     plan(CanHire() && month % 3 == 1, MENU_STAFF, MENU_RECRUIT, 2);
     if (const std::optional<int> expansion = ChooseExpansion()) {
-        return plan(CanSpend(ToushiCtrl::GetCost(*expansion)), MENU_ACTION, MENU_SETSUBI_TOUSHI, 2);
+        return plan(CanInvest(ToushiCtrl::GetCost(*expansion)), MENU_ACTION, MENU_SETSUBI_TOUSHI, 2);
     }
     plan(HasSavings(), MENU_BANGUMI, MENU_ROKEHAN, 3);
     plan(HasSavings(2), MENU_STAFF, MENU_TRAINING, 4);

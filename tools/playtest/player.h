@@ -31,6 +31,8 @@ public:
 
     // The date is as the calendar shows it.
     void PlayTo(int year, int month);
+    // Lets the days go by, answering only what asks for an answer, and leaving every window that can be left.
+    void IdleTo(int year, int month);
 
     // It fails when nothing has moved on for this many frames: not the date, the stack of screens, the windows'
     // phases, the programme in production, the money or the research points.
@@ -84,6 +86,7 @@ private:
 
     Playtest& test_;
     bool managing_ = false;
+    bool idle_ = false;
     std::deque<Errand> errands_;
     std::optional<Errand> errand_;  // under way
     std::weak_ptr<SubForm> lookedAt_;
