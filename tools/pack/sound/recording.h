@@ -17,7 +17,8 @@ struct Recording {
     // into its start; anything else lasts until it has died away. `scratch` is a path to keep working files at.
     static Recording Play(const std::string& abc, const Place& place, bool loops, const std::filesystem::path& scratch);
 
-    // Brings it to the loudness that all sounds share, without clipping. False if it is silent.
+    // Brings it to the loudness that all music, or all effects, share, and holds its peaks under full scale. False if
+    // it is silent.
     bool Level(bool isMusic);
     Bytes ToOgg() const;
 };

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int SOUND_COUNT = BGM[BGM.Size() - 1] + 1;
 // Raise it when the way of recording changes, so that the cache is not used.
-constexpr int RECORDING_VERSION = 1;
+constexpr int RECORDING_VERSION = 2;
 const std::string SAME_AS = "%%same-as ";
 const std::string STAND_IN = "X:0\nT:Stand-in\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\nc z3|\n";
 
