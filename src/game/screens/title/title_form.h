@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/geometry/rect.h"
 #include "core/vector.h"
 #include "game/data/fwd.h"
