@@ -1,5 +1,6 @@
 #include "playtest/scenes.h"
 
+#include "game/screens/studio/shoot/buttons.h"
 #include "game/screens/studio/support.h"
 #include "game/screens/title/title_form.h"
 #include "game/ui/form_manager.h"
@@ -162,6 +163,56 @@ void Midgame(Playtest& test) {
     Game().SaveGame();
 }
 
+// ---- The studio's moments on screen ----
+
+// A shoot under way, with the curtain open.
+Bangumi& Shooting(Playtest& test) {
+    BusyShoot(test);
+    test.RunUntil("the shoot",
+                  [] { return Screen().state_ == GameForm::STATE_STUDIO && Screen().mode_ == GameForm::MODE_NONE; });
+    return Programme();
+}
+
+// The skill is played by the first crew member whose job it is, or else by the first who is free.
+void PlaySkill(Playtest& test, int skillId) {
+    Shooting(test);
+    const HumanList& crew = Stage().humans_[Human::TYPE_S_STAFF];
+    for (SCommandData& scmd : Game().scommandData_) {
+        const Ptr<SkillData> skill = scmd.type_ == SCommandData::TYPE_1 ? scmd.GetSkillData() : nullptr;
+        if (!skill || skill->id_ != skillId) continue;
+        auto player = FindFirst(crew, [&](const Human& human) { return CanPlay(human, *skill); });
+        if (!player) player = FindFirst(crew, [](const Human& human) { return !human.skill_; });
+        if (!player) throw Failure("nobody in the crew is free");
+        return Screen().ExecSCMD(scmd, true, {crew.IndexOf(player)});
+    }
+    throw Failure("no command plays that skill");
+}
+
+void Caption(Playtest& test) { PlaySkill(test, SkillData::ID_TEROPPU); }
+
+void Narration(Playtest& test) { PlaySkill(test, SkillData::ID_NARRATION); }
+
+void Sponsor(Playtest& test) {
+    Bangumi& bangumi = Shooting(test);
+    const auto sponsors = SCommandData::GetSCommandList(SCommandData::TYPE_3, *bangumi.GetSetdata(), bangumi.GetGenru(),
+                                                        bangumi.GetTheme());
+    if (sponsors.IsEmpty()) throw Failure("the set has no sponsor");
+    bangumi.StartEffSponsor(&*sponsors[0]);
+}
+
+// Planning on location, just before the audience gathers: hot talents and publicity bring more of them.
+void Audience(Playtest&) {
+    MoveOffice(1);
+    Bangumi& bangumi = Commission();
+    bangumi.rokehanId_ = Game().rokehanData_[0]->id_;
+    bangumi.SetMakingProcess(Bangumi::FPROC_KIKAKU, Bangumi::MAKING_TIME_KIKAKU);
+    bangumi.maikingTime_ = bangumi.makingTimeMax_ * 69 / 100;
+    for (const int id : bangumi.chara_) Game().characters_[id]->tyuumoku_ = true;
+    bangumi.publicityNum_ = 3;
+    bangumi.DecideKankyakuNum();
+    Screen().ChangeState(GameForm::STATE_MAIN);
+}
+
 const std::map<std::string, void (*)(Playtest&)> SCENES{
     {"midgame", Midgame},
     {"medium-office", MediumOffice},
@@ -170,6 +221,10 @@ const std::map<std::string, void (*)(Playtest&)> SCENES{
     {"set-editor", SetEditor},
     {"ceremony", Ceremony},
     {"expo", Expo},
+    {"caption", Caption},
+    {"narration", Narration},
+    {"sponsor", Sponsor},
+    {"audience", Audience},
 };
 
 }  // namespace

@@ -140,7 +140,9 @@ private:
         const Point offset = set->GetOffSet(PICTURE.Width, PICTURE.Height);
         SetData::Draw(g_, set, programme.buildInfo_, PICTURE.X, PICTURE.Y, PICTURE.Width, PICTURE.Height, offset.X,
                       offset.Y, &programme.charaInfo_);
-        const AlphaScope veil(g_, 64);
+        // Thick enough that the award, the programme and the station read over a busy set.
+        constexpr int VEIL_ALPHA = 150;
+        const AlphaScope veil(g_, VEIL_ALPHA);
         g_.FillRect(BOARD.X, BOARD.Y, BOARD.Width, BOARD.Height, WHITE);
     }
 

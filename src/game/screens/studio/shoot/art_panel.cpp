@@ -185,14 +185,30 @@ private:
 
     // What a piece adds to the programme, how many it seats and how it suits the set.
     void DrawMerits(const SCommandData& scmd, const ChipModel& model, const Rect& cell) {
+        constexpr int LINE = 15;
+        constexpr int PRICE_GAP = 5;  // the outlines of both take room too
         int y = cell.GetBottom() - 8;
+        // The lowest gain shares its line with the price; a long pair stacks the gains one line higher.
+        const auto gainWidth = [&](int icon, int frame, int value) {
+            return WidthOf(Com(icon), frame) + (Util::GetNumFigures(value) + 1) * GlyphWidth(RESNUM_UP);
+        };
+        const auto liftAbovePrice = [&](int width) {
+            const Price price = Price::Of(scmd);
+            const int priceWidth = price.money >= 1 ? ToInt(g_.StringWidth(MyFormBase::YEN(price.money))) : 0;
+            if (cell.X + 1 + width + PRICE_GAP > cell.GetRight() - 2 - priceWidth) y -= LINE;
+        };
         const auto drawGain = [&](int icon, int frame, int value) {
             Com(icon)->DrawAnchor(g_, cell.X + 1, y, frame, LEFT_MIDDLE);
             DrawNumber(g_, RESNUM_UP, value, cell.X + 1 + WidthOf(Com(icon), frame), y, LEFT_MIDDLE, GUtil::NUM_PLUS);
-            y -= 15;
+            y -= LINE;
         };
         int param = scmd.Check(SCommandData::FLAG_FROM_CHIPMODEL) ? Bangumi::MAIN_PARAMS.Size() - 1 : -1;
         while (param >= 0 && model.GetBonusParam(param) <= 0) param--;
+        if (param >= 0) {
+            liftAbovePrice(gainWidth(RESCOM_ICON_PARA, param, model.GetBonusParam(param)));
+        } else if (ShowsProps() && CountPlaces(model) > 0) {
+            liftAbovePrice(gainWidth(RESCOM_ICON_NINNZUU, 0, CountPlaces(model)));
+        }
         if (param >= 0) drawGain(RESCOM_ICON_PARA, param, model.GetBonusParam(param));
         if (ShowsProps() && CountPlaces(model) > 0) drawGain(RESCOM_ICON_NINNZUU, 0, CountPlaces(model));
         if (model.category_ != GameForm::SBTN_BUILDCATEGOLY0 && model.type_ != ChipModel::TYPE_S_KANRANSEKI) {

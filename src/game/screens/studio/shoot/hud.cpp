@@ -140,9 +140,10 @@ bool IsShowingCaption(const Bangumi& bangumi) {
 void GameForm::DrawStudio(Graphics& g) {
     if (!Game().bangumi_ || !Game().mapS_ || mode_ != MODE_NONE) return;
     const Bangumi& bangumi = Programme();
+    const bool captioning = bangumi.IsRunEffStaff() && IsShowingCaption(bangumi);
     if (!bangumi.IsRunEffStaff()) {
         if (bangumi.IsRunEffSponsor()) DrawSponsorPresentation(*this, g);
-    } else if (IsShowingCaption(bangumi)) {
+    } else if (captioning) {
         DrawCaptionCloseUp(*this, g);
     }
 
@@ -156,7 +157,8 @@ void GameForm::DrawStudio(Graphics& g) {
     if (!OffersCommands(*this) || !Active()) return;
     if (buttons_->subBtnList_) {
         SelectedMainId(*this) == SBTN_MAIN_BIJUTSU ? DrawArtPanel(*this, g) : DrawCommandGrid(*this, g);
-    } else if (buttons_->mainBtnList_ && !IsSuspendMake()) {
+    } else if (buttons_->mainBtnList_ && !IsSuspendMake() && !captioning) {
+        // The caption band lies where the row would: the row steps aside for its moment on screen.
         DrawMainButtons(*this, g, screen);
     }
 }

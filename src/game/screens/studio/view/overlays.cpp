@@ -16,6 +16,7 @@ constexpr int TICKS_PER_SHOT = 100;  // a camera then turns to the next talent
 constexpr Size LOCATION_BOX{54, 40};
 constexpr int BORDER = 2;
 constexpr int MARK_LIFT = 44;
+constexpr int NARRATOR_MARK_GAP = 12;
 
 bool HasParamUp(const Human& human) { return human.paramUp_[Human::PARAMUP_TYPE] != -1; }
 
@@ -48,7 +49,8 @@ void DrawNarrator(Graphics& g, const Human& narrator, const Rect& box) {
         Game().DrawHuman(g, x, box.GetBottom() - 6, RESBODY_S_SIT_D, body.frame_, narrator.characterIndex_, body.flag_);
     }
     GameSeb(RESGAME_NARRATION)->Draw(g, booth.X, booth.Y, 0, 1);
-    if (HasParamUp(narrator)) DrawParamUpAt(g, narrator, x, box.GetBottom() - 46);
+    // Beside the booth: above it would cover the top bar.
+    if (HasParamUp(narrator)) DrawParamUpAt(g, narrator, box.GetRight() + NARRATOR_MARK_GAP, box.GetCenter().Y);
 }
 
 // A piece of the map's own picture, enlarged.

@@ -13,6 +13,9 @@ constexpr int TALENT_REVEAL = 80;
 constexpr int REVEAL_FRAMES = 40;
 constexpr int REVEAL_GAP = 5;
 constexpr int SPEED_KEY_HEIGHT = 24;
+constexpr int GAIN_MARGIN = 3;
+constexpr int CAPTION_LIFT = 24;   // above the faces' hair
+constexpr int PUBLICITY_LIFT = 4;  // the icon clears the gain below it
 
 constexpr int CURTAIN_FRAMES = 10;
 constexpr int BANNER_HEIGHT = 132;
@@ -51,12 +54,19 @@ void DrawTopicBalloon(Graphics& g, const Rect& panel) {
     DrawNumber(g, RESNUM_NUM7, Programme().params_[Bangumi::PARAM_WADAI], balloon.GetRight() - 5, y, RIGHT_MIDDLE);
 }
 
-void DrawHotTalents(Graphics& g, const Rect& panel, const Bangumi::CharacterList& talents) {
+// The number that the reveal adds is drawn at the panel's right, just above it.
+int GainWidth(int gain) { return (Util::GetNumFigures(gain) + 1) * GlyphWidth(RESNUM_UP); }
+
+// The faces keep clear of the gain at their right, and the caption clear of their hair.
+void DrawHotTalents(Graphics& g, const Rect& panel, const Bangumi::CharacterList& talents, int gain) {
     constexpr int FACE_PITCH = 18;
+    constexpr int FACE_HALF_WIDTH = 10;
     const String caption = u"注目ﾀﾚﾝﾄ";
     const int center = panel.GetRight() - g.StringWidth(caption) / 2;
-    DrawCaption(g, caption, center - 3, panel.Y - 20, GUtil::COLOR_DARK_BLUE, CENTER_BOTTOM);
-    const int left = center - FACE_PITCH / 2 * (talents.Size() - 1) - 15;
+    DrawCaption(g, caption, center - 3, panel.Y - CAPTION_LIFT, GUtil::COLOR_DARK_BLUE, CENTER_BOTTOM);
+    const int lastFace = panel.GetRight() - GAIN_MARGIN - GainWidth(gain) - FACE_HALF_WIDTH;
+    const int left =
+        std::min(center - FACE_PITCH / 2 * (talents.Size() - 1) - 15, lastFace - FACE_PITCH * (talents.Size() - 1));
     for (int i = 0; i < talents.Size(); i++) talents[i]->Draw(g, left + FACE_PITCH * i, panel.Y, RESBODY_BUSTUP, 2);
 }
 
@@ -66,15 +76,17 @@ void DrawPublicity(Graphics& g, const Rect& panel, int campaigns) {
     const int countWidth =
         Util::GetNumFigures(campaigns) * GlyphWidth(RESNUM_NUM18) + GlyphWidth(RESNUM_NUM18, GUtil::NUM_FRAME_MUL) + 2;
     const int x = panel.GetRight() - std::max(g.StringWidth(caption) / 2 + 3, countWidth);
-    Com(RESCOM_ICON_NENMATSU)->DrawAnchor(g, x, panel.Y - 18, PUBLICITY_ICON, RIGHT_MIDDLE);
-    DrawNumber(g, RESNUM_NUM18, campaigns, x + 2, panel.Y - 18, LEFT_MIDDLE, GUtil::NUM_MUL);
-    DrawCaption(g, caption, panel.GetRight() - 3, panel.Y - 30, GUtil::COLOR_DARK_BLUE, RIGHT_BOTTOM);
+    const int y = panel.Y - 18 - PUBLICITY_LIFT;
+    Com(RESCOM_ICON_NENMATSU)->DrawAnchor(g, x, y, PUBLICITY_ICON, RIGHT_MIDDLE);
+    DrawNumber(g, RESNUM_NUM18, campaigns, x + 2, y, LEFT_MIDDLE, GUtil::NUM_MUL);
+    DrawCaption(g, caption, panel.GetRight() - 3, panel.Y - 30 - PUBLICITY_LIFT, GUtil::COLOR_DARK_BLUE, RIGHT_BOTTOM);
 }
 
 // `frame` counts from the moment at which the gain was added.
 void DrawAudienceCount(Graphics& g, const Rect& panel, int count, int gain, int frame) {
     const int y = panel.GetCenter().Y;
-    if (gain > 0) DrawNumber(g, RESNUM_UP, gain, panel.GetRight() - 3, panel.Y, RIGHT_BOTTOM, GUtil::NUM_PLUS);
+    if (gain > 0)
+        DrawNumber(g, RESNUM_UP, gain, panel.GetRight() - GAIN_MARGIN, panel.Y, RIGHT_BOTTOM, GUtil::NUM_PLUS);
     const int hop = gain > 0 && frame <= 3 ? 2 : 0;
     DrawFitted(g, MyFormBase::LT(u"<0>人", count), panel.GetRight() - 30, y - hop, 27, GUtil::COLOR_BLACK,
                RIGHT_MIDDLE);
@@ -135,8 +147,9 @@ void DrawAudiencePanel(GameForm& form, Graphics& g) {
     const bool withPublicity = publicityFrame >= 0 && Game().CheckAlreadyEvent(EventData::ID_SENDEN_UNAGASHITA);
     const int count = bangumi.GetKankyakuNum(withPublicity, withTalents);
     if (withTalents && talentFrame < REVEAL_FRAMES) {
-        DrawHotTalents(g, panel, talents);
-        DrawAudienceCount(g, panel, count, count - bangumi.GetKankyakuNum(false, false), talentFrame);
+        const int gain = count - bangumi.GetKankyakuNum(false, false);
+        DrawHotTalents(g, panel, talents, gain);
+        DrawAudienceCount(g, panel, count, gain, talentFrame);
     } else if (withPublicity && publicityFrame < REVEAL_FRAMES) {
         DrawPublicity(g, panel, bangumi.publicityNum_);
         DrawAudienceCount(g, panel, count, count - bangumi.GetKankyakuNum(false, withTalents), publicityFrame);
