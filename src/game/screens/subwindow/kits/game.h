@@ -2,6 +2,7 @@
 
 // The running game and its texts, as the windows reach for them.
 
+#include "game/data/people/honorifics.h"
 #include "game/data/record_table.h"
 #include "game/state/app_data.h"
 

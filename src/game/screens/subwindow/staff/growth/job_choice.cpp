@@ -97,8 +97,8 @@ void DrawHeadings(Graphics& g, const Window& window) {
 
 void Draw(SubForm& form, Graphics& g) {
     const Character& person = *form.chara_;
-    const Window window =
-        DrawStandardWindow(g, form, {.title = Text(u"<0>さん 転職", person.name_), .top = 42, .bottom = 8, .flag = 0});
+    const Window window = DrawStandardWindow(
+        g, form, {.title = NameText(u"<0>さん 転職", person.name_), .top = 42, .bottom = 8, .flag = 0});
     const Edges& box = window.box;
     DrawLabelIn(g, Text(u"<0> Lv.<1>から", person.GetJob()->name_, person.GetJobLevel()), box.left, window.headerY - 16,
                 box.width, BLACK, CENTER);
