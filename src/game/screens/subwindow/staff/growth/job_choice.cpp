@@ -47,7 +47,7 @@ void DrawJob(Graphics& g, SubForm& form, const ListRow& row) {
     DrawLabelIn(g, Game().jobData_[job]->name_, row.rect.X + 10, row.middle, 64, GetRowInk(row.selected), LEFT_MIDDLE);
     if (person.jobLevels_[job] > 0) {
         Game().DrawJobLevel(g, right, row.middle, person.jobLevels_[job], RIGHT_MIDDLE);
-    } else {
+    } else if (ShowsUntriedWord(person.jobNew_[job])) {
         DrawLabelIn(g, u"初", right - 26, row.middle, 26, RED, RIGHT_MIDDLE);
     }
     DrawJobNewMark(g, form, person, job, row.rect.X + 6, row.rect.Y - 3);
