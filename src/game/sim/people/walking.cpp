@@ -1,5 +1,6 @@
 // Getting from one place to another: straight legs, routes with their doors, and the passers-by.
 
+#include "game/data/people/honorifics.h"
 #include "game/sim/people/behaviour.h"
 #include "text/language.h"
 
@@ -192,7 +193,7 @@ void LookForwardToStar(Human& walker, const Array<int>& cast) {
     for (int i = 0; i < cast.Size(); i++) {
         const Character& talent = *Game().characters_[cast[(start + i) % cast.Size()]];
         if (!talent.tyuumoku_) continue;
-        walker.fukidashiText_ = Language::LT(u"<0>さん楽しみ", talent.name_);
+        walker.fukidashiText_ = NameText(u"<0>さん楽しみ", talent.name_);
         return;
     }
 }

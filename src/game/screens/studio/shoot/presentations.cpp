@@ -1,4 +1,5 @@
 // The two moments at which the shoot looks like television: a word from the sponsor, and a talent's caption.
+#include "game/data/people/honorifics.h"
 #include "game/screens/studio/paint.h"
 #include "game/screens/studio/shoot/panels.h"
 #include "graphics/offscreen.h"
@@ -113,7 +114,7 @@ void DrawCaptionCloseUp(GameForm& form, Graphics& g) {
                    CENTER_MIDDLE);
     }
     FontScope font(g, 16);
-    DrawOutlined(g, MyFormBase::LT(u"<0>さん", chara.name_), area.X + screen.leftInset + 4, top + 3, COLOR_CAPTION_NAME,
+    DrawOutlined(g, NameText(u"<0>さん", chara.name_), area.X + screen.leftInset + 4, top + 3, COLOR_CAPTION_NAME,
                  GUtil::COLOR_WHITE, LEFT_BOTTOM);
 }
 

@@ -28,7 +28,7 @@ const ChipModel& FindFurniture(int type) {
 
 Window DrawDeskWindow(Graphics& g, SubForm& form, const String& heading, int color, int param) {
     const Window window = DrawStandardWindow(
-        g, form, {.title = Text(u"<0>さん", form.chara_->name_), .height = SubForm::WND_M_HEIGHT, .top = 26});
+        g, form, {.title = NameText(u"<0>さん", form.chara_->name_), .height = SubForm::WND_M_HEIGHT, .top = 26});
     DrawHeader(g, window, heading, color);
     if (param != -1) DrawParamIcon(g, param, SCREEN_CENTER - 5 - g.StringWidth(heading) / 2, window.headerY - 3, RIGHT);
     return window;

@@ -101,6 +101,26 @@ void DrawParagraph(Graphics& g, const String& text, const Rect& area, int color,
     TextLayout::Draw(g, text, area.X, area.Y, area.Width, area.Height, color, lineSpace, anchor);
 }
 
+String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept) {
+    if (kept <= 0 || kept >= Length(text)) return text;
+    // Laid out as the drawing lays it out, so that its lines are the ones that would be seen.
+    TextLayout layout(true, false);
+    layout.SetSize(static_cast<float>(area.Width), static_cast<float>(area.Height));
+    layout.SetFontSize(g.font_.size_);
+    layout.SetLineSpace(lineSpace);
+    layout.SetAnchor(anchor);
+    layout.SetGraphicsScale(g.scale_);
+    layout.SetText(text);
+    // Each block lies on one line, so the end is split if the blocks that hold it lie at more than one height.
+    const auto& blocks = layout.GetTextBlocks();
+    std::size_t counted = 0;
+    for (int i = blocks.Size() - 1; i >= 0 && counted < static_cast<std::size_t>(kept); i--) {
+        counted += blocks[i].text_.size();
+        if (blocks[i].y_ != blocks[blocks.Size() - 1].y_) return String(text).insert(text.size() - kept, u"\n");
+    }
+    return text;
+}
+
 void DrawHeader(Graphics& g, const Window& window, const String& text, int color) {
     DrawLabelIn(g, text, window.box.left, window.headerY + 6, window.box.width, color, CENTER_MIDDLE);
 }

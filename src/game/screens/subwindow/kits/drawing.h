@@ -110,6 +110,9 @@ float DrawLabelIn(Graphics& g, const String& text, float x, float y, float width
 // Wraps, unless `lineSpace` is 0.
 void DrawParagraph(Graphics& g, const String& text, const Rect& area, int color, int lineSpace,
                    int anchor = CENTER_MIDDLE);
+// The text as DrawParagraph would wrap it, with a line break put in before its last `kept` characters where they
+// would otherwise be split over two lines.
+String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept);
 // Centred on the header line, or on the footer line.
 void DrawHeader(Graphics& g, const Window& window, const String& text, int color = DARK_BLUE);
 void DrawFooter(Graphics& g, const Window& window, const String& text, int color = DARK_BLUE);

@@ -47,10 +47,9 @@ void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight
 }
 
 void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle) {
-    const FontScopeIf small(g, Speaks(Languages::English), 9);
     const int y = window.headerY + 6;
     DrawLabel(g, u"名前", window.box.left + indent, y, DARK_BLUE, LEFT_MIDDLE);
-    DrawLabelIn(g, middle, window.box.right - 89, y, 26, DARK_BLUE, CENTER_MIDDLE);
+    DrawLabelIn(g, middle, window.box.right - 94, y, 36, DARK_BLUE, CENTER_MIDDLE);
     DrawLabelIn(g, u"出演料", window.box.right - 43, y, 38, DARK_BLUE, RIGHT_MIDDLE);
 }
 

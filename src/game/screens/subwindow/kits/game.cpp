@@ -34,6 +34,8 @@ String PeopleText(std::int64_t count) { return Text(u"<0>人", AppData::CommaSep
 
 bool Speaks(Languages language) { return Language::GetLanguage() == language; }
 
+bool ShowsUntriedWord(bool hasNewBadge) { return !hasNewBadge || !Speaks(Languages::English); }
+
 AreaData& CurrentArea() { return *Game().areaData_[SaveInt(SAVEI_LAST_AREA)]; }
 
 void RunOnceInStudio(int event, const ScriptText& text) {

@@ -2,6 +2,7 @@
 
 // The running game and its texts, as the windows reach for them.
 
+#include "game/data/people/honorifics.h"
 #include "game/data/record_table.h"
 #include "game/state/app_data.h"
 
@@ -50,6 +51,8 @@ String MoneyText(std::int64_t money);
 String RatingText(int rating);
 String PeopleText(std::int64_t count);
 bool Speaks(Languages language);
+// In English the word that marks an untried entry and the NEW badge both read "New", so the word gives way.
+bool ShowsUntriedWord(bool hasNewBadge);
 
 // ---- Records ----
 

@@ -65,7 +65,7 @@ void DrawVerdictIn(Graphics& g, const Rect& cell, const Verdict& verdict) {
 // A level that was carried over from an earlier game takes turns with the mark of an unused topic.
 void DrawLevel(Graphics& g, const Rect& cell, const TopicData& topic, bool firstTurn) {
     const Point center = cell.GetCenter();
-    const bool unused = topic.count_ == 0;
+    const bool unused = topic.count_ == 0 && ShowsUntriedWord(topic.new_);
     if (unused && (topic.level_ == 1 || (topic.level_ > 1 && firstTurn))) {
         DrawVerdictIn(g, cell, {u"初", RED});
     } else if (topic.CheckLevelMax()) {

@@ -313,8 +313,8 @@ void Draw(SubForm& form, Graphics& g) {
     constexpr FixedArray CAPTIONS{u"企画を作成中", u"セットの準備中", u"番組の編集中"};
     constexpr FixedArray SCENES{&DrawOffice, &DrawWorkshop, &DrawEditingRoom};
     const Work work{form};
-    const Window window =
-        DrawStandardWindow(g, form, {.title = Text(u"<0>さん", work.Worker().name_), .height = SubForm::WND_M_HEIGHT});
+    const Window window = DrawStandardWindow(
+        g, form, {.title = NameText(u"<0>さん", work.Worker().name_), .height = SubForm::WND_M_HEIGHT});
     DrawHeader(g, window, CAPTIONS[work.Stage()]);
     const Point start = SCENES[work.Stage()](g, work, window.box);
     HoldAnywhere();

@@ -26,21 +26,17 @@ void DrawTotal(Graphics& g, const SubForm& form, const Window& window) {
     const int y = window.headerY + 6;
     const String total = PeopleText(GetTotal(form));
     const int badgeRight = box.right - g.StringWidth(total) - 3;
-    if (MyFormBase::Jp()) {
-        // A long name is pressed to end short of the badge.
-        const int room = badgeRight - WidthOf(badge, Game().GetFanRank()) - 4 - box.left;
-        DrawLabelIn(g, Text(u"<0>のファン", StationName()), box.left, y, room, BLACK, LEFT_MIDDLE);
-    } else {
-        DrawParagraph(g, StationName(), {box.left + WidthOf(badge, Game().GetRank()), y - 9, 132, 18}, BLACK, 1,
-                      LEFT_MIDDLE);
-    }
+    // A long name is pressed to end short of the badge.
+    const int room = badgeRight - WidthOf(badge, Game().GetFanRank()) - 4 - box.left;
+    DrawLabelIn(g, Text(u"<0>のファン", StationName()), box.left, y, room, BLACK, LEFT_MIDDLE);
     DrawLabel(g, total, box.right, y, BLACK, RIGHT_MIDDLE);
     badge->DrawAnchor(g, badgeRight, y - 1, Game().GetFanRank(), RIGHT_MIDDLE);
 }
 
 // A gender's word and its figure are centred together, a little apart.
 void DrawHeading(Graphics& g, const Array<Rect>& cells) {
-    constexpr int FIGURE_WIDTH = 10, GAP = 3;
+    constexpr int GAP = 3;
+    const Ref<Seb>& figure = ComSprite(RESCOM_GENDER);
     for (int column = 0; column < cells.Size(); column++) {
         const Rect& cell = cells[column];
         const int gender = column - 1;
@@ -50,9 +46,12 @@ void DrawHeading(Graphics& g, const Array<Rect>& cells) {
             DrawLabelIn(g, text, cell.X + 2, cell.GetCenter().Y, cell.Width - 4, BLACK, CENTER_MIDDLE);
             continue;
         }
-        const int left = cell.GetCenter().X - (FIGURE_WIDTH + GAP + g.StringWidth(text)) / 2;
-        ComSprite(RESCOM_GENDER)->Draw(g, left + FIGURE_WIDTH / 2, cell.GetBottom() - 1, gender);
-        DrawLabel(g, text, left + FIGURE_WIDTH + GAP, cell.GetCenter().Y, BLUE, LEFT_MIDDLE);
+        // Measured as drawn: the figures differ in width, and English words are set in their own font.
+        const Rect bounds = figure->GetBRect(gender);
+        const int textWidth = static_cast<int>(std::ceil(g.TextWidth(MyFormBase::LT(text), SCREEN_SIZE)));
+        const int left = cell.GetCenter().X - (bounds.Width + GAP + textWidth) / 2;
+        figure->Draw(g, left - bounds.X, cell.GetBottom() - 1, gender);
+        DrawLabel(g, text, left + bounds.Width + GAP, cell.GetCenter().Y, BLUE, LEFT_MIDDLE);
     }
 }
 

@@ -79,8 +79,9 @@ void Draw(SubForm& form, Graphics& g) {
     DrawPicture(g, form, box);
     DrawParagraph(g, u"テレビ局の名前", {box.left + 10, box.bottom - 35, box.width - 20, 12}, BLUE, 0);
 
-    // A long name is pressed into the button rather than let run over its ends.
-    constexpr int NAME_WIDTH = 160, NAME_INSET = 4;
+    // A long name is pressed into the button rather than let run over its ends. The button leaves room inside the
+    // frame for the pointer at its right.
+    constexpr int NAME_WIDTH = 140, NAME_INSET = 4;
     const int nameX = box.CenterX() - NAME_WIDTH / 2, nameY = box.bottom - 18;
     const bool pressed = g.StringWidth(form.text_) > NAME_WIDTH - 2 * NAME_INSET;
     const bool onName = form.select_ == BUTTON_NAME;

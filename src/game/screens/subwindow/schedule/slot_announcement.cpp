@@ -47,6 +47,11 @@ String WriteTeaser(const Bangumi& programme) {
     return opening + PickLine(second.bangumihyouShort_);
 }
 
+// "and 2 more" at the end of a line that names only the first of the cast; empty if all are named.
+String OthersText(const Bangumi::CharacterList& cast) {
+    return cast.Size() > NAMED_CAST ? Text(u"他<0>名", cast.Size() - NAMED_CAST) : String();
+}
+
 // "Starring A, B, C and 2 more", or "Starring A and B".
 String WriteEnglishCastLine(const Bangumi::CharacterList& cast) {
     const int named = std::min(cast.Size(), NAMED_CAST);
@@ -55,7 +60,7 @@ String WriteEnglishCastLine(const Bangumi::CharacterList& cast) {
         if (i > 0) names += i == named - 1 && cast.Size() <= NAMED_CAST ? u" and " : u", ";
         names += MyFormBase::LT(cast[i]->name_);
     }
-    if (cast.Size() > NAMED_CAST) names += u" " + Text(u"他<0>名", cast.Size() - NAMED_CAST);
+    if (cast.Size() > NAMED_CAST) names += u" " + OthersText(cast);
     return Text(u"□出演　<0>", names);
 }
 
@@ -64,7 +69,7 @@ String WriteCastLine(const Bangumi::CharacterList& cast) {
     const char16_t gap = Speaks(Languages::Korean) ? u' ' : u'　';
     String line = MyFormBase::LT(u"□") + MyFormBase::LT(u"出演") + gap;
     for (int i = 0; i < std::min(cast.Size(), NAMED_CAST); i++) line += MyFormBase::LT(cast[i]->name_) + gap;
-    return cast.Size() > NAMED_CAST ? line + Text(u"他<0>名", cast.Size() - NAMED_CAST) : line;
+    return line + OthersText(cast);
 }
 
 String WriteBlurb(const Bangumi& programme) {
@@ -130,7 +135,11 @@ void DrawGuide(Graphics& g, const SubForm& form) {
     g.FillRect(left + 1, stripe.Y, width - 2, 20, Rgb(255, 225, 134));
     DrawParagraph(g, form.bangumi_->name_, {left + 4, stripe.Y + 4, width - 8, 12}, GUtil::COLOR_DARK_GRAY, 0,
                   LEFT_MIDDLE);
-    DrawParagraph(g, form.text_, {left + 4, stripe.Y + 24, width - 8, 76}, GUtil::COLOR_DARK_GRAY, 4, LEFT);
+    // The count of the cast that the guide leaves unnamed ends the text, and is never split.
+    const Rect blurb{left + 4, stripe.Y + 24, width - 8, 76};
+    const String others = OthersText(form.bangumi_->GetTalentList());
+    const int kept = form.text_.ends_with(others) ? Length(others) : 0;
+    DrawParagraph(g, KeepingEndWhole(g, form.text_, blurb, 4, LEFT, kept), blurb, GUtil::COLOR_DARK_GRAY, 4, LEFT);
 }
 
 // The cells of the age group's name, its men and its women; row 0 is the heading.

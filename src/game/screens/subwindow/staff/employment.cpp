@@ -136,7 +136,7 @@ void UpdateDismissal(SubForm& form) {
     if (Game().bangumi_ && form.list1_.Size() <= 1) {
         form.Push(u"番組制作中はスタッフが\n一人必要です");
     } else {
-        Ask(form, Text(u"<0>さんを解雇します", GetShownPerson(form).name_), -1, ANSWER_YES);
+        Ask(form, NameText(u"<0>さんを解雇します", GetShownPerson(form).name_), -1, ANSWER_YES);
     }
 }
 

@@ -47,7 +47,7 @@ void DrawJob(Graphics& g, SubForm& form, const ListRow& row) {
     DrawLabelIn(g, Game().jobData_[job]->name_, row.rect.X + 10, row.middle, 64, GetRowInk(row.selected), LEFT_MIDDLE);
     if (person.jobLevels_[job] > 0) {
         Game().DrawJobLevel(g, right, row.middle, person.jobLevels_[job], RIGHT_MIDDLE);
-    } else {
+    } else if (ShowsUntriedWord(person.jobNew_[job])) {
         DrawLabelIn(g, u"初", right - 26, row.middle, 26, RED, RIGHT_MIDDLE);
     }
     DrawJobNewMark(g, form, person, job, row.rect.X + 6, row.rect.Y - 3);
@@ -97,8 +97,8 @@ void DrawHeadings(Graphics& g, const Window& window) {
 
 void Draw(SubForm& form, Graphics& g) {
     const Character& person = *form.chara_;
-    const Window window =
-        DrawStandardWindow(g, form, {.title = Text(u"<0>さん 転職", person.name_), .top = 42, .bottom = 8, .flag = 0});
+    const Window window = DrawStandardWindow(
+        g, form, {.title = NameText(u"<0>さん 転職", person.name_), .top = 42, .bottom = 8, .flag = 0});
     const Edges& box = window.box;
     DrawLabelIn(g, Text(u"<0> Lv.<1>から", person.GetJob()->name_, person.GetJobLevel()), box.left, window.headerY - 16,
                 box.width, BLACK, CENTER);
