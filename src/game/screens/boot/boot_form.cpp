@@ -77,20 +77,30 @@ void InstallTestSave() {
     }
 }
 
-// An empty or damaged record stays without a summary.
+// Answers whether the summary changed. An empty or damaged record keeps the summary that it had.
 bool RebuildSummary(SaveBox box) {
+    const int date = box.GetDate();
+    const String name = box.GetName();
+    const std::int64_t money = box.GetMoney();
     try {
         box.Summarise(*SaveBox::Parse(RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord())));
-        return true;
     } catch (const std::exception&) {
         return false;
     }
+    return box.GetDate() != date || box.GetName() != name || box.GetMoney() != money;
 }
 
+// A game may have been stored without its summary, when the game was stopped between the two writes, so each summary
+// is checked against its record.
 void RebuildSummaries() {
     bool rebuilt = false;
-    for (const SaveBox box : SAVE_BOXES) rebuilt |= !box.HasGame() && RebuildSummary(box);
-    if (rebuilt) AppData::GetInstance().SaveSystem();
+    for (const SaveBox box : SAVE_BOXES) rebuilt |= RebuildSummary(box);
+    if (!rebuilt) return;
+    try {
+        AppData::GetInstance().SaveSystem();
+    } catch (const std::exception& e) {
+        Log::Info(e);  // the title shows the rebuilt summaries all the same
+    }
 }
 
 // Closing a window makes the canvas forget the keys that are held, so the keyboard itself is asked too.
