@@ -1,0 +1,76 @@
+// What a game save says that nothing else checks, though the studio's drawing relies on it: every piece lies within
+// its map, every part of a piece names a cell that has it, every desk has its building, and the sets kept with the
+// programmes name real models and frames. A save that breaks any of these is refused like any other damaged one.
+
+#include "game/state/save/load_checks.h"
+
+#include "game/data/studio/build_lists.h"
+#include "game/data/studio/chip_model.h"
+#include "game/sim/maps/building.h"
+#include "game/sim/maps/footprint.h"
+#include "game/sim/maps/map.h"
+#include "game/sim/programmes/bangumi.h"
+#include "graphics/seb.h"
+
+namespace quendrast {
+namespace {
+
+[[noreturn]] void Refuse(StringView what) { throw IllegalFileException(Concat(u"a damaged save: ", what)); }
+
+bool HasCell(const Map& map, int xi, int yi) {
+    return xi >= 0 && yi >= 0 && xi < map.GetWidthNum() && yi < map.GetHeightNum() && map.GetCell(xi, yi) != nullptr;
+}
+
+void CheckFootprint(const Map& map, const sim::Footprint& area) {
+    if (area.Any([&](int xi, int yi) { return !HasCell(map, xi, yi); })) Refuse(u"a piece lies off its map");
+}
+
+bool IsDesk(int type) {
+    return type == ChipModel::TYPE_CHIEF_DESK || type == ChipModel::TYPE_ASSIST_DESK ||
+           type == ChipModel::TYPE_STAFF_DESK;
+}
+
+void CheckCell(const Map& map, const MapChip& cell) {
+    const ModelObject& top = cell.modelObj_;
+    if (top.IsChild() && !HasCell(map, top.parentXi_, top.parentYi_)) Refuse(u"a part of a piece has no whole");
+    const Ptr<ChipModel> model = cell.GetModel();
+    if (!model) return;
+    const Ref<Building> building = cell.GetBuilding();
+    if (IsDesk(model->type_) && !building) Refuse(u"a desk has no building");
+    if (building && building->model_.get() == model.get()) return;  // checked with the buildings
+    CheckFootprint(map, sim::Footprint(*model, cell.GetFrame(), cell.xi_, cell.yi_));
+}
+
+void CheckMap(const Map& map) {
+    sim::ForEachCell(map, [&](const Ref<MapChip>& cell) { CheckCell(map, *cell); });
+    for (const Ref<Building>& building : map.buildings_) {
+        if (!building->model_) continue;
+        CheckFootprint(map, sim::Footprint(*building->model_, building->frame_, building->xi_, building->yi_));
+    }
+}
+
+void CheckSet(const AppData& game, const Bangumi& bangumi) {
+    for (const auto& list : bangumi.buildInfo_) {
+        for (const auto& entry : list) {
+            if (!entry.HasIndex(BUILDINFO_FRAME)) continue;
+            const int modelId = entry[BUILDINFO_MODELID];
+            if (modelId < 0 || modelId >= game.chipModels_.Size() || !game.chipModels_[modelId])
+                Refuse(u"a set has no such model");
+            const int frame = entry[BUILDINFO_FRAME];
+            if (frame < -1 || frame >= game.chipModels_[modelId]->GetSeb()->GetMaxFrame()) {
+                Refuse(u"a set has no such frame");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CheckLoadedGame(const AppData& game) {
+    if (game.map_) CheckMap(*game.map_);
+    if (game.mapS_) CheckMap(*game.mapS_);
+    for (const Ref<Bangumi>& bangumi : game.bangumiList_) CheckSet(game, *bangumi);
+    if (game.bangumi_) CheckSet(game, *game.bangumi_);
+}
+
+}  // namespace quendrast
