@@ -123,7 +123,17 @@ String BootForm::ToString() const { return Concat(u"BootForm:", state_.load()); 
 bool BootForm::Init() {
     MyFormBase::Init();
     if (MyConfig::LOAD_ATLAS) LoadAtlas(0);
-    OpenSaves();
+    try {
+        OpenSaves();
+    } catch (const std::exception& e) {
+        // Without its records the game could keep nothing, so it ends, saying why.
+        Log::Info(e);
+        Faults::Note(e);
+        e_ = std::current_exception();
+        error_ = LT(u"データを保存できません。<br>ディスクがいっぱいか、書き込みできない可能性があります。");
+        ChangeState(STATE_ERROR);
+        return true;
+    }
     Init2();
     return true;
 }
