@@ -117,6 +117,7 @@ TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
         try {
             Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave);
         } catch (const std::exception&) {
+            Game().save_ = nullptr;  // as the title leaves it
             continue;
         }
         ++played;

@@ -10,6 +10,7 @@
 #include "game/sim/maps/footprint.h"
 #include "game/sim/maps/map.h"
 #include "game/sim/programmes/bangumi.h"
+#include "graphics/resource_manager.h"
 #include "graphics/seb.h"
 
 namespace quendrast {
@@ -49,7 +50,28 @@ void CheckMap(const Map& map) {
     }
 }
 
+bool IsIn(const auto& list, int index) { return index >= 0 && index < list.Size(); }
+
+// The people in the picture of a set.
+void CheckCast(const AppData& game, const Bangumi& bangumi) {
+    for (const auto& person : bangumi.charaInfo_) {
+        for (const auto& part : person) {
+            if (!part.HasIndex(HUMANINFO_BODY)) Refuse(u"a person in a set is cut short");
+            const int chara = part[HUMANINFO_CHARA];
+            if (!IsIn(game.characters_, chara) || !game.characters_[chara]) Refuse(u"a set shows nobody known");
+            if (!game.resBody_) continue;
+            const auto isPicture = [&](int field) {
+                return !part.HasIndex(field) || part[field] == -1 || IsIn(game.resBody_->img, part[field]);
+            };
+            const bool drawable = IsIn(game.resBody_->seb, part[HUMANINFO_SEB]) && isPicture(HUMANINFO_BODY) &&
+                                  isPicture(HUMANINFO_BOUSHI);
+            if (!drawable) Refuse(u"a person in a set cannot be drawn");
+        }
+    }
+}
+
 void CheckSet(const AppData& game, const Bangumi& bangumi) {
+    CheckCast(game, bangumi);
     for (const auto& list : bangumi.buildInfo_) {
         for (const auto& entry : list) {
             if (!entry.HasIndex(BUILDINFO_FRAME)) continue;
