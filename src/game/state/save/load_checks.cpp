@@ -1,6 +1,7 @@
-// What a game save says that nothing else checks, though the studio's drawing relies on it: every piece lies within
-// its map, every part of a piece names a cell that has it, every desk has its building, and the sets kept with the
-// programmes name real models and frames. A save that breaks any of these is refused like any other damaged one.
+// What a game save says that nothing else checks, though the studio relies on it: the station's area is known, every
+// piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a known
+// state, and the sets kept with the programmes name real models, frames, people and pictures. A save that breaks any of
+// these is refused like any other damaged one.
 
 #include "game/state/save/load_checks.h"
 
@@ -17,6 +18,8 @@ namespace quendrast {
 namespace {
 
 [[noreturn]] void Refuse(StringView what) { throw IllegalFileException(Concat(u"a damaged save: ", what)); }
+
+bool IsIn(const auto& list, int index) { return index >= 0 && index < list.Size(); }
 
 bool HasCell(const Map& map, int xi, int yi) {
     return xi >= 0 && yi >= 0 && xi < map.GetWidthNum() && yi < map.GetHeightNum() && map.GetCell(xi, yi) != nullptr;
@@ -46,11 +49,12 @@ void CheckMap(const Map& map) {
     sim::ForEachCell(map, [&](const Ref<MapChip>& cell) { CheckCell(map, *cell); });
     for (const Ref<Building>& building : map.buildings_) {
         if (!building->model_) continue;
+        if (building->Check(ChipModel::FLAG_DESK) && !IsIn(Building::DESKSTATEWORK, building->deskState_)) {
+            Refuse(u"a desk is in no known state");
+        }
         CheckFootprint(map, sim::Footprint(*building->model_, building->frame_, building->xi_, building->yi_));
     }
 }
-
-bool IsIn(const auto& list, int index) { return index >= 0 && index < list.Size(); }
 
 // The people in the picture of a set.
 void CheckCast(const AppData& game, const Bangumi& bangumi) {
@@ -71,6 +75,10 @@ void CheckCast(const AppData& game, const Bangumi& bangumi) {
 }
 
 void CheckSet(const AppData& game, const Bangumi& bangumi) {
+    if (bangumi.housouNum_ < 0) Refuse(u"a programme was broadcast fewer than no times");
+    if (!IsIn(Bangumi::REGULAR_HOUSOU_HOUSHIN_BONUS_VALUE, bangumi.regularHousouHoushin_)) {
+        Refuse(u"a regular programme follows no known policy");
+    }
     CheckCast(game, bangumi);
     for (const auto& list : bangumi.buildInfo_) {
         for (const auto& entry : list) {
@@ -89,6 +97,7 @@ void CheckSet(const AppData& game, const Bangumi& bangumi) {
 }  // namespace
 
 void CheckLoadedGame(const AppData& game) {
+    if (!IsIn(game.areaData_, game.save_->ints[SAVEI_LAST_AREA])) Refuse(u"the station is in no known area");
     if (game.map_) CheckMap(*game.map_);
     if (game.mapS_) CheckMap(*game.mapS_);
     for (const Ref<Bangumi>& bangumi : game.bangumiList_) CheckSet(game, *bangumi);
