@@ -79,6 +79,9 @@ void CheckSet(const AppData& game, const Bangumi& bangumi) {
     if (!IsIn(Bangumi::REGULAR_HOUSOU_HOUSHIN_BONUS_VALUE, bangumi.regularHousouHoushin_)) {
         Refuse(u"a regular programme follows no known policy");
     }
+    for (const int chara : bangumi.chara_) {
+        if (!IsIn(game.characters_, chara) || !game.characters_[chara]) Refuse(u"a programme casts nobody known");
+    }
     CheckCast(game, bangumi);
     for (const auto& list : bangumi.buildInfo_) {
         for (const auto& entry : list) {
