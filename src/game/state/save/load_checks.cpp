@@ -76,6 +76,7 @@ void CheckCast(const AppData& game, const Bangumi& bangumi) {
 
 void CheckSet(const AppData& game, const Bangumi& bangumi) {
     if (bangumi.housouNum_ < 0) Refuse(u"a programme was broadcast fewer than no times");
+    if (bangumi.chartIndex_ > bangumi.chartSale_.Size()) Refuse(u"a programme has more weeks than its chart");
     if (!IsIn(Bangumi::REGULAR_HOUSOU_HOUSHIN_BONUS_VALUE, bangumi.regularHousouHoushin_)) {
         Refuse(u"a regular programme follows no known policy");
     }
