@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -5,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "game/screens/studio/game_form.h"
 #include "game/screens/title/title_form.h"
 #include "game/state/save/save_box.h"
 #include "game/ui/form_manager.h"
@@ -58,11 +60,13 @@ protected:
     }
 };
 
-// SAVE_MUTATIONS=5000 tries more of them.
-int CountOfAttempts() {
-    const char* asked = std::getenv("SAVE_MUTATIONS");
-    return asked ? std::stoi(asked) : 300;
+int CountAsked(const char* variable, int usual) {
+    const char* asked = std::getenv(variable);
+    return asked ? std::stoi(asked) : usual;
 }
+
+// SAVE_MUTATIONS=5000 tries more of them.
+int CountOfAttempts() { return CountAsked("SAVE_MUTATIONS", 300); }
 
 TEST_F(SaveSafetyTest, ADamagedSaveLoadsOrIsRefusedAndHarmsNoOther) {
     const int attempts = CountOfAttempts();
@@ -96,6 +100,38 @@ TEST_F(SaveSafetyTest, ADamagedSaveLoadsOrIsRefusedAndHarmsNoOther) {
     player_.ContinueGame();
     EXPECT_EQ(Game().GetMoney(), money);
     player_.PlayTo(2, 8);
+}
+
+// A damaged save that loads plays on with no fault. SAVE_MUTATIONS_PLAYED=200 plays more of them.
+TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
+    const int wanted = CountAsked("SAVE_MUTATIONS_PLAYED", 12);
+    constexpr int FRAMES = 300;
+    const Bytes sound = ReadSave(SAVED);
+    FormManager& forms = FormManager::GetInstance();
+    std::vector<std::string> faults;
+    int played = 0;
+    for (int attempt = 0; played < wanted; ++attempt) {
+        forms.ChangeCurrentForm(Game().frmTitle_);
+        test_.RunUntil("the title", [] { return IsSettledOn("title"); });
+        RecordStore::WriteRecord(RS_SYSTEM, AUTO_SAVED.GetRecord(), Damage(sound));
+        try {
+            Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave);
+        } catch (const std::exception&) {
+            Game().save_ = nullptr;  // as the title leaves it
+            continue;
+        }
+        ++played;
+        Game().frmGame_ = MakeRef<GameForm>();
+        forms.ChangeCurrentForm(Game().frmGame_);
+        const int start = test_.GetHost().GetEngine().GetFrameCount();
+        player_.PlayUntil("a few hundred frames",
+                          [&] { return test_.GetHost().GetEngine().GetFrameCount() - start >= FRAMES; });
+        for (const std::string& fault : Faults::Take()) {
+            faults.push_back("attempt " + std::to_string(attempt) + ": " + fault);
+        }
+    }
+    std::cout << played << " damaged saves played, " << faults.size() << " faults\n";
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The settings, summaries and scores of a damaged system record are shown on the title; no game is touched.

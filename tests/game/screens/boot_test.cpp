@@ -48,6 +48,26 @@ TEST_F(BootTest, DamagedSystemRecordIsSetAsideAndCostsNoGame) {
     }
 }
 
+// As when the game was stopped after writing a save and before writing the system record.
+TEST_F(BootTest, ASummaryThatIsOneSaveOldIsBroughtUpToDate) {
+    StartNewGame(u"Survivor");
+    Game().SaveGame();
+    const int date = FIRST_SAVE.GetDate();
+    Property& later = *Game().save_;
+    later.ints[SAVEI_MONTH] += 1;
+    later.lngs[SAVEL_MONEY] = 123'456;
+    later.strs[SAVES_NAME] = u"Later";
+    RecordStore::WriteRecord(RS_SYSTEM, FIRST_SAVE.GetRecord(), later.ToByteArray());
+
+    Reboot();
+    EXPECT_EQ(FIRST_SAVE.GetDate(), date + 100);
+    EXPECT_EQ(FIRST_SAVE.GetMoney(), 123'456);
+    EXPECT_EQ(FIRST_SAVE.GetName(), u"Later");
+    EXPECT_FALSE(FIRST_AUTO.HasGame());
+    ASSERT_TRUE(Game().LoadSystem());
+    EXPECT_EQ(FIRST_SAVE.GetDate(), date + 100);
+}
+
 TEST_F(BootTest, FirstRunThatWasCutOffIsCompleted) {
     Launch();
     RecordStore::OpenRecordStore(RS_SYSTEM).AddRecord();

@@ -38,7 +38,9 @@ void AreaData::NewGame() {
 
 void AreaData::Deserialize(InputStream& stream) {
     DiscoverableData::Deserialize(stream);
-    win_ = ReadFlags(stream);
+    // One flag for each time slot, however many the save holds.
+    win_ = Array<bool>(rival_.Size());
+    Overlay(win_, ReadFlags(stream));
 }
 
 void AreaData::Serialize(OutputStream& os) const {

@@ -77,20 +77,30 @@ void InstallTestSave() {
     }
 }
 
-// An empty or damaged record stays without a summary.
+// Answers whether the summary changed. An empty or damaged record keeps the summary that it had.
 bool RebuildSummary(SaveBox box) {
+    const int date = box.GetDate();
+    const String name = box.GetName();
+    const std::int64_t money = box.GetMoney();
     try {
         box.Summarise(*SaveBox::Parse(RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord())));
-        return true;
     } catch (const std::exception&) {
         return false;
     }
+    return box.GetDate() != date || box.GetName() != name || box.GetMoney() != money;
 }
 
+// A game may have been stored without its summary, when the game was stopped between the two writes, so each summary
+// is checked against its record.
 void RebuildSummaries() {
     bool rebuilt = false;
-    for (const SaveBox box : SAVE_BOXES) rebuilt |= !box.HasGame() && RebuildSummary(box);
-    if (rebuilt) AppData::GetInstance().SaveSystem();
+    for (const SaveBox box : SAVE_BOXES) rebuilt |= RebuildSummary(box);
+    if (!rebuilt) return;
+    try {
+        AppData::GetInstance().SaveSystem();
+    } catch (const std::exception& e) {
+        Log::Info(e);  // the title shows the rebuilt summaries all the same
+    }
 }
 
 // Closing a window makes the canvas forget the keys that are held, so the keyboard itself is asked too.
@@ -113,7 +123,17 @@ String BootForm::ToString() const { return Concat(u"BootForm:", state_.load()); 
 bool BootForm::Init() {
     MyFormBase::Init();
     if (MyConfig::LOAD_ATLAS) LoadAtlas(0);
-    OpenSaves();
+    try {
+        OpenSaves();
+    } catch (const std::exception& e) {
+        // Without its records the game could keep nothing, so it ends, saying why.
+        Log::Info(e);
+        Faults::Note(e);
+        e_ = std::current_exception();
+        error_ = LT(u"データを保存できません。<br>ディスクがいっぱいか、書き込みできない可能性があります。");
+        ChangeState(STATE_ERROR);
+        return true;
+    }
     Init2();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "game/sim/maps/map.h"
 #include "game/state/app_data.h"
 #include "game/state/save/game_sections.h"
+#include "game/state/save/load_checks.h"
 #include "game/state/save/save_box.h"
 #include "shell/canvas.h"
 #include "storage/record_store.h"
@@ -60,6 +61,7 @@ void AppData::LoadGame(int slot, bool autoSave) {
     OpenCommandsOfFoundArt(chipModels_);
     map_->DeserializeFinal();
     if (mapS_) mapS_->DeserializeFinal();
+    CheckLoadedGame(*this);
 
     objects_.Clear();
     save_->DisposeBin();

@@ -1,0 +1,111 @@
+// What a game save says that nothing else checks, though the studio relies on it: the station's area is known, every
+// piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a known
+// state, and the sets kept with the programmes name real models, frames, people and pictures. A save that breaks any of
+// these is refused like any other damaged one.
+
+#include "game/state/save/load_checks.h"
+
+#include "game/data/studio/build_lists.h"
+#include "game/data/studio/chip_model.h"
+#include "game/sim/maps/building.h"
+#include "game/sim/maps/footprint.h"
+#include "game/sim/maps/map.h"
+#include "game/sim/programmes/bangumi.h"
+#include "graphics/resource_manager.h"
+#include "graphics/seb.h"
+
+namespace quendrast {
+namespace {
+
+[[noreturn]] void Refuse(StringView what) { throw IllegalFileException(Concat(u"a damaged save: ", what)); }
+
+bool IsIn(const auto& list, int index) { return index >= 0 && index < list.Size(); }
+
+bool HasCell(const Map& map, int xi, int yi) {
+    return xi >= 0 && yi >= 0 && xi < map.GetWidthNum() && yi < map.GetHeightNum() && map.GetCell(xi, yi) != nullptr;
+}
+
+void CheckFootprint(const Map& map, const sim::Footprint& area) {
+    if (area.Any([&](int xi, int yi) { return !HasCell(map, xi, yi); })) Refuse(u"a piece lies off its map");
+}
+
+bool IsDesk(int type) {
+    return type == ChipModel::TYPE_CHIEF_DESK || type == ChipModel::TYPE_ASSIST_DESK ||
+           type == ChipModel::TYPE_STAFF_DESK;
+}
+
+void CheckCell(const Map& map, const MapChip& cell) {
+    const ModelObject& top = cell.modelObj_;
+    if (top.IsChild() && !HasCell(map, top.parentXi_, top.parentYi_)) Refuse(u"a part of a piece has no whole");
+    const Ptr<ChipModel> model = cell.GetModel();
+    if (!model) return;
+    const Ref<Building> building = cell.GetBuilding();
+    if (IsDesk(model->type_) && !building) Refuse(u"a desk has no building");
+    if (building && building->model_.get() == model.get()) return;  // checked with the buildings
+    CheckFootprint(map, sim::Footprint(*model, cell.GetFrame(), cell.xi_, cell.yi_));
+}
+
+void CheckMap(const Map& map) {
+    sim::ForEachCell(map, [&](const Ref<MapChip>& cell) { CheckCell(map, *cell); });
+    for (const Ref<Building>& building : map.buildings_) {
+        if (!building->model_) continue;
+        if (building->Check(ChipModel::FLAG_DESK) && !IsIn(Building::DESKSTATEWORK, building->deskState_)) {
+            Refuse(u"a desk is in no known state");
+        }
+        CheckFootprint(map, sim::Footprint(*building->model_, building->frame_, building->xi_, building->yi_));
+    }
+}
+
+// The people in the picture of a set.
+void CheckCast(const AppData& game, const Bangumi& bangumi) {
+    for (const auto& person : bangumi.charaInfo_) {
+        for (const auto& part : person) {
+            if (!part.HasIndex(HUMANINFO_BODY)) Refuse(u"a person in a set is cut short");
+            const int chara = part[HUMANINFO_CHARA];
+            if (!IsIn(game.characters_, chara) || !game.characters_[chara]) Refuse(u"a set shows nobody known");
+            if (!game.resBody_) continue;
+            const auto isPicture = [&](int field) {
+                return !part.HasIndex(field) || part[field] == -1 || IsIn(game.resBody_->img, part[field]);
+            };
+            const bool drawable = IsIn(game.resBody_->seb, part[HUMANINFO_SEB]) && isPicture(HUMANINFO_BODY) &&
+                                  isPicture(HUMANINFO_BOUSHI);
+            if (!drawable) Refuse(u"a person in a set cannot be drawn");
+        }
+    }
+}
+
+void CheckSet(const AppData& game, const Bangumi& bangumi) {
+    if (bangumi.housouNum_ < 0) Refuse(u"a programme was broadcast fewer than no times");
+    if (bangumi.chartIndex_ > bangumi.chartSale_.Size()) Refuse(u"a programme has more weeks than its chart");
+    if (!IsIn(Bangumi::REGULAR_HOUSOU_HOUSHIN_BONUS_VALUE, bangumi.regularHousouHoushin_)) {
+        Refuse(u"a regular programme follows no known policy");
+    }
+    for (const int chara : bangumi.chara_) {
+        if (!IsIn(game.characters_, chara) || !game.characters_[chara]) Refuse(u"a programme casts nobody known");
+    }
+    CheckCast(game, bangumi);
+    for (const auto& list : bangumi.buildInfo_) {
+        for (const auto& entry : list) {
+            if (!entry.HasIndex(BUILDINFO_FRAME)) continue;
+            const int modelId = entry[BUILDINFO_MODELID];
+            if (modelId < 0 || modelId >= game.chipModels_.Size() || !game.chipModels_[modelId])
+                Refuse(u"a set has no such model");
+            const int frame = entry[BUILDINFO_FRAME];
+            if (frame < -1 || frame >= game.chipModels_[modelId]->GetSeb()->GetMaxFrame()) {
+                Refuse(u"a set has no such frame");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CheckLoadedGame(const AppData& game) {
+    if (!IsIn(game.areaData_, game.save_->ints[SAVEI_LAST_AREA])) Refuse(u"the station is in no known area");
+    if (game.map_) CheckMap(*game.map_);
+    if (game.mapS_) CheckMap(*game.mapS_);
+    for (const Ref<Bangumi>& bangumi : game.bangumiList_) CheckSet(game, *bangumi);
+    if (game.bangumi_) CheckSet(game, *game.bangumi_);
+}
+
+}  // namespace quendrast
