@@ -43,7 +43,8 @@ int HiddenHeightOf(const TextLayout& layout) { return std::max(layout.GetHeight(
 int GetAwardMessageFrames(const String& text, int wait) {
     TextLayout layout = MakeMessageBox();
     layout.SetText(text);
-    return Length(text) + wait + HiddenHeightOf(layout) / AwardCeremony::COMMENT_SCROLL;
+    const int stay = wait == AwardCeremony::WAIT_UNTIL_DISMISSED ? 0 : wait;
+    return Length(text) + stay + HiddenHeightOf(layout) / AwardCeremony::COMMENT_SCROLL;
 }
 
 template <class T>
@@ -218,7 +219,7 @@ void AwardCeremony::UpdateMessage(int frameCount) {
     if (const int intoLine = awardMsgScroll_ % COMMENT_LINE_HEIGHT; intoLine != 0) {
         awardMsgScroll_ += std::min(COMMENT_SCROLL, COMMENT_LINE_HEIGHT - intoLine);
     } else if (awardMsgLay_.IsEnd()) {
-        showsMessage_ = --awardMsgWait_ > 0;
+        if (awardMsgWait_ != WAIT_UNTIL_DISMISSED) showsMessage_ = --awardMsgWait_ > 0;
     } else if (frameCount == 0 && awardMsgScroll_ + COMMENT_HEIGHT < awardMsgLay_.GetNextHeight()) {
         awardMsgScroll_ += COMMENT_SCROLL;
     } else if (frameCount == 0) {

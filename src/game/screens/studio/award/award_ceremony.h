@@ -30,6 +30,7 @@ struct AwardCeremony {
     static constexpr int COMMENT_LINE_HEIGHT = 15;
     static constexpr int COMMENT_SCROLL = 4;
     static constexpr int MESSAGE_WAIT = 40;
+    static constexpr int WAIT_UNTIL_DISMISSED = -1;  // a line that stays until the player presses on
 
     struct Task {
         enum class Kind { Mode, Message, Finish };
