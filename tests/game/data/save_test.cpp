@@ -88,12 +88,21 @@ TEST_F(RecordSaves, StoredFormsAreReadAndWrittenBackUnchanged) {
 
 TEST_F(RecordSaves, ANewGameForgetsEverythingThatWasSaved) {
     for (const Sample& sample : GetSamples()) {
+        if (sample.record == game_.zissekiData_[0]) continue;  // below
         sample.record->NewGame();
         const Bytes fresh = Save(*sample.record);
         Restore(*sample.record, sample.bytes);
         sample.record->NewGame();
         EXPECT_EQ(Save(*sample.record), fresh) << sample.name;
     }
+}
+
+// An achievement starts over, but keeps the date on which it was last cleared until it is cleared again.
+TEST_F(RecordSaves, ANewGameRestartsAnAchievementButKeepsItsClearDate) {
+    ZissekiData& achievement = *game_.zissekiData_[0];
+    Restore(achievement, {3, 0, 0, 0, 1, 55});
+    achievement.NewGame();
+    EXPECT_EQ(Save(achievement), (Bytes{0, 0, 0, 0, 1, 55}));
 }
 
 TEST_F(RecordSaves, CarryOverChoicesSurviveTheNewGameThatTheyAreFor) {

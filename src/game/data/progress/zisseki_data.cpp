@@ -66,7 +66,6 @@ String GetBonusName(const GoalTerm& term) {
 
 constexpr int ROW_MARGIN = 6;
 constexpr int ICON_PITCH = 14;
-constexpr int TEXT_GAP = 2;  // between the last icon and the goal's words
 constexpr float ICON_SCALE = 0.8F;
 constexpr int WIDTH_WITHOUT_TEXT = 66;
 constexpr int REWARD_MARGIN = 11;
@@ -125,7 +124,6 @@ void DrawCaption(Graphics& g, const Rect& row, const Caption& caption, const Goa
         icon.GetSeb()->DrawAnchor(g, x + nudge, y, icon.frame, Graphics::ANCHOR_MIDDLE);
         x += ICON_PITCH;
     }
-    if (x > row.X + ROW_MARGIN) x += TEXT_GAP;
     const String text = Language::LT(caption.text, GetCaptionArguments(term, caption.style));
     g.DrawText(text, x, y, row.Width - WIDTH_WITHOUT_TEXT, Graphics::ANCHOR_MIDDLE);
 }
@@ -147,10 +145,8 @@ ZissekiData::ZissekiData(int no, const String& src) : sort_(no) {
     flag_ = cells.Int(6);
 }
 
-void ZissekiData::NewGame() {
-    DiscoverableData::NewGame();
-    clearDate_ = 0;
-}
+// The date of clearing stays from the game before: it is shown only once the achievement is cleared again.
+void ZissekiData::NewGame() { DiscoverableData::NewGame(); }
 
 void ZissekiData::Deserialize(InputStream& stream) {
     DiscoverableData::Deserialize(stream);
