@@ -49,6 +49,8 @@ void FrameLoop::Call(Result (Application::*callback)(Arguments...), Arguments...
 }
 
 void FrameLoop::Start(std::shared_ptr<Application> application, const std::function<void()>& created) {
+    // The object that carries the application, by which the framework knows that it runs in a host of its own.
+    if (!FindObject(host::APPLICATION_OBJECT)) CreateObject(host::APPLICATION_OBJECT, nullptr);
     application_ = std::move(application);
     Call(&Application::HostCreate);
     if (created) created();

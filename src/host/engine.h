@@ -28,6 +28,9 @@ public:
     virtual void HostStart() = 0;
 };
 
+// The name of the object that carries the running application.
+inline constexpr const char16_t* APPLICATION_OBJECT = u"Main";
+
 // A named node of the engine's tree, which keeps its behaviours alive until the loop ends.
 struct Object {
     std::u16string name;

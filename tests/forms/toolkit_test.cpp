@@ -3,6 +3,7 @@
 #include "core/geometry/bsp_map.h"
 #include "core/io/input_stream.h"
 #include "core/io/output_stream.h"
+#include "core/log.h"
 #include "core/reflection/reflection_util.h"
 #include "core/reflection/type_builder.h"
 #include "forms/save_recorder.h"
@@ -15,6 +16,7 @@
 #include "shell/dialog.h"
 #include "shell/modules/field_initializer.h"
 #include "shell/modules/interface_base.h"
+#include "shell/modules/module_plugins.h"
 #include "shell/tasks/task_controller.h"
 #include "support/form_app.h"
 #include "text/graphics_font/graphics_font_form.h"
@@ -90,6 +92,28 @@ TEST_F(ToolkitTest, ASubApplicationBootsAndReturns) {
     ASSERT_TRUE(RunFrames(3));
     EXPECT_TRUE(dynamic_cast<ModuleApp<0>*>(&IApplication::GetInstance()));
     EXPECT_TRUE(ApplicationManager::IsRootApplication());
+}
+
+struct FaultyPlugin : IContainerPlugin {
+    FaultyPlugin() { throw Exception(u"no key yet"); }
+    PlayData GetGamePlayData(const Array<String>&) override { return {}; }
+    Bytes GetEncryptionKey() override { return {}; }
+};
+
+struct LogCatcher : LogListener {
+    void OnRecvLog(const String& log) override { logs.Add(log); }
+    Array<String> logs;
+};
+
+TEST_F(ToolkitTest, APluginThatCannotBeMadeIsReportedAndGivesNone) {
+    TypeBuilder<FaultyPlugin>(u"Broken", u"broken.Plugin").Implements<IContainerPlugin>();
+    const auto catcher = MakeRef<LogCatcher>();
+    Log::SetListener(catcher);
+
+    EXPECT_FALSE(ApplicationManager::GetContainerPlugin(u"Broken"));
+    ASSERT_EQ(catcher->logs.Size(), 1);
+    EXPECT_NE(catcher->logs[0].find(u"Broken のコンテナプラグインクラスの生成に失敗しました。"), String::npos)
+        << ToUtf8(catcher->logs[0]);
 }
 
 TEST_F(ToolkitTest, AStoredTaskTreeGoesOnWhereItWas) {

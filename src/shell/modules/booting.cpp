@@ -34,11 +34,19 @@ const Type& FindEntry(const String& name) {
     throw Exception(Concat(u"「", name, u"」の Main クラスが見つかりません。"));
 }
 
+// The host object that carries the application; either spelling will do.
+void RequireApplicationObject() {
+    host::Engine& engine = host::Get().GetEngine();
+    if (engine.FindObject(u"main") || engine.FindObject(host::APPLICATION_OBJECT)) return;
+    throw Exception(u"「main」または「Main」という名前のオブジェクトが見つかりません。");
+}
+
 }  // namespace
 
 void ApplicationManager::Boot(const String& name, int arg, BootFlags flags) {
     IApplication::RunOnUiThread([&] {
         // Whatever can fail comes first, while the running application is still whole.
+        RequireApplicationObject();
         const Ptr<const Type> entry = name.empty() ? firstEntry : &FindEntry(name);
         if (entry && !firstEntry) firstEntry = &Type::Of(typeid(IApplication::GetInstance()));
         bootArg_ = arg;

@@ -24,19 +24,39 @@ std::vector<ModuleKey> encryptionKeyTable;  // in the order of registration
 String rootFolderBackup;
 Ref<IRootPlugin> rootPlugin;
 
+// How a plugin lookup names itself in the log: the operation, the interface and the kind of plugin.
+struct PluginLookup {
+    StringView caller;
+    StringView interfaceName;
+    StringView kind;
+};
+
+// The first class of the module that implements the plugin's interface, made by its constructor without arguments.
 template <class Plugin>
-Ref<Plugin> CreatePlugin(const String& name, StringView caller, StringView interfaceName) {
-    const String prefix = Concat(u"[ApplicationManager.", caller, u"] ");
+Ref<Plugin> CreatePlugin(const String& name, const PluginLookup& lookup) {
+    const String prefix = Concat(u"[ApplicationManager.", lookup.caller, u"] ");
     const auto module = reflection::Module::Find(name);
     if (!module) {
         Log::Error(Concat(prefix, u"アセンブリ ", name, u" の読み込みに失敗しました。"));
         return nullptr;
     }
-    for (const reflection::Type& type : module->types) {
-        if (Ref<Plugin> plugin = type.Create<Plugin>()) return plugin;
+    const auto type =
+        std::ranges::find_if(module->types, [](const reflection::Type& t) { return t.Implements(typeid(Plugin)); });
+    if (type == module->types.end()) {
+        Log::Info(Concat(prefix, name, u" に ", lookup.interfaceName, u" を実装したクラスが見つかりません。"));
+        return nullptr;
     }
-    Log::Info(Concat(prefix, name, u" に ", interfaceName, u" を実装したクラスが見つかりません。"));
-    return nullptr;
+    Ref<Plugin> plugin;
+    try {
+        plugin = type->template Create<Plugin>();
+    } catch (const std::exception&) {
+        plugin = nullptr;
+    }
+    if (!plugin) {
+        Log::Error(Concat(prefix, name, u" の", lookup.kind, u"プラグインメソッドの呼び出しに失敗しました。\r\n", name,
+                          u" の", lookup.kind, u"プラグインクラスの生成に失敗しました。"));
+    }
+    return plugin;
 }
 
 void EnterFolder(const String& folder) {
@@ -108,11 +128,11 @@ std::optional<String> ApplicationManager::SearchKeyAssembly(const Bytes& key) {
 }
 
 Ref<IContainerPlugin> ApplicationManager::GetContainerPlugin(const String& name) {
-    return CreatePlugin<IContainerPlugin>(name, u"GetContainerPlugin", u"IContainerPlugin");
+    return CreatePlugin<IContainerPlugin>(name, {u"GetContainerPlugin", u"IContainerPlugin", u"コンテナ"});
 }
 
 Ref<IRootPlugin> ApplicationManager::GetRootPlugin() {
-    if (!rootPlugin) rootPlugin = CreatePlugin<IRootPlugin>(ROOT_MODULE, u"GetRootPlugin", u"IRootPlugin");
+    if (!rootPlugin) rootPlugin = CreatePlugin<IRootPlugin>(ROOT_MODULE, {u"GetRootPlugin", u"IRootPlugin", u"ルート"});
     return rootPlugin;
 }
 
