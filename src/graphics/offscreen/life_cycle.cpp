@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/config.h"
 #include "core/log.h"
 #include "graphics/device.h"
 #include "graphics/graphics.h"
@@ -20,6 +21,21 @@ std::vector<std::weak_ptr<Offscreen>>& GetLiveLayers() {
 }
 
 int GetTextureSize(int size) { return std::max(Image::GetPowerOf2Value(size), MIN_TEXTURE_SIZE); }
+
+StringView NameOf(host::TextureFormat format) {
+    switch (format) {
+        case host::TextureFormat::Argb4444: return u"ARGB4444";
+        case host::TextureFormat::Rgb24: return u"RGB24";
+        case host::TextureFormat::Argb32: return u"ARGB32";
+        case host::TextureFormat::Rgb565: return u"RGB565";
+    }
+    return u"?";
+}
+
+// A device that cannot draw into the format asked for gives another; the developer is told not to ask for it.
+void WarnOfUnsupportedFormat(host::TextureFormat wanted, const host::Texture& made) {
+    if (Config::PRINT && made.GetFormat() != wanted) Log::Print(Concat(NameOf(wanted), u" は使用しないでください。"));
+}
 
 }  // namespace
 
@@ -147,8 +163,10 @@ bool Offscreen::Resize(int width, int height, Image::Format format, Image::Filte
 }
 
 void Offscreen::ReplaceTexture(int width, int height, Image::Format format, Image::Filter filter) {
-    const auto texture = GetDevice().CreateRenderTarget(width, height, Image::GetRenderTextureFormat(format),
-                                                        static_cast<host::TextureFilter>(filter));
+    const host::TextureFormat wanted = Image::GetRenderTextureFormat(format);
+    const auto texture =
+        GetDevice().CreateRenderTarget(width, height, wanted, static_cast<host::TextureFilter>(filter));
+    WarnOfUnsupportedFormat(wanted, *texture);
     if (image_) image_->Dispose();
     image_ = MakeRef<Image>(texture);
     image_->SetName(u"Offscreen");
