@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -229,6 +230,10 @@ public:
     virtual bool HasPushService() { return false; }
     virtual std::optional<Text> GetPushToken() { return std::nullopt; }
     virtual void SetPushToken(const Text& /*token*/) {}
+
+    // ---- The game service of the platform ----
+    // Forgets every achievement that the player has earned there; `done` learns whether it did, now or later.
+    virtual void ResetAllAchievements(const std::function<void(bool)>& done) { done(false); }
 
     // ---- Editor builds ----
     // Runs the editor's dialog program with these arguments, without a shell. The result is what it printed.

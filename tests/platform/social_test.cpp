@@ -249,6 +249,7 @@ TEST_F(AchievementTest, UnlockOnceClampedAndResetWithOrWithoutATable) {
 
     Achievement::ResetAll();
     EXPECT_EQ((*Achievement::GetData())[0].getDate_, Achievement::AchievementData::LOCKED);
+    EXPECT_EQ(plugin_->achievementResets, 2);  // the platform is asked whether or not there is a table
 
     Leaderboard::SetData({u"0\tA\t0\tOff", u"1\tB", u"2\tC\t1\tOn"});
     EXPECT_EQ(Leaderboard::GetAllKey(), u"B|C");

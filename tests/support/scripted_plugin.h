@@ -50,6 +50,12 @@ public:
     bool IsLanguagePanelFinish() override { return panelsAreFinished; }
     std::optional<LanguageChoice> GetLanguagePanelResult() override;
 
+    int achievementResets = 0;
+    void ResetAllAchievements(const std::function<void(bool)>& done) override {
+        achievementResets++;
+        done(true);
+    }
+
     bool OpenWebPage(const Text& url) override;
     bool SaveToSharedFolder(const Text& name, const Data& data) override;
 };

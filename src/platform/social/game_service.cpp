@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
+#include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
 
 namespace morvo {
@@ -116,9 +117,10 @@ int Leaderboard::IsEndRankingLoad() { return MorvoPlugin::IsEndRankingLoad(); }
 
 String Leaderboard::GetResultRankingLoad() { return MorvoPlugin::GetResultRankingLoad(); }
 
-// No device has a game service that could do it.
+// The one call of the game service that acts on every platform, not only on a device build.
 void MorvoPlugin::AchievementResetAll() {
-    Log::Info(u"AchievementResetAll failed");
+    CallPlugin(&host::Plugin::ResetAllAchievements,
+               [](bool reset) { Log::Info(reset ? u"AchievementResetAll success" : u"AchievementResetAll failed"); });
     Log::Info(u"[AchievementResetAll]End");
 }
 
