@@ -12,7 +12,8 @@ namespace morvo {
 template <class T>
 class ListBase : public Array<T> {
 public:
-    // Walks by index, and throws when the list grows or shrinks under a range-for.
+    // Walks by index, and throws when the list is changed under a range-for: an element added, inserted, removed or
+    // replaced by SetElementAt, or the list cleared or resized.
     template <class List, class Element>
     struct Walker {
         using iterator_category = std::forward_iterator_tag;
@@ -23,12 +24,12 @@ public:
 
         List* list = nullptr;
         int index = 0;
-        int size = 0;
+        unsigned changes = 0;  // the list's count of changes when the walk began
 
         Element& operator*() const { return (*list)[index]; }
         Element* operator->() const { return &**this; }
         Walker& operator++() {
-            if (list->Size() != size) ThrowListChanged();
+            if (list->changes_ != changes) ThrowListChanged();
             index++;
             return *this;
         }
@@ -42,23 +43,44 @@ public:
     explicit ListBase(Array<T> values) : Array<T>(std::move(values)) {}
 
     using Array<T>::Size;
-    using Array<T>::Add;
     using Array<T>::IndexOf;
 
-    Walker<ListBase, T> begin() { return {this, 0, Size()}; }
-    Walker<ListBase, T> end() { return {this, Size(), Size()}; }
-    Walker<const ListBase, const T> begin() const { return {this, 0, Size()}; }
-    Walker<const ListBase, const T> end() const { return {this, Size(), Size()}; }
+    Walker<ListBase, T> begin() { return {this, 0, changes_}; }
+    Walker<ListBase, T> end() { return {this, Size(), changes_}; }
+    Walker<const ListBase, const T> begin() const { return {this, 0, changes_}; }
+    Walker<const ListBase, const T> end() const { return {this, Size(), changes_}; }
+
+    // The changes that a walk notices; the capacity is not one of them.
+    void Add(T value) {
+        Changed();
+        Array<T>::Add(std::move(value));
+    }
+    void AddAll(std::span<const T> values) {
+        Changed();
+        Array<T>::AddAll(values);
+    }
+    void Clear() {
+        Changed();
+        Array<T>::Clear();
+    }
+    void Resize(int size) {
+        Changed();
+        Array<T>::Resize(size);
+    }
 
     T& ElementAt(int index) { return this->Data()[Checked(index, Size())]; }
     const T& ElementAt(int index) const { return this->Data()[Checked(index, Size())]; }
     T& Get(int index) { return ElementAt(index); }
     const T& Get(int index) const { return ElementAt(index); }
-    void SetElementAt(T value, int index) { ElementAt(index) = std::move(value); }
+    void SetElementAt(T value, int index) {
+        ElementAt(index) = std::move(value);
+        Changed();
+    }
 
     void AddElement(T value) { Add(std::move(value)); }
     void InsertElementAt(T value, int index) {
         this->cells_.insert(this->cells_.begin() + Checked(index, Size() + 1), std::move(value));
+        Changed();
     }
     void Add(int index, T value) { InsertElementAt(std::move(value), index); }
 
@@ -66,6 +88,7 @@ public:
         // Released only once the list is whole again, since its destructor may look at the list.
         [[maybe_unused]] const T removed = std::move(ElementAt(index));
         this->cells_.erase(this->cells_.begin() + index);
+        Changed();
     }
     // Removes the first equal element; false when there is none.
     bool RemoveElement(const T& value) {
@@ -105,10 +128,14 @@ public:
     void CopyInto(Array<T>& array) const { std::copy_n(this->Data(), std::min(Size(), array.Size()), array.Data()); }
 
 private:
+    void Changed() { changes_++; }
+
     int Checked(int index, int limit) const {
         if (index < 0 || index >= limit) ThrowArgumentOutOfRange(index, Size());
         return index;
     }
+
+    unsigned changes_ = 0;  // wraps round, which a walk cannot tell from no change only after 2^32 changes
 };
 
 // The everyday list. Its first and last element are null (a default T) while it is empty.

@@ -67,6 +67,22 @@ TEST(Lists, DifferOnlyInWhatTheyAnswerWhenEmpty) {
 TEST(Lists, ChangingOneUnderARangeForThrows) {
     Vector<int> list{1, 2};
     EXPECT_THROW(for (int value : list) list.Add(value), InvalidOperationException);
+    // A change that leaves the size as it was is a change all the same.
+    EXPECT_THROW(for (int value : list) list.SetElementAt(value + 1, 0), InvalidOperationException);
+    EXPECT_THROW(
+        for (int value
+             : list) {
+            list.RemoveElementAt(0);
+            list.Add(value);
+        },
+        InvalidOperationException);
+    // Room is not content.
+    int walked = 0;
+    for ([[maybe_unused]] int value : list) {
+        list.EnsureCapacity(100);
+        walked++;
+    }
+    EXPECT_EQ(walked, list.Size());
 }
 
 }  // namespace
