@@ -165,14 +165,33 @@ bool DesktopPlugin::OpenWebPage(const Text& url) {
 
 host::Plugin::Text DesktopPlugin::GetSharedFolder() { return host_.GetFiles().GetDataPath() + u"/captures"; }
 
-// Of the web views, a desktop has only the browser's tab.
-std::shared_ptr<host::WebView> DesktopPlugin::CreateWebView(host::WebView::Kind kind, const host::WebView::Events&) {
+// A desktop shows every kind of web view as a tab of the player's browser. An embedded view reports its page as loaded
+// once the browser has taken it, or as failed; it has no history of its own, so going back closes it.
+std::shared_ptr<host::WebView> DesktopPlugin::CreateWebView(host::WebView::Kind kind,
+                                                            const host::WebView::Events& events) {
     struct BrowserTab : host::WebView {
-        explicit BrowserTab(Plugin& owner) : plugin(owner) {}
-        void LoadUrl(const Text& url) override { plugin.OpenWebPage(url); }
+        BrowserTab(Plugin& owner, host::WebView::Kind kind, host::WebView::Events events)
+            : plugin(owner),
+              reportsLoading(kind == Kind::Embedded),
+              hides(kind != Kind::BrowserTab),
+              tell(std::move(events)) {}
+        void LoadUrl(const Text& url) override {
+            const bool opened = plugin.OpenWebPage(url);
+            if (!reportsLoading) return;
+            const auto& report = opened ? tell.loaded : tell.failed;
+            if (report) report(url);
+        }
+        // A browser's own tab is always shown; the stand-ins for the other kinds remember what they were told.
+        void SetVisible(bool visible) override { shown = visible || !hides; }
+        bool IsVisible() override { return shown; }
+
         Plugin& plugin;
+        bool reportsLoading;
+        bool hides;
+        host::WebView::Events tell;
+        bool shown = true;
     };
-    return kind == host::WebView::Kind::BrowserTab ? std::make_shared<BrowserTab>(*this) : nullptr;
+    return std::make_shared<BrowserTab>(*this, kind, events);
 }
 
 bool DesktopPlugin::SaveToSharedFolder(const Text& name, const Data& data) {

@@ -46,9 +46,9 @@ public:
 
     bool OpenWebPage(const Text& url) override;
 
-    // Into "captures" in the data folder.
     std::shared_ptr<host::WebView> CreateWebView(host::WebView::Kind kind,
                                                  const host::WebView::Events& events) override;
+    // Into "captures" in the data folder.
     Text GetSharedFolder() override;
     bool SaveToSharedFolder(const Text& name, const Data& data) override;
 

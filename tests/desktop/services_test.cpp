@@ -166,5 +166,21 @@ TEST(LinuxSystemTest, ReadsTheUsersLocaleAndZone) {
     EXPECT_EQ(system.GetTimeZone().rawOffsetMillis, -5 * 3'600'000);
 }
 
+// Off screen no browser can take the page, so an embedded view tells of a failure; the other kinds tell nothing.
+TEST_F(ServicesTest, EveryKindOfWebViewIsABrowserTabThatAnEmbeddedOneReportsOn) {
+    desktop::DesktopPlugin plugin(host_);
+    using Kind = host::WebView::Kind;
+    for (const Kind kind : {Kind::BrowserTab, Kind::Plugin, Kind::Embedded}) {
+        std::vector<std::u16string> failures;
+        const auto view = plugin.CreateWebView(kind, {.failed = [&](const auto& url) { failures.push_back(url); }});
+        ASSERT_TRUE(view);
+        view->LoadUrl(u"https://example.invalid/");
+        EXPECT_EQ(failures.size(), kind == Kind::Embedded ? 1U : 0U);
+        view->SetVisible(false);
+        EXPECT_EQ(view->IsVisible(), kind == Kind::BrowserTab);
+        EXPECT_FALSE(view->GoBack());
+    }
+}
+
 }  // namespace
 }  // namespace morvo::test

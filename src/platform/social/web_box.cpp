@@ -87,6 +87,10 @@ void WebBox::SetVisible(bool visible) {
     Visibility = visible;
 }
 
+void WebBox::SetJavaScriptEnabled(bool) {}
+
+void WebBox::OpenAuthWebView(const String&, WebBoxFlags) {}
+
 void WebBox::Back() {
     if (!IsGree() || !view_ || !view_->GoBack()) Dispose();
 }

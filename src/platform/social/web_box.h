@@ -37,6 +37,10 @@ public:
     void LoadUrl(const String& url);
     void SetVisible(bool visible);
     bool Visible() const { return view_ && view_->IsVisible(); }
+    // Neither the browser's tab nor the plugin's view can switch a page's scripts or open a login page of its own, and
+    // an embedded view is never asked to: both do nothing, for the callers that make them.
+    void SetJavaScriptEnabled(bool enabled);
+    static void OpenAuthWebView(const String& url, WebBoxFlags flag);
     // To the page before, or else away.
     void Back();
     void Dispose();
