@@ -182,6 +182,24 @@ TEST_F(StationWindows, PublicityBuzzStopsAtTwentyAndTheWindowReopensOnTheLastMet
     Game().bangumi_ = nullptr;
 }
 
+// Drawn on the real device, and read back.
+class StationPictures : public WindowTest {
+protected:
+    StationPictures() : WindowTest({.pixels = true}) {}
+
+    int CountPixels(host::Pixel color) {
+        const host::Bitmap screen = ReadScreen();
+        return static_cast<int>(std::ranges::count(screen.pixels, color));
+    }
+};
+
+TEST_F(StationPictures, TrophiesNotYetWonStandInACoolGreySilhouette) {
+    for (AwardData& award : Game().awardData_) award.prizeCount_ = 0;
+    const int before = CountPixels({130, 148, 154, 255});
+    Open(SubForm::TYPE_AWARD_INFO);
+    EXPECT_GT(CountPixels({130, 148, 154, 255}) - before, 200);
+}
+
 class Scouting : public WindowTest {
 protected:
     void SetUp() override {

@@ -35,7 +35,7 @@ inline constexpr int BLUE = GUtil::COLOR_BLUE;
 inline constexpr int DARK_BLUE = GUtil::COLOR_DARK_BLUE;
 inline constexpr int RED = GUtil::COLOR_RED;
 inline constexpr int MESSAGE_INK = Rgb(37, 35, 54);
-inline constexpr int UNKNOWN_GRAY = Rgb(128, 128, 128);  // the silhouette of what has not been found
+inline constexpr int UNKNOWN_GRAY = Rgb(130, 148, 154);  // the cool grey silhouette of what has not been found
 inline constexpr int STAGE_EDGE = Rgb(64, 113, 61);
 
 // ---- The standard window ----

@@ -33,12 +33,14 @@ void DrawPeakLine(Graphics& g, const Rect& line, const Bangumi& programme) {
     DrawRatingLine(g, line, u"最高視聴率", programme, programme.GetShityouritsuMax(), SAVEI_BEST_SHITYOURITSU);
 }
 
+// English words are longer than the figures beside them, so the cost moves out of the way of its label.
 void DrawTakingsLine(Graphics& g, const Rect& line, const Bangumi& programme) {
-    const FontScopeIf small(g, Speaks(Languages::English), ENGLISH_FONT);
+    const bool english = Speaks(Languages::English);
+    const FontScopeIf small(g, english, ENGLISH_FONT);
     const Point center = line.GetCenter();
     DrawLabel(g, u"制作費", line.X, center.Y, COST_ORANGE, LEFT_MIDDLE);
-    DrawLabel(g, MoneyText(programme.cost_), center.X - 4, center.Y, BLACK, RIGHT_MIDDLE);
-    DrawLabel(g, u"売上", center.X + 4, center.Y, BLUE, LEFT_MIDDLE);
+    DrawLabel(g, MoneyText(programme.cost_), center.X + (english ? 12 : -4), center.Y, BLACK, RIGHT_MIDDLE);
+    DrawLabel(g, u"売上", center.X + (english ? 20 : 4), center.Y, BLUE, LEFT_MIDDLE);
     DrawLabel(g, MoneyText(programme.profit_ / YEN_PER_MONEY), line.GetRight(), center.Y, BLACK, RIGHT_MIDDLE);
 }
 

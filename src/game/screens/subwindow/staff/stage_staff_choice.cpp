@@ -183,11 +183,12 @@ void DrawStanding(Graphics& g, const SubForm& form, const Window& window) {
     }
 }
 
-void DrawFee(Graphics& g, const Edges& box, int fee) {
+// Only a contractor with a signing fee of their own is shown as too dear.
+void DrawFee(Graphics& g, const Edges& box, const Character& worker, int fee) {
     const int y = box.bottom - 11;
+    const bool tooDear = fee > 0 && worker.contract_ > 0 && !Game().CheckMoney(fee);
     DrawLabel(g, u"費用", box.left + 10, y, BLUE, LEFT_MIDDLE);
-    DrawLabel(g, fee == 0 ? u"無料" : MoneyText(fee), box.left + 50, y, fee == 0 ? BLACK : GetPriceColor(fee),
-              LEFT_MIDDLE);
+    DrawLabel(g, fee == 0 ? u"無料" : MoneyText(fee), box.left + 50, y, tooDear ? RED : BLACK, LEFT_MIDDLE);
 }
 
 void Draw(SubForm& form, Graphics& g) {
@@ -199,7 +200,7 @@ void Draw(SubForm& form, Graphics& g) {
     {
         const FontScopeIf small(g, Speaks(Languages::English), 11);
         DrawStanding(g, form, *window);
-        DrawFee(g, box, GetFee(form));
+        DrawFee(g, box, GetShownPerson(form), GetFee(form));
     }
     g.SetColor(BLACK);
     const int x = box.right - g.StringWidth(u"決定") - 16;

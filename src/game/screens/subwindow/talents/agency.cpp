@@ -112,7 +112,7 @@ void DrawReward(Graphics& g, const Rect& row, const ZimusyoData& agency, int ste
     const int y = row.GetCenter().Y;
     GUtil::FillRect2(g, row, BLUE, WHITE);
     DrawIcon(g, RESCOM_HEART00, row.X + 8, y, FULL_HEART);
-    DrawDigits(g, RESNUM_NUM7, step + 1, row.X + 20, y, LEFT_MIDDLE);
+    DrawDigits(g, RESNUM_NUM31, step + 1, row.X + 22, y + 2, LEFT_MIDDLE);
     if (!reached) DrawScaled(g, ComSprite(RESCOM_KEY), row.X + 1, row.Y + 1, 0, LEFT, 0.5f);
 
     const ClipTo inside(g, GUtil::ContractRect(row, 1));
