@@ -4,6 +4,7 @@
 
 #include "core/hooks.h"
 #include "core/io/utf8_bytes.h"
+#include "core/math/numbers.h"
 #include "core/text/string_util.h"
 #include "core/time/jcalendar.h"
 #include "host/files.h"
@@ -174,6 +175,21 @@ String Config::ConvertExtension(StringView file) {
 
 String Config::GetSetting(std::string_view key, StringView fallback) {
     return host::Get().GetSettings().Get(key, fallback);
+}
+
+int Config::GetSetting(const RangedSetting& setting) {
+    const std::optional<int> value = JInteger::TryParse(GetSetting(setting.key));
+    return value ? std::clamp(*value, setting.lowest, setting.highest) : setting.fallback;
+}
+
+std::optional<String> Config::DescribeOutOfRange(const RangedSetting& setting, StringView text) {
+    const String given = Concat(FromUtf8(setting.key), u" = ", text);
+    const String range = Concat(setting.lowest, u" to ", setting.highest);
+    const std::optional<int> value = JInteger::TryParse(text);
+    if (!value) return Concat(given, u" is not a whole number from ", range, u"; the game uses ", setting.fallback);
+    const int taken = std::clamp(*value, setting.lowest, setting.highest);
+    if (taken == *value) return std::nullopt;
+    return Concat(given, u" is outside ", range, u"; the game uses ", taken);
 }
 
 std::optional<String> Config::GetConfigValue(StringView key) {

@@ -12,6 +12,14 @@ enum class Platforms { Android, iOS, NSwitch, PS4, x86 };
 
 // The framework's build configuration: process-wide settings with defaults that an application overrides at creation.
 // They are written on the UI thread during start-up and only read afterwards.
+// A whole-number setting of the host that holds only values from `lowest` to `highest`.
+struct RangedSetting {
+    std::string_view key;
+    int lowest;
+    int highest;
+    int fallback;  // while it is not set, or not set to a whole number
+};
+
 class Config {
 public:
     // An application's own value for one setting: `{Config::DEBUG, false}`.
@@ -144,6 +152,15 @@ public:
     static String ConvertExtension(StringView file);
     // A deployment setting of the host, such as a server address.
     static String GetSetting(std::string_view key, StringView fallback = {});
+
+    // Seconds that a request may take before it fails.
+    static constexpr RangedSetting HTTP_TIMEOUT_SECONDS{"http.timeout_seconds", 1, 600, 60};
+    // Every ranged setting, so that the host can tell at start of one that is out of its range.
+    static constexpr FixedArray RANGED_SETTINGS{HTTP_TIMEOUT_SECONDS};
+    // The value brought into its range.
+    static int GetSetting(const RangedSetting& setting);
+    // A sentence on what the game takes for a ranged setting's text, when that is not the text itself.
+    static std::optional<String> DescribeOutOfRange(const RangedSetting& setting, StringView text);
     // A value from the developer's "config.inf".
     static std::optional<String> GetConfigValue(StringView key);
 };

@@ -1,5 +1,7 @@
 #include "desktop/desktop_host.h"
 
+#include <iostream>
+
 #include "core/jthread.h"
 #include "desktop/desktop_plugin.h"
 #include "desktop/services/curl_web.h"
@@ -33,6 +35,7 @@ DesktopHost::DesktopHost(HostOptions options)
       digest_(MakeDigest()),
       imageCodec_(MakeImageCodec()),
       regex_(MakeRegexEngine()) {
+    for (const std::string& note : settings_.GetNotes()) std::cerr << "quendrast: " << note << '\n';
     if (options_.virtualTime) {
         clock_ = virtualClock_ =
             std::make_shared<VirtualClock>(*options_.virtualTime, [this] { return web_->IsBusy(); });

@@ -231,6 +231,7 @@ private:
     int slowCount_ = 0;
     int wait_ = 0;
     Ref<FormBase> waitForm_;
+    bool waitCounted_ = false;  // whether a pass of this frame has come to the wait
 
     std::atomic<std::int64_t> updateStartTime_ = 0;
     std::int64_t endUpdateTime_ = 0;

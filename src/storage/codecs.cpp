@@ -128,7 +128,6 @@ String Base64::Encode(StringView text) { return Encode(ToUtf8Bytes(text)); }
 
 std::optional<Bytes> Base64::Decode(StringView text) {
     String digits(text);
-    std::erase_if(digits, [](char16_t c) { return StringView(u" \t\r\n").find(c) != StringView::npos; });
     if (digits.size() % 4 != 0) return std::nullopt;
     for (int padding = 0; padding < 2 && digits.ends_with(u'='); padding++) digits.pop_back();
 

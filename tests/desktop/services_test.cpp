@@ -105,6 +105,22 @@ TEST_F(ServicesTest, SettingsAreReadByDottedKeysAndErrorsNameTheirLine) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("settings.toml:2")));
 }
 
+TEST_F(ServicesTest, ARangedSettingOutsideItsRangeIsToldOfWithItsLine) {
+    files_.CreateFolder(data_);
+    const fs::path file = data_ + u"/settings.toml";
+    const std::string where = file.string() + ":2: ";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"5000", {where + "http.timeout_seconds = 5000 is outside 1 to 600; the game uses 600"}},
+        {"0", {where + "http.timeout_seconds = 0 is outside 1 to 600; the game uses 1"}},
+        {"'soon'", {where + "http.timeout_seconds = soon is not a whole number from 1 to 600; the game uses 60"}},
+        {"600", {}},
+    };
+    for (const auto& [value, notes] : cases) {
+        std::ofstream(file) << "[http]\ntimeout_seconds = " << value << "\n";
+        EXPECT_EQ(desktop::TomlSettings(file).GetNotes(), notes) << value;
+    }
+}
+
 TEST_F(ServicesTest, PicturesSurviveEncodingAndBadOnesAreRefused) {
     host::Bitmap bitmap(3, 2);
     bitmap.FromTop(2, 0) = {10, 20, 30, 40};

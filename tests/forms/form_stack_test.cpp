@@ -138,6 +138,10 @@ TEST_F(FormStackTest, APauseOrAWaitHoldsTheUpdatesBack) {
     forms_->SetPause(false);
     forms_->SetWait(3);
     for (int expected : {0, 0, 1}) EXPECT_EQ(CountUpdates(), expected);
+
+    // Set by an update, a wait holds as many whole frames after it.
+    base_->onUpdate = [this](Probe&) { return forms_->SetWait(5), true; };
+    for (int expected : {1, 0, 0, 0, 0, 1}) EXPECT_EQ(CountUpdates(), expected);
 }
 
 TEST_F(FormStackTest, ACoveredWindowIsDrawnOnlyAfterAChangeAndTakesNoEvents) {

@@ -1,3 +1,4 @@
+#include "forms/screens/account_delete_form.h"
 #include "forms/screens/dialog_form.h"
 #include "forms/screens/review_form.h"
 #include "forms/widgets/main_panel.h"
@@ -141,6 +142,35 @@ TEST_F(ScreensTest, TrophiesAreLimitedAndStayLockedOffTheConsoles) {
     EXPECT_EQ(Trophy::GetAchievementId(1), std::nullopt);
     EXPECT_EQ(Trophy::GetAchievementId(6), std::nullopt);
     EXPECT_THROW(Trophy::TrophyData().Load(u"1\t2\t0"), FormatException);
+}
+
+// Each step forward is a tap; the locks are released as their touches would.
+TEST_F(ScreensTest, TheSelectKeyStepsBackFromADeletionUnderWayWhichThenEndsOnce) {
+    const auto form = MakeRef<AccountDeleteForm>(u"delete", u"");
+    std::atomic<bool> release = false;
+    std::atomic<int> deletions = 0;
+    form->deleteFunc_ = [&] {
+        deletions++;
+        while (!release) JThread::Sleep(1);
+    };
+    Open(form);
+    TapText(u"Yes");
+    for (int lock = 0; lock < 4; lock++) form->SetTouchValue(LibraryFormBase::VALUE_BOOL, lock);
+    form->SetTouchValue(LibraryFormBase::VALUE_SELECT, 0);
+    Click(KEY_SELECT);
+    TapText(u"Yes");
+    EXPECT_THAT(GetLabels(), Contains(u"Connecting"));
+
+    Click(KEY_SELECT);
+    EXPECT_THAT(GetLabels(), Contains(u"最終確認です。"));
+    TapText(u"Yes");
+    EXPECT_THAT(GetLabels(), Contains(u"Connecting"));
+    release = true;
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::count(GetLabels(), u"OK") == 1; }, 50));
+    EXPECT_EQ(deletions, 1);
+    Click(KEY_SELECT);
+    EXPECT_EQ(form->result_, AccountDeleteForm::RESLUT_DELETE);
+    EXPECT_EQ(forms_->GetFormsNum(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/state/record_key.h"
 #include "pack/art/art.h"
 #include "pack/data/data.h"
+#include "pack/data/english.h"
 #include "storage/codecs.h"
 #include "storage/jar_inflater.h"
 #include "support/drawing_test.h"
@@ -114,6 +115,17 @@ TEST_F(PackCompilerTest, AMistakeIsReportedAtItsLine) {
             << text;
         Write(file, "");
     }
+}
+
+TEST(EnglishTexts, AreAskedForEveryJapaneseTextOfTheCodeButThoseOnlyMatched) {
+    const desktop::TemporaryFolder root;
+    WriteWholeFile(root.GetPath() / "src/people.cpp",
+                   ToBytes("auto shown = u\"ちゃん\";\nauto matched = u\"くん\"_matched;\nauto known = u\"先生\";\n"));
+    WriteWholeFile(root.GetPath() / "content/english/people.toml", ToBytes("\"先生\" = \"Teacher\"\n"));
+    Project project(root.GetPath(), root.GetPath() / "cache");
+    EnglishTexts(project).FindMissing(project);
+    EXPECT_THAT(project.problems.GetErrors(), IsEmpty());
+    EXPECT_THAT(project.problems.GetStandIns(), testing::ElementsAre("English for src/people.cpp:1 ちゃん"));
 }
 
 }  // namespace

@@ -49,7 +49,10 @@ TEST_F(CodecsTest, Base64PadsAndRefusesForeignText) {
         EXPECT_EQ(Base64::Encode(Ascii(plain)), encoded);
         EXPECT_EQ(Base64::Decode(encoded), Ascii(plain));
     }
-    for (const String bad : {u"Zg=", u"Z!==", u"Z===", u"Zg==Zg=="}) EXPECT_EQ(Base64::Decode(bad), std::nullopt);
+    for (const String bad :
+         {u"Zg=", u"Z!==", u"Z===", u"Zg==Zg==", u"Zm9v Pw==", u"Zm9vPw==\n", u"\tZm9vPw==", u"Zm9v\r\nPw=="}) {
+        EXPECT_EQ(Base64::Decode(bad), std::nullopt) << ToUtf8(bad);
+    }
 }
 
 TEST_F(CodecsTest, KeysCanBePushedAndBackedUp) {

@@ -2,16 +2,17 @@
 
 #include "core/hooks.h"
 #include "core/math/numbers.h"
+#include "core/text/matched_text.h"
 
 namespace morvo {
 namespace {
 
-constexpr StringView HONORIFIC = u"さん";
+constexpr MatchedText HONORIFIC = u"さん"_matched;
 
 // The length of the honorific, with any closing colour tag, that another follows at the front of the text; or 0.
 std::size_t DoubledHonorificAt(StringView text) {
-    for (const StringView first : {u"さん</co>", u"さん"}) {
-        if (text.starts_with(first) && text.substr(first.size()).starts_with(HONORIFIC)) return first.size();
+    for (const MatchedText first : {u"さん</co>"_matched, HONORIFIC}) {
+        if (first.IsPrefixOf(text) && HONORIFIC.IsPrefixOf(text.substr(first.Size()))) return first.Size();
     }
     return 0;
 }
@@ -21,7 +22,7 @@ String WithSingleHonorifics(StringView text) {
     while (!text.empty()) {
         const std::size_t doubled = DoubledHonorificAt(text);
         result += text.substr(0, doubled ? doubled : 1);
-        text.remove_prefix(doubled ? doubled + HONORIFIC.size() : 1);
+        text.remove_prefix(doubled ? doubled + HONORIFIC.Size() : 1);
     }
     return result;
 }

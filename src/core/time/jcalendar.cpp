@@ -57,7 +57,9 @@ LocalTime Moved(LocalTime time, int field, std::int64_t count) {
 
 JDate::JDate() : JDate(JSystem::CurrentTimeMillis()) {}
 
+// A time out of range leaves the origin behind, not the date before it.
 void JDate::SetTime(std::int64_t millis) {
+    date_ = 0;
     Checked(LocalTime(milliseconds(millis)));
     date_ = millis;
 }
@@ -98,9 +100,10 @@ int JCalendar::Get(int field) const {
     }
 }
 
+// Both the local and the UTC time are checked first, so that a move out of range leaves the instant as it was.
 void JCalendar::Set(int field, int value) {
     const LocalTime moved = Checked(Moved(LocalTimeOf(*this), field, std::int64_t{value} - Get(field)));
-    date_.SetTime(moved.time_since_epoch().count() - timezone_.GetUtcOffset());
+    date_.SetTime(Checked(moved - milliseconds(timezone_.GetUtcOffset())).time_since_epoch().count());
 }
 
 void JCalendar::Set(int year, int month, int date) {

@@ -2,22 +2,28 @@
 
 #include <toml++/toml.h>
 
-#include "core/base.h"
+#include "core/config.h"
 
 namespace morvo::desktop {
 namespace {
 
-[[noreturn]] void Reject(const std::filesystem::path& file, const toml::source_region& where, std::string_view reason) {
-    const std::string line = where.begin.line ? ":" + std::to_string(where.begin.line) : "";
-    throw std::runtime_error(file.string() + line + ": " + std::string(reason));
+using Lines = std::map<std::string, toml::source_region, std::less<>>;
+
+std::string Where(const std::filesystem::path& file, const toml::source_region& where) {
+    return file.string() + (where.begin.line ? ":" + std::to_string(where.begin.line) : "") + ": ";
 }
 
-void AddTable(TomlSettings& settings, const std::filesystem::path& file, const toml::table& table,
+[[noreturn]] void Reject(const std::filesystem::path& file, const toml::source_region& where, std::string_view reason) {
+    throw std::runtime_error(Where(file, where) + std::string(reason));
+}
+
+void AddTable(TomlSettings& settings, Lines& lines, const std::filesystem::path& file, const toml::table& table,
               const std::string& prefix) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
+        lines[key] = node.source();
         if (const auto* inner = node.as_table()) {
-            AddTable(settings, file, *inner, key + ".");
+            AddTable(settings, lines, file, *inner, key + ".");
         } else if (const auto* text = node.as_string()) {
             settings.Set(key, FromUtf8(text->get()));
         } else if (const auto* number = node.as_integer()) {
@@ -34,10 +40,18 @@ void AddTable(TomlSettings& settings, const std::filesystem::path& file, const t
 
 TomlSettings::TomlSettings(const std::filesystem::path& file) {
     if (file.empty()) return;
+    Lines lines;
     try {
-        AddTable(*this, file, toml::parse_file(file.string()), "");
+        AddTable(*this, lines, file, toml::parse_file(file.string()), "");
     } catch (const toml::parse_error& error) {
         Reject(file, error.source(), error.description());
+    }
+    for (const RangedSetting& setting : Config::RANGED_SETTINGS) {
+        const auto line = lines.find(setting.key);
+        if (line == lines.end()) continue;
+        if (const auto note = Config::DescribeOutOfRange(setting, Get(setting.key))) {
+            notes_.push_back(Where(file, line->second) + ToUtf8(*note));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "host/settings.h"
 
@@ -15,8 +16,11 @@ public:
 
     std::u16string Get(std::string_view key, std::u16string_view fallback = {}) const override;
     void Set(std::string key, std::u16string value);
+    // A line for each setting that the game reads otherwise than written, such as a number out of its range.
+    const std::vector<std::string>& GetNotes() const { return notes_; }
 
 private:
+    std::vector<std::string> notes_;
     mutable std::mutex mutex_;
     std::map<std::string, std::u16string, std::less<>> values_;
 };

@@ -70,8 +70,14 @@ void AccountDeleteForm::ChangePage(int page) {
     lock_.Fill(true);
     textLay_.SetText(LT(PAGE_MESSAGES[page]));
     textLay_.Flush();
-    if (page != PAGE_3_DELETE) return;
-    SetSoftLabel(u"", u"");
+    if (page == PAGE_3_DELETE || page == PAGE_4_EXIT) SetSoftLabel(u"", u"");
+    if (page == PAGE_3_DELETE) StartDeletion();
+}
+
+// A deletion that is still under way when the player comes back to its page is waited for, not run a second time
+// beside it.
+void AccountDeleteForm::StartDeletion() {
+    if (deleting_.exchange(true)) return;
     thState_ = THSTATE_RUN;
     JThread(Ref<JRunnable>(Self<AccountDeleteForm>())).Start();
 }
@@ -86,39 +92,43 @@ void AccountDeleteForm::Run() {
         Log::Info(e);
         thState_ = THSTATE_FAILURE;
     }
+    deleting_ = false;
 }
 
 bool AccountDeleteForm::Update() {
     LibraryFormBase::Update();
-    if (page_ == PAGE_3_DELETE) {
-        FollowDeletion();
-        return true;
+    if (const Ref<DialogForm> question = std::exchange(dialogForm_, nullptr)) {
+        if (page_ != PAGE_3_DELETE || question->result_ != Dialog::BUTTON_YES) return Pop();
+        ChangePage(PAGE_3_DELETE);
     }
     const bool selected = canvas_->CheckKeyPulse(KEY_SELECT);
     if (selected && page_ == PAGE_4_EXIT) {
         result_ = RESLUT_DELETE;
         formManager_->RemoveAllForms();
-    } else if (selected && select_ == SELECT_YES) {
+        return true;
+    }
+    if (selected && select_ == SELECT_YES) {
         ChangePage(page_ + 1);
     } else if (selected || IsPushSoftLabel(LABEL_BACK)) {
         if (page_ == PAGE_0_SELECT) return Pop();
         ChangePage(page_ - 1);
     }
+    FollowDeletion();
     return true;
 }
 
-// No key counts meanwhile, so a second deletion cannot be started beside the first.
+// On whichever page the player has gone to meanwhile.
 void AccountDeleteForm::FollowDeletion() {
-    if (const Ref<DialogForm> question = std::exchange(dialogForm_, nullptr)) {
-        if (question->result_ == Dialog::BUTTON_YES) return ChangePage(PAGE_3_DELETE);
-        Pop();
-    } else if (thState_ == THSTATE_SUCCEED) {
+    if (thState_ == THSTATE_SUCCEED) {
         ChangePage(PAGE_4_EXIT);
     } else if (thState_ == THSTATE_FAILURE) {
         dialogForm_ = MakeRef<DialogForm>(Dialog::DIALOG_YESNO, LT(u"メッセージ"),
                                           LT(u"エラーが発生しました<br>リトライしますか？"));
         Push(dialogForm_);
+    } else {
+        return;
     }
+    thState_ = THSTATE_NONE;
 }
 
 int AccountDeleteForm::GetTouchValue(int type, int index) {

@@ -38,6 +38,7 @@ private:
     enum ThreadState { THSTATE_NONE = -1, THSTATE_RUN, THSTATE_SUCCEED, THSTATE_FAILURE };
 
     void ChangePage(int page);
+    void StartDeletion();
     void FollowDeletion();
     void DrawCode(Graphics& g, int x, int y) const;
     void DrawLocks(Graphics& g, int left, int top) const;
@@ -50,6 +51,7 @@ private:
     FixedArray<bool, 4> lock_{};
     TextLayout textLay_{true, true};
     std::atomic<ThreadState> thState_ = THSTATE_NONE;
+    std::atomic<bool> deleting_ = false;  // while the worker runs
     Ref<DialogForm> dialogForm_;
 };
 

@@ -27,6 +27,7 @@ Ptr<SurfaceManagerBase> GetSurfaces() { return Canvas::GetInstance().GetSurfaceM
 }  // namespace
 
 bool FormManagerBase::Execute() {
+    waitCounted_ = false;
     while (!RunPass()) {
     }
     endUpdateTime_ = JSystem::CurrentTimeMillis();
@@ -149,8 +150,11 @@ bool FormManagerBase::UpdateUnlessHeld() {
             return true;
         }
     }
+    // A frame counts the wait once, at the first pass that comes to it. So a wait that an update sets is counted
+    // from the next frame on, as it is when set between frames.
+    const bool countsWait = !std::exchange(waitCounted_, true);
     if (GetFormsNum() > 0 && IsWait()) {
-        ProcWait();
+        if (countsWait) ProcWait();
         if (IsWait()) return true;
     }
     return UpdateTopForm();

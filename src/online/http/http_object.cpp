@@ -21,17 +21,13 @@
 namespace morvo {
 namespace {
 
-constexpr int DEFAULT_TIMEOUT_SECONDS = 60, MAX_TIMEOUT_SECONDS = 600;
 constexpr int POLL_MILLIS = 10;
 constexpr int RETRY_PAUSE_MILLIS = 500;
 constexpr int STATUS_SIZE = 2;
 constexpr StringView DEFAULT_POST_MARK = u"1297044054";
 
-// How long a request may take before it fails: the setting "http.timeout_seconds", else a minute.
-int GetTimeoutMillis() {
-    const auto seconds = JInteger::TryParse(Config::GetSetting("http.timeout_seconds"));
-    return std::clamp(seconds.value_or(DEFAULT_TIMEOUT_SECONDS), 1, MAX_TIMEOUT_SECONDS) * 1000;
-}
+// How long a request may take before it fails.
+int GetTimeoutMillis() { return Config::GetSetting(Config::HTTP_TIMEOUT_SECONDS) * 1000; }
 
 void Trace(int stage) { MorvoPlugin::LogAndroidOnly(Concat(u"[HttpObject._connect] ", stage)); }
 

@@ -8,6 +8,8 @@ namespace quendrast::pack {
 namespace {
 
 const std::string FRAMEWORK_TABLES = "src/text/";
+// Marks a literal as a MatchedText, which the game only searches for and cannot show.
+constexpr std::string_view MATCHED_SUFFIX = "_matched";
 
 // As the game spells a text when it looks it up.
 std::string InTableForm(const std::string& utf8) {
@@ -52,7 +54,8 @@ struct Literal {
     int line;
 };
 
-// The u"..." literals of C++ source, with neighbouring ones joined. Those in comments and in log calls are left out.
+// The u"..." literals of C++ source, with neighbouring ones joined. Those in comments and in log calls are left out,
+// and so are those that the game never shows.
 std::vector<Literal> FindLiterals(const std::string& code) {
     std::vector<Literal> literals;
     std::size_t previousEnd = 0;
@@ -63,9 +66,11 @@ std::vector<Literal> FindLiterals(const std::string& code) {
         const std::string text = ToUtf8(StringUtil::Escape(StringUtil::Replace(written, u"\\\"", u"\"")));
         const auto lineStart = code.rfind('\n', open) + 1;
         const std::string before = code.substr(lineStart, open - lineStart);
+        const bool isAside = before.find("//") != std::string::npos || before.find("Log::") != std::string::npos;
+        const bool isMatched = code.compare(close + 1, MATCHED_SUFFIX.size(), MATCHED_SUFFIX) == 0;
         if (!literals.empty() && code.find_first_not_of(" \n", previousEnd) == open) {
             literals.back().text += text;
-        } else if (before.find("//") == std::string::npos && before.find("Log::") == std::string::npos) {
+        } else if (!isAside && !isMatched) {
             literals.push_back({text, static_cast<int>(std::count(code.begin(), code.begin() + open, '\n')) + 1});
         }
         previousEnd = close + 1;

@@ -1,5 +1,6 @@
 #include "game/data/people/honorifics.h"
 
+#include "core/text/matched_text.h"
 #include "core/text/string_util.h"
 #include "text/language.h"
 
@@ -12,8 +13,10 @@ constexpr StringView NAME = u"<0>";
 }  // namespace
 
 bool EndsInHonorific(StringView name) {
-    constexpr StringView HONORIFICS[] = {u"さん", u"くん", u"君", u"ちゃん", u"様", u"さま", u"殿", u"氏", u"先生"};
-    return std::ranges::any_of(HONORIFICS, [name](StringView honorific) { return name.ends_with(honorific); });
+    constexpr MatchedText HONORIFICS[] = {u"さん"_matched,   u"くん"_matched, u"君"_matched,
+                                          u"ちゃん"_matched, u"様"_matched,   u"さま"_matched,
+                                          u"殿"_matched,     u"氏"_matched,   u"先生"_matched};
+    return std::ranges::any_of(HONORIFICS, [name](MatchedText honorific) { return honorific.IsSuffixOf(name); });
 }
 
 String NameText(const String& text, const String& name) {
