@@ -112,6 +112,30 @@ TEST_F(ReportWindowTest, TheEndingKeepsTheBestScoreAndOpensCarryOver) {
     }
 }
 
+// The list follows the count a row behind, and shows its last four rows once the count is done.
+TEST_F(ReportWindowTest, TheEndingListFollowsItsCountARowBehind) {
+    constexpr int ACHIEVEMENTS = 5;
+    for (int id = 0; id < ACHIEVEMENTS; id++) {
+        Game().zissekiData_[id]->clearPoint_ = 1;
+        Game().zissekiData_[id]->ChangeState(ZissekiData::STATE_GET);
+    }
+    const auto ending = MakeRef<SubForm>(SubForm::TYPE_CLEAR_POINT);
+    FormManager::GetInstance().Push(ending);
+    Array<int> scrollAtTotal(ACHIEVEMENTS + 1, -1);
+    for (int frame = 0; frame < 100 && ending->value2_ == 0; frame++) {
+        RunFrames(1);
+        if (ending->value1_ <= ACHIEVEMENTS) scrollAtTotal[ending->value1_] = ending->scrollValue_;
+    }
+    const int rows = ending->qlist1_.Size();
+    ASSERT_EQ(rows, ACHIEVEMENTS + 3);
+    ASSERT_EQ(ending->value2_, 1);
+    EXPECT_EQ(scrollAtTotal, (Array<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ending->scrollValue_, rows - 5);
+    EXPECT_EQ(ending->select_, rows - 3);
+    RunFrames(1);
+    EXPECT_EQ(ending->scrollValue_, rows - 4);
+}
+
 TEST_F(ReportWindowTest, CarryOverSpendsNoMoreThanTheBestScore) {
     HikitsugiData& funds = *Game().hikitsugiData_[HikitsugiData::ID_0];
     Game().SetHighScore(2 * funds.cost_);
