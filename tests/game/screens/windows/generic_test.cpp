@@ -162,6 +162,20 @@ TEST_F(GenericWindowTest, TheMainMenuOffersOnlyWhatHasBeenIntroduced) {
     EXPECT_FALSE(menu->submenus_[2].available);
 }
 
+// Up and down in one frame cancel out in a menu column, so the cursor stays and right still opens its entry.
+TEST_F(GenericWindowTest, AMenuColumnTakesUpAndDownInOneFrame) {
+    const auto menu = Open(SubForm::TYPE_MAIN_MENU);
+    Press(key::DOWN);
+    ASSERT_EQ(menu->select_, 1);
+    Post(desktop::KeyEvent{key::UP, true});
+    Post(desktop::KeyEvent{key::DOWN, true});
+    RunFrames(1);
+    Post(desktop::KeyEvent{key::UP, false});
+    Post(desktop::KeyEvent{key::DOWN, false});
+    RunFrames(2);
+    EXPECT_EQ(menu->select_, 1);
+}
+
 TEST_F(GenericWindowTest, TheMainMenuSavesAndLeavesForTheTitleOnlyWhenToldTo) {
     const auto menu = Open(SubForm::TYPE_MAIN_MENU);
     RunFrames(3);
