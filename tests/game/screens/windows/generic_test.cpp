@@ -176,6 +176,18 @@ TEST_F(GenericWindowTest, AMenuColumnTakesUpAndDownInOneFrame) {
     EXPECT_EQ(menu->select_, 1);
 }
 
+// With both arrows held, a dialog's cursor goes right.
+TEST_F(GenericWindowTest, ADialogGoesRightWhenBothArrowsAreHeld) {
+    const auto dialog = Open(SubForm::MakeDialog(u"?", u"A\tB\tC"));
+    Post(desktop::KeyEvent{key::LEFT, true});
+    Post(desktop::KeyEvent{key::RIGHT, true});
+    RunFrames(1);
+    Post(desktop::KeyEvent{key::LEFT, false});
+    Post(desktop::KeyEvent{key::RIGHT, false});
+    RunFrames(2);
+    EXPECT_EQ(dialog->select_, 1);
+}
+
 TEST_F(GenericWindowTest, TheMainMenuSavesAndLeavesForTheTitleOnlyWhenToldTo) {
     const auto menu = Open(SubForm::TYPE_MAIN_MENU);
     RunFrames(3);

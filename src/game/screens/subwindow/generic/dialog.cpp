@@ -39,8 +39,11 @@ void DrawButtons(Graphics& g, const SubForm& form) {
 // ---- The dialog ----
 
 void UpdateDialog(SubForm& form) {
-    if (StepHorizontally(form.select_, form.selectButtons_.Size())) return;
-    if (SelectPressed()) {
+    // Right is looked at first, so that it wins when both are held.
+    const int step = KeyRepeats(KEY_RIGHT) ? 1 : KeyRepeats(KEY_LEFT) ? -1 : 0;
+    if (step != 0) {
+        form.select_ = Wrap(form.select_ + step, form.selectButtons_.Size());
+    } else if (SelectPressed()) {
         form.Pop(form.select_);
     } else {
         CloseOnBack(form);
