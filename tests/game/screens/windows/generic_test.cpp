@@ -176,16 +176,26 @@ TEST_F(GenericWindowTest, AMenuColumnTakesUpAndDownInOneFrame) {
     EXPECT_EQ(menu->select_, 1);
 }
 
-// With both arrows held, a dialog's cursor goes right.
-TEST_F(GenericWindowTest, ADialogGoesRightWhenBothArrowsAreHeld) {
+// With both arrows held, a dialog's cursor and the manual's page go right.
+TEST_F(GenericWindowTest, ADialogAndTheManualGoRightWhenBothArrowsAreHeld) {
+    const auto holdBoth = [this] {
+        Post(desktop::KeyEvent{key::LEFT, true});
+        Post(desktop::KeyEvent{key::RIGHT, true});
+        RunFrames(1);
+        Post(desktop::KeyEvent{key::LEFT, false});
+        Post(desktop::KeyEvent{key::RIGHT, false});
+        RunFrames(2);
+    };
     const auto dialog = Open(SubForm::MakeDialog(u"?", u"A\tB\tC"));
-    Post(desktop::KeyEvent{key::LEFT, true});
-    Post(desktop::KeyEvent{key::RIGHT, true});
-    RunFrames(1);
-    Post(desktop::KeyEvent{key::LEFT, false});
-    Post(desktop::KeyEvent{key::RIGHT, false});
-    RunFrames(2);
+    holdBoth();
     EXPECT_EQ(dialog->select_, 1);
+    Game().RemoveAllSubForms();
+    RunFrames(1);
+
+    ASSERT_GE(Game().manualTexts_.Size(), 3);
+    const auto manual = Open(SubForm::TYPE_MANUAL);
+    holdBoth();
+    EXPECT_EQ(manual->page_, 1);
 }
 
 TEST_F(GenericWindowTest, TheMainMenuSavesAndLeavesForTheTitleOnlyWhenToldTo) {

@@ -39,9 +39,7 @@ void DrawButtons(Graphics& g, const SubForm& form) {
 // ---- The dialog ----
 
 void UpdateDialog(SubForm& form) {
-    // Right is looked at first, so that it wins when both are held.
-    const int step = KeyRepeats(KEY_RIGHT) ? 1 : KeyRepeats(KEY_LEFT) ? -1 : 0;
-    if (step != 0) {
+    if (const int step = HorizontalStepRightFirst(); step != 0) {
         form.select_ = Wrap(form.select_ + step, form.selectButtons_.Size());
     } else if (SelectPressed()) {
         form.Pop(form.select_);
