@@ -176,8 +176,8 @@ TEST_F(GenericWindowTest, AMenuColumnTakesUpAndDownInOneFrame) {
     EXPECT_EQ(menu->select_, 1);
 }
 
-// With both arrows held, a dialog's cursor and the manual's page go right.
-TEST_F(GenericWindowTest, ADialogAndTheManualGoRightWhenBothArrowsAreHeld) {
+// With both arrows held, a dialog's cursor and the manual's page go right, and a programme's page stays.
+TEST_F(GenericWindowTest, BothArrowsHeldGoRightOrCancelOut) {
     const auto holdBoth = [this] {
         Post(desktop::KeyEvent{key::LEFT, true});
         Post(desktop::KeyEvent{key::RIGHT, true});
@@ -196,6 +196,24 @@ TEST_F(GenericWindowTest, ADialogAndTheManualGoRightWhenBothArrowsAreHeld) {
     const auto manual = Open(SubForm::TYPE_MANUAL);
     holdBoth();
     EXPECT_EQ(manual->page_, 1);
+    Game().RemoveAllSubForms();
+    RunFrames(1);
+
+    // A programme's page takes both arrows, which cancel out.
+    for (const String name : {u"One", u"Two", u"Three"}) {
+        const Ref<Bangumi> show = MakeRef<Bangumi>()->Init();
+        show->state_ = Bangumi::STATE_BACKNUMBER;
+        show->name_ = name;
+        show->area_ = show->genru_ = show->theme_ = 0;
+        show->chara_ = {Character::GetTalentList(true).FirstElement()->id_};
+        Game().bangumiList_.Add(show);
+    }
+    const auto pages = MakeRef<SubForm>(SubForm::TYPE_BACKNUMBER_INFO);
+    pages->list1_ = {0, 1, 2};
+    Open(pages);
+    holdBoth();
+    EXPECT_EQ(pages->page_, 0);
+    EXPECT_EQ(pages->bangumi_, Game().bangumiList_[0]);
 }
 
 TEST_F(GenericWindowTest, TheMainMenuSavesAndLeavesForTheTitleOnlyWhenToldTo) {

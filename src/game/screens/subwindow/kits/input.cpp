@@ -47,6 +47,8 @@ int HorizontalStep() { return GetStep(KEY_LEFT, KEY_RIGHT); }
 
 int HorizontalStepRightFirst() { return -GetStep(KEY_RIGHT, KEY_LEFT); }
 
+int HorizontalStepBothKeys() { return (KeyRepeats(KEY_RIGHT) ? 1 : 0) - (KeyRepeats(KEY_LEFT) ? 1 : 0); }
+
 int Wrap(int value, int count) { return count < 1 ? 0 : (value % count + count) % count; }
 
 bool StepVertically(int& value, int count) { return StepRound(value, count, VerticalStep()); }
