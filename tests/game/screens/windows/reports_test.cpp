@@ -1,4 +1,6 @@
 #include "game/screens/windows/window_test.h"
+#include "graphics/resource_manager.h"
+#include "shell/sound/sound_player.h"
 
 namespace quendrast::test {
 namespace {
@@ -9,6 +11,18 @@ namespace key = host::key;
 using ReportWindowTest = WindowTest;
 
 ScriptRef MakeScript(Script lines) { return MakeRef<const Script>(std::move(lines)); }
+
+// Counts its starts in place of a real effect.
+class CountingSound : public SoundBase {
+public:
+    CountingSound() : SoundBase(nullptr, SoundPlayer::TYPE_SE, SoundPlayer::LOOP_NONE) {}
+    void Play(int, bool) override { starts++; }
+    void SetVolume(int, bool) override {}
+    void Stop() override {}
+    int GetState() override { return PAUSED; }
+
+    int starts = 0;
+};
 
 TEST_F(ReportWindowTest, ANewSetIsFoundOnlyAsItsWindowCloses) {
     const auto window = MakeRef<SubForm>(SubForm::TYPE_NEW_SET);
@@ -96,6 +110,31 @@ TEST_F(ReportWindowTest, EachAchievementIsPaidOnce) {
     EXPECT_EQ(report->value1_, 200);  // the tallies that it showed
     EXPECT_EQ(report->value2_, 7);
     EXPECT_EQ(ZissekiData::GetTasseiNum(), rewards.Size());
+}
+
+// A find's cheer at frame 30 sounds even when a press in that very frame skips the rest of its wait.
+TEST_F(ReportWindowTest, AFindCheersInTheFrameOfAPressThatSkipsItsWait) {
+    const auto cheer = MakeRef<CountingSound>();
+    Game().resSound_->sound[RESSOUND_NYUKIN] = cheer;
+    const Ptr<ChipModel> art =
+        Game().chipModels_.Select([](const ChipModel& piece) { return piece.IsFound() && piece.category_ > 0; })[0];
+    const auto set = MakeRef<SubForm>(SubForm::TYPE_NEW_SET);
+    set->setdata_ = Game().setData_[0];
+    const auto building = MakeRef<SubForm>(SubForm::TYPE_NEW_BUILDING);
+    building->model_ = art;
+    for (const Ref<SubForm>& find : {set, building}) {
+        cheer->starts = 0;
+        FormManager::GetInstance().Push(find);
+        ASSERT_TRUE(RunUntil([&] { return find->frame_ == 29; }, 100)) << find->type_;
+        Post(desktop::KeyEvent{key::RETURN, true});
+        RunFrames(1);
+        Post(desktop::KeyEvent{key::RETURN, false});
+        RunFrames(2);
+        EXPECT_EQ(find->frame_, 82) << find->type_;
+        EXPECT_EQ(cheer->starts, 1) << find->type_;
+        Game().RemoveAllSubForms();
+        RunFrames(1);
+    }
 }
 
 TEST_F(ReportWindowTest, TheEndingKeepsTheBestScoreAndOpensCarryOver) {
