@@ -112,6 +112,29 @@ TEST_F(ReportWindowTest, EachAchievementIsPaidOnce) {
     EXPECT_EQ(ZissekiData::GetTasseiNum(), rewards.Size());
 }
 
+// The report's list follows the count and goes back to its cursor, at the top, when the count is over.
+TEST_F(ReportWindowTest, TheAchievementReportFollowsItsCountAndThenReturnsToItsCursor) {
+    constexpr int WAITING = 5;
+    for (int id = 0; id < WAITING; id++) {
+        Game().zissekiData_[id]->execScript_ = MakeScript({{SCR_MONEY, 1, REPORT_ETC}});
+        Game().zissekiData_[id]->ChangeState(ZissekiData::STATE_CLEAR);
+    }
+    const auto report = Open(SubForm::TYPE_GET_ZISSEKI);
+    RunFrames(10);
+    Select();
+    ASSERT_EQ(report->mode_, 1);
+    int furthest = 0;
+    for (int frame = 0; frame < 200 && report->mode_ == 1; frame++) {
+        RunFrames(1);
+        if (report->mode_ == 1) furthest = std::max(furthest, report->scrollValue_);
+    }
+    ASSERT_EQ(report->mode_, 2);
+    EXPECT_EQ(furthest, WAITING - 3);
+    RunFrames(1);
+    EXPECT_EQ(report->select_, 0);
+    EXPECT_EQ(report->scrollValue_, 0);
+}
+
 // A find's cheer at frame 30 sounds even when a press in that very frame skips the rest of its wait.
 TEST_F(ReportWindowTest, AFindCheersInTheFrameOfAPressThatSkipsItsWait) {
     const auto cheer = MakeRef<CountingSound>();
