@@ -51,7 +51,7 @@ void Count(Score score) {
     const int row = time / 2;
     if (!score.Rows().HasIndex(row)) {
         // The list comes to rest with its last rows in view.
-        score.form.select_ = score.Rows().Size() - 3;
+        score.form.select_ = score.Rows().Size() - (ROWS - 1);
         score.form.value2_ = 1;
         return;
     }
