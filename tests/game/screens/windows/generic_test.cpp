@@ -162,6 +162,60 @@ TEST_F(GenericWindowTest, TheMainMenuOffersOnlyWhatHasBeenIntroduced) {
     EXPECT_FALSE(menu->submenus_[2].available);
 }
 
+// Up and down in one frame cancel out in a menu column, so the cursor stays and right still opens its entry.
+TEST_F(GenericWindowTest, AMenuColumnTakesUpAndDownInOneFrame) {
+    const auto menu = Open(SubForm::TYPE_MAIN_MENU);
+    Press(key::DOWN);
+    ASSERT_EQ(menu->select_, 1);
+    Post(desktop::KeyEvent{key::UP, true});
+    Post(desktop::KeyEvent{key::DOWN, true});
+    RunFrames(1);
+    Post(desktop::KeyEvent{key::UP, false});
+    Post(desktop::KeyEvent{key::DOWN, false});
+    RunFrames(2);
+    EXPECT_EQ(menu->select_, 1);
+}
+
+// With both arrows held, a dialog's cursor and the manual's page go right, and a programme's page stays.
+TEST_F(GenericWindowTest, BothArrowsHeldGoRightOrCancelOut) {
+    const auto holdBoth = [this] {
+        Post(desktop::KeyEvent{key::LEFT, true});
+        Post(desktop::KeyEvent{key::RIGHT, true});
+        RunFrames(1);
+        Post(desktop::KeyEvent{key::LEFT, false});
+        Post(desktop::KeyEvent{key::RIGHT, false});
+        RunFrames(2);
+    };
+    const auto dialog = Open(SubForm::MakeDialog(u"?", u"A\tB\tC"));
+    holdBoth();
+    EXPECT_EQ(dialog->select_, 1);
+    Game().RemoveAllSubForms();
+    RunFrames(1);
+
+    ASSERT_GE(Game().manualTexts_.Size(), 3);
+    const auto manual = Open(SubForm::TYPE_MANUAL);
+    holdBoth();
+    EXPECT_EQ(manual->page_, 1);
+    Game().RemoveAllSubForms();
+    RunFrames(1);
+
+    // A programme's page takes both arrows, which cancel out.
+    for (const String name : {u"One", u"Two", u"Three"}) {
+        const Ref<Bangumi> show = MakeRef<Bangumi>()->Init();
+        show->state_ = Bangumi::STATE_BACKNUMBER;
+        show->name_ = name;
+        show->area_ = show->genru_ = show->theme_ = 0;
+        show->chara_ = {Character::GetTalentList(true).FirstElement()->id_};
+        Game().bangumiList_.Add(show);
+    }
+    const auto pages = MakeRef<SubForm>(SubForm::TYPE_BACKNUMBER_INFO);
+    pages->list1_ = {0, 1, 2};
+    Open(pages);
+    holdBoth();
+    EXPECT_EQ(pages->page_, 0);
+    EXPECT_EQ(pages->bangumi_, Game().bangumiList_[0]);
+}
+
 TEST_F(GenericWindowTest, TheMainMenuSavesAndLeavesForTheTitleOnlyWhenToldTo) {
     const auto menu = Open(SubForm::TYPE_MAIN_MENU);
     RunFrames(3);

@@ -1,4 +1,6 @@
 #include "game/screens/windows/window_test.h"
+#include "graphics/resource_manager.h"
+#include "shell/sound/sound_player.h"
 
 namespace quendrast::test {
 namespace {
@@ -9,6 +11,18 @@ namespace key = host::key;
 using ReportWindowTest = WindowTest;
 
 ScriptRef MakeScript(Script lines) { return MakeRef<const Script>(std::move(lines)); }
+
+// Counts its starts in place of a real effect.
+class CountingSound : public SoundBase {
+public:
+    CountingSound() : SoundBase(nullptr, SoundPlayer::TYPE_SE, SoundPlayer::LOOP_NONE) {}
+    void Play(int, bool) override { starts++; }
+    void SetVolume(int, bool) override {}
+    void Stop() override {}
+    int GetState() override { return PAUSED; }
+
+    int starts = 0;
+};
 
 TEST_F(ReportWindowTest, ANewSetIsFoundOnlyAsItsWindowCloses) {
     const auto window = MakeRef<SubForm>(SubForm::TYPE_NEW_SET);
@@ -98,6 +112,54 @@ TEST_F(ReportWindowTest, EachAchievementIsPaidOnce) {
     EXPECT_EQ(ZissekiData::GetTasseiNum(), rewards.Size());
 }
 
+// The report's list follows the count and goes back to its cursor, at the top, when the count is over.
+TEST_F(ReportWindowTest, TheAchievementReportFollowsItsCountAndThenReturnsToItsCursor) {
+    constexpr int WAITING = 5;
+    for (int id = 0; id < WAITING; id++) {
+        Game().zissekiData_[id]->execScript_ = MakeScript({{SCR_MONEY, 1, REPORT_ETC}});
+        Game().zissekiData_[id]->ChangeState(ZissekiData::STATE_CLEAR);
+    }
+    const auto report = Open(SubForm::TYPE_GET_ZISSEKI);
+    RunFrames(10);
+    Select();
+    ASSERT_EQ(report->mode_, 1);
+    int furthest = 0;
+    for (int frame = 0; frame < 200 && report->mode_ == 1; frame++) {
+        RunFrames(1);
+        if (report->mode_ == 1) furthest = std::max(furthest, report->scrollValue_);
+    }
+    ASSERT_EQ(report->mode_, 2);
+    EXPECT_EQ(furthest, WAITING - 3);
+    RunFrames(1);
+    EXPECT_EQ(report->select_, 0);
+    EXPECT_EQ(report->scrollValue_, 0);
+}
+
+// A find's cheer at frame 30 sounds even when a press in that very frame skips the rest of its wait.
+TEST_F(ReportWindowTest, AFindCheersInTheFrameOfAPressThatSkipsItsWait) {
+    const auto cheer = MakeRef<CountingSound>();
+    Game().resSound_->sound[RESSOUND_NYUKIN] = cheer;
+    const Ptr<ChipModel> art =
+        Game().chipModels_.Select([](const ChipModel& piece) { return piece.IsFound() && piece.category_ > 0; })[0];
+    const auto set = MakeRef<SubForm>(SubForm::TYPE_NEW_SET);
+    set->setdata_ = Game().setData_[0];
+    const auto building = MakeRef<SubForm>(SubForm::TYPE_NEW_BUILDING);
+    building->model_ = art;
+    for (const Ref<SubForm>& find : {set, building}) {
+        cheer->starts = 0;
+        FormManager::GetInstance().Push(find);
+        ASSERT_TRUE(RunUntil([&] { return find->frame_ == 29; }, 100)) << find->type_;
+        Post(desktop::KeyEvent{key::RETURN, true});
+        RunFrames(1);
+        Post(desktop::KeyEvent{key::RETURN, false});
+        RunFrames(2);
+        EXPECT_EQ(find->frame_, 82) << find->type_;
+        EXPECT_EQ(cheer->starts, 1) << find->type_;
+        Game().RemoveAllSubForms();
+        RunFrames(1);
+    }
+}
+
 TEST_F(ReportWindowTest, TheEndingKeepsTheBestScoreAndOpensCarryOver) {
     for (const String name : {u"First TV", u"Tied TV"}) {
         Game().save_->strs[SAVES_NAME] = name;
@@ -110,6 +172,30 @@ TEST_F(ReportWindowTest, TheEndingKeepsTheBestScoreAndOpensCarryOver) {
         EXPECT_EQ(Game().sysSave_->strs[SYSSAVES_HIGHSCORE_NAME], u"First TV");
         EXPECT_EQ(SystemInt(SYSSAVEI_OPEN_HIGHSPEED), 1);
     }
+}
+
+// The list follows the count a row behind, and shows its last four rows once the count is done.
+TEST_F(ReportWindowTest, TheEndingListFollowsItsCountARowBehind) {
+    constexpr int ACHIEVEMENTS = 5;
+    for (int id = 0; id < ACHIEVEMENTS; id++) {
+        Game().zissekiData_[id]->clearPoint_ = 1;
+        Game().zissekiData_[id]->ChangeState(ZissekiData::STATE_GET);
+    }
+    const auto ending = MakeRef<SubForm>(SubForm::TYPE_CLEAR_POINT);
+    FormManager::GetInstance().Push(ending);
+    Array<int> scrollAtTotal(ACHIEVEMENTS + 1, -1);
+    for (int frame = 0; frame < 100 && ending->value2_ == 0; frame++) {
+        RunFrames(1);
+        if (ending->value1_ <= ACHIEVEMENTS) scrollAtTotal[ending->value1_] = ending->scrollValue_;
+    }
+    const int rows = ending->qlist1_.Size();
+    ASSERT_EQ(rows, ACHIEVEMENTS + 3);
+    ASSERT_EQ(ending->value2_, 1);
+    EXPECT_EQ(scrollAtTotal, (Array<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ending->scrollValue_, rows - 5);
+    EXPECT_EQ(ending->select_, rows - 3);
+    RunFrames(1);
+    EXPECT_EQ(ending->scrollValue_, rows - 4);
 }
 
 TEST_F(ReportWindowTest, CarryOverSpendsNoMoreThanTheBestScore) {

@@ -39,8 +39,9 @@ void DrawButtons(Graphics& g, const SubForm& form) {
 // ---- The dialog ----
 
 void UpdateDialog(SubForm& form) {
-    if (StepHorizontally(form.select_, form.selectButtons_.Size())) return;
-    if (SelectPressed()) {
+    if (const int step = HorizontalStepRightFirst(); step != 0) {
+        form.select_ = Wrap(form.select_ + step, form.selectButtons_.Size());
+    } else if (SelectPressed()) {
         form.Pop(form.select_);
     } else {
         CloseOnBack(form);

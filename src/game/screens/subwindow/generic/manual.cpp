@@ -27,7 +27,10 @@ void Init(SubForm& form) {
 
 void Update(SubForm& form) {
     form.frame_ = (form.frame_ + 1) % 20;
-    if (StepHorizontally(form.page_, CountPages())) ShowPage(form);
+    if (const int step = HorizontalStepRightFirst(); step != 0) {
+        form.page_ = Wrap(form.page_ + step, CountPages());
+        ShowPage(form);
+    }
     if (SelectPressed() || SoftKeyPressed(SOFT_MODORU)) form.Pop();
 }
 

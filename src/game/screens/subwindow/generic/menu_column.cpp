@@ -30,7 +30,10 @@ bool MoveCursor(SubForm& form) {
     const bool inSubColumn = !form.submenus_.IsEmpty();
     int& cursor = inSubColumn ? form.select2_ : form.select_;
     const int from = cursor;
-    StepVertically(cursor, (inSubColumn ? form.submenus_ : form.menus_).Size());
+    // Unlike a list, a column takes both keys in one frame, up first.
+    const int count = (inSubColumn ? form.submenus_ : form.menus_).Size();
+    if (KeyRepeats(KEY_UP)) cursor = Wrap(cursor - 1, count);
+    if (KeyRepeats(KEY_DOWN)) cursor = Wrap(cursor + 1, count);
     return cursor != from;
 }
 

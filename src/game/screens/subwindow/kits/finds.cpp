@@ -6,9 +6,9 @@
 namespace quendrast::windows {
 
 bool RunFind(SubForm& form) {
-    const bool acknowledged = RunAnnouncement(form, FIND_READY_FRAME, EarlySelect::Skips);
-    if (form.frame_ == FIND_CHEER_FRAME) Game().PlaySe(RESSOUND_NYUKIN);
-    return acknowledged;
+    // The cheer belongs to the frame that it is reached in, even if a press then skips the rest.
+    if (form.frame_ + 1 == FIND_CHEER_FRAME) Game().PlaySe(RESSOUND_NYUKIN);
+    return RunAnnouncement(form, FIND_READY_FRAME, EarlySelect::Skips);
 }
 
 Rect DrawFindBackdrop(Graphics& g, const Window& window) {

@@ -45,6 +45,10 @@ int VerticalStep() { return GetStep(KEY_UP, KEY_DOWN); }
 
 int HorizontalStep() { return GetStep(KEY_LEFT, KEY_RIGHT); }
 
+int HorizontalStepRightFirst() { return -GetStep(KEY_RIGHT, KEY_LEFT); }
+
+int HorizontalStepBothKeys() { return (KeyRepeats(KEY_RIGHT) ? 1 : 0) - (KeyRepeats(KEY_LEFT) ? 1 : 0); }
+
 int Wrap(int value, int count) { return count < 1 ? 0 : (value % count + count) % count; }
 
 bool StepVertically(int& value, int count) { return StepRound(value, count, VerticalStep()); }

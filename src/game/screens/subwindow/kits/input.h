@@ -22,6 +22,10 @@ bool DebugSkipHeld();
 // -1, 0 or 1. Of two keys that are held, up and left win.
 int VerticalStep();
 int HorizontalStep();
+// For the windows that look at right before left, so that right wins when both are held.
+int HorizontalStepRightFirst();
+// For the windows that take both arrows in one frame, so that together they cancel out.
+int HorizontalStepBothKeys();
 // `value` brought into 0 to count - 1 by going round; 0 without a count.
 int Wrap(int value, int count);
 // Move a value through `count` places with up and down, or left and right, round the ends. True if a key acted.

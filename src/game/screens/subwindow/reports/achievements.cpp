@@ -139,7 +139,8 @@ void RunDownPops(SubForm& form) {
 void StepCounting(SubForm& form, const Vector<Ptr<ZissekiData>>& waiting) {
     RunDownPops(form);
     const int index = ++form.frame2_ / STEPS_EACH;
-    form.select_ = form.scrollValue_ = Util::Clamp(index - (REPORT_ROWS - 1), 0, waiting.Size() - REPORT_ROWS);
+    // The list follows the count; the cursor stays, so the list goes back to it once the count is over.
+    form.scrollValue_ = Util::Clamp(index - (REPORT_ROWS - 1), 0, waiting.Size() - REPORT_ROWS);
     if (index < waiting.Size()) return CountReward(form, *waiting[index]->execScript_, form.frame2_ % STEPS_EACH);
     form.mode_ = MODE_COUNTED;
     form.frame_ = 0;

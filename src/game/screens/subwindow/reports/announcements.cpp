@@ -102,11 +102,11 @@ void DrawPointGift(SubForm& form, Graphics& g) {
 // ---- A set ----
 
 void UpdateNewSet(SubForm& form) {
-    if (RunAnnouncement(form, LONG_READY_FRAME, EarlySelect::Skips)) {
-        form.setdata_->ChangeState(SetData::STATE_FINDED);
-        form.Pop();
-    }
-    if (form.frame_ == CHEER_FRAME) Game().PlaySe(RESSOUND_NYUKIN);
+    // The cheer belongs to the frame that it is reached in, even if a press then skips the rest.
+    if (form.frame_ + 1 == CHEER_FRAME) Game().PlaySe(RESSOUND_NYUKIN);
+    if (!RunAnnouncement(form, LONG_READY_FRAME, EarlySelect::Skips)) return;
+    form.setdata_->ChangeState(SetData::STATE_FINDED);
+    form.Pop();
 }
 
 void DrawNewSet(SubForm& form, Graphics& g) {

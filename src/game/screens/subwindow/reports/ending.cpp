@@ -50,11 +50,14 @@ void Count(Score score) {
     if (time % 2 == 0) return;
     const int row = time / 2;
     if (!score.Rows().HasIndex(row)) {
+        // The list comes to rest with its last rows in view.
+        score.form.select_ = score.Rows().Size() - (ROWS - 1);
         score.form.value2_ = 1;
         return;
     }
     score.Total() += score.Rows()[row][ROW_POINTS];
-    score.form.select_ = score.form.scrollValue_ = std::max(row + 1 - ROWS, 0);
+    // The list follows the count a row behind: the row just added comes into view with the next.
+    score.form.scrollValue_ = std::max(row - ROWS, 0);
 }
 
 // Records the score, and opens carry-over and the fast speed for the games to come.

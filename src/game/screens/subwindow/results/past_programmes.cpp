@@ -22,7 +22,10 @@ void ShowPages(SubForm& form, const Array<int>& pages, int button) {
 }
 
 void Browse(SubForm& form, void (*select)(SubForm&)) {
-    if (StepHorizontally(form.page_, form.list1_.Size())) form.bangumi_ = Game().bangumiList_[GetHistoryIndex(form)];
+    if (const int step = HorizontalStepBothKeys(); step != 0) {
+        form.page_ = Wrap(form.page_ + step, form.list1_.Size());
+        form.bangumi_ = Game().bangumiList_[GetHistoryIndex(form)];
+    }
     form.ScrollControl(form.bangumiPageInfo_.Size(), 1);
     if (SelectPressed()) return select(form);
     if (CloseOnBack(form)) return;
@@ -39,7 +42,7 @@ void InitBackNumber(SubForm& form) { ShowPages(form, {BANGUMIPAGE_BACKNUMBER, BA
 
 void PlanSequel(SubForm& form) {
     if (Game().GetStaffNum() == 0) {
-        Game().ExecEvent(EventData::ID_NGMAKE_EMPTY);
+        Game().ExecEvent(EventData::ID_NGMAKE_EMPTY, StationName());
         return;
     }
     if (Game().bangumi_) {

@@ -113,11 +113,11 @@ void DrawNewSponsor(SubForm& form, Graphics& g) {
 constexpr int BONUS_SPARKS_FRAME = 15;
 
 void UpdateBonus(SubForm& form) {
-    if (IsAcknowledged(form)) {
-        Game().AddMoney(form.value2_, REPORT_BANGUMI);
-        form.Pop();
-    }
-    if (form.frame_ == BONUS_SPARKS_FRAME) Game().PlaySe(RESSOUND_SE01);
+    // The sparks sound in the frame that they are reached in, even if a press then skips the rest.
+    if (form.frame_ + 1 == BONUS_SPARKS_FRAME) Game().PlaySe(RESSOUND_SE01);
+    if (!IsAcknowledged(form)) return;
+    Game().AddMoney(form.value2_, REPORT_BANGUMI);
+    form.Pop();
 }
 
 void DrawThanks(Graphics& g, const SubForm& form, const Edges& box) {

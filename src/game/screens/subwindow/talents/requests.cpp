@@ -43,7 +43,7 @@ bool IsBeingAnswered(const YoubouData& request) { return request.IsSeisakutyuu()
 
 void InitList(SubForm& form) {
     form.newFlag_ = Array<bool>(Game().youbouData_.Size());
-    RunOnce(EventData::ID_OTAYORI_GAMEN_HIRAITA);
+    RunOnce(EventData::ID_OTAYORI_GAMEN_HIRAITA, StationName());
 }
 
 void UpdateList(SubForm& form) {
