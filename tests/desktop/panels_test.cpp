@@ -13,13 +13,13 @@ protected:
     PanelsTest() : HostTest({.pixels = true, .realPlugin = true}) {}
 
     // Shows a dialog to a player who presses these keys.
-    int Ask(int type, std::vector<int> keys) {
+    int Ask(int type, std::vector<int> keys, const std::vector<String>& labels = {}) {
         host_.GetStage().SetPanelOperator([&] {
             for (int code : std::exchange(keys, {})) {
                 for (bool down : {true, false}) Post(desktop::KeyEvent{code, down});
             }
         });
-        return device_.ShowDialog(type, u"Title", u"A message", {});
+        return device_.ShowDialog(type, u"Title", u"A message", labels);
     }
 
     void Type(const String& text) {
@@ -43,10 +43,41 @@ protected:
 
 TEST_F(PanelsTest, ADialogBlocksUntilAKeyAnswersIt) {
     EXPECT_EQ(Ask(Plugin::DIALOG_ERROR, {key::RETURN}), Plugin::BUTTON_OK);
-    EXPECT_EQ(Ask(Plugin::DIALOG_YESNO, {key::RETURN}), Plugin::BUTTON_YES);
+    EXPECT_EQ(Ask(Plugin::DIALOG_YESNO, {key::LEFT, key::RETURN}), Plugin::BUTTON_YES);
     EXPECT_EQ(Ask(Plugin::DIALOG_YESNO, {key::ESCAPE}), Plugin::BUTTON_NO);
-    EXPECT_EQ(Ask(Plugin::DIALOG_YESNOCANCEL, {key::RIGHT, key::SPACE}), Plugin::BUTTON_NO);
+    EXPECT_EQ(Ask(Plugin::DIALOG_YESNOCANCEL, {key::RIGHT, key::SPACE}), Plugin::BUTTON_CANCEL);
+    EXPECT_EQ(Ask(Plugin::DIALOG_YESNOCANCEL, {key::LEFT, key::LEFT, key::SPACE}), Plugin::BUTTON_YES);
     EXPECT_EQ(host_.GetEngine().GetFrameCount(), 0);
+}
+
+// Each question that the game puts to the device, as its caller puts it, and the answer that a hasty Enter gives.
+TEST_F(PanelsTest, EveryQuestionOpensOnTheAnswerThatKeepsWhatIsAtStake) {
+    struct Question {
+        const char* what;
+        int type;
+        std::vector<String> labels;
+        int onEnter;
+    };
+    const Question questions[] = {
+        {"quit the game (Escape in any screen, the window's close button)",
+         Plugin::DIALOG_YESNO,
+         {},
+         Plugin::BUTTON_NO},
+        {"replace the saves with the test data", Plugin::DIALOG_YESNO, {}, Plugin::BUTTON_NO},
+        {"share a downloaded language pack", Plugin::DIALOG_YESNO, {}, Plugin::BUTTON_NO},
+        {"open the folder of a recorded replay", Plugin::DIALOG_YESNO, {}, Plugin::BUTTON_NO},
+        {"send a save to support, or try a transfer again", Plugin::DIALOG_YESNO, {u"Yes", u"No"}, Plugin::BUTTON_NO},
+        {"try a failed connection again", Plugin::DIALOG_YESNO, {u"Retry", u"Cancel"}, Plugin::BUTTON_NO},
+        // Its third button restores the account's save over the one on the device.
+        {"restore a save from the account", Plugin::DIALOG_YESNOCANCEL, {u"Code", u"No", u"Yes"}, Plugin::BUTTON_NO},
+        {"connect to the production server", Plugin::DIALOG_YESNOCANCEL, {}, Plugin::BUTTON_NO},
+        {"an error", Plugin::DIALOG_ERROR, {}, Plugin::BUTTON_OK},
+        {"a notice", Plugin::DIALOG_INFO, {u"OK"}, Plugin::BUTTON_OK},
+    };
+    for (const Question& question : questions) {
+        EXPECT_EQ(Ask(question.type, {key::RETURN}, question.labels), question.onEnter) << question.what;
+        EXPECT_EQ(Ask(question.type, {key::KEYPAD_ENTER}, question.labels), question.onEnter) << question.what;
+    }
 }
 
 TEST_F(PanelsTest, ClosingTheWindowCancelsADialog) {

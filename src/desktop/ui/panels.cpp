@@ -49,6 +49,13 @@ std::string LabelOr(const String& given, int button, bool japanese) {
     return given.empty() ? LabelOf(button, japanese) : Plain(given);
 }
 
+// A question opens on its No, so that a hasty Enter keeps whatever it puts at stake; other dialogs on their first
+// button.
+int FindOpeningFocus(const std::vector<int>& results) {
+    const auto no = std::ranges::find(results, Plugin::BUTTON_NO);
+    return no == results.end() ? 0 : static_cast<int>(no - results.begin());
+}
+
 std::vector<int> ButtonsOf(int type) {
     if (type == Plugin::DIALOG_YESNO) return {Plugin::BUTTON_YES, Plugin::BUTTON_NO};
     if (type == Plugin::DIALOG_YESNOCANCEL) return {Plugin::BUTTON_YES, Plugin::BUTTON_NO, Plugin::BUTTON_CANCEL};
@@ -61,7 +68,11 @@ std::vector<int> ButtonsOf(int type) {
 
 MessagePanel::MessagePanel(int type, const String& title, const String& message, const std::vector<String>& labels,
                            bool japanese)
-    : Panel(Plain(title)), message_(Plain(message)), results_(ButtonsOf(type)), chosen_(std::ssize(results_) - 1) {
+    : Panel(Plain(title)),
+      message_(Plain(message)),
+      results_(ButtonsOf(type)),
+      chosen_(std::ssize(results_) - 1),
+      focused_(FindOpeningFocus(results_)) {
     for (std::size_t i = 0; i < results_.size(); ++i) {
         labels_.push_back(LabelOr(i < labels.size() ? labels[i] : u"", results_[i], japanese));
     }
