@@ -27,12 +27,12 @@ protected:
         RunFrames(2);
     }
 
-    // The middle of the accented button's left edge.
-    std::optional<desktop::Size> FindCoral() {
+    // A point inside the accented button, near the left edge of the yellow plate that it sits on.
+    std::optional<desktop::Size> FindHighlight() {
         const host::Bitmap window = host_.GetStage().ReadWindow();
         for (int x = 0; x < window.width; ++x) {
             for (int y = 0; y < window.height; ++y) {
-                if (window.FromTop(x, y) == host::Pixel{222, 88, 72, 255}) return desktop::Size{x + 4, y + 4};
+                if (window.FromTop(x, y) == host::Pixel{255, 226, 122, 255}) return desktop::Size{x + 4, y + 4};
             }
         }
         return std::nullopt;
@@ -116,14 +116,14 @@ TEST_F(PanelsTest, AClickConfirmsAndEscapeCancels) {
 
     device_.StartInputPanel({.text = u"second", .mode = 2});
     RunFrames();
-    const auto button = FindCoral();
+    const auto button = FindHighlight();
     ASSERT_TRUE(button);
     Tap(button->width, button->height);
     EXPECT_TRUE(device_.GetInputPanelResult().confirmed);
     EXPECT_EQ(device_.GetInputPanelResult().text, u"second");
 
     RunFrames();
-    EXPECT_FALSE(FindCoral());
+    EXPECT_FALSE(FindHighlight());
 }
 
 TEST_F(PanelsTest, TheLanguagePanelGivesTheChosenRow) {

@@ -68,7 +68,7 @@ std::vector<int> ButtonsOf(int type) {
 
 MessagePanel::MessagePanel(int type, const String& title, const String& message, const std::vector<String>& labels,
                            bool japanese)
-    : Panel(Plain(title)),
+    : Panel(Plain(title), japanese),
       message_(Plain(message)),
       results_(ButtonsOf(type)),
       chosen_(std::ssize(results_) - 1),
@@ -87,7 +87,7 @@ std::vector<std::string> MessagePanel::GetTexts() const {
 void MessagePanel::DrawBody() {
     ShowParagraph(message_);
     focused_ = StepWithKeys(focused_, std::ssize(labels_), host::key::LEFT, host::key::RIGHT);
-    if (const auto pressed = ShowButtons(labels_, focused_)) Choose(*pressed);
+    if (const auto pressed = ShowButtons(labels_, focused_, &focused_)) Choose(*pressed);
     if (IsEnterPressed() || ImGui::IsKeyPressed(host::key::SPACE, false)) Choose(focused_);
 }
 
@@ -101,7 +101,7 @@ bool MessagePanel::Choose(int index) {
 // ---- TextPanel ----
 
 TextPanel::TextPanel(const Plugin::InputRequest& request, bool japanese)
-    : Panel(Plain(request.title)),
+    : Panel(Plain(request.title), japanese),
       field_(request.text, request.maxLength, request.mode == DIGITS_MODE),
       labels_{LabelOr(request.positive, Plugin::BUTTON_OK, japanese),
               LabelOr(request.negative, Plugin::BUTTON_CANCEL, japanese)} {}
@@ -128,7 +128,7 @@ Plugin::InputResult TextPanel::GetResult() const { return {confirmed_, FromUtf8(
 // ---- LanguagePanel ----
 
 LanguagePanel::LanguagePanel(const Plugin::LanguageRequest& request, bool japanese)
-    : Panel(Wording::Of(japanese).title),
+    : Panel(Wording::Of(japanese).title, japanese),
       words_(Wording::Of(japanese)),
       selected_(request.index),
       offersTemplates_(request.mode != LANGUAGE_MODE_NO_TEMPLATES && request.mode != LANGUAGE_MODE_RETRY),
@@ -158,7 +158,7 @@ void LanguagePanel::DrawLanguages() {
 }
 
 void LanguagePanel::DrawPackPage() {
-    ShowParagraph(words_.location);
+    ShowCaption(words_.location);
     const bool entered = location_.Show();
     const auto pressed = ShowButtons({words_.download, words_.help, words_.back}, 0);
     if (entered || pressed == 0) Enter(FromUtf8(location_.GetText()));
