@@ -80,6 +80,31 @@ TEST_F(PanelsTest, EveryQuestionOpensOnTheAnswerThatKeepsWhatIsAtStake) {
     }
 }
 
+TEST_F(PanelsTest, AQuestionIsFramedAsTheGamesWindowsWithItsNoOnTheHighlight) {
+    host::Bitmap shown;
+    host_.GetStage().SetPanelOperator([&] {
+        if (!shown.pixels.empty()) return Post(desktop::KeyEvent{key::ESCAPE, true});
+        shown = host_.GetStage().ReadWindow();
+    });
+    device_.ShowDialog(Plugin::DIALOG_YESNO, u"Confirm", u"Quit the game?", {});
+
+    const auto findAll = [&](host::Pixel color) {
+        std::vector<int> columns;
+        for (int x = 0; x < shown.width; ++x) {
+            for (int y = 0; y < shown.height; ++y) {
+                if (shown.FromTop(x, y) == color) columns.push_back(x);
+            }
+        }
+        return columns;
+    };
+    EXPECT_FALSE(findAll({0, 51, 76, 255}).empty()) << "the outline of the title bar";
+    EXPECT_FALSE(findAll({249, 237, 208, 255}).empty()) << "the cream of the window";
+    EXPECT_FALSE(findAll({255, 253, 246, 255}).empty()) << "the sheet of the message";
+    const std::vector<int> highlight = findAll({255, 226, 122, 255});
+    ASSERT_FALSE(highlight.empty());
+    EXPECT_GT(*std::ranges::min_element(highlight), shown.width / 2) << "the highlight is under the right-hand No";
+}
+
 TEST_F(PanelsTest, ClosingTheWindowCancelsADialog) {
     host_.GetStage().SetPanelOperator([&] { Post(desktop::CloseEvent{}); });
     EXPECT_EQ(device_.ShowDialog(Plugin::DIALOG_YESNOCANCEL, u"", u"", {}), Plugin::BUTTON_CANCEL);
