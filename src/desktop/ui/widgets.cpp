@@ -133,8 +133,6 @@ void EndSheet() {
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + Px(SHEET_PADDING));
 }
 
-float MeasureScrollbar() { return ImGui::GetStyle().ScrollbarSize; }
-
 }  // namespace
 
 void ApplyPanelStyle(float fontSize) {
@@ -178,7 +176,7 @@ void ShowToastBubble(const std::string& text) {
 
 // Centred, as the game's own message windows set their texts.
 void ShowParagraph(const std::string& text) {
-    const float width = ImGui::GetContentRegionAvail().x - Px(2 * SHEET_PADDING) - MeasureScrollbar();
+    const float width = ImGui::GetContentRegionAvail().x - Px(2 * SHEET_PADDING) - ImGui::GetStyle().ScrollbarSize;
     const std::vector<std::string_view> lines = WrapLines(text, width);
     const float textHeight = lines.size() * ImGui::GetTextLineHeight();
     const float height = std::max(textHeight, Px(MESSAGE_MIN_HEIGHT));
@@ -198,17 +196,21 @@ void ShowCaption(const std::string& text) {
     ImGui::PopTextWrapPos();
 }
 
+// Labels too long to share a row take one each.
 std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accented, int* hovered) {
     const int count = static_cast<int>(labels.size());
     const float gap = ImGui::GetStyle().ItemSpacing.x;
-    const float slot = (ImGui::GetContentRegionAvail().x + gap) / count - gap;
+    const float row = ImGui::GetContentRegionAvail().x;
     float widest = 0;
     for (const std::string& label : labels) widest = std::max(widest, WidthOf(label));
-    const float plate = std::min(Snap(widest / Px() + 2 * LABEL_MARGIN), Snap(slot / Px()));
+    const float labelPlate = Snap(widest / Px() + 2 * LABEL_MARGIN);
+    const bool stacked = Px(labelPlate) > (row + gap) / count - gap;
+    const float slot = stacked ? row : (row + gap) / count - gap;
+    const float plate = std::min(labelPlate, Snap(slot / Px()));
 
     std::optional<int> clicked;
     for (int i = 0; i < count; ++i) {
-        if (i > 0) ImGui::SameLine();
+        if (i > 0 && !stacked) ImGui::SameLine();
         ImGui::PushID(i);
         const ImVec2 at = ImGui::GetCursorScreenPos();
         if (ImGui::InvisibleButton("button", {slot, Px(BUTTON_HEIGHT)})) clicked = i;
