@@ -93,7 +93,8 @@ void DesktopPlugin::RemovePreference(const Text& key) {
 // ---- Messages and panels ----
 
 void DesktopPlugin::ShowToast(const Text& text, int duration) {
-    host_.GetStage().GetOverlay().ShowToast(ToUtf8(text), duration == 0 ? SHORT_TOAST_SECONDS : LONG_TOAST_SECONDS);
+    host_.GetStage().GetOverlay().ShowToast(ToUtf8(text), duration == 0 ? SHORT_TOAST_SECONDS : LONG_TOAST_SECONDS,
+                                            IsJapanese());
 }
 
 int DesktopPlugin::ShowDialog(int type, const Text& title, const Text& message, const std::vector<Text>& labels) {

@@ -27,6 +27,10 @@ public:
 
     Dialog(int type, const String& title, const String& text = {});
 
+    // A question opens with the focus on its No, so that a hasty Enter keeps whatever the question puts at stake: the
+    // game, a save, a setting. Every other dialog opens on its first button.
+    static bool OpensOnNo(int type) { return type == DIALOG_YESNO || type == DIALOG_YESNOCANCEL; }
+
     // What follows a tab is a web address, which OK or Yes opens.
     void SetText(const String& text);
     void SetButtons(Array<String> labels) { cmds_ = std::move(labels); }

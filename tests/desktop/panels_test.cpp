@@ -13,13 +13,13 @@ protected:
     PanelsTest() : HostTest({.pixels = true, .realPlugin = true}) {}
 
     // Shows a dialog to a player who presses these keys.
-    int Ask(int type, std::vector<int> keys) {
+    int Ask(int type, std::vector<int> keys, const std::vector<String>& labels = {}) {
         host_.GetStage().SetPanelOperator([&] {
             for (int code : std::exchange(keys, {})) {
                 for (bool down : {true, false}) Post(desktop::KeyEvent{code, down});
             }
         });
-        return device_.ShowDialog(type, u"Title", u"A message", {});
+        return device_.ShowDialog(type, u"Title", u"A message", labels);
     }
 
     void Type(const String& text) {
@@ -27,12 +27,12 @@ protected:
         RunFrames(2);
     }
 
-    // The middle of the accented button's left edge.
-    std::optional<desktop::Size> FindCoral() {
+    // A point inside the accented button, near the left edge of the yellow plate that it sits on.
+    std::optional<desktop::Size> FindHighlight() {
         const host::Bitmap window = host_.GetStage().ReadWindow();
         for (int x = 0; x < window.width; ++x) {
             for (int y = 0; y < window.height; ++y) {
-                if (window.FromTop(x, y) == host::Pixel{222, 88, 72, 255}) return desktop::Size{x + 4, y + 4};
+                if (window.FromTop(x, y) == host::Pixel{255, 226, 122, 255}) return desktop::Size{x + 4, y + 4};
             }
         }
         return std::nullopt;
@@ -43,10 +43,66 @@ protected:
 
 TEST_F(PanelsTest, ADialogBlocksUntilAKeyAnswersIt) {
     EXPECT_EQ(Ask(Plugin::DIALOG_ERROR, {key::RETURN}), Plugin::BUTTON_OK);
-    EXPECT_EQ(Ask(Plugin::DIALOG_YESNO, {key::RETURN}), Plugin::BUTTON_YES);
+    EXPECT_EQ(Ask(Plugin::DIALOG_YESNO, {key::LEFT, key::RETURN}), Plugin::BUTTON_YES);
     EXPECT_EQ(Ask(Plugin::DIALOG_YESNO, {key::ESCAPE}), Plugin::BUTTON_NO);
-    EXPECT_EQ(Ask(Plugin::DIALOG_YESNOCANCEL, {key::RIGHT, key::SPACE}), Plugin::BUTTON_NO);
+    EXPECT_EQ(Ask(Plugin::DIALOG_YESNOCANCEL, {key::RIGHT, key::SPACE}), Plugin::BUTTON_CANCEL);
+    EXPECT_EQ(Ask(Plugin::DIALOG_YESNOCANCEL, {key::LEFT, key::LEFT, key::SPACE}), Plugin::BUTTON_YES);
     EXPECT_EQ(host_.GetEngine().GetFrameCount(), 0);
+}
+
+// Each question that the game puts to the device, as its caller puts it, and the answer that a hasty Enter gives.
+TEST_F(PanelsTest, EveryQuestionOpensOnTheAnswerThatKeepsWhatIsAtStake) {
+    struct Question {
+        const char* what;
+        int type;
+        std::vector<String> labels;
+        int onEnter;
+    };
+    const Question questions[] = {
+        {"quit the game (Escape in any screen, the window's close button)",
+         Plugin::DIALOG_YESNO,
+         {},
+         Plugin::BUTTON_NO},
+        {"replace the saves with the test data", Plugin::DIALOG_YESNO, {}, Plugin::BUTTON_NO},
+        {"share a downloaded language pack", Plugin::DIALOG_YESNO, {}, Plugin::BUTTON_NO},
+        {"open the folder of a recorded replay", Plugin::DIALOG_YESNO, {}, Plugin::BUTTON_NO},
+        {"send a save to support, or try a transfer again", Plugin::DIALOG_YESNO, {u"Yes", u"No"}, Plugin::BUTTON_NO},
+        {"try a failed connection again", Plugin::DIALOG_YESNO, {u"Retry", u"Cancel"}, Plugin::BUTTON_NO},
+        // Its third button restores the account's save over the one on the device.
+        {"restore a save from the account", Plugin::DIALOG_YESNOCANCEL, {u"Code", u"No", u"Yes"}, Plugin::BUTTON_NO},
+        {"connect to the production server", Plugin::DIALOG_YESNOCANCEL, {}, Plugin::BUTTON_NO},
+        {"an error", Plugin::DIALOG_ERROR, {}, Plugin::BUTTON_OK},
+        {"a notice", Plugin::DIALOG_INFO, {u"OK"}, Plugin::BUTTON_OK},
+    };
+    for (const Question& question : questions) {
+        EXPECT_EQ(Ask(question.type, {key::RETURN}, question.labels), question.onEnter) << question.what;
+        EXPECT_EQ(Ask(question.type, {key::KEYPAD_ENTER}, question.labels), question.onEnter) << question.what;
+    }
+}
+
+TEST_F(PanelsTest, AQuestionIsFramedAsTheGamesWindowsWithItsNoOnTheHighlight) {
+    host::Bitmap shown;
+    host_.GetStage().SetPanelOperator([&] {
+        if (!shown.pixels.empty()) return Post(desktop::KeyEvent{key::ESCAPE, true});
+        shown = host_.GetStage().ReadWindow();
+    });
+    device_.ShowDialog(Plugin::DIALOG_YESNO, u"Confirm", u"Quit the game?", {});
+
+    const auto findAll = [&](host::Pixel color) {
+        std::vector<int> columns;
+        for (int x = 0; x < shown.width; ++x) {
+            for (int y = 0; y < shown.height; ++y) {
+                if (shown.FromTop(x, y) == color) columns.push_back(x);
+            }
+        }
+        return columns;
+    };
+    EXPECT_FALSE(findAll({0, 51, 76, 255}).empty()) << "the outline of the title bar";
+    EXPECT_FALSE(findAll({249, 237, 208, 255}).empty()) << "the cream of the window";
+    EXPECT_FALSE(findAll({255, 253, 246, 255}).empty()) << "the sheet of the message";
+    const std::vector<int> highlight = findAll({255, 226, 122, 255});
+    ASSERT_FALSE(highlight.empty());
+    EXPECT_GT(*std::ranges::min_element(highlight), shown.width / 2) << "the highlight is under the right-hand No";
 }
 
 TEST_F(PanelsTest, ClosingTheWindowCancelsADialog) {
@@ -85,14 +141,14 @@ TEST_F(PanelsTest, AClickConfirmsAndEscapeCancels) {
 
     device_.StartInputPanel({.text = u"second", .mode = 2});
     RunFrames();
-    const auto button = FindCoral();
+    const auto button = FindHighlight();
     ASSERT_TRUE(button);
     Tap(button->width, button->height);
     EXPECT_TRUE(device_.GetInputPanelResult().confirmed);
     EXPECT_EQ(device_.GetInputPanelResult().text, u"second");
 
     RunFrames();
-    EXPECT_FALSE(FindCoral());
+    EXPECT_FALSE(FindHighlight());
 }
 
 TEST_F(PanelsTest, TheLanguagePanelGivesTheChosenRow) {

@@ -86,6 +86,31 @@ TEST_F(ScreensTest, ADialogsOwnButtonsAnswerTheirIndexAndBackCancels) {
     EXPECT_EQ(DialogForm::GetResult(), DialogForm::RESULT_BACK);
 }
 
+// The framework's own questions, as their screens put them, and the answer that a hasty select key gives.
+TEST_F(ScreensTest, EveryQuestionOpensOnTheAnswerThatKeepsWhatIsAtStake) {
+    struct Question {
+        const char* what;
+        int type;
+        std::optional<String> commands;
+        bool vertical;
+        int onSelect;
+    };
+    const Question questions[] = {
+        {"delete the damaged save and start", Dialog::DIALOG_YESNO, std::nullopt, false, Dialog::BUTTON_NO},
+        {"receive the cloud's save over this one", Dialog::DIALOG_YESNO, u"Receive, Continue", true, Dialog::BUTTON_NO},
+        {"try the account's deletion again", Dialog::DIALOG_YESNO, std::nullopt, false, Dialog::BUTTON_NO},
+        {"a question with a cancel", Dialog::DIALOG_YESNOCANCEL, std::nullopt, false, Dialog::BUTTON_NO},
+        {"a question with only its first button", Dialog::DIALOG_YESNO, u"Go", false, Dialog::BUTTON_YES},
+        {"a choice of the caller's own", 7, u"A, B", false, 0},
+        {"a notice", Dialog::DIALOG_INFO, std::nullopt, false, Dialog::BUTTON_OK},
+    };
+    for (const Question& question : questions) {
+        Open(MakeRef<DialogForm>(question.type, u"", u"Sure?", question.commands, question.vertical));
+        Click(KEY_SELECT);
+        EXPECT_EQ(DialogForm::GetResult(), question.onSelect) << question.what;
+    }
+}
+
 TEST_F(ScreensTest, ADialogGrowsWithItsMessageUpToTheScreen) {
     EXPECT_EQ(MakeRef<DialogForm>(0, u"", u"one line")->GetWindowHeight(), 76);
     EXPECT_EQ(MakeRef<DialogForm>(0, u"", String(24, u'\n'))->GetWindowHeight(), 360 - 60);

@@ -233,9 +233,27 @@ TEST_F(ToolkitTest, TheShellsOwnDialogAnswersWithTheFocusedButton) {
     Config::GUI_INPUTPANEL = true;
     IApplication& app = IApplication::GetInstance();
     app.StartGUI_Dialog(Dialog::DIALOG_YESNO, u"Title", u"Sure?", std::nullopt);
-    for (const int key : {host::key::RIGHT, host::key::RIGHT, host::key::RETURN}) PressKey(key);
+    for (const int key : {host::key::LEFT, host::key::LEFT, host::key::RETURN}) PressKey(key);
     EXPECT_TRUE(app.IsEndGUI());
-    EXPECT_EQ(app.GetGUI_Result(), Dialog::BUTTON_NO);
+    EXPECT_EQ(app.GetGUI_Result(), Dialog::BUTTON_YES);
+}
+
+TEST_F(ToolkitTest, TheShellsOwnQuestionsOpenOnTheAnswerThatKeepsWhatIsAtStake) {
+    Boot();
+    Config::GUI_INPUTPANEL = true;
+    IApplication& app = IApplication::GetInstance();
+    const std::tuple<int, std::optional<String>, int> questions[] = {
+        {Dialog::DIALOG_YESNO, std::nullopt, Dialog::BUTTON_NO},
+        {Dialog::DIALOG_YESNOCANCEL, u"Code,No,Yes", Dialog::BUTTON_NO},
+        {Dialog::DIALOG_INFO, std::nullopt, Dialog::BUTTON_OK},
+        {7, u"A,B", 0},
+    };
+    for (const auto& [type, commands, onEnter] : questions) {
+        app.StartGUI_Dialog(type, u"Title", u"Sure?", commands);
+        PressKey(host::key::RETURN);
+        EXPECT_TRUE(app.IsEndGUI());
+        EXPECT_EQ(app.GetGUI_Result(), onEnter) << type;
+    }
 }
 
 TEST_F(ToolkitTest, OnlyEnabledLeaderboardsAreLoaded) {

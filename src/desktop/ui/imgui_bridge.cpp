@@ -7,6 +7,7 @@
 
 #include "core/base.h"
 #include "desktop/render/font_face.h"
+#include "desktop/ui/game_look.h"
 #include "desktop/ui/widgets.h"
 
 namespace morvo::desktop {
@@ -14,7 +15,7 @@ namespace {
 
 namespace key = host::key;
 
-constexpr float EMS_ON_THE_SHORT_SIDE = 21;
+constexpr float SMALLEST_FONT_SIZE = 8;
 
 constexpr std::pair<ImGuiKey, int> KEYS[] = {
     {ImGuiKey_LeftArrow, key::LEFT},
@@ -92,13 +93,17 @@ ImGuiBridge::ImGuiBridge(host::GraphicsDevice& device, Window& window)
 
 ImGuiBridge::~ImGuiBridge() { ImGui::DestroyContext(context_); }
 
-void ImGuiBridge::PrepareFont(const std::vector<std::string>& texts, Size screen) {
+void ImGuiBridge::PrepareFont(const std::vector<std::string>& texts, Size screen, bool japanese) {
     const std::size_t known = characters_.size();
     for (const std::string& text : texts) {
         for (char16_t unit : FromUtf8(text)) characters_.insert(std::max(unit, u' '));
     }
-    const float size = std::max(std::floor(std::min(screen.width, screen.height) / EMS_ON_THE_SHORT_SIDE), 8.0f);
-    if (std::exchange(fontSize_, size) != size || characters_.size() != known) BakeFont();
+    const ImVec2 display{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const float size = std::max(std::round(look::GAME_TEXT_HEIGHT * look::ScaleOf(display)), SMALLEST_FONT_SIZE);
+    const char* file = japanese ? FIXED_FONT_FILE : PROPORTIONAL_FONT_FILE;
+    const bool resized = std::exchange(fontSize_, size) != size;
+    const bool changedFace = std::exchange(fontFile_, file) != file;
+    if (resized || changedFace || characters_.size() != known) BakeFont();
 }
 
 void ImGuiBridge::BakeFont() {
@@ -111,9 +116,7 @@ void ImGuiBridge::BakeFont() {
     config.PixelSnapH = true;
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();
-    if (std::filesystem::exists(PROPORTIONAL_FONT_FILE)) {
-        atlas.AddFontFromFileTTF(PROPORTIONAL_FONT_FILE, fontSize_, &config, ranges_.data());
-    }
+    if (std::filesystem::exists(fontFile_)) atlas.AddFontFromFileTTF(fontFile_, fontSize_, &config, ranges_.data());
 
     unsigned char* pixels = nullptr;
     int width = 0;

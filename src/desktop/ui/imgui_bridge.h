@@ -20,8 +20,9 @@ public:
     ~ImGuiBridge();
     ImGuiBridge(const ImGuiBridge&) = delete;
 
-    // Only the glyphs in use are baked, which is quick and covers all that the font has.
-    void PrepareFont(const std::vector<std::string>& texts, Size screen);
+    // The game's typeface for the language, at the height of its texts on this screen. Only the glyphs in use are
+    // baked, which is quick and covers all that the font has.
+    void PrepareFont(const std::vector<std::string>& texts, Size screen, bool japanese);
 
     // Runs `widgets` once, with this input if there is any.
     void RunFrame(const InputState* input, Size screen, float deltaSeconds, const std::function<void()>& widgets);
@@ -38,6 +39,7 @@ private:
     std::string clipboard_;
 
     float fontSize_ = 0;
+    const char* fontFile_ = nullptr;
     std::set<char16_t> characters_;
     std::vector<unsigned short> ranges_;
     std::shared_ptr<host::Texture> fontTexture_;

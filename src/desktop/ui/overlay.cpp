@@ -66,7 +66,8 @@ void Overlay::RunWidgets(float deltaSeconds) {
     if (!gui_) gui_.emplace(device_, window_);
     std::vector<std::string> texts = GetTexts();
     texts.push_back(ToUtf8(input_.GetTypedText()));
-    gui_->PrepareFont(texts, screen_.GetSize());
+    const bool japanese = shown_ ? shown_->IsJapanese() : toasts_.front().japanese;
+    gui_->PrepareFont(texts, screen_.GetSize(), japanese);
     for (int frame = 0; frame < settlingFrames; ++frame) gui_->RunFrame(nullptr, screen_.GetSize(), 0, widgets);
     gui_->RunFrame(&input_, screen_.GetSize(), deltaSeconds, widgets);
 }

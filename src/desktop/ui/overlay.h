@@ -26,7 +26,9 @@ public:
     void Post(InputEvent event) { input_.Post(std::move(event)); }
 
     // Toasts take turns.
-    void ShowToast(std::string text, float seconds) { toasts_.push_back({std::move(text), seconds}); }
+    void ShowToast(std::string text, float seconds, bool japanese) {
+        toasts_.push_back({std::move(text), seconds, japanese});
+    }
 
     // All that it shows now, in UTF-8.
     std::vector<std::string> GetTexts() const;
@@ -38,6 +40,7 @@ private:
     struct Toast {
         std::string text;
         float seconds;
+        bool japanese;
     };
 
     void FollowTopPanel();

@@ -5,13 +5,15 @@
 
 namespace morvo::desktop {
 
-// A device window laid over the game, which takes all input until it closes. Texts are UTF-8.
+// A device window laid over the game, which takes all input until it closes. Texts are UTF-8; `japanese` sets them in
+// the game's Japanese typeface.
 class Panel {
 public:
-    explicit Panel(std::string title) : title_(std::move(title)) {}
+    Panel(std::string title, bool japanese) : title_(std::move(title)), japanese_(japanese) {}
     virtual ~Panel() = default;
 
     const std::string& GetTitle() const { return title_; }
+    bool IsJapanese() const { return japanese_; }
     bool IsClosed() const { return closed_; }
 
     // Everything that it shows below its title.
@@ -34,6 +36,7 @@ protected:
 
 private:
     std::string title_;
+    bool japanese_;
     bool closed_ = false;
 };
 

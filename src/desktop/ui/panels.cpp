@@ -49,6 +49,13 @@ std::string LabelOr(const String& given, int button, bool japanese) {
     return given.empty() ? LabelOf(button, japanese) : Plain(given);
 }
 
+// A question opens on its No, so that a hasty Enter keeps whatever it puts at stake; other dialogs on their first
+// button.
+int FindOpeningFocus(const std::vector<int>& results) {
+    const auto no = std::ranges::find(results, Plugin::BUTTON_NO);
+    return no == results.end() ? 0 : static_cast<int>(no - results.begin());
+}
+
 std::vector<int> ButtonsOf(int type) {
     if (type == Plugin::DIALOG_YESNO) return {Plugin::BUTTON_YES, Plugin::BUTTON_NO};
     if (type == Plugin::DIALOG_YESNOCANCEL) return {Plugin::BUTTON_YES, Plugin::BUTTON_NO, Plugin::BUTTON_CANCEL};
@@ -61,7 +68,11 @@ std::vector<int> ButtonsOf(int type) {
 
 MessagePanel::MessagePanel(int type, const String& title, const String& message, const std::vector<String>& labels,
                            bool japanese)
-    : Panel(Plain(title)), message_(Plain(message)), results_(ButtonsOf(type)), chosen_(std::ssize(results_) - 1) {
+    : Panel(Plain(title), japanese),
+      message_(Plain(message)),
+      results_(ButtonsOf(type)),
+      chosen_(std::ssize(results_) - 1),
+      focused_(FindOpeningFocus(results_)) {
     for (std::size_t i = 0; i < results_.size(); ++i) {
         labels_.push_back(LabelOr(i < labels.size() ? labels[i] : u"", results_[i], japanese));
     }
@@ -76,7 +87,7 @@ std::vector<std::string> MessagePanel::GetTexts() const {
 void MessagePanel::DrawBody() {
     ShowParagraph(message_);
     focused_ = StepWithKeys(focused_, std::ssize(labels_), host::key::LEFT, host::key::RIGHT);
-    if (const auto pressed = ShowButtons(labels_, focused_)) Choose(*pressed);
+    if (const auto pressed = ShowButtons(labels_, focused_, &focused_)) Choose(*pressed);
     if (IsEnterPressed() || ImGui::IsKeyPressed(host::key::SPACE, false)) Choose(focused_);
 }
 
@@ -90,7 +101,7 @@ bool MessagePanel::Choose(int index) {
 // ---- TextPanel ----
 
 TextPanel::TextPanel(const Plugin::InputRequest& request, bool japanese)
-    : Panel(Plain(request.title)),
+    : Panel(Plain(request.title), japanese),
       field_(request.text, request.maxLength, request.mode == DIGITS_MODE),
       labels_{LabelOr(request.positive, Plugin::BUTTON_OK, japanese),
               LabelOr(request.negative, Plugin::BUTTON_CANCEL, japanese)} {}
@@ -117,7 +128,7 @@ Plugin::InputResult TextPanel::GetResult() const { return {confirmed_, FromUtf8(
 // ---- LanguagePanel ----
 
 LanguagePanel::LanguagePanel(const Plugin::LanguageRequest& request, bool japanese)
-    : Panel(Wording::Of(japanese).title),
+    : Panel(Wording::Of(japanese).title, japanese),
       words_(Wording::Of(japanese)),
       selected_(request.index),
       offersTemplates_(request.mode != LANGUAGE_MODE_NO_TEMPLATES && request.mode != LANGUAGE_MODE_RETRY),
@@ -147,7 +158,7 @@ void LanguagePanel::DrawLanguages() {
 }
 
 void LanguagePanel::DrawPackPage() {
-    ShowParagraph(words_.location);
+    ShowCaption(words_.location);
     const bool entered = location_.Show();
     const auto pressed = ShowButtons({words_.download, words_.help, words_.back}, 0);
     if (entered || pressed == 0) Enter(FromUtf8(location_.GetText()));

@@ -5,153 +5,256 @@
 #include <algorithm>
 
 #include "core/base.h"
+#include "desktop/ui/game_look.h"
 #include "host/input.h"
 
 namespace morvo::desktop {
 namespace {
 
-constexpr ImU32 CREAM = IM_COL32(255, 246, 224, 255);
-constexpr ImU32 SAND = IM_COL32(240, 222, 184, 255);
-constexpr ImU32 WHITE = IM_COL32(255, 255, 255, 255);
-constexpr ImU32 INK = IM_COL32(52, 44, 48, 255);
-constexpr ImU32 DEEP_TEAL = IM_COL32(22, 84, 92, 255);
-constexpr ImU32 TEAL = IM_COL32(40, 124, 128, 255);
-constexpr ImU32 PALE_TEAL = IM_COL32(176, 222, 212, 255);
-constexpr ImU32 CORAL = IM_COL32(222, 88, 72, 255);
-constexpr ImU32 LIGHT_CORAL = IM_COL32(240, 120, 100, 255);
-constexpr ImU32 SHADE = IM_COL32(8, 24, 28, 150);
+using look::Painter;
+
+constexpr ImU32 CLEAR = IM_COL32(0, 0, 0, 0);
+constexpr ImU32 SELECTED_TEXT = look::TEAL3;
 
 constexpr std::pair<ImGuiCol, ImU32> COLORS[] = {
-    {ImGuiCol_Text, INK},
-    {ImGuiCol_WindowBg, CREAM},
-    {ImGuiCol_Border, DEEP_TEAL},
-    {ImGuiCol_FrameBg, WHITE},
-    {ImGuiCol_TextSelectedBg, PALE_TEAL},
-    {ImGuiCol_Header, PALE_TEAL},
-    {ImGuiCol_HeaderHovered, SAND},
-    {ImGuiCol_HeaderActive, PALE_TEAL},
-    {ImGuiCol_ScrollbarBg, SAND},
-    {ImGuiCol_ScrollbarGrab, TEAL},
-    {ImGuiCol_ScrollbarGrabHovered, DEEP_TEAL},
-    {ImGuiCol_ScrollbarGrabActive, DEEP_TEAL},
+    {ImGuiCol_Text, look::BODY_TEXT},
+    {ImGuiCol_WindowBg, CLEAR},
+    {ImGuiCol_ChildBg, CLEAR},
+    {ImGuiCol_Border, CLEAR},
+    {ImGuiCol_FrameBg, CLEAR},
+    {ImGuiCol_FrameBgHovered, CLEAR},
+    {ImGuiCol_FrameBgActive, CLEAR},
+    {ImGuiCol_TextSelectedBg, SELECTED_TEXT},
+    {ImGuiCol_Header, CLEAR},
+    {ImGuiCol_HeaderHovered, CLEAR},
+    {ImGuiCol_HeaderActive, CLEAR},
+    {ImGuiCol_Button, CLEAR},
+    {ImGuiCol_ButtonHovered, CLEAR},
+    {ImGuiCol_ButtonActive, CLEAR},
+    {ImGuiCol_NavHighlight, CLEAR},
+    {ImGuiCol_ScrollbarBg, look::CREAM2},
+    {ImGuiCol_ScrollbarGrab, look::TEAL1},
+    {ImGuiCol_ScrollbarGrabHovered, look::TEAL2},
+    {ImGuiCol_ScrollbarGrabActive, look::TEAL0},
 };
 
-constexpr float PANEL_WIDTH_IN_EMS = 21;
+// In the game's pixels. A panel is as wide as the game's own message window.
+constexpr float PANEL_WIDTH = 208;
+constexpr float SCREEN_MARGIN = 4;
+constexpr float CONTENT_SIDE = 8;
+constexpr float CONTENT_BOTTOM = 8;
+constexpr float TITLE_GAP = 6;         // between the title bar and the first widget
+constexpr float TITLE_TEXT_BAND = 14;  // the bar above its coral rule, where the title is centred
+constexpr float SHEET_PADDING = 6;
+constexpr float MESSAGE_MIN_HEIGHT = 32;  // inside its sheet, so that a short message sits as roomily as the game's
+constexpr float LABEL_MARGIN = 5;         // on each side of a label on its highlight
+constexpr float ROW_HEIGHT = 16;
+constexpr float GLOVE_GAP = 3;
+constexpr float BUTTON_HEIGHT = look::HIGHLIGHT_HEIGHT;
+constexpr float TOAST_PADDING_X = 10;
+constexpr float TOAST_PADDING_Y = 6;
+constexpr float TOAST_HEIGHT_SHARE = 0.85f;
 constexpr float SCROLLING_SHARE_OF_HEIGHT = 0.5f;
 
-float Em(float count) { return ImGui::GetFontSize() * count; }
-
 ImVec2 DisplaySize() { return ImGui::GetIO().DisplaySize; }
+
+// One of the game's pixels on this screen.
+float Px(float count = 1) { return look::ScaleOf(DisplaySize()) * count; }
+
+float Snap(float value) { return std::round(value); }
 
 ImVec2 MeasureWrapped(const std::string& text, float width) {
     return ImGui::CalcTextSize(text.c_str(), nullptr, false, width);
 }
 
-void AddWrappedText(ImDrawList& list, ImVec2 at, ImU32 color, const std::string& text, float width) {
-    list.AddText(nullptr, 0, {std::floor(at.x), std::floor(at.y)}, color, text.c_str(), nullptr, width);
+void AddText(ImDrawList& list, ImVec2 at, ImU32 color, const std::string& text, float wrapWidth = 0) {
+    list.AddText(nullptr, 0, {Snap(at.x), Snap(at.y)}, color, text.c_str(), nullptr, wrapWidth);
 }
+
+// The lines of a text as they wrap at `width`, each a part of `text`.
+std::vector<std::string_view> WrapLines(const std::string& text, float width) {
+    const ImFont& font = *ImGui::GetFont();
+    const float scale = ImGui::GetFontSize() / font.FontSize;
+    std::vector<std::string_view> lines;
+    const char* const end = text.data() + text.size();
+    const char* at = text.data();
+    while (true) {
+        const char* lineEnd = std::find(at, end, '\n');
+        if (at == lineEnd) lines.emplace_back(at, 0);
+        while (at < lineEnd) {
+            const char* cut = font.CalcWordWrapPositionA(scale, at, lineEnd, width);
+            if (cut == at) cut = at + 1;  // a character wider than the line still goes on one
+            lines.emplace_back(at, cut - at);
+            at = cut;
+            while (at < lineEnd && *at == ' ') ++at;
+        }
+        if (lineEnd == end) return lines;
+        at = lineEnd + 1;
+    }
+}
+
+float WidthOf(std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }
+
+Painter PainterAt(ImDrawList& list, ImVec2 origin) { return Painter(list, origin, Px()); }
 
 void ShowTitleBar(const std::string& title) {
-    const ImGuiStyle& style = ImGui::GetStyle();
     const ImVec2 corner = ImGui::GetWindowPos();
-    const float width = ImGui::GetWindowWidth();
-    const float textWidth = width - 2 * style.WindowPadding.x;
-    const ImVec2 text = MeasureWrapped(title, textWidth);
-    const float height = text.y + Em(1);
-
+    const ImVec2 size = ImGui::GetWindowSize();
     ImDrawList& list = *ImGui::GetWindowDrawList();
     list.PushClipRectFullScreen();
-    list.AddRectFilled(corner, {corner.x + width, corner.y + height}, DEEP_TEAL, style.WindowRounding,
-                       ImDrawFlags_RoundCornersTop);
+    const ImVec2 origin{corner.x + Px(), corner.y + Px()};
+    PainterAt(list, origin).Window(size.x / Px() - 2, size.y / Px() - 2);
+
+    const float barWidth = size.x - Px(2);
+    const ImVec2 text = ImGui::CalcTextSize(title.c_str());
+    list.PushClipRect(origin, {origin.x + barWidth, origin.y + Px(TITLE_TEXT_BAND)}, true);
+    AddText(
+        list,
+        {origin.x + std::max((barWidth - text.x) / 2, Px(CONTENT_SIDE)), origin.y + (Px(TITLE_TEXT_BAND) - text.y) / 2},
+        look::TITLE_TEXT, title);
     list.PopClipRect();
-    AddWrappedText(list, {corner.x + (width - text.x) / 2, corner.y + Em(0.5f)}, CREAM, title, textWidth);
-    ImGui::SetCursorPosY(height + style.WindowPadding.y);
+    list.PopClipRect();
+    ImGui::SetCursorPosY(Px(1 + look::TITLE_BAR_HEIGHT + 1 + TITLE_GAP));
 }
 
-// Opens a child window that is as tall as its content, up to a share of the screen.
-void BeginScrolling(const char* id, float contentHeight) {
-    ImGui::BeginChild(id, {0, std::min(contentHeight, DisplaySize().y * SCROLLING_SHARE_OF_HEIGHT)});
+// Opens a child window on one of the game's white sheets, as tall as its content up to a share of the screen.
+void BeginSheet(const char* id, float contentHeight) {
+    const float padding = Px(SHEET_PADDING);
+    const float height = std::min(contentHeight, DisplaySize().y * SCROLLING_SHARE_OF_HEIGHT);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float width = ImGui::GetContentRegionAvail().x;
+    PainterAt(*ImGui::GetWindowDrawList(), at).Sheet(0, 0, width / Px(), (height + 2 * padding) / Px());
+    ImGui::SetCursorScreenPos({at.x + padding, at.y + padding});
+    ImGui::BeginChild(id, {width - 2 * padding, height});
+}
+
+void EndSheet() {
+    ImGui::EndChild();
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + Px(SHEET_PADDING));
 }
 
 }  // namespace
 
 void ApplyPanelStyle(float fontSize) {
-    const auto em = [fontSize](float count) { return std::ceil(fontSize * count); };
+    const float px = fontSize / look::GAME_TEXT_HEIGHT;
+    const auto pixels = [px](float count) { return std::round(px * count); };
     ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowPadding = {em(0.8f), em(0.8f)};
-    style.FramePadding = {em(0.4f), em(0.45f)};
-    style.ItemSpacing = {em(0.5f), em(0.6f)};
-    style.WindowRounding = em(0.5f);
-    style.FrameRounding = em(0.3f);
-    style.WindowBorderSize = style.FrameBorderSize = em(0.08f);
-    style.ScrollbarSize = em(0.7f);
+    style.WindowPadding = {pixels(CONTENT_SIDE), pixels(CONTENT_BOTTOM)};
+    style.FramePadding = {pixels(4), pixels(3)};
+    style.ItemSpacing = {pixels(4), pixels(4)};
+    style.ItemInnerSpacing = {pixels(2), pixels(2)};
+    style.WindowRounding = style.ChildRounding = style.FrameRounding = 0;
+    style.WindowBorderSize = style.ChildBorderSize = style.FrameBorderSize = 0;
+    style.ScrollbarSize = pixels(4);
+    style.ScrollbarRounding = 0;
     style.SelectableTextAlign = {0.5f, 0.5f};
     for (const auto& [place, color] : COLORS) style.Colors[place] = ImGui::ColorConvertU32ToFloat4(color);
 }
 
 void BeginPanelWindow(const std::string& title) {
     const ImVec2 display = DisplaySize();
-    ImGui::GetBackgroundDrawList()->AddRectFilled({0, 0}, display, SHADE);
-    ImGui::SetNextWindowPos({display.x / 2, display.y / 2}, ImGuiCond_Always, {0.5f, 0.5f});
-    ImGui::SetNextWindowSize({std::min(Em(PANEL_WIDTH_IN_EMS), display.x - Em(1)), 0});
+    const float width = std::min(Px(PANEL_WIDTH), display.x - Px(2 * SCREEN_MARGIN));
+    ImGui::SetNextWindowPos({Snap(display.x / 2), Snap(display.y / 2)}, ImGuiCond_Always, {0.5f, 0.5f});
+    ImGui::SetNextWindowSize({Snap(width), 0});
     ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
     ShowTitleBar(title);
 }
 
 void ShowToastBubble(const std::string& text) {
     const ImVec2 display = DisplaySize();
-    const float width = display.x - Em(4);
-    const ImVec2 size = MeasureWrapped(text, width);
-    const ImVec2 at{(display.x - size.x) / 2, display.y * 0.85f - size.y};
+    const float wrapWidth = display.x - Px(2 * (SCREEN_MARGIN + TOAST_PADDING_X));
+    const ImVec2 size = MeasureWrapped(text, wrapWidth);
+    const float width = Snap(size.x / Px() + 2 * TOAST_PADDING_X);
+    const float height = Snap(size.y / Px() + 2 * TOAST_PADDING_Y);
+    const ImVec2 corner{Snap((display.x - Px(width)) / 2), Snap(display.y * TOAST_HEIGHT_SHARE - Px(height))};
 
     ImDrawList& list = *ImGui::GetForegroundDrawList();
-    list.AddRectFilled({at.x - Em(1), at.y - Em(0.5f)}, {at.x + size.x + Em(1), at.y + size.y + Em(0.5f)}, DEEP_TEAL,
-                       Em(1));
-    AddWrappedText(list, at, CREAM, text, width);
+    PainterAt(list, corner).Notice(width, height);
+    const ImVec2 textCorner{corner.x + (Px(width) - size.x) / 2, corner.y + (Px(height) - size.y) / 2};
+    AddText(list, textCorner, look::BODY_TEXT, text, wrapWidth);
 }
 
+// Centred, as the game's own message windows set their texts.
 void ShowParagraph(const std::string& text) {
-    const float width = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize;
-    BeginScrolling("paragraph", MeasureWrapped(text, width).y + Em(0.2f));
-    ImGui::PushTextWrapPos(width);
+    const float width = ImGui::GetContentRegionAvail().x - Px(2 * SHEET_PADDING) - ImGui::GetStyle().ScrollbarSize;
+    const std::vector<std::string_view> lines = WrapLines(text, width);
+    const float textHeight = lines.size() * ImGui::GetTextLineHeight();
+    const float height = std::max(textHeight, Px(MESSAGE_MIN_HEIGHT));
+    BeginSheet("paragraph", height);
+    const float inside = ImGui::GetContentRegionAvail().x;
+    ImGui::SetCursorPosY(Snap(std::max(height - textHeight, 0.0f) / 2));
+    for (const std::string_view line : lines) {
+        ImGui::SetCursorPosX(std::max(Snap((inside - WidthOf(line)) / 2), 0.0f));
+        ImGui::TextUnformatted(line.data(), line.data() + line.size());
+    }
+    EndSheet();
+}
+
+void ShowCaption(const std::string& text) {
+    ImGui::PushTextWrapPos(0);
     ImGui::TextUnformatted(text.c_str());
     ImGui::PopTextWrapPos();
-    ImGui::EndChild();
 }
 
-std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accented) {
+// Labels too long to share a row take one each.
+std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accented, int* hovered) {
     const int count = static_cast<int>(labels.size());
     const float gap = ImGui::GetStyle().ItemSpacing.x;
-    const float width = (ImGui::GetContentRegionAvail().x + gap) / count - gap;
+    const float row = ImGui::GetContentRegionAvail().x;
+    float widest = 0;
+    for (const std::string& label : labels) widest = std::max(widest, WidthOf(label));
+    const float labelPlate = Snap(widest / Px() + 2 * LABEL_MARGIN);
+    const bool stacked = Px(labelPlate) > (row + gap) / count - gap;
+    const float slot = stacked ? row : (row + gap) / count - gap;
+    const float plate = std::min(labelPlate, Snap(slot / Px()));
 
     std::optional<int> clicked;
     for (int i = 0; i < count; ++i) {
-        if (i > 0) ImGui::SameLine();
+        if (i > 0 && !stacked) ImGui::SameLine();
         ImGui::PushID(i);
-        ImGui::PushStyleColor(ImGuiCol_Text, WHITE);
-        ImGui::PushStyleColor(ImGuiCol_Button, i == accented ? CORAL : TEAL);
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, i == accented ? LIGHT_CORAL : DEEP_TEAL);
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive, DEEP_TEAL);
-        if (ImGui::Button(labels[i].c_str(), {width, 0})) clicked = i;
-        ImGui::PopStyleColor(4);
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        if (ImGui::InvisibleButton("button", {slot, Px(BUTTON_HEIGHT)})) clicked = i;
+        if (hovered && ImGui::IsItemHovered() && (ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0))
+            *hovered = i;
+
+        // A row without a chosen command shows each on a cream button of its own.
+        Painter painter = PainterAt(*ImGui::GetWindowDrawList(), {Snap(at.x + (slot - Px(plate)) / 2), at.y});
+        if (i == accented) painter.Highlight(0, 0, plate);
+        if (accented < 0) painter.Plate(0, 0, plate, BUTTON_HEIGHT);
+        const float pressed = ImGui::IsItemActive() ? Px() : 0;
+        const ImVec2 text = ImGui::CalcTextSize(labels[i].c_str());
+        AddText(*ImGui::GetWindowDrawList(),
+                {at.x + (slot - text.x) / 2, at.y + (Px(BUTTON_HEIGHT - 2) - text.y) / 2 + pressed}, look::BODY_TEXT,
+                labels[i]);
         ImGui::PopID();
     }
     return clicked;
 }
 
+// The chosen row sits on the game's highlight, with its glove pointing at it.
 void ShowList(const std::vector<std::string>& rows, int& selected) {
     const int count = static_cast<int>(rows.size());
     const int before = std::exchange(selected, StepWithKeys(selected, count, host::key::UP, host::key::DOWN));
-    const float rowHeight = Em(1.3f);
+    const float rowHeight = Px(ROW_HEIGHT);
+    const float spacing = ImGui::GetStyle().ItemSpacing.y;
 
-    BeginScrolling("list", count * (rowHeight + ImGui::GetStyle().ItemSpacing.y));
+    BeginSheet("list", count * (rowHeight + spacing) - spacing);
+    const float width = ImGui::GetContentRegionAvail().x;
     for (int row = 0; row < count; ++row) {
         ImGui::PushID(row);
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        if (row == selected) {
+            const float text = WidthOf(rows[row]) / Px() + 2 * LABEL_MARGIN;
+            const float left = (width / Px() - text) / 2;
+            Painter painter = PainterAt(*ImGui::GetWindowDrawList(), at);
+            painter.Highlight(left, (ROW_HEIGHT - look::HIGHLIGHT_HEIGHT) / 2, text);
+            painter.Glove(left + text + GLOVE_GAP, ROW_HEIGHT / 2);
+        }
         if (ImGui::Selectable(rows[row].c_str(), row == selected, 0, {0, rowHeight})) selected = row;
         if (row == selected && (row != before || ImGui::IsWindowAppearing())) ImGui::SetScrollHereY();
         ImGui::PopID();
     }
-    ImGui::EndChild();
+    EndSheet();
 }
 
 int StepWithKeys(int index, int count, int previousKey, int nextKey) {
@@ -194,9 +297,13 @@ int TextField::OnEdit(ImGuiInputTextCallbackData* edit) {
     return 0;
 }
 
+// On one of the game's white sheets.
 bool TextField::Show() {
     constexpr ImGuiInputTextFlags FLAGS = ImGuiInputTextFlags_AutoSelectAll | ImGuiInputTextFlags_CallbackEdit |
                                           ImGuiInputTextFlags_CallbackCharFilter | ImGuiInputTextFlags_EnterReturnsTrue;
+    const float height = ImGui::GetFrameHeight();
+    PainterAt(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos())
+        .Sheet(0, 0, ImGui::GetContentRegionAvail().x / Px(), height / Px());
     if (!ImGui::IsAnyItemActive() && !ImGui::IsAnyMouseDown()) ImGui::SetKeyboardFocusHere();
     ImGui::SetNextItemWidth(-1);
     return ImGui::InputText("##text", buffer_.data(), buffer_.size(), FLAGS, OnEdit, this);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The look of the device's panels, and the widgets that they are made of. Sizes follow the font's.
+// The look of the device's panels, and the widgets that they are made of: the game's own windows, at its scale.
 
 #include <array>
 #include <optional>
@@ -18,11 +18,14 @@ void BeginPanelWindow(const std::string& title);
 
 void ShowToastBubble(const std::string& text);
 
-// Wrapped text, which scrolls when it is long.
+// Wrapped text on a sheet, which scrolls when it is long.
 void ShowParagraph(const std::string& text);
+// Wrapped text as it stands.
+void ShowCaption(const std::string& text);
 
-// A row of buttons of equal width, of which `accented` stands out. Returns the one that was clicked.
-std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accented);
+// A row of buttons of equal width, of which `accented` stands out, or each on a button of its own when `accented` is
+// none of them. Returns the one that was clicked; `hovered`, when given, follows the pointer as it moves.
+std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accented, int* hovered = nullptr);
 
 // Rows to choose from, by pointer or by the arrow keys.
 void ShowList(const std::vector<std::string>& rows, int& selected);

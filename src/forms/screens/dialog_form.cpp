@@ -41,6 +41,15 @@ int CountLines(const String& message) {
 
 int GetLineSpace(const String& message) { return std::clamp(2 * LINE_H / CountLines(message), 1, MAX_LINE_SPACE); }
 
+template <class Commands>
+int FindOpeningSelection(int type, const Commands& commands) {
+    if (!Dialog::OpensOnNo(type)) return 0;
+    for (int i = 0; i < commands.Size(); i++) {
+        if (commands[i].result == Dialog::BUTTON_NO) return i;
+    }
+    return 0;
+}
+
 }  // namespace
 
 DialogForm::DialogForm(int type, const String& title, const String& message, const std::optional<String>& cmds,
@@ -49,6 +58,7 @@ DialogForm::DialogForm(int type, const String& title, const String& message, con
       title_(title),
       message_(message),
       commands_(MakeCommands(type, cmds)),
+      openingSelect_(FindOpeningSelection(type, commands_)),
       cmdsVertical_(cmdsVertical) {
     dialogResult_ = RESULT_UNDECIDED;
     int height = GetChromeHeight() + CountLines(message) * (GetLineSpace(message) + LINE_H);
@@ -108,7 +118,7 @@ void DialogForm::ShowMessage(const String& message) {
 
 bool DialogForm::Init() {
     LibraryFormBase::Init();
-    select_ = 0;
+    select_ = openingSelect_;
     SetSoftLabel(u"", LABEL_BACK);
     return true;
 }

@@ -63,6 +63,7 @@ private:
     String title_;
     String message_;
     Array<Command> commands_;
+    int openingSelect_;  // the button that has the focus when the dialog opens
     bool cmdsVertical_;
     TextLayout textLay_{true, true};
     int windowW_ = 0;

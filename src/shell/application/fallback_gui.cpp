@@ -44,12 +44,13 @@ public:
         int result;
     };
 
-    FallbackGui(bool isInput, String title, String initialText, Array<Button> buttons)
+    // A dialog opens with the focus on `focus`, a text entry on its field.
+    FallbackGui(bool isInput, String title, String initialText, Array<Button> buttons, int focus = 0)
         : text(std::move(initialText)),
           isInput_(isInput),
           title_(std::move(title)),
           buttons_(std::move(buttons)),
-          focus_(isInput ? ON_TEXT_FIELD : 0) {
+          focus_(isInput ? ON_TEXT_FIELD : focus) {
         Canvas::GetInstance().ClearKeyBuffer();
         host::Get().GetInput().SetTextInput(isInput);
     }
@@ -199,6 +200,14 @@ Array<FallbackGui::Button> MakeButtons(int type, const std::optional<String>& cm
     return buttons;
 }
 
+int FindOpeningFocus(int type, const Array<FallbackGui::Button>& buttons) {
+    if (!Dialog::OpensOnNo(type)) return 0;
+    for (int i = 0; i < buttons.Size(); i++) {
+        if (buttons[i].result == Dialog::BUTTON_NO) return i;
+    }
+    return 0;
+}
+
 // The guard keeps the key that closed the window from the screen below.
 void Close(IApplication& app, FallbackGui& gui, int result) {
     app.guiMode_ = IApplication::GUI_MODE_NONE;
@@ -219,7 +228,9 @@ void IApplication::StartGUI_Input(const String& title, const String& text, int /
 
 void IApplication::StartGUI_Dialog(int type, const String& title, const String& msg,
                                    const std::optional<String>& cmds) {
-    gui_ = MakeRef<FallbackGui>(false, title, msg, MakeButtons(type, cmds));
+    Array<FallbackGui::Button> buttons = MakeButtons(type, cmds);
+    const int focus = FindOpeningFocus(type, buttons);
+    gui_ = MakeRef<FallbackGui>(false, title, msg, std::move(buttons), focus);
     guiMode_ = GUI_MODE_DIALOG;
 }
 
