@@ -210,8 +210,10 @@ void SetData::Draw(Graphics& g, Ptr<const SetData> setdata, const BuildLists& bu
     SetPainter{g, game, setdata, buildinfo, Rect(x, y, w, h), origin, humanInfo, render}.Paint();
 }
 
+// The set's own lists are built even when the last shoot's layout is drawn, so that the people limit is known too.
 void SetData::Draw(Graphics& g, int x, int y, int w, int h, int offX, int offY) const {
-    if (overwriteBuildInfo_.IsEmpty()) return Draw(g, this, InitBuildInfo(), x, y, w, h, offX, offY, nullptr);
+    const BuildLists& built = InitBuildInfo();
+    if (overwriteBuildInfo_.IsEmpty()) return Draw(g, this, built, x, y, w, h, offX, offY, nullptr);
     Draw(g, this, SortBuildInfoList(overwriteBuildInfo_), x, y, w, h, offX, offY, nullptr);
 }
 
