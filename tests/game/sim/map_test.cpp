@@ -80,6 +80,18 @@ TEST_F(MapTest, RoutesAvoidWallsAndCrossHolesOnlyWhenForced) {
     EXPECT_EQ(distances[0][1].cost_, RouteNode::UNREACHED);
 }
 
+TEST_F(MapTest, ARouteSetsOffStraightAlongTheRowItsStartWasLastReachedFrom) {
+    const Ref<Map> map = MakeMap({u".....", u"....."});
+    map->GetRouteMap(1, 1, 0, 1, 0, false);  // leaves cell (0, 1) reached from its own row
+    const RouteGrid& nodes = map->GetRouteMap(0, 1, 4, 1, 0, false);
+    const int firstStep = nodes[1][1].cost_ - nodes[1][0].cost_;
+    EXPECT_EQ(nodes[1][2].cost_ - nodes[1][1].cost_, firstStep);  // both straight on
+
+    map->GetRouteMap(0, 0, 0, 1, 0, false);  // now (0, 1) was reached from the row above
+    const RouteGrid& turned = map->GetRouteMap(0, 1, 4, 1, 0, false);
+    EXPECT_EQ(turned[1][1].cost_ - turned[1][0].cost_, 2 * (turned[1][2].cost_ - turned[1][1].cost_));
+}
+
 TEST_F(MapTest, SearchWithAWideFrontLosesNoCell) {
     constexpr int SIZE = 199;  // its front holds nearly 400 cells
     const Ref<Map> map = MakeMap(Array<String>(SIZE, String(SIZE, u'.')));

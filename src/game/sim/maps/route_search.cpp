@@ -52,6 +52,14 @@ void FitGrid(RouteGrid& nodes, const Map& map) {
 
 void Forget(RouteNode& node) { node = RouteNode(node.x_, node.y_); }
 
+// A route search forgets all but the row that a cell was reached from in the search before. The start cell's step
+// out is weighed against that row, so a route that sets off along it may count as going straight on.
+void ForgetRoute(RouteNode& node) {
+    const int lastFromY = node.fromY_;
+    Forget(node);
+    node.fromY_ = lastFromY;
+}
+
 // What a walker would step on: the cell's model, or the ground where it has none. Null when there is no footing.
 Ptr<ChipModel> GetFooting(const Ref<MapChip>& cell) {
     if (!cell) return nullptr;
@@ -108,7 +116,7 @@ RouteGrid& Map::_getRouteMap(int fromXi, int fromYi, int toXi, int toYi, int /*p
     FitGrid(routeMap_, *this);
     const SearchArea area =
         searchLeft == -1 ? WholeMap(*this) : SearchArea{searchLeft, searchTop, searchRight, searchBottom};
-    area.ForEachNode(routeMap_, Forget);
+    area.ForEachNode(routeMap_, ForgetRoute);
     const auto isGoal = [&](const RouteNode& node) { return node.x_ == toXi && node.y_ == toYi; };
 
     RouteNode& start = routeMap_[fromYi][fromXi];
