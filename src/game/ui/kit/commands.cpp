@@ -11,6 +11,8 @@ namespace {
 
 constexpr int MIN_MARGIN = 4;
 constexpr int FINGER_GAP = 7;
+// A button of fixed width is often set flush with a window's right edge; this close, its finger stays on the screen.
+constexpr int FIXED_FINGER_GAP = 2;
 constexpr int FINGER_DROP = 6;
 
 // The frames of RESUIF_DIALOG_BUTTON.
@@ -119,7 +121,7 @@ void AppData::DrawCommandFixed(Graphics& g, const String& str, int x, int y, int
     } else {
         g.DrawText(str, x + MIN_MARGIN, y - shift.Y, inner, anchor);
     }
-    if (cursor) DrawFinger(*this, g, x + w + FINGER_GAP, y, form, frame);
+    if (cursor) DrawFinger(*this, g, x + w + FIXED_FINGER_GAP, y, form, frame);
 }
 
 Rect AppData::DrawCommandCentered(Graphics& g, const String& str, float x, float y, float w, int anchor, bool active,

@@ -47,6 +47,8 @@ void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight
 }
 
 void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle) {
+    constexpr int ENGLISH_HEADING_FONT = 9;
+    const FontScopeIf small(g, Speaks(Languages::English), ENGLISH_HEADING_FONT);
     const int y = window.headerY + 6;
     DrawLabel(g, u"名前", window.box.left + indent, y, DARK_BLUE, LEFT_MIDDLE);
     DrawLabelIn(g, middle, window.box.right - 94, y, 36, DARK_BLUE, CENTER_MIDDLE);

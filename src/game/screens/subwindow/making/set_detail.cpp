@@ -144,8 +144,9 @@ Window DrawSetPage(Graphics& g, SubForm& form, const String& title) {
     return window;
 }
 
-// Over the picture.
+// Over the top of the picture, on a pale band as the price is, so that they read on any set.
 void DrawArtFigures(Graphics& g, const Edges& box, const SetData& set) {
+    Wash(g, {box.left + 1, box.top + 1, box.width - 2, 20});
     if (!set.extendScmd_.IsEmpty()) DrawArtBonuses(g, box, set);
     DrawRoomForArt(g, box, set);
 }

@@ -15,6 +15,7 @@ constexpr int SECOND_HOP = 12;
 
 // The names start to the right of the portraits, which are wider than the box's margin.
 constexpr int NAME_INDENT = 28;
+constexpr int ENGLISH_NAME_FONT = 10;
 
 Array<int>& Countdowns(SubForm& form) { return form.mode_ == TALENTS ? form.list4_ : form.list2_; }
 bool IsRevealing(SubForm& form) { return Util::Sum(Countdowns(form)) > 0; }
@@ -96,7 +97,11 @@ void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row
     const int feeX = row.rect.GetRight() - 6;
     const int nameX = row.rect.X + NAME_INDENT;
     DrawPortrait(g, talent.id_, row.rect.X + 14, row.middle + 6.5f);
-    DrawLabelIn(g, talent.name_, nameX, row.middle, ninkiX - 16 - nameX, BLACK, LEFT_MIDDLE);
+    {
+        // English names are long: at this size the column holds all but the longest at their own width.
+        const FontScopeIf small(g, Speaks(Languages::English), ENGLISH_NAME_FONT);
+        DrawLabelIn(g, talent.name_, nameX, row.middle, ninkiX - 16 - nameX, BLACK, LEFT_MIDDLE);
+    }
     if (!IsRevealing(form) && !Blinks(form.frame2_, 20)) {
         DrawGain(g, RESNUM_UP, talent.GetNinki(true) - talent.GetNinki(false), ninkiX, row.middle + 1, CENTER_MIDDLE);
         DrawGain(g, RESNUM_UP, talent.GetSyutuenRyou(true) - talent.GetSyutuenRyou(false), feeX, row.middle + 1,
