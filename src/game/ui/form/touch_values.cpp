@@ -9,6 +9,7 @@
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
 #include "shell/sound/sound_player.h"
+#include "shell/touch/surface_manager_base.h"
 
 namespace quendrast {
 namespace {
@@ -72,6 +73,9 @@ void MyFormBase::SetTouchValue(int type, int value) {
             apdat_->sysSave_->ints[SYSSAVEI_SCREEN_ORIENTATION] = value;
             app_->SetOrientation(value == FOLLOW_DEVICE ? FOLLOW_DEVICE : app_->GetOrientation());
             RedrawEverything(*apdat_);
+            if (const Ptr<SurfaceManagerBase> surfaces = canvas_->GetSurfaceManager()) {
+                surfaces->CheckScreenRotation(true);
+            }
             break;
         default: RejectKind(u"setTouchValue", kind);
     }

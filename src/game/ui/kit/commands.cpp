@@ -34,7 +34,13 @@ public:
         sheet_.Draw(g_, left + inner + GetFrameWidth(sheet_, RIGHT_CAP), y_, RIGHT_CAP);
     }
 
-    int GetCapsWidth() const { return GetFrameWidth(sheet_, LEFT_CAP) + GetFrameWidth(sheet_, RIGHT_CAP); }
+    // Over `total` pixels, the right cap ending the span.
+    void DrawSpan(float left, int total) const {
+        const int capsWidth = GetFrameWidth(sheet_, LEFT_CAP) + GetFrameWidth(sheet_, RIGHT_CAP);
+        sheet_.Draw(g_, left, y_, LEFT_CAP);
+        sheet_.DrawRepeat(g_, left + GetFrameWidth(sheet_, LEFT_CAP), y_, total - capsWidth, OWN_SIZE, MIDDLE);
+        sheet_.Draw(g_, left + total - GetFrameWidth(sheet_, RIGHT_CAP), y_, RIGHT_CAP);
+    }
 
 private:
     Graphics& g_;
@@ -66,8 +72,7 @@ Rect AppData::DrawCommand(Graphics& g, const String& str, float x, float y, int 
     const RectF text = PlaceTextF(g, str, x, y, anchor);
     if (active) {
         const int room = std::max(margin, MIN_MARGIN);
-        const Highlight highlight(*this, g, y);
-        highlight.Draw(text.X - room, ToInt(2 * room + text.Width) - highlight.GetCapsWidth());
+        Highlight(*this, g, y).DrawSpan(text.X - room, ToInt(2 * room + text.Width));
     }
     g.DrawString(str, text.X, text.Y);
     if (cursor) DrawFinger(*this, g, text.GetRight() + 2 * margin, text.Y, form, frame);

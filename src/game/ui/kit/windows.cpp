@@ -59,7 +59,7 @@ void DrawScrollPiece(Graphics& g, Seb& sheet, int first, int x, int y, int lengt
 
 }  // namespace
 
-void DrawNineSlice(Graphics& g, const Ref<Seb>& seb, int base, const Rect& area) {
+void DrawNineSlice(Graphics& g, const Ref<Seb>& seb, int base, const Rect& area, CornerAlign corner) {
     const auto width = [&](int piece) { return GetFrameWidth(*seb, base + piece); };
     const auto height = [&](int piece) { return GetFrameHeight(*seb, base + piece); };
     const auto draw = [&](int piece, int x, int y, int w, int h) {
@@ -73,7 +73,8 @@ void DrawNineSlice(Graphics& g, const Ref<Seb>& seb, int base, const Rect& area)
     seb->Draw(g, right - width(2), area.Y, base + 2);
     draw(1, inner.X, area.Y, inner.Width, OWN_SIZE);
     seb->Draw(g, area.X, bottom - height(6), base + 6);
-    seb->Draw(g, right - width(8), bottom - height(8), base + 8);
+    const int cornerWidth = corner == CornerAlign::BottomLeftWidth ? width(6) : width(8);
+    seb->Draw(g, right - cornerWidth, bottom - height(8), base + 8);
     draw(7, inner.X, bottom - height(7), inner.Width, OWN_SIZE);
     draw(3, area.X, inner.Y, OWN_SIZE, inner.Height);
     draw(5, right - width(5), inner.Y, OWN_SIZE, inner.Height);
@@ -94,11 +95,12 @@ void AppData::DrawWindow(Graphics& g, int width, int height, int top, const Stri
         TextLayout::Draw(g, title, left + TITLE_MARGIN, y + 1, width - 2 * TITLE_MARGIN, MyFormBase::TITLE_HEIGHT,
                          g.GetColor(), 0, anchors::CENTERED);
     }
-    DrawNineSlice(g, resUif_->seb[RESUIF_WINDOW], 0, {left - 1, y + 1 + band, width + 2, height - band});
+    DrawNineSlice(g, resUif_->seb[RESUIF_WINDOW], 0, {left - 1, y + 1 + band, width + 2, height - band},
+                  CornerAlign::BottomLeftWidth);
 }
 
 void AppData::DrawBox(Graphics& g, int x1, int y1, int x2, int y2) {
-    DrawNineSlice(g, resUif_->seb[RESUIF_WINDOWBOX], 0, {x1, y1, x2 - x1, y2 + 1 - y1});
+    DrawNineSlice(g, resUif_->seb[RESUIF_WINDOWBOX], 0, {x1, y1, x2 - x1, y2 + 1 - y1}, CornerAlign::BottomLeftWidth);
 }
 
 // The boxes of this game have no ring binding.
