@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Bytes input = fuzz::ToBytes(data, size);
+    // Each input meets the folder empty, as the dumps that load leave records behind.
+    RecordStore(RecordStore::SAVE_STORE).RemoveAllRecord();
     Try(ReadRecordFile, input);
     Try(RecordStore::WriteAllRecords, input);
     Try(ReadArchive, input);
