@@ -18,7 +18,7 @@ class Graphics;
 class Image;
 class InputStream;
 class ResourceManager;
-struct SebData;
+class SebData;
 
 // A key-framed sprite animation, drawn with the images of its pack. A frame number of 10000 or more asks for that
 // frame mirrored; a layer of -1 means all layers.

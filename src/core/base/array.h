@@ -43,6 +43,10 @@ public:
     T* end() { return Data() + cells_.size(); }
     const T* begin() const { return Data(); }
     const T* end() const { return Data() + cells_.size(); }
+    std::reverse_iterator<T*> rbegin() { return std::reverse_iterator(end()); }
+    std::reverse_iterator<T*> rend() { return std::reverse_iterator(begin()); }
+    std::reverse_iterator<const T*> rbegin() const { return std::reverse_iterator(end()); }
+    std::reverse_iterator<const T*> rend() const { return std::reverse_iterator(begin()); }
 
     // The first position of an equal element, or -1.
     int IndexOf(const T& value) const {

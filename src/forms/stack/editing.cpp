@@ -1,7 +1,6 @@
 // Reading and editing the stack.
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/jthread.h"
 #include "forms/form_manager_base.h"
@@ -130,7 +129,8 @@ void FormManagerBase::MarkFinished(FormBase* form) {
     drawall_ = true;
     const auto forms = Snapshot();
     if (forms.Size() < 2) return;
-    for (const auto& uncovered : forms | std::views::reverse) {
+    for (auto top = forms.rbegin(); top != forms.rend(); ++top) {
+        const Ref<FormBase>& uncovered = *top;
         if (uncovered->formProcMode_ == MODE_FINISH) continue;
         RequestSoftLabels(*uncovered);
         // It takes over in this frame, even if it has already had its update.

@@ -1,6 +1,6 @@
 // Application events, the back key and the question whether to quit.
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/config.h"
 #include "forms/form_manager_base.h"
@@ -16,8 +16,8 @@ Dialog MakeExitQuestion() { return {Dialog::DIALOG_YESNO, u"確認", u"ゲーム
 // Asks the live forms from the top down, until one says that it took the event.
 template <class Offer>
 bool OfferFromTop(const Array<Ref<FormBase>>& forms, Offer offer) {
-    return std::ranges::any_of(forms | std::views::reverse,
-                               [&](const Ref<FormBase>& form) { return form->IsAlive() && offer(*form); });
+    return std::any_of(forms.rbegin(), forms.rend(),
+                       [&](const Ref<FormBase>& form) { return form->IsAlive() && offer(*form); });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Runs the Init of the forms that were pushed and the Finish of those that were removed, here or on a worker.
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/jthread.h"
 #include "core/profiler.h"
@@ -75,7 +75,8 @@ void FormManagerBase::ExecuteInitAndFinish() {
 // Both operations may push, pop and replace forms, their own included.
 void FormManagerBase::RunInitAndFinish() {
     const auto forms = Snapshot();
-    for (const auto& form : forms | std::views::reverse) {
+    for (auto top = forms.rbegin(); top != forms.rend(); ++top) {
+        const Ref<FormBase>& form = *top;
         if (form->formProcMode_ != MODE_FINISH || GetFormIndex(form.get()) == -1) continue;
         if (RunLifeCycleStep(form, CallMethodType::Finish) && form->formProcMode_ == MODE_FINISH) Remove(form);
     }

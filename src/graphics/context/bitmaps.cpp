@@ -88,7 +88,7 @@ Ref<Image> Graphics::GetGrayscaleCopy(const Ref<Image>& image, const Box& src) {
         entry.image->checkCount_ = Config::checkCount_;
         return entry.image;
     }
-    return grayscaleImages_.emplace_back(image, area, MakeGrayscale(*image, area)).image;
+    return grayscaleImages_.emplace_back(GrayscaleImage{image, area, MakeGrayscale(*image, area)}).image;
 }
 
 void Graphics::DrawQuad(Image& image, const Ref<Image>& texture, const Box& dst, const Box& src) {

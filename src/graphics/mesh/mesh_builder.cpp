@@ -122,7 +122,7 @@ void MeshBuilder::Group::RemoveIndex(int index) {
 void MeshBuilder::Group::UpdateRemoveMesh(std::span<const Ref<MeshRecord>> records) {
     if (removeIndices.empty()) return;
     std::ranges::sort(removeIndices);
-    removeIndices.erase(std::ranges::unique(removeIndices).begin(), removeIndices.end());
+    removeIndices.erase(std::unique(removeIndices.begin(), removeIndices.end()), removeIndices.end());
 
     constexpr int GONE = -1;
     std::vector<int> newVertex(vertices.size());
@@ -146,7 +146,7 @@ void MeshBuilder::Group::UpdateRemoveMesh(std::span<const Ref<MeshRecord>> recor
         }
     }
     std::ranges::sort(entries);
-    entries.erase(std::ranges::unique(entries).begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     for (MeshRecord::Entry* entry : entries) {
         entry->start -= std::ranges::lower_bound(removeIndices, entry->start) - removeIndices.begin();
     }

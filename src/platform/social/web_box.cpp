@@ -1,6 +1,7 @@
 #include "platform/social/web_box.h"
 
-#include <ranges>
+#include <algorithm>
+#include <functional>
 
 #include "forms/form_manager_base.h"
 #include "graphics/graphics.h"
@@ -96,9 +97,8 @@ void WebBox::Back() {
 }
 
 bool WebBox::TakeBackKey() {
-    const auto open = WebList | std::views::reverse;
-    const auto box = std::ranges::find_if(open, &WebBox::Fullscreen);
-    if (box == open.end()) return false;
+    const auto box = std::find_if(WebList.rbegin(), WebList.rend(), std::mem_fn(&WebBox::Fullscreen));
+    if (box == WebList.rend()) return false;
     (*box)->Back();
     return true;
 }

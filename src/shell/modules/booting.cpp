@@ -48,7 +48,10 @@ void ApplicationManager::Boot(const String& name, int arg, BootFlags flags) {
         // Whatever can fail comes first, while the running application is still whole.
         RequireApplicationObject();
         const Ptr<const Type> entry = name.empty() ? firstEntry : &FindEntry(name);
-        if (entry && !firstEntry) firstEntry = &Type::Of(typeid(IApplication::GetInstance()));
+        if (entry && !firstEntry) {
+            const IApplication& running = IApplication::GetInstance();
+            firstEntry = &Type::Of(typeid(running));
+        }
         bootArg_ = arg;
         bootFlag_ = name.empty() ? flags | BootFlags::BackToRoot : flags;
         if (!entry) return;

@@ -1,7 +1,5 @@
 #include "shell/tasks/task.h"
 
-#include <ranges>
-
 #include "core/reflection/registry.h"
 #include "storage/stream_objects.h"
 #include "text/text_table.h"
@@ -87,7 +85,7 @@ void Task::Serialize(OutputStream& stream) const {
         task->WriteOwnValues(stream);
         StreamUtil::WriteBoolean(stream, static_cast<bool>(task->Next));
     }
-    for (const Task* task : chain | std::views::reverse) task->WriteChildsAndPaint(stream);
+    for (auto task = chain.rbegin(); task != chain.rend(); ++task) (*task)->WriteChildsAndPaint(stream);
 }
 
 void Task::Deserialize(InputStream& stream) {
@@ -98,7 +96,7 @@ void Task::Deserialize(InputStream& stream) {
         task->ReadOwnValues(stream);
         task->Next = StreamUtil::ReadBoolean(stream) ? MakeRef<Task>() : nullptr;
     }
-    for (Task* task : chain | std::views::reverse) task->ReadChildsAndPaint(stream);
+    for (auto task = chain.rbegin(); task != chain.rend(); ++task) (*task)->ReadChildsAndPaint(stream);
 }
 
 void Task::WriteOwnValues(OutputStream& stream) const {

@@ -30,7 +30,8 @@ class Task : public ISerializable {
 public:
     // How the task wants to be drawn.
     struct PaintInfo : ISerializable {
-        explicit PaintInfo(bool autoReset = false) : AutoReset(autoReset) {}
+        PaintInfo() : PaintInfo(false) {}
+        explicit PaintInfo(bool autoReset) : AutoReset(autoReset) {}
         // Keeps Args.
         void Reset();
         void SetSeb(int seb, int frame);

@@ -1,5 +1,4 @@
 // Taking pieces off the studio map, and moving art up when the stage changes under it.
-#include <ranges>
 
 #include "game/data/studio/chip_model.h"
 #include "game/sim/maps/building.h"
@@ -70,7 +69,8 @@ void RemoveSet(Map& studio) {
         studio.Destruct(piece->GetMapchip());
     }
     const Array<Ref<MapChip>> cells = ListCells(studio);
-    for (const Ref<MapChip>& cell : std::views::reverse(cells)) {
+    for (auto last = cells.rbegin(); last != cells.rend(); ++last) {
+        const Ref<MapChip>& cell = *last;
         for (int layers = cell->GetUnderStackSize(); layers > 0 && IsStage(*cell); layers--)
             studio.DestructGround(cell, 0);
     }
