@@ -32,5 +32,15 @@ TEST_F(AwardShow, AHostLineStaysForItsWaitOrUntilDismissed) {
     EXPECT_TRUE(show.awardMsgLay_.IsEnd());
 }
 
+TEST_F(AwardShow, APauseHoldsTheNextLineForItsTicks) {
+    AwardCeremony show(*Top<GameForm>());
+    show.AddAwardTaskWait(3);
+    show.AddAwardMessage(u"ようこそ");
+    Run(show, 2);
+    EXPECT_FALSE(show.showsMessage_);
+    Run(show, 1);
+    EXPECT_TRUE(show.showsMessage_);
+}
+
 }  // namespace
 }  // namespace quendrast::test

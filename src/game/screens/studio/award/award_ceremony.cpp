@@ -139,6 +139,7 @@ void AwardCeremony::SetAwardMode(int mode) {
     awardTaskFrame_ = awardTaskTotalFrame_ = 0;
     for (const Task& task : awardTask_) {
         if (task.kind == Task::Kind::Message) awardTaskTotalFrame_ += GetAwardMessageFrames(task.text, task.value);
+        if (task.kind == Task::Kind::Wait) awardTaskTotalFrame_ += task.value;
     }
     if (mode == AWARDMODE_SELECT && GetWinnerCode() != NOT_AWARDED) awardTask_.back().value = UNTIL_THE_DRUMS_STOP;
 }
@@ -167,11 +168,14 @@ void AwardCeremony::ShowOnBoard(const ArticleData& rival) {
 
 void AwardCeremony::RunTasks() {
     while (!awardTask_.empty() && !showsMessage_) {
+        // A pause holds up the queue until its ticks have run out.
+        if (Task& first = awardTask_.front(); first.kind == Task::Kind::Wait && --first.value > 0) return;
         const Task task = std::move(awardTask_.front());
         awardTask_.pop_front();
         switch (task.kind) {
             case Task::Kind::Mode: SetAwardMode(task.value); break;
             case Task::Kind::Message: SetAwardMessage(task.text, task.value); break;
+            case Task::Kind::Wait: break;
             case Task::Kind::Finish: Finish(); break;
         }
     }

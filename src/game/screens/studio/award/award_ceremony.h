@@ -33,10 +33,10 @@ struct AwardCeremony {
     static constexpr int WAIT_UNTIL_DISMISSED = -1;  // a line that stays until the player presses on
 
     struct Task {
-        enum class Kind { Mode, Message, Finish };
+        enum class Kind { Mode, Message, Wait, Finish };
 
         Kind kind;
-        int value = 0;  // the mode, or the ticks for which the finished message stays
+        int value = 0;  // the mode, the ticks for which the finished message stays, or the ticks to wait
         String text;
     };
 
@@ -67,6 +67,8 @@ struct AwardCeremony {
         awardTask_.push_back({Task::Kind::Message, wait, std::move(text)});
     }
     void AddAwardTaskMode(int mode) { awardTask_.push_back({Task::Kind::Mode, mode}); }
+    // A pause between two lines, counted in the time that the queued lines take.
+    void AddAwardTaskWait(int ticks) { awardTask_.push_back({Task::Kind::Wait, ticks}); }
     void AddAwardTaskFin() { awardTask_.push_back({Task::Kind::Finish}); }
     void QueueOpening();
     void QueueIntroduction();

@@ -97,10 +97,11 @@ void DrawGrid(const InfoRow& row, const Bangumi& bangumi) {
     const std::int64_t spacing =
         ToLong(GRID_SPACING / bangumi.chartScale_ + 0.1F + (GRID_UNIT - 1)) / GRID_UNIT * GRID_UNIT;
     const std::int64_t perPixel = ToLong(1 / bangumi.chartScale_ + 0.1F);
+    // Each row of pixels stands for the viewers from `from` up to the next row's, and shows a line that falls there.
     for (int pixel = 0; pixel < CHART_HEIGHT; pixel++) {
         const std::int64_t from = bangumi.chartScroll_ + pixel * perPixel;
-        const std::int64_t line = DivOrZero(from + perPixel, spacing) * spacing;
-        if (line <= from) continue;
+        const std::int64_t line = DivOrZero(from + spacing - 1, spacing) * spacing;
+        if (line >= from + perPixel) continue;
         const int y = row.y + CHART_TOP + CHART_HEIGHT - 1 - pixel;
         const bool major = line % (10 * GRID_UNIT) == 0;
         const int color = major                         ? Rgb(220, 240, 240)

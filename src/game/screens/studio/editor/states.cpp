@@ -194,7 +194,8 @@ bool UpdateSetMode(GameForm& form, int frameCount) {
     const bool inTutorial = game.CheckAlreadyEvent(EventData::ID_HAZIMETE_BIJUTSU_SETTI) &&
                             !game.CheckAlreadyEvent(EventData::ID_HAZIMETE_BIJUTSU_SETTI_ATO);
     if (form.buttons_->subBtnList_) {
-        BringBackMainButtons(form);
+        // The art button comes back at once.
+        BringBackMainButtons(form, 0);
     } else if (!inTutorial) {
         LeaveSetMode(form);
     }

@@ -240,11 +240,11 @@ bool HasRoomFor(int mainId) {
     }
 }
 
-void BringBackMainButtons(GameForm& form) {
+void BringBackMainButtons(GameForm& form, int firstDelay) {
     form.buttons_->subBtnList_.reset();
-    int delay = 0;
-    for (const Ref<SButton>& button : form.buttons_->mainBtnList_.value_or(SButtonList())) {
-        button->FeedInAfter(delay += FEED_IN_STAGGER);
+    const SButtonList buttons = form.buttons_->mainBtnList_.value_or(SButtonList());
+    for (int i = 0; i < buttons.Size(); i++) {
+        if (buttons[i]->state_ != SButton::STATE_TOUCHED) buttons[i]->FeedInAfter(firstDelay + FEED_IN_STAGGER * i);
     }
     form.UpdateSubBtnList();
 }

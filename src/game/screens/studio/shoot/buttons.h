@@ -110,8 +110,9 @@ int SelectedMainId(const GameForm& form);
 Ref<SButton> SelectedSubButton(const GameForm& form);
 // Whether the shoot has room for another talent, skill or sponsor. There is always room for art.
 bool HasRoomFor(int mainId);
-// Closes the open list and has the main buttons slide in again.
-void BringBackMainButtons(GameForm& form);
+// Closes the open list and has the main buttons slide in again, one after the other from `firstDelay` ticks on.
+// A button that is still showing its press is left to finish it.
+void BringBackMainButtons(GameForm& form, int firstDelay = 2);
 // Asks whether to remove all art, if there is any.
 bool AskToResetArt(GameForm& form);
 // One of the commands that remove or move art.
