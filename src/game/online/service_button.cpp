@@ -14,7 +14,7 @@ constexpr int PRESSED_TINT = Graphics::GetColorOfRGB(255, 255, 255, 128);
 
 }  // namespace
 
-void ServiceButton::Draw(Graphics& g, Seb& picture, int x, int y) const {
+void ServiceButton::Draw(Graphics& g, Seb& picture, Seb& area, int x, int y) const {
     const OriginScope absolute(g, 0, 0, false);
     {
         const bool pressed = GameView::GetInstance().CheckTouch(GameView::ID_DLGSEL, value);
@@ -23,7 +23,7 @@ void ServiceButton::Draw(Graphics& g, Seb& picture, int x, int y) const {
         const MatrixScope scaled(g, Matrix::Scale(scale, scale));
         picture.Draw(g, x, y, 0);
     }
-    const Sprite box = picture.GetSprite(0, 0);
+    const Sprite box = area.GetSprite(0, 0);
     GameView::AddTouch(g, GameView::ID_DLGSEL, x + box.X / 2, y + box.Y / 2, box.W / 2, box.H / 2, value);
 }
 

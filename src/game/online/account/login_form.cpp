@@ -65,7 +65,9 @@ String LoginForm::GetKey() {
 void LoginForm::SetKey() { Store().SetString(PREF_KEY, MakeDeviceKey()); }
 
 void LoginForm::DrawButton(Graphics& g, int x, int y) {
-    BUTTON.Draw(g, IsLogined() ? *Morvolib::GetLinked() : *Morvolib::GetUnlinked(), x, y);
+    // Linked or not, the button answers over the linked picture's area.
+    Seb& linked = *Morvolib::GetLinked();
+    BUTTON.Draw(g, IsLogined() ? linked : *Morvolib::GetUnlinked(), linked, x, y);
 }
 
 bool LoginForm::OnButtonTouchEvent(const TouchEvent& e) {

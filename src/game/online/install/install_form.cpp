@@ -174,9 +174,10 @@ void InstallForm::Draw(Graphics& g) {
     if (threadFrame_ == 1) formMan_->DrawAllForms();
     if (threadFrame_ <= 1) JThread::Sleep(HEAD_START_MS);
 
+    // A view larger than the design centres it; a smaller one keeps it at the top left.
+    const auto margin = [](int size) { return size > DESIGN_SIZE ? (size - DESIGN_SIZE) / 2 : 0; };
     const int offsetY = RefCast<GameForm>(formMan_->GetDownForm()) ? STUDIO_OFFSET_Y : 0;
-    const OriginScope centred(g, (view_->GetGameWidth() - DESIGN_SIZE) / 2,
-                              (view_->GetGameHeight() - DESIGN_SIZE) / 2 + offsetY, false);
+    const OriginScope centred(g, margin(view_->GetGameWidth()), margin(view_->GetGameHeight()) + offsetY, false);
     formMan_->DrawLoading(g, 128, Graphics::BLACK, u"Loading");
 }
 
