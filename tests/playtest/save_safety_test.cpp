@@ -60,6 +60,41 @@ protected:
     }
 };
 
+// Where a stored map keeps the model ids of its first cell, of the first ground under a cell and of its first building.
+struct ModelIdPlaces {
+    int cell = -1;
+    int ground = -1;
+    int building = -1;
+};
+
+int ReadShortAt(const Bytes& bytes, int at) { return static_cast<std::int16_t>(bytes[at] << 8 | bytes[at + 1]); }
+
+void WriteShortAt(Bytes& bytes, int at, int value) {
+    bytes[at] = static_cast<std::uint8_t>(value >> 8);
+    bytes[at + 1] = static_cast<std::uint8_t>(value);
+}
+
+// A map record: its id, frame, width and height, a sized presence bitmap, the present cells, then the buildings.
+ModelIdPlaces FindModelIds(const Bytes& map) {
+    constexpr int GRID_AT = 5;
+    constexpr int CELL_BYTES = 8;    // model, frame, building, parent column and row, ground count
+    constexpr int GROUND_BYTES = 8;  // model, frame, parent column and row
+    const int width = map[GRID_AT];
+    const int height = map[GRID_AT + 1];
+    const int bitmapAt = GRID_AT + 2 + 4;
+    int at = bitmapAt + (width * height + 7) / 8;
+    ModelIdPlaces places;
+    places.cell = at;
+    for (int bit = 0; bit < width * height; bit++) {
+        if (!(map[bitmapAt + bit / 8] & 1 << bit % 8)) continue;
+        const int grounds = map[at + CELL_BYTES - 1];
+        if (grounds > 0 && places.ground == -1) places.ground = at + CELL_BYTES;
+        at += CELL_BYTES + grounds * GROUND_BYTES;
+    }
+    if (ReadShortAt(map, at) > 0) places.building = at + 2;
+    return places;
+}
+
 int CountAsked(const char* variable, int usual) {
     const char* asked = std::getenv(variable);
     return asked ? std::stoi(asked) : usual;
@@ -100,6 +135,34 @@ TEST_F(SaveSafetyTest, ADamagedSaveLoadsOrIsRefusedAndHarmsNoOther) {
     player_.ContinueGame();
     EXPECT_EQ(Game().GetMoney(), money);
     player_.PlayTo(2, 8);
+}
+
+TEST_F(SaveSafetyTest, ASaveWhoseMapNamesAModelThatDoesNotExistIsRefused) {
+    AppData& game = Game();
+    int missing = 0;
+    while (game.chipModels_[missing]) ++missing;
+    const Bytes sound = ReadSave(SAVED);
+    Property save;
+    save.Load(sound);
+    const ModelIdPlaces places = FindModelIds(save.bins[SAVEB_MAP]);
+    ASSERT_NE(places.ground, -1);
+    ASSERT_NE(places.building, -1);
+    ASSERT_TRUE(game.chipModels_[ReadShortAt(save.bins[SAVEB_MAP], places.building)]);
+
+    for (const int place : {places.cell, places.ground, places.building}) {
+        for (const int model : {missing, game.chipModels_.Size()}) {
+            Property damaged;
+            damaged.Load(sound);
+            WriteShortAt(damaged.bins[SAVEB_MAP], place, model);
+            RecordStore::WriteRecord(RS_SYSTEM, AUTO_SAVED.GetRecord(), damaged.ToByteArray());
+            EXPECT_ANY_THROW(game.LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave))
+                << "model " << model << " at " << place;
+        }
+    }
+
+    game.LoadGame(SAVED.slot, SAVED.autoSave);
+    game.SaveGame();
+    EXPECT_TRUE(ReadSave(SAVED) == sound);
 }
 
 // A damaged save that loads plays on with no fault. SAVE_MUTATIONS_PLAYED=200 plays more of them.
