@@ -3,11 +3,14 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <vector>
 
 #include "game/screens/studio/game_form.h"
 #include "game/screens/title/title_form.h"
+#include "game/sim/maps/map.h"
+#include "game/sim/people/human.h"
 #include "game/state/save/save_box.h"
 #include "game/ui/form_manager.h"
 #include "playtest/played_game_test.h"
@@ -163,6 +166,27 @@ TEST_F(SaveSafetyTest, ASaveWhoseMapNamesAModelThatDoesNotExistIsRefused) {
     game.LoadGame(SAVED.slot, SAVED.autoSave);
     game.SaveGame();
     EXPECT_TRUE(ReadSave(SAVED) == sound);
+}
+
+// Each of these once loaded, and failed when the person was drawn or went on with what they were doing.
+TEST_F(SaveSafetyTest, ASaveWithAPersonWhoCannotBeDrawnOrGoOnIsRefused) {
+    const std::pair<const char*, std::function<void(Human&)>> spoilings[] = {
+        {"nobody known", [](Human& person) { person.characterIndex_ = Game().characters_.Size(); }},
+        {"facing nowhere", [](Human& person) { person.dir_ = 9; }},
+        {"head turned nowhere", [](Human& person) { person.headDir_ = -8'650'753; }},
+        {"in no known costume", [](Human& person) { person.overwriteBodyImgId_ = -64'257; }},
+        {"resting in no known way", [](Human& person) { person.AddCommandRest(318'767'104); }},
+        {"turning to nowhere", [](Human& person) { person.AddCommandRotate(-2); }},
+    };
+    for (const auto& [what, spoil] : spoilings) {
+        Game().LoadGame(SAVED.slot, SAVED.autoSave);
+        spoil(*Game().map_->allHumans_[0]);
+        Game().SaveGame(AUTO_SAVED.autoSave);
+        EXPECT_ANY_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave)) << what;
+    }
+    Game().LoadGame(SAVED.slot, SAVED.autoSave);
+    Game().SaveGame(AUTO_SAVED.autoSave);
+    EXPECT_NO_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave));
 }
 
 // A damaged save that loads plays on with no fault. SAVE_MUTATIONS_PLAYED=200 plays more of them.

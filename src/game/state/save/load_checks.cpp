@@ -1,7 +1,7 @@
 // What a game save says that nothing else checks, though the studio relies on it: the station's area is known, every
 // piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a known
-// state, and the sets kept with the programmes name real models, frames, people and pictures. A save that breaks any of
-// these is refused like any other damaged one.
+// state, every person on a map can be drawn, and the sets kept with the programmes name real models, frames, people and
+// pictures. A save that breaks any of these is refused like any other damaged one.
 
 #include "game/state/save/load_checks.h"
 
@@ -10,6 +10,7 @@
 #include "game/sim/maps/building.h"
 #include "game/sim/maps/footprint.h"
 #include "game/sim/maps/map.h"
+#include "game/sim/people/human.h"
 #include "game/sim/programmes/bangumi.h"
 #include "graphics/resource_manager.h"
 #include "graphics/seb.h"
@@ -45,7 +46,22 @@ void CheckCell(const Map& map, const MapChip& cell) {
     CheckFootprint(map, sim::Footprint(*model, cell.GetFrame(), cell.xi_, cell.yi_));
 }
 
-void CheckMap(const Map& map) {
+bool IsFacing(int dir) { return dir >= DIR_UP && dir <= DIR_LEFT; }
+
+// A person is drawn as their character, facing one of the four ways, with the head turned to one of them or following
+// the body, and in their own clothes or a costume from the body pictures.
+void CheckPerson(const AppData& game, const Human& person) {
+    const int chara = person.characterIndex_;
+    if (!IsIn(game.characters_, chara) || !game.characters_[chara]) Refuse(u"a person on a map is nobody known");
+    if (!IsFacing(person.dir_)) Refuse(u"a person on a map faces no known way");
+    if (person.headDir_ != -1 && !IsFacing(person.headDir_)) Refuse(u"a person on a map turns their head no known way");
+    const int costume = person.overwriteBodyImgId_;
+    if (game.resBody_ && costume != -1 && !IsIn(game.resBody_->img, costume)) {
+        Refuse(u"a person on a map wears no known costume");
+    }
+}
+
+void CheckMap(const AppData& game, const Map& map) {
     sim::ForEachCell(map, [&](const Ref<MapChip>& cell) { CheckCell(map, *cell); });
     for (const Ref<Building>& building : map.buildings_) {
         if (!building->model_) continue;
@@ -54,6 +70,7 @@ void CheckMap(const Map& map) {
         }
         CheckFootprint(map, sim::Footprint(*building->model_, building->frame_, building->xi_, building->yi_));
     }
+    for (const Ref<Human>& person : map.allHumans_) CheckPerson(game, *person);
 }
 
 // The people in the picture of a set.
@@ -102,8 +119,8 @@ void CheckSet(const AppData& game, const Bangumi& bangumi) {
 
 void CheckLoadedGame(const AppData& game) {
     if (!IsIn(game.areaData_, game.save_->ints[SAVEI_LAST_AREA])) Refuse(u"the station is in no known area");
-    if (game.map_) CheckMap(*game.map_);
-    if (game.mapS_) CheckMap(*game.mapS_);
+    if (game.map_) CheckMap(game, *game.map_);
+    if (game.mapS_) CheckMap(game, *game.mapS_);
     for (const Ref<Bangumi>& bangumi : game.bangumiList_) CheckSet(game, *bangumi);
     if (game.bangumi_) CheckSet(game, *game.bangumi_);
 }
