@@ -11,6 +11,7 @@
 #include "game/screens/title/title_form.h"
 #include "game/sim/maps/map.h"
 #include "game/sim/people/human.h"
+#include "game/sim/programmes/bangumi.h"
 #include "game/state/save/save_box.h"
 #include "game/ui/form_manager.h"
 #include "playtest/played_game_test.h"
@@ -187,6 +188,24 @@ TEST_F(SaveSafetyTest, ASaveWithAPersonWhoCannotBeDrawnOrGoOnIsRefused) {
     Game().LoadGame(SAVED.slot, SAVED.autoSave);
     Game().SaveGame(AUTO_SAVED.autoSave);
     EXPECT_NO_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave));
+}
+
+TEST_F(SaveSafetyTest, ASaveWithAProgrammeOfRecordsThatDoNotExistIsRefused) {
+    const std::pair<const char*, std::function<void(Bangumi&)>> spoilings[] = {
+        {"area", [](Bangumi& programme) { programme.area_ = 4'849'664; }},
+        {"genre", [](Bangumi& programme) { programme.genru_ = Game().genruData_.Size(); }},
+        {"theme", [](Bangumi& programme) { programme.theme_ = -41; }},
+        {"set", [](Bangumi& programme) { programme.setId_ = Game().setData_.Size(); }},
+        {"location", [](Bangumi& programme) { programme.rokehanId_ = -2; }},
+        {"viewer request", [](Bangumi& programme) { programme.youbouId_ = Game().youbouData_.Size(); }},
+    };
+    ASSERT_FALSE(Game().bangumiList_.IsEmpty());
+    for (const auto& [what, spoil] : spoilings) {
+        Game().LoadGame(SAVED.slot, SAVED.autoSave);
+        spoil(*Game().bangumiList_[0]);
+        Game().SaveGame(AUTO_SAVED.autoSave);
+        EXPECT_ANY_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave)) << what;
+    }
 }
 
 // A damaged save that loads plays on with no fault. SAVE_MUTATIONS_PLAYED=200 plays more of them.

@@ -1,7 +1,7 @@
 // What a game save says that nothing else checks, though the studio relies on it: the station's area is known, every
 // piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a known
-// state, every person on a map can be drawn, and the sets kept with the programmes name real models, frames, people and
-// pictures. A save that breaks any of these is refused like any other damaged one.
+// state, every person on a map can be drawn, the programmes name real records, and the sets kept with them name real
+// models, frames, people and pictures. A save that breaks any of these is refused like any other damaged one.
 
 #include "game/state/save/load_checks.h"
 
@@ -91,7 +91,22 @@ void CheckCast(const AppData& game, const Bangumi& bangumi) {
     }
 }
 
+template <class Record>
+bool IsRecordOrNone(const RecordTable<Record>& table, int id) {
+    return id == -1 || (IsIn(table, id) && table[id]);
+}
+
+// A programme names its area, genre, theme, set, location and viewer request by id, each -1 until it has one.
+void CheckRecords(const AppData& game, const Bangumi& bangumi) {
+    const bool known =
+        IsRecordOrNone(game.areaData_, bangumi.area_) && IsRecordOrNone(game.genruData_, bangumi.genru_) &&
+        IsRecordOrNone(game.themeData_, bangumi.theme_) && IsRecordOrNone(game.setData_, bangumi.setId_) &&
+        IsRecordOrNone(game.rokehanData_, bangumi.rokehanId_) && IsRecordOrNone(game.youbouData_, bangumi.youbouId_);
+    if (!known) Refuse(u"a programme names a record that does not exist");
+}
+
 void CheckSet(const AppData& game, const Bangumi& bangumi) {
+    CheckRecords(game, bangumi);
     if (bangumi.housouNum_ < 0) Refuse(u"a programme was broadcast fewer than no times");
     if (bangumi.chartIndex_ > bangumi.chartSale_.Size()) Refuse(u"a programme has more weeks than its chart");
     if (!IsIn(Bangumi::REGULAR_HOUSOU_HOUSHIN_BONUS_VALUE, bangumi.regularHousouHoushin_)) {
