@@ -190,6 +190,7 @@ TEST_F(SaveSafetyTest, ASaveWithAPersonWhoCannotBeDrawnOrGoOnIsRefused) {
     EXPECT_NO_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave));
 }
 
+// A programme and the points of its ratings chart name records by id; each of these once failed as it was drawn.
 TEST_F(SaveSafetyTest, ASaveWithAProgrammeOfRecordsThatDoNotExistIsRefused) {
     const std::pair<const char*, std::function<void(Bangumi&)>> spoilings[] = {
         {"area", [](Bangumi& programme) { programme.area_ = 4'849'664; }},
@@ -198,8 +199,12 @@ TEST_F(SaveSafetyTest, ASaveWithAProgrammeOfRecordsThatDoNotExistIsRefused) {
         {"set", [](Bangumi& programme) { programme.setId_ = Game().setData_.Size(); }},
         {"location", [](Bangumi& programme) { programme.rokehanId_ = -2; }},
         {"viewer request", [](Bangumi& programme) { programme.youbouId_ = Game().youbouData_.Size(); }},
+        {"guest on the chart", [](Bangumi& programme) { programme.chartScenario_[0].charaId_ = -41; }},
+        {"skill on the chart",
+         [](Bangumi& programme) { programme.chartScenario_[0] = ChartScenario(ChartScenario::TYPE_SKILL); }},
     };
     ASSERT_FALSE(Game().bangumiList_.IsEmpty());
+    ASSERT_FALSE(Game().bangumiList_[0]->chartScenario_.IsEmpty());
     for (const auto& [what, spoil] : spoilings) {
         Game().LoadGame(SAVED.slot, SAVED.autoSave);
         spoil(*Game().bangumiList_[0]);

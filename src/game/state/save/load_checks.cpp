@@ -1,7 +1,8 @@
 // What a game save says that nothing else checks, though the studio relies on it: the station's area is known, every
 // piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a known
-// state, every person on a map can be drawn, the programmes name real records, and the sets kept with them name real
-// models, frames, people and pictures. A save that breaks any of these is refused like any other damaged one.
+// state, every person on a map can be drawn, the programmes and their ratings charts name real records, and the sets
+// kept with them name real models, frames, people and pictures. A save that breaks any of these is refused like any
+// other damaged one.
 
 #include "game/state/save/load_checks.h"
 
@@ -12,6 +13,7 @@
 #include "game/sim/maps/map.h"
 #include "game/sim/people/human.h"
 #include "game/sim/programmes/bangumi.h"
+#include "game/sim/programmes/chart_scenario.h"
 #include "graphics/resource_manager.h"
 #include "graphics/seb.h"
 
@@ -105,8 +107,20 @@ void CheckRecords(const AppData& game, const Bangumi& bangumi) {
     if (!known) Refuse(u"a programme names a record that does not exist");
 }
 
+// A point of a ratings chart tells of the guest who came on or the skill that was used.
+void CheckChart(const AppData& game, const Bangumi& bangumi) {
+    for (const ChartScenario& point : bangumi.chartScenario_) {
+        const bool known = IsRecordOrNone(game.characters_, point.charaId_) &&
+                           IsRecordOrNone(game.skillData_, point.skillId_) &&
+                           (point.type_ != ChartScenario::TYPE_GUEST_TOUJYOU || point.charaId_ != -1) &&
+                           (point.type_ != ChartScenario::TYPE_SKILL || point.skillId_ != -1);
+        if (!known) Refuse(u"a ratings chart tells of someone or something unknown");
+    }
+}
+
 void CheckSet(const AppData& game, const Bangumi& bangumi) {
     CheckRecords(game, bangumi);
+    CheckChart(game, bangumi);
     if (bangumi.housouNum_ < 0) Refuse(u"a programme was broadcast fewer than no times");
     if (bangumi.chartIndex_ > bangumi.chartSale_.Size()) Refuse(u"a programme has more weeks than its chart");
     if (!IsIn(Bangumi::REGULAR_HOUSOU_HOUSHIN_BONUS_VALUE, bangumi.regularHousouHoushin_)) {
