@@ -213,6 +213,28 @@ TEST_F(SaveSafetyTest, ASaveWithAProgrammeOfRecordsThatDoNotExistIsRefused) {
     }
 }
 
+// Slots of the save and waiting scripts that name a record by id; each of these once failed as the game went on.
+TEST_F(SaveSafetyTest, ASaveThatNamesARecordThatDoesNotExistIsRefused) {
+    const std::pair<const char*, std::function<void(AppData&)>> spoilings[] = {
+        {"recruitment", [](AppData& game) { game.save_->ints[SAVEI_RECRUIT_ID] = -106; }},
+        {"last genre", [](AppData& game) { game.save_->ints[SAVEI_LAST_GENRU] = game.genruData_.Size(); }},
+        {"last theme", [](AppData& game) { game.save_->ints[SAVEI_LAST_THEME] = -2; }},
+        {"speaker", [](AppData& game) { game.save_->ints[SAVEI_TALK_CHARA] = game.characters_.Size(); }},
+        {"speaker of a waiting script",
+         [](AppData& game) {
+             game.save_->ints[SAVEI_TALK_CHARA] = 1'174'405'119;
+             game.ExecuteScript(MakeRef<Script>(Script{{SCR_DELAY, 5}, {SCR_MONEY, 1}}), true);
+             game.save_->ints[SAVEI_TALK_CHARA] = -1;
+         }},
+    };
+    for (const auto& [what, spoil] : spoilings) {
+        Game().LoadGame(SAVED.slot, SAVED.autoSave);
+        spoil(Game());
+        Game().SaveGame(AUTO_SAVED.autoSave);
+        EXPECT_ANY_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave)) << what;
+    }
+}
+
 // A damaged save that loads plays on with no fault. SAVE_MUTATIONS_PLAYED=200 plays more of them.
 TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
     const int wanted = CountAsked("SAVE_MUTATIONS_PLAYED", 12);
@@ -221,6 +243,7 @@ TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
     FormManager& forms = FormManager::GetInstance();
     std::vector<std::string> faults;
     int played = 0;
+    int refused = 0;
     for (int attempt = 0; played < wanted; ++attempt) {
         forms.ChangeCurrentForm(Game().frmTitle_);
         test_.RunUntil("the title", [] { return IsSettledOn("title"); });
@@ -229,6 +252,7 @@ TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
             Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave);
         } catch (const std::exception&) {
             Game().save_ = nullptr;  // as the title leaves it
+            ++refused;
             continue;
         }
         ++played;
@@ -241,7 +265,7 @@ TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
             faults.push_back("attempt " + std::to_string(attempt) + ": " + fault);
         }
     }
-    std::cout << played << " damaged saves played, " << faults.size() << " faults\n";
+    std::cout << played << " damaged saves played, " << refused << " refused, " << faults.size() << " faults\n";
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 

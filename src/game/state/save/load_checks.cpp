@@ -1,8 +1,8 @@
-// What a game save says that nothing else checks, though the studio relies on it: the station's area is known, every
-// piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a known
-// state, every person on a map can be drawn, the programmes and their ratings charts name real records, and the sets
-// kept with them name real models, frames, people and pictures. A save that breaks any of these is refused like any
-// other damaged one.
+// What a game save says that nothing else checks, though the studio relies on it: the station's area, the recruitment
+// under way, the last genre and theme and the speakers of talks and waiting scripts are known; every piece lies within
+// its map, every part of a piece names a cell that has it, every desk has its building and a known state, and every
+// person on a map can be drawn; the programmes and their ratings charts name real records, and the sets kept with them
+// name real models, frames, people and pictures. A save that breaks any of these is refused like any other damaged one.
 
 #include "game/state/save/load_checks.h"
 
@@ -14,6 +14,7 @@
 #include "game/sim/people/human.h"
 #include "game/sim/programmes/bangumi.h"
 #include "game/sim/programmes/chart_scenario.h"
+#include "game/state/delay_event.h"
 #include "graphics/resource_manager.h"
 #include "graphics/seb.h"
 
@@ -144,10 +145,26 @@ void CheckSet(const AppData& game, const Bangumi& bangumi) {
     }
 }
 
+// The save slots that hold the id of a record, and the speaker that each waiting script goes on with.
+void CheckNamedRecords(const AppData& game) {
+    const auto& slots = game.save_->ints;
+    const bool known = IsRecordOrNone(game.recruitData_, slots[SAVEI_RECRUIT_ID]) &&
+                       IsRecordOrNone(game.genruData_, slots[SAVEI_LAST_GENRU]) &&
+                       IsRecordOrNone(game.themeData_, slots[SAVEI_LAST_THEME]) &&
+                       IsRecordOrNone(game.characters_, slots[SAVEI_TALK_CHARA]);
+    if (!known) Refuse(u"the game names a record that does not exist");
+    for (const DelayEventList* waiting : {&game.delayEvents_, &game.delayEventsStudio_}) {
+        for (const Ref<DelayEvent>& event : *waiting) {
+            if (!IsRecordOrNone(game.characters_, event->chara_)) Refuse(u"a waiting script has no known speaker");
+        }
+    }
+}
+
 }  // namespace
 
 void CheckLoadedGame(const AppData& game) {
     if (!IsIn(game.areaData_, game.save_->ints[SAVEI_LAST_AREA])) Refuse(u"the station is in no known area");
+    CheckNamedRecords(game);
     if (game.map_) CheckMap(game, *game.map_);
     if (game.mapS_) CheckMap(game, *game.mapS_);
     for (const Ref<Bangumi>& bangumi : game.bangumiList_) CheckSet(game, *bangumi);
