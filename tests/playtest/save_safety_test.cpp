@@ -213,13 +213,15 @@ TEST_F(SaveSafetyTest, ASaveWithAProgrammeOfRecordsThatDoNotExistIsRefused) {
     }
 }
 
-// Slots of the save and waiting scripts that name a record by id; each of these once failed as the game went on.
+// Slots of the save, people's chairs and waiting scripts name records and pieces by number; each of these once failed
+// as the game went on.
 TEST_F(SaveSafetyTest, ASaveThatNamesARecordThatDoesNotExistIsRefused) {
     const std::pair<const char*, std::function<void(AppData&)>> spoilings[] = {
         {"recruitment", [](AppData& game) { game.save_->ints[SAVEI_RECRUIT_ID] = -106; }},
         {"last genre", [](AppData& game) { game.save_->ints[SAVEI_LAST_GENRU] = game.genruData_.Size(); }},
         {"last theme", [](AppData& game) { game.save_->ints[SAVEI_LAST_THEME] = -2; }},
         {"speaker", [](AppData& game) { game.save_->ints[SAVEI_TALK_CHARA] = game.characters_.Size(); }},
+        {"chair", [](AppData& game) { Character::GetStaffList()[0]->seatId_ = game.map_->seats_.Size(); }},
         {"speaker of a waiting script",
          [](AppData& game) {
              game.save_->ints[SAVEI_TALK_CHARA] = 1'174'405'119;

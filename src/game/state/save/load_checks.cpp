@@ -1,8 +1,9 @@
 // What a game save says that nothing else checks, though the studio relies on it: the station's area, the recruitment
-// under way, the last genre and theme and the speakers of talks and waiting scripts are known; every piece lies within
-// its map, every part of a piece names a cell that has it, every desk has its building and a known state, and every
-// person on a map can be drawn; the programmes and their ratings charts name real records, and the sets kept with them
-// name real models, frames, people and pictures. A save that breaks any of these is refused like any other damaged one.
+// under way, the last genre and theme, everyone's chair and the speakers of talks and waiting scripts are known; every
+// piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a known
+// state, and every person on a map can be drawn; the programmes and their ratings charts name real records, and the
+// sets kept with them name real models, frames, people and pictures. A save that breaks any of these is refused like
+// any other damaged one.
 
 #include "game/state/save/load_checks.h"
 
@@ -145,7 +146,8 @@ void CheckSet(const AppData& game, const Bangumi& bangumi) {
     }
 }
 
-// The save slots that hold the id of a record, and the speaker that each waiting script goes on with.
+// The save slots that hold the id of a record, the office chair of each person, and the speaker that each waiting
+// script goes on with.
 void CheckNamedRecords(const AppData& game) {
     const auto& slots = game.save_->ints;
     const bool known = IsRecordOrNone(game.recruitData_, slots[SAVEI_RECRUIT_ID]) &&
@@ -153,6 +155,9 @@ void CheckNamedRecords(const AppData& game) {
                        IsRecordOrNone(game.themeData_, slots[SAVEI_LAST_THEME]) &&
                        IsRecordOrNone(game.characters_, slots[SAVEI_TALK_CHARA]);
     if (!known) Refuse(u"the game names a record that does not exist");
+    for (const Character& person : game.characters_) {
+        if (person.seatId_ != -1 && !IsIn(game.map_->seats_, person.seatId_)) Refuse(u"someone sits on no chair");
+    }
     for (const DelayEventList* waiting : {&game.delayEvents_, &game.delayEventsStudio_}) {
         for (const Ref<DelayEvent>& event : *waiting) {
             if (!IsRecordOrNone(game.characters_, event->chara_)) Refuse(u"a waiting script has no known speaker");
