@@ -222,6 +222,7 @@ TEST_F(SaveSafetyTest, ASaveThatNamesARecordThatDoesNotExistIsRefused) {
         {"last theme", [](AppData& game) { game.save_->ints[SAVEI_LAST_THEME] = -2; }},
         {"speaker", [](AppData& game) { game.save_->ints[SAVEI_TALK_CHARA] = game.characters_.Size(); }},
         {"chair", [](AppData& game) { Character::GetStaffList()[0]->seatId_ = game.map_->seats_.Size(); }},
+        {"agency's friendship", [](AppData& game) { (*game.zimusyoData_.begin()).level_ = -1'862'270'975; }},
         {"speaker of a waiting script",
          [](AppData& game) {
              game.save_->ints[SAVEI_TALK_CHARA] = 1'174'405'119;

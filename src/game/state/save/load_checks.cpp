@@ -1,9 +1,9 @@
 // What a game save says that nothing else checks, though the studio relies on it: the station's area, the recruitment
-// under way, the last genre and theme, everyone's chair and the speakers of talks and waiting scripts are known; every
-// piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a known
-// state, and every person on a map can be drawn; the programmes and their ratings charts name real records, and the
-// sets kept with them name real models, frames, people and pictures. A save that breaks any of these is refused like
-// any other damaged one.
+// under way, the last genre and theme, everyone's chair, each agency's level of friendship and the speakers of talks
+// and waiting scripts are known; every piece lies within its map, every part of a piece names a cell that has it, every
+// desk has its building and a known state, and every person on a map can be drawn; the programmes and their ratings
+// charts name real records, and the sets kept with them name real models, frames, people and pictures. A save that
+// breaks any of these is refused like any other damaged one.
 
 #include "game/state/save/load_checks.h"
 
@@ -165,11 +165,20 @@ void CheckNamedRecords(const AppData& game) {
     }
 }
 
+// An agency's friendship is at one of its levels, whose experience the table gives.
+void CheckAgencies(const AppData& game) {
+    for (const ZimusyoData& agency : game.zimusyoData_) {
+        if (agency.level_ < 0 || agency.level_ > ZimusyoData::LEVEL_MAX)
+            Refuse(u"an agency's friendship is at no level");
+    }
+}
+
 }  // namespace
 
 void CheckLoadedGame(const AppData& game) {
     if (!IsIn(game.areaData_, game.save_->ints[SAVEI_LAST_AREA])) Refuse(u"the station is in no known area");
     CheckNamedRecords(game);
+    CheckAgencies(game);
     if (game.map_) CheckMap(game, *game.map_);
     if (game.mapS_) CheckMap(game, *game.mapS_);
     for (const Ref<Bangumi>& bangumi : game.bangumiList_) CheckSet(game, *bangumi);
