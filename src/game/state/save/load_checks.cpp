@@ -156,7 +156,8 @@ void CheckNamedRecords(const AppData& game) {
                        IsRecordOrNone(game.characters_, slots[SAVEI_TALK_CHARA]);
     if (!known) Refuse(u"the game names a record that does not exist");
     for (const Character& person : game.characters_) {
-        if (person.seatId_ != -1 && !IsIn(game.map_->seats_, person.seatId_)) Refuse(u"someone sits on no chair");
+        const bool seated = person.seatId_ == -1 || (game.map_ && IsIn(game.map_->seats_, person.seatId_));
+        if (!seated) Refuse(u"someone sits on no chair");
     }
     for (const DelayEventList* waiting : {&game.delayEvents_, &game.delayEventsStudio_}) {
         for (const Ref<DelayEvent>& event : *waiting) {
@@ -168,8 +169,9 @@ void CheckNamedRecords(const AppData& game) {
 // An agency's friendship is at one of its levels, whose experience the table gives.
 void CheckAgencies(const AppData& game) {
     for (const ZimusyoData& agency : game.zimusyoData_) {
-        if (agency.level_ < 0 || agency.level_ > ZimusyoData::LEVEL_MAX)
+        if (agency.level_ < 0 || agency.level_ > ZimusyoData::LEVEL_MAX) {
             Refuse(u"an agency's friendship is at no level");
+        }
     }
 }
 
