@@ -3,6 +3,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/services/folders.h"
+#include "desktop/services/framework_pack.h"
 #include "desktop/window/window.h"
 #include "game/application.h"
 
@@ -33,7 +34,7 @@ HostOptions OptionsFor(const Arguments& arguments) {
 void Play(const HostOptions& options) {
     const DataFolderLock lock(options.dataFolder);
     DesktopHost host(options);
-    host.GetEngine().Start(quendrast::CreateApplication());
+    host.GetEngine().Start(quendrast::CreateApplication(), [&] { RequireFrameworkPack(options.packFolder); });
     while (host.GetEngine().Step()) {
     }
 }

@@ -1,3 +1,5 @@
+#include <AL/alc.h>
+
 #include "desktop/audio/ogg_reader.h"
 #include "support/host_test.h"
 #include "support/tone.h"
@@ -51,7 +53,29 @@ TEST_P(AudioTest, ALoopEndsWithItsRoundAndAPauseHoldsIt) {
     EXPECT_FALSE(PlaysAfter(20));
 }
 
+// The game keeps its effects for the whole run, beyond the host; the card is let go all the same.
+TEST_P(AudioTest, TheSoundCardIsLetGoWhileAnEffectIsStillKept) {
+    source_->Play();
+    EXPECT_EQ(alcGetCurrentContext() != nullptr, GetParam());
+    audio_.reset();
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+    source_->SetVolume(0.5f);
+    source_ = nullptr;
+}
+
 INSTANTIATE_TEST_SUITE_P(Speaker, AudioTest, testing::Bool());
+
+class NoSoundCardTest : public HostTest {};
+
+TEST_F(NoSoundCardTest, TheGameSaysSoInOneLineOfItsOwnAndTheLibrariesSayNothing) {
+    setenv("ALSOFT_DRIVERS", "alsa", true);
+    setenv("ALSA_CARD", "no-such-card", true);
+    unsetenv("QUENDRAST_SOUND_LOG");
+    testing::internal::CaptureStderr();
+    desktop::DesktopAudio audio(host_.GetFiles(), host_.GetClock(), true);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quendrast: no sound card answered, so the game plays without sound\n");
+}
 
 TEST(OggTest, DecodesEverySampleAndRefusesOtherData) {
     const auto file = EncodeTone();

@@ -3,11 +3,15 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <vector>
 
 #include "game/screens/studio/game_form.h"
 #include "game/screens/title/title_form.h"
+#include "game/sim/maps/map.h"
+#include "game/sim/people/human.h"
+#include "game/sim/programmes/bangumi.h"
 #include "game/state/save/save_box.h"
 #include "game/ui/form_manager.h"
 #include "playtest/played_game_test.h"
@@ -60,6 +64,41 @@ protected:
     }
 };
 
+// Where a stored map keeps the model ids of its first cell, of the first ground under a cell and of its first building.
+struct ModelIdPlaces {
+    int cell = -1;
+    int ground = -1;
+    int building = -1;
+};
+
+int ReadShortAt(const Bytes& bytes, int at) { return static_cast<std::int16_t>(bytes[at] << 8 | bytes[at + 1]); }
+
+void WriteShortAt(Bytes& bytes, int at, int value) {
+    bytes[at] = static_cast<std::uint8_t>(value >> 8);
+    bytes[at + 1] = static_cast<std::uint8_t>(value);
+}
+
+// A map record: its id, frame, width and height, a sized presence bitmap, the present cells, then the buildings.
+ModelIdPlaces FindModelIds(const Bytes& map) {
+    constexpr int GRID_AT = 5;
+    constexpr int CELL_BYTES = 8;    // model, frame, building, parent column and row, ground count
+    constexpr int GROUND_BYTES = 8;  // model, frame, parent column and row
+    const int width = map[GRID_AT];
+    const int height = map[GRID_AT + 1];
+    const int bitmapAt = GRID_AT + 2 + 4;
+    int at = bitmapAt + (width * height + 7) / 8;
+    ModelIdPlaces places;
+    places.cell = at;
+    for (int bit = 0; bit < width * height; bit++) {
+        if (!(map[bitmapAt + bit / 8] & 1 << bit % 8)) continue;
+        const int grounds = map[at + CELL_BYTES - 1];
+        if (grounds > 0 && places.ground == -1) places.ground = at + CELL_BYTES;
+        at += CELL_BYTES + grounds * GROUND_BYTES;
+    }
+    if (ReadShortAt(map, at) > 0) places.building = at + 2;
+    return places;
+}
+
 int CountAsked(const char* variable, int usual) {
     const char* asked = std::getenv(variable);
     return asked ? std::stoi(asked) : usual;
@@ -102,6 +141,103 @@ TEST_F(SaveSafetyTest, ADamagedSaveLoadsOrIsRefusedAndHarmsNoOther) {
     player_.PlayTo(2, 8);
 }
 
+TEST_F(SaveSafetyTest, ASaveWhoseMapNamesAModelThatDoesNotExistIsRefused) {
+    AppData& game = Game();
+    int missing = 0;
+    while (game.chipModels_[missing]) ++missing;
+    const Bytes sound = ReadSave(SAVED);
+    Property save;
+    save.Load(sound);
+    const ModelIdPlaces places = FindModelIds(save.bins[SAVEB_MAP]);
+    ASSERT_NE(places.ground, -1);
+    ASSERT_NE(places.building, -1);
+    ASSERT_TRUE(game.chipModels_[ReadShortAt(save.bins[SAVEB_MAP], places.building)]);
+
+    for (const int place : {places.cell, places.ground, places.building}) {
+        for (const int model : {missing, game.chipModels_.Size()}) {
+            Property damaged;
+            damaged.Load(sound);
+            WriteShortAt(damaged.bins[SAVEB_MAP], place, model);
+            RecordStore::WriteRecord(RS_SYSTEM, AUTO_SAVED.GetRecord(), damaged.ToByteArray());
+            EXPECT_ANY_THROW(game.LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave))
+                << "model " << model << " at " << place;
+        }
+    }
+
+    game.LoadGame(SAVED.slot, SAVED.autoSave);
+    game.SaveGame();
+    EXPECT_TRUE(ReadSave(SAVED) == sound);
+}
+
+// Each of these once loaded, and failed when the person was drawn or went on with what they were doing.
+TEST_F(SaveSafetyTest, ASaveWithAPersonWhoCannotBeDrawnOrGoOnIsRefused) {
+    const std::pair<const char*, std::function<void(Human&)>> spoilings[] = {
+        {"nobody known", [](Human& person) { person.characterIndex_ = Game().characters_.Size(); }},
+        {"facing nowhere", [](Human& person) { person.dir_ = 9; }},
+        {"head turned nowhere", [](Human& person) { person.headDir_ = -8'650'753; }},
+        {"in no known costume", [](Human& person) { person.overwriteBodyImgId_ = -64'257; }},
+        {"resting in no known way", [](Human& person) { person.AddCommandRest(318'767'104); }},
+        {"turning to nowhere", [](Human& person) { person.AddCommandRotate(-2); }},
+    };
+    for (const auto& [what, spoil] : spoilings) {
+        Game().LoadGame(SAVED.slot, SAVED.autoSave);
+        spoil(*Game().map_->allHumans_[0]);
+        Game().SaveGame(AUTO_SAVED.autoSave);
+        EXPECT_ANY_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave)) << what;
+    }
+    Game().LoadGame(SAVED.slot, SAVED.autoSave);
+    Game().SaveGame(AUTO_SAVED.autoSave);
+    EXPECT_NO_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave));
+}
+
+// A programme and the points of its ratings chart name records by id; each of these once failed as it was drawn.
+TEST_F(SaveSafetyTest, ASaveWithAProgrammeOfRecordsThatDoNotExistIsRefused) {
+    const std::pair<const char*, std::function<void(Bangumi&)>> spoilings[] = {
+        {"area", [](Bangumi& programme) { programme.area_ = 4'849'664; }},
+        {"genre", [](Bangumi& programme) { programme.genru_ = Game().genruData_.Size(); }},
+        {"theme", [](Bangumi& programme) { programme.theme_ = -41; }},
+        {"set", [](Bangumi& programme) { programme.setId_ = Game().setData_.Size(); }},
+        {"location", [](Bangumi& programme) { programme.rokehanId_ = -2; }},
+        {"viewer request", [](Bangumi& programme) { programme.youbouId_ = Game().youbouData_.Size(); }},
+        {"guest on the chart", [](Bangumi& programme) { programme.chartScenario_[0].charaId_ = -41; }},
+        {"skill on the chart",
+         [](Bangumi& programme) { programme.chartScenario_[0] = ChartScenario(ChartScenario::TYPE_SKILL); }},
+    };
+    ASSERT_FALSE(Game().bangumiList_.IsEmpty());
+    ASSERT_FALSE(Game().bangumiList_[0]->chartScenario_.IsEmpty());
+    for (const auto& [what, spoil] : spoilings) {
+        Game().LoadGame(SAVED.slot, SAVED.autoSave);
+        spoil(*Game().bangumiList_[0]);
+        Game().SaveGame(AUTO_SAVED.autoSave);
+        EXPECT_ANY_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave)) << what;
+    }
+}
+
+// Slots of the save, people's chairs and waiting scripts name records and pieces by number; each of these once failed
+// as the game went on.
+TEST_F(SaveSafetyTest, ASaveThatNamesARecordThatDoesNotExistIsRefused) {
+    const std::pair<const char*, std::function<void(AppData&)>> spoilings[] = {
+        {"recruitment", [](AppData& game) { game.save_->ints[SAVEI_RECRUIT_ID] = -106; }},
+        {"last genre", [](AppData& game) { game.save_->ints[SAVEI_LAST_GENRU] = game.genruData_.Size(); }},
+        {"last theme", [](AppData& game) { game.save_->ints[SAVEI_LAST_THEME] = -2; }},
+        {"speaker", [](AppData& game) { game.save_->ints[SAVEI_TALK_CHARA] = game.characters_.Size(); }},
+        {"chair", [](AppData& game) { Character::GetStaffList()[0]->seatId_ = game.map_->seats_.Size(); }},
+        {"agency's friendship", [](AppData& game) { (*game.zimusyoData_.begin()).level_ = -1'862'270'975; }},
+        {"speaker of a waiting script",
+         [](AppData& game) {
+             game.save_->ints[SAVEI_TALK_CHARA] = 1'174'405'119;
+             game.ExecuteScript(MakeRef<Script>(Script{{SCR_DELAY, 5}, {SCR_MONEY, 1}}), true);
+             game.save_->ints[SAVEI_TALK_CHARA] = -1;
+         }},
+    };
+    for (const auto& [what, spoil] : spoilings) {
+        Game().LoadGame(SAVED.slot, SAVED.autoSave);
+        spoil(Game());
+        Game().SaveGame(AUTO_SAVED.autoSave);
+        EXPECT_ANY_THROW(Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave)) << what;
+    }
+}
+
 // A damaged save that loads plays on with no fault. SAVE_MUTATIONS_PLAYED=200 plays more of them.
 TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
     const int wanted = CountAsked("SAVE_MUTATIONS_PLAYED", 12);
@@ -110,6 +246,7 @@ TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
     FormManager& forms = FormManager::GetInstance();
     std::vector<std::string> faults;
     int played = 0;
+    int refused = 0;
     for (int attempt = 0; played < wanted; ++attempt) {
         forms.ChangeCurrentForm(Game().frmTitle_);
         test_.RunUntil("the title", [] { return IsSettledOn("title"); });
@@ -118,6 +255,7 @@ TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
             Game().LoadGame(AUTO_SAVED.slot, AUTO_SAVED.autoSave);
         } catch (const std::exception&) {
             Game().save_ = nullptr;  // as the title leaves it
+            ++refused;
             continue;
         }
         ++played;
@@ -130,7 +268,7 @@ TEST_F(SaveSafetyTest, ALoadedDamagedSavePlaysOnWithNoFault) {
             faults.push_back("attempt " + std::to_string(attempt) + ": " + fault);
         }
     }
-    std::cout << played << " damaged saves played, " << faults.size() << " faults\n";
+    std::cout << played << " damaged saves played, " << refused << " refused, " << faults.size() << " faults\n";
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 

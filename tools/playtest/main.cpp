@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "desktop/services/folders.h"
+#include "desktop/services/framework_pack.h"
 #include "game/application.h"
 #include "playtest/game_commands.h"
 #include "playtest/playtest.h"
@@ -71,7 +72,7 @@ void Play(const Options& options, const CommandTable& commands) {
                       .fixedLocale = options.locale});
     Playtest test(host, commands, std::cout, options.seed);
     WatchGame(test);
-    test.Run(quendrast::CreateApplication(), script);
+    test.Run(quendrast::CreateApplication(), script, [] { RequireFrameworkPack(GetInstalledPackFolder()); });
 }
 
 // A game started again hands a further restart back to the first process, with the rest of its script in this file,

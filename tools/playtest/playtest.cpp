@@ -68,14 +68,16 @@ Playtest::~Playtest() { host_.GetStage().SetPanelOperator(nullptr); }
 
 // ---- The script ----
 
-void Playtest::Run(std::shared_ptr<host::Application> application, const std::string& script) {
-    Start(std::move(application), script);
+void Playtest::Run(std::shared_ptr<host::Application> application, const std::string& script,
+                   const std::function<void()>& created) {
+    Start(std::move(application), script, created);
     Finish();
 }
 
-void Playtest::Start(std::shared_ptr<host::Application> application, const std::string& script) {
+void Playtest::Start(std::shared_ptr<host::Application> application, const std::string& script,
+                     const std::function<void()>& created) {
     lines_ = ParseScript(script);
-    host_.GetEngine().Start(std::move(application));
+    host_.GetEngine().Start(std::move(application), created);
     while (!dialogFailure_ && next_ < lines_.size()) RunNextLine();
 }
 

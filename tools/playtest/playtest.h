@@ -34,10 +34,13 @@ public:
     Playtest(morvo::desktop::DesktopHost& host, CommandTable commands, std::ostream& out, int seed);
     ~Playtest();
 
-    // Starts the application and runs the script. The `Failure` names the line.
-    void Run(std::shared_ptr<morvo::host::Application> application, const std::string& script);
+    // Starts the application and runs the script. The `Failure` names the line. `created` runs once the application
+    // has been created, before it starts; what it throws ends the run.
+    void Run(std::shared_ptr<morvo::host::Application> application, const std::string& script,
+             const std::function<void()>& created = nullptr);
     // The same in two halves, between which the game is still running.
-    void Start(std::shared_ptr<morvo::host::Application> application, const std::string& script);
+    void Start(std::shared_ptr<morvo::host::Application> application, const std::string& script,
+               const std::function<void()>& created = nullptr);
     void Finish();
 
     morvo::desktop::DesktopHost& GetHost() { return host_; }

@@ -86,6 +86,11 @@ private:
 DesktopAudio::DesktopAudio(host::Files& files, host::Clock& clock, bool audible)
     : files_(files), clock_(clock), speaker_(audible ? Speaker::Open() : nullptr) {}
 
+DesktopAudio::~DesktopAudio() {
+    Reset();
+    if (speaker_) speaker_->Close();
+}
+
 std::shared_ptr<host::AudioClip> DesktopAudio::LoadClip(StringView name) {
     auto file = files_.ReadAsset(Concat(name, u".ogg"));
     const auto seconds = file ? MeasureOggSeconds(*file) : std::nullopt;

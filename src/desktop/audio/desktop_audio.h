@@ -16,7 +16,8 @@ namespace morvo::desktop {
 class DesktopAudio : public host::Audio {
 public:
     DesktopAudio(host::Files& files, host::Clock& clock, bool audible);
-    ~DesktopAudio() override { Reset(); }
+    // The game's clips outlive the host, so the card is closed here rather than with its last buffer.
+    ~DesktopAudio() override;
 
     std::shared_ptr<host::AudioClip> LoadClip(std::u16string_view name) override;
     std::shared_ptr<host::AudioSource> CreateSource() override;

@@ -9,7 +9,8 @@ struct ALCcontext_struct;
 
 namespace morvo::desktop {
 
-// The sound card, through OpenAL. Its buffers and voices keep it open.
+// The sound card, through OpenAL. Its buffers and voices keep the object, and it keeps the card until it is closed;
+// what outlives that goes quiet.
 class Speaker {
 public:
     class Buffer {
@@ -19,6 +20,7 @@ public:
         Buffer(const Buffer&) = delete;
 
         unsigned GetName() const { return name_; }
+        bool IsOpen() const { return speaker_->IsOpen(); }
 
     private:
         std::shared_ptr<Speaker> speaker_;
@@ -45,7 +47,7 @@ public:
         unsigned name_ = 0;
     };
 
-    // Null when there is no sound card.
+    // Null when there is no sound card, which it then says once.
     static std::shared_ptr<Speaker> Open();
 
     Speaker();
@@ -53,6 +55,9 @@ public:
     Speaker(const Speaker&) = delete;
 
     void SetPaused(bool paused);
+    // Lets the card go, also while buffers and voices still live.
+    void Close();
+    bool IsOpen() const { return device_ != nullptr; }
 
 private:
     ALCdevice_struct* device_;

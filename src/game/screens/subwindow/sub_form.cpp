@@ -24,6 +24,13 @@ void GuardTouches(const SubForm& form) {
     }
 }
 
+// Going back to the title, or quitting, sweeps the studio screen away with every window above it. What those windows
+// still had to run belongs to the game that was left, and would otherwise open its next window over the title.
+bool IsGameLeft() {
+    const Ref<GameForm>& studio = Game().frmGame_;
+    return !studio || !studio->IsAlive();
+}
+
 int GetBottomFormId(const SubForm& form) { return form.formMan_->GetDownForm()->GetId(); }
 
 // The windows of the title screen keep to its picture, which is not centred.
@@ -166,7 +173,8 @@ bool SubForm::Finish() {
     MyFormBase::Finish();
     if (const Ref<Image> image = std::exchange(imgTmp_, nullptr)) image->Dispose();
     if (const auto finish = GetType().finish) finish(*this);
-    if (const Ref<DelayEvent> rest = std::exchange(delayEvent_, nullptr)) Game().ResumeEvent(*rest);
+    const Ref<DelayEvent> rest = std::exchange(delayEvent_, nullptr);
+    if (rest && !IsGameLeft()) Game().ResumeEvent(*rest);
     return true;
 }
 

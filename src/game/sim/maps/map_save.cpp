@@ -37,6 +37,15 @@ Bytes MakePresenceBitmap(const Map& map) {
     return bitmap;
 }
 
+// A stored model id must name a model of the table, or be -1 where the record allows none. One that names a model
+// no longer there would be written back as -1 and read again as the empty chip, so the save is refused.
+int KnownModelId(int id) {
+    if (id != -1 && !Game().chipModels_[id]) {
+        throw IllegalFileException(Concat(u"A saved map names chip model ", id, u", which does not exist"));
+    }
+    return id;
+}
+
 void ReadGrid(Map& map, SaveReader& in) {
     int width = 0;
     int height = 0;
@@ -74,12 +83,12 @@ void MapChip::Deserialize(InputStream& stream) {
     in.Byte(frame);
     in.Short(deserializeBuilding_);
     modelObj_ = {};
-    SetModelId(modelId, frame);
+    SetModelId(KnownModelId(modelId), frame);
     in.Byte(modelObj_.parentXi_, modelObj_.parentYi_);
 
     const auto readGround = [&](ModelObject& ground) {
         in.Short(modelId, ground.frame_, ground.parentXi_, ground.parentYi_);
-        ground.model_ = Game().chipModels_[modelId];
+        ground.model_ = Game().chipModels_[KnownModelId(modelId)];
     };
     in.List(usModelObj_, readGround, CountSize::Byte);
 }
@@ -106,7 +115,7 @@ void Building::Deserialize(InputStream& stream, VList<int>& buf) {
     int modelId = 0;
     in.Short(modelId);
     in.Byte(frame_);
-    SetModelId(modelId, frame_);
+    SetModelId(KnownModelId(modelId), frame_);
     TransferSite(in, *this);
     // The number of users is not stored; the model says how many there are.
     for (int slot = 0; slot < belongs_.Size(); slot++) buf.Add(StreamUtil::ReadShort(stream));

@@ -1,5 +1,6 @@
 // A person's save record. Balloons, jumps and sprites are not kept.
 
+#include "game/sim/people/behaviour.h"
 #include "game/sim/save_io.h"
 
 namespace quendrast {
@@ -15,9 +16,48 @@ struct Places {
     int home = -1;
 };
 
+// A field of a stored command that picks from a short list, and the values that it may take.
+struct CommandChoice {
+    int opcode;
+    int field;
+    int least;
+    int most;
+};
+
+constexpr int NO_FACING = -1;
+constexpr int NO_REST_CHOSEN = -1;
+
+constexpr CommandChoice COMMAND_CHOICES[] = {
+    {Human::SCR_ROTATE, 1, DIR_UP, DIR_LEFT},
+    {Human::SCR_REST, REST_KIND, NO_REST_CHOSEN, Human::RESTID_END - 1},
+    {Human::SCR_S_HEAD_DIR, HEAD_DIR, NO_FACING, DIR_LEFT},
+    {Human::SCR_S_WARAU, HEAD_DIR, NO_FACING, DIR_LEFT},
+    {Human::SCR_S_TALK, HEAD_DIR, NO_FACING, DIR_LEFT},
+    {Human::SCR_S_ODOROKU, HEAD_DIR, NO_FACING, DIR_LEFT},
+    {Human::SCR_S_FLIP, HEAD_DIR, NO_FACING, DIR_LEFT},
+    {Human::SCR_S_EAT, HEAD_DIR, NO_FACING, DIR_LEFT},
+    {Human::SCR_S_DRINK, HEAD_DIR, NO_FACING, DIR_LEFT},
+    {Human::SCR_S_BOXING_PUNCH, HEAD_DIR, NO_FACING, DIR_LEFT},
+    {Human::SCR_S_BOXING_GUARD, HEAD_DIR, NO_FACING, DIR_LEFT},
+};
+
+// A person who went on with such a command would face, rest or turn their head in a way that has no pose.
+void CheckChoices(const Command& command) {
+    for (const CommandChoice& choice : COMMAND_CHOICES) {
+        if (command.IsEmpty() || command[OPCODE] != choice.opcode) continue;
+        const bool known = command.HasIndex(choice.field) && command[choice.field] >= choice.least &&
+                           command[choice.field] <= choice.most;
+        if (!known)
+            throw IllegalFileException(Concat(u"A saved person has command ", choice.opcode, u" of no known kind"));
+    }
+}
+
 void TransferQueue(SaveWriter& out, const Human::CommandQueue& queue) { AppData::SerializeScripts(out.stream, queue); }
 
-void TransferQueue(SaveReader& in, Human::CommandQueue& queue) { queue = AppData::DeserializeScripts(in.stream); }
+void TransferQueue(SaveReader& in, Human::CommandQueue& queue) {
+    queue = AppData::DeserializeScripts(in.stream);
+    for (const Ref<Command>& command : queue) CheckChoices(*command);
+}
 
 void TransferScript(SaveWriter& out, const ScriptRef& script) { TransferRows(out, *script); }
 

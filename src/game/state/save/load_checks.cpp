@@ -1,7 +1,9 @@
-// What a game save says that nothing else checks, though the studio relies on it: the station's area is known, every
-// piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a known
-// state, and the sets kept with the programmes name real models, frames, people and pictures. A save that breaks any of
-// these is refused like any other damaged one.
+// What a game save says that nothing else checks, though the studio relies on it: the station's area, the recruitment
+// under way, the last genre and theme, everyone's chair, each agency's level of friendship and the speakers of talks
+// and waiting scripts are known; every piece lies within its map, every part of a piece names a cell that has it, every
+// desk has its building and a known state, and every person on a map can be drawn; the programmes and their ratings
+// charts name real records, and the sets kept with them name real models, frames, people and pictures. A save that
+// breaks any of these is refused like any other damaged one.
 
 #include "game/state/save/load_checks.h"
 
@@ -10,7 +12,10 @@
 #include "game/sim/maps/building.h"
 #include "game/sim/maps/footprint.h"
 #include "game/sim/maps/map.h"
+#include "game/sim/people/human.h"
 #include "game/sim/programmes/bangumi.h"
+#include "game/sim/programmes/chart_scenario.h"
+#include "game/state/delay_event.h"
 #include "graphics/resource_manager.h"
 #include "graphics/seb.h"
 
@@ -45,7 +50,22 @@ void CheckCell(const Map& map, const MapChip& cell) {
     CheckFootprint(map, sim::Footprint(*model, cell.GetFrame(), cell.xi_, cell.yi_));
 }
 
-void CheckMap(const Map& map) {
+bool IsFacing(int dir) { return dir >= DIR_UP && dir <= DIR_LEFT; }
+
+// A person is drawn as their character, facing one of the four ways, with the head turned to one of them or following
+// the body, and in their own clothes or a costume from the body pictures.
+void CheckPerson(const AppData& game, const Human& person) {
+    const int chara = person.characterIndex_;
+    if (!IsIn(game.characters_, chara) || !game.characters_[chara]) Refuse(u"a person on a map is nobody known");
+    if (!IsFacing(person.dir_)) Refuse(u"a person on a map faces no known way");
+    if (person.headDir_ != -1 && !IsFacing(person.headDir_)) Refuse(u"a person on a map turns their head no known way");
+    const int costume = person.overwriteBodyImgId_;
+    if (game.resBody_ && costume != -1 && !IsIn(game.resBody_->img, costume)) {
+        Refuse(u"a person on a map wears no known costume");
+    }
+}
+
+void CheckMap(const AppData& game, const Map& map) {
     sim::ForEachCell(map, [&](const Ref<MapChip>& cell) { CheckCell(map, *cell); });
     for (const Ref<Building>& building : map.buildings_) {
         if (!building->model_) continue;
@@ -54,6 +74,7 @@ void CheckMap(const Map& map) {
         }
         CheckFootprint(map, sim::Footprint(*building->model_, building->frame_, building->xi_, building->yi_));
     }
+    for (const Ref<Human>& person : map.allHumans_) CheckPerson(game, *person);
 }
 
 // The people in the picture of a set.
@@ -74,7 +95,34 @@ void CheckCast(const AppData& game, const Bangumi& bangumi) {
     }
 }
 
+template <class Record>
+bool IsRecordOrNone(const RecordTable<Record>& table, int id) {
+    return id == -1 || (IsIn(table, id) && table[id]);
+}
+
+// A programme names its area, genre, theme, set, location and viewer request by id, each -1 until it has one.
+void CheckRecords(const AppData& game, const Bangumi& bangumi) {
+    const bool known =
+        IsRecordOrNone(game.areaData_, bangumi.area_) && IsRecordOrNone(game.genruData_, bangumi.genru_) &&
+        IsRecordOrNone(game.themeData_, bangumi.theme_) && IsRecordOrNone(game.setData_, bangumi.setId_) &&
+        IsRecordOrNone(game.rokehanData_, bangumi.rokehanId_) && IsRecordOrNone(game.youbouData_, bangumi.youbouId_);
+    if (!known) Refuse(u"a programme names a record that does not exist");
+}
+
+// A point of a ratings chart tells of the guest who came on or the skill that was used.
+void CheckChart(const AppData& game, const Bangumi& bangumi) {
+    for (const ChartScenario& point : bangumi.chartScenario_) {
+        const bool known = IsRecordOrNone(game.characters_, point.charaId_) &&
+                           IsRecordOrNone(game.skillData_, point.skillId_) &&
+                           (point.type_ != ChartScenario::TYPE_GUEST_TOUJYOU || point.charaId_ != -1) &&
+                           (point.type_ != ChartScenario::TYPE_SKILL || point.skillId_ != -1);
+        if (!known) Refuse(u"a ratings chart tells of someone or something unknown");
+    }
+}
+
 void CheckSet(const AppData& game, const Bangumi& bangumi) {
+    CheckRecords(game, bangumi);
+    CheckChart(game, bangumi);
     if (bangumi.housouNum_ < 0) Refuse(u"a programme was broadcast fewer than no times");
     if (bangumi.chartIndex_ > bangumi.chartSale_.Size()) Refuse(u"a programme has more weeks than its chart");
     if (!IsIn(Bangumi::REGULAR_HOUSOU_HOUSHIN_BONUS_VALUE, bangumi.regularHousouHoushin_)) {
@@ -98,12 +146,43 @@ void CheckSet(const AppData& game, const Bangumi& bangumi) {
     }
 }
 
+// The save slots that hold the id of a record, the office chair of each person, and the speaker that each waiting
+// script goes on with.
+void CheckNamedRecords(const AppData& game) {
+    const auto& slots = game.save_->ints;
+    const bool known = IsRecordOrNone(game.recruitData_, slots[SAVEI_RECRUIT_ID]) &&
+                       IsRecordOrNone(game.genruData_, slots[SAVEI_LAST_GENRU]) &&
+                       IsRecordOrNone(game.themeData_, slots[SAVEI_LAST_THEME]) &&
+                       IsRecordOrNone(game.characters_, slots[SAVEI_TALK_CHARA]);
+    if (!known) Refuse(u"the game names a record that does not exist");
+    for (const Character& person : game.characters_) {
+        const bool seated = person.seatId_ == -1 || (game.map_ && IsIn(game.map_->seats_, person.seatId_));
+        if (!seated) Refuse(u"someone sits on no chair");
+    }
+    for (const DelayEventList* waiting : {&game.delayEvents_, &game.delayEventsStudio_}) {
+        for (const Ref<DelayEvent>& event : *waiting) {
+            if (!IsRecordOrNone(game.characters_, event->chara_)) Refuse(u"a waiting script has no known speaker");
+        }
+    }
+}
+
+// An agency's friendship is at one of its levels, whose experience the table gives.
+void CheckAgencies(const AppData& game) {
+    for (const ZimusyoData& agency : game.zimusyoData_) {
+        if (agency.level_ < 0 || agency.level_ > ZimusyoData::LEVEL_MAX) {
+            Refuse(u"an agency's friendship is at no level");
+        }
+    }
+}
+
 }  // namespace
 
 void CheckLoadedGame(const AppData& game) {
     if (!IsIn(game.areaData_, game.save_->ints[SAVEI_LAST_AREA])) Refuse(u"the station is in no known area");
-    if (game.map_) CheckMap(*game.map_);
-    if (game.mapS_) CheckMap(*game.mapS_);
+    CheckNamedRecords(game);
+    CheckAgencies(game);
+    if (game.map_) CheckMap(game, *game.map_);
+    if (game.mapS_) CheckMap(game, *game.mapS_);
     for (const Ref<Bangumi>& bangumi : game.bangumiList_) CheckSet(game, *bangumi);
     if (game.bangumi_) CheckSet(game, *game.bangumi_);
 }
