@@ -131,7 +131,11 @@ bool GraphicsFont::Draw(Graphics& g, const String& file, float x, float y, int w
 }
 
 void GraphicsFont::Create(const Ref<Data>& data, bool enforce) {
-    if (!Config::ENGINE_EDITOR || (Search(data->File, data->GetHashCode()) && !enforce)) return;
+    if (!Config::ENGINE_EDITOR) return;
+    if (Search(data->File, data->GetHashCode())) {
+        if (!enforce) return;
+        renderData_.erase(data->File);
+    }
     if (IApplication::GetInstance().GetScaleRatio() != GraphicsFontForm::SCALE * 100) {
         Log::Info(u"[GraphicsFont.Create] 画面の横幅を 480 にしてください。");
         return;

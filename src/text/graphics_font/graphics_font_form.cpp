@@ -28,7 +28,10 @@ void DrawRing(Graphics& g, const GraphicsFont::Data& data, int inner, int color)
     for (int third = 1; third <= 3; third++) {
         const float reach = inner + third / 3.0f;
         for (const float dx : {-reach, 0.0f, reach}) {
-            for (const float dy : {-reach, 0.0f, reach}) DrawWidened(g, data, dx, dy, color);
+            for (const float dy : {-reach, 0.0f, reach}) {
+                // The ring lies around the text, not under it.
+                if (dx != 0 || dy != 0) DrawWidened(g, data, dx, dy, color);
+            }
         }
     }
 }

@@ -21,7 +21,7 @@ void Language::CheckNewLanguage() {
     const int seen = PlayerPrefs::GetInt(PREF_LANG_NEW);
     const int count = state.systemPacks.Size();
     Log::Info(Concat(u"PlayerPrefs[PREF_LANG_NEW]    ", hasLooked ? u"Find" : u"Not"));
-    if (hasLooked) Log::Info(Concat(u"[CheckNewLanguage]    langs.Length(", count, u")    prev(", seen, u")"));
+    Log::Info(Concat(u"[CheckNewLanguage]    langs.Length(", count, u")    prev(", seen, u")"));
     state.newState = !hasLooked || seen < count ? LANGUAGENEW_STATE_DISP : LANGUAGENEW_STATE_NONE;
 }
 

@@ -1,6 +1,7 @@
 // Lists the packs that come with the application and decides which one the player gets.
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/config.h"
 #include "core/log.h"
@@ -54,10 +55,16 @@ void SortAndFilterPacks(LanguageState& state) {
     const auto settingsOf = [&](const SystemPack& pack) { return state.config.GetLanguageSettings(pack.code); };
     Array<SystemPack> all = std::exchange(state.systemPacks, {});
     std::ranges::stable_sort(all, std::greater(), [&](const SystemPack& pack) { return settingsOf(pack).priority_; });
-    for (const SystemPack& pack : all) {
+    const auto isDisabled = [&](const SystemPack& pack) {
         const LanguageSettings settings = settingsOf(pack);
-        const bool disabled = settings.Check(LanguageSettings::Disable) || IsSwitchedOffByBuild(settings.code_);
-        (disabled ? state.disabledPacks : state.systemPacks).Add(pack);
+        return settings.Check(LanguageSettings::Disable) || IsSwitchedOffByBuild(settings.code_);
+    };
+    // The disabled packs are taken out from the end of the list, so they stand in the opposite order.
+    for (const SystemPack& pack : all | std::views::reverse) {
+        if (isDisabled(pack)) state.disabledPacks.Add(pack);
+    }
+    for (const SystemPack& pack : all) {
+        if (!isDisabled(pack)) state.systemPacks.Add(pack);
     }
 }
 

@@ -52,8 +52,13 @@ struct LanguageSelectForm::Layout {
         } else if (twoColumns) {
             width = std::min(width, screen.Width - 2 * MARGIN);
         }
-        left = screen.Width / 2.0f - width / 2 * scale;
-        top = screen.Height / 2.0f - height / 2 * scale;
+        left = screen.Width / 2.0f - width / 2;
+        top = screen.Height / 2.0f - height / 2;
+        if (scale != 1) {
+            // The shrunk panel keeps its corner a little way in from where the full one would stand.
+            left += screen.Width / 2.0f * (1 - scale);
+            top += screen.Height / 2.0f * (1 - scale);
+        }
     }
 
     Rect GetCell(int index) const {
@@ -137,9 +142,10 @@ void LanguageSelectForm::DrawRow(Graphics& g, const Layout& layout, int index) c
     Seb& window = *Morvolib::GetWindow();
     if (index == index_)
         window.DrawHorizontalLayer(g, cell.X + 14, cell.Y + 4, cell.Width - 28, FRAME_MARKED_BUTTON, 0);
-    if (index != index_ || selected)
+    if (index != index_)
         window.DrawHorizontalLayer(g, cell.X + 16, cell.Y + 6, cell.Width - 32,
                                    selected ? FRAME_SELECTED_BUTTON : FRAME_BUTTON, 0);
+    if (selected) window.DrawHorizontalLayer(g, cell.X + 16, cell.Y + 6, cell.Width - 32, FRAME_SELECTED_BUTTON, 0);
     DrawLanguageTitle(g, langs_[index], cell, selected ? SELECTED_COLOR : TEXT_COLOR);
 }
 
