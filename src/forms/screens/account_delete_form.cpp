@@ -155,7 +155,8 @@ void AccountDeleteForm::Draw(Graphics& g) {
     DrawWindow(g, {left, top, WINDOW_W, WINDOW_H}, LT(TITLE_MESSAGE));
     textLay_.Draw(g, left + 4, top + 28);
 
-    if (page_ == PAGE_0_SELECT) DrawCode(g, left + 4, top + 4 + MESSAGE_H);
+    // Under the text's box, which grows only for a text that does not fit at the smallest size.
+    if (page_ == PAGE_0_SELECT) DrawCode(g, left + 4, top + 4 + ToInt(textLay_.GetRenderingHeightF()));
     if (page_ == PAGE_1_FOURCORNERS) return DrawLocks(g, left, top);
     if (page_ == PAGE_3_DELETE) return Morvolib::DrawConnectingAnim(g, false);
     const auto buttons = page_ == PAGE_4_EXIT ? Array<String>{LT(u"了解")} : Array<String>{LT(u"はい"), LT(u"いいえ")};

@@ -8,6 +8,7 @@
 #include "platform/social/game_service.h"
 #include "shell/canvas.h"
 #include "shell/dialog.h"
+#include "shell/iapplication.h"
 #include "shell/touch/surface_base.h"
 #include "shell/touch/touch_option.h"
 
@@ -33,6 +34,7 @@ constexpr FixedArray<const char16_t*, MENU_MAX> MENUS{u"Show Scores",       u"Lo
 constexpr const char16_t* SOFTLABEL_CANCEL = u"ｷｬﾝｾﾙ";
 constexpr int MENU_W = 152, ENTRIES_Y = 24, ENTRY_H = 28;
 constexpr int GLYPH_LEFT = 12, GLYPH_RIGHT = 14;
+constexpr int LOAD_POLL_MS = 50;
 
 bool NeedsLeaderboard(int menu) { return menu == MENU_LOAD_SCORE || menu == MENU_SEND_SCORE; }
 
@@ -79,7 +81,8 @@ bool SocialForm::Update() {
     if (state_ == STATE_MAINSELECT) {
         UpdateMenu();
     } else if (state_ == STATE_LEADERBOARD_RECV) {
-        AwaitScores();
+        // The cancel key does nothing: the load runs to its end.
+        if (TakeResultDialog()) ChangeState(STATE_MAINSELECT);
     } else if (IsPushSoftLabel(LABEL_BACK)) {
         ChangeState(STATE_MAINSELECT);
     }
@@ -110,7 +113,10 @@ void SocialForm::UpdateMenu() {
 void SocialForm::CarryOut() {
     switch (select_) {
         case MENU_SHOW_SCORES: return Leaderboard::Show();
-        case MENU_LOAD_SCORE: Leaderboard::StartRankingLoad(); return ChangeState(STATE_LEADERBOARD_RECV);
+        case MENU_LOAD_SCORE:
+            Leaderboard::StartRankingLoad();
+            ChangeState(STATE_LEADERBOARD_RECV);
+            return JThread(Ref<JRunnable>(Self<SocialForm>())).Start();
         case MENU_SHOW_ACHIEVEMENTS: return Achievement::Show();
         case MENU_LOAD_ACHIEVEMENTS: return Achievement::LoadAll();
         case MENU_UNLOCK_ACHIEVEMENT: return Achievement::Unlock(selectACV_, 100, true);
@@ -122,15 +128,33 @@ void SocialForm::CarryOut() {
     }
 }
 
-void SocialForm::AwaitScores() {
-    const int code = Leaderboard::IsEndRankingLoad();
-    Log::Info(Concat(u"SocialForm.Run(", code, u")"));
-    if (code == Leaderboard::RESULT_CONNECTING) return;
-    ChangeState(STATE_MAINSELECT);
+void SocialForm::Run() {
+    if (state_ != STATE_LEADERBOARD_RECV) return;
+    int code = Leaderboard::RESULT_CONNECTING;
+    for (;; JThread::Sleep(LOAD_POLL_MS)) {
+        code = Leaderboard::IsEndRankingLoad();
+        Log::Info(Concat(u"SocialForm.Run(", code, u")"));
+        if (code != Leaderboard::RESULT_CONNECTING) break;
+    }
+    const String message = DescribeLoad(code);
     Log::Info(u"SocialForm.Run(Push)");
-    const auto dialog = MakeRef<DialogForm>(Dialog::DIALOG_INFO, LT(u"メッセージ"), DescribeLoad(code));
-    dialog->SetDrawBG(false);
+    // A dialog lays its text out as it is made, and text is laid out on the UI thread.
+    const auto dialog = IApplication::RunOnUiThread([&] {
+        auto made = MakeRef<DialogForm>(Dialog::DIALOG_INFO, LT(u"メッセージ"), message);
+        made->SetDrawBG(false);
+        return made;
+    });
+    {
+        std::lock_guard guard(dialogLock_);
+        dialogForm_ = dialog;
+    }
+    // The stack takes the push over to the UI thread.
     Push(dialog);
+}
+
+Ref<DialogForm> SocialForm::TakeResultDialog() {
+    std::lock_guard guard(dialogLock_);
+    return std::exchange(dialogForm_, nullptr);
 }
 
 String SocialForm::GetMenuStringID(int menu) const {

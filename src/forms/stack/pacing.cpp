@@ -6,6 +6,7 @@
 #include "forms/form_manager_base.h"
 #include "platform/morvo_plugin.h"
 #include "shell/canvas.h"
+#include "shell/touch/surface_manager_base.h"
 
 namespace morvo {
 namespace {
@@ -48,6 +49,7 @@ int FormManagerBase::CountUpdates(const FormBase& form) {
 
 void FormManagerBase::OnUpdated() {
     if (std::exchange(softlabel_, true)) Canvas::GetInstance().UpdateSoftLabel();
+    Canvas::GetInstance().BackLight(true);
     if (const std::int64_t now = JSystem::CurrentTimeMillis(); now - profilerTime_ >= SECOND_MS) {
         Profiler::SecondUpdate();
         profilerTime_ = now;
@@ -64,7 +66,14 @@ void FormManagerBase::PaceFrame() {
         return elapsed < 0 ? frameMs : elapsed;
     };
     if (manualFpsControl_ || MorvoPlugin::GetEngineVarsion() < FIRST_PACING_ENGINE) {
-        while (sinceLastFrame() < frameMs) JThread::Sleep(1);
+        // As close to the frame's end as the clock allows; the wait simply ends if the thread is stopped.
+        try {
+            while (sinceLastFrame() < frameMs) {
+                JThread::Sleep(0);
+                if (const auto surfaces = Canvas::GetInstance().GetSurfaceManager()) surfaces->CheckScreenRotation();
+            }
+        } catch (const std::exception&) {
+        }
     }
     const std::int64_t elapsed = sinceLastFrame();
     oldTime_ = JSystem::CurrentTimeMillis();
