@@ -147,6 +147,34 @@ TEST_F(ApplicationTest, ARefusedPermissionIsNotPromptedForAgain) {
     EXPECT_EQ(device->dialogs.size(), 2u);
 }
 
+class AdvertisingDevice : public ScriptedPlugin {
+public:
+    int CheckAdvertisingId() override {
+        if (states.empty()) return 0;
+        const int state = states.front();
+        states.pop_front();
+        return state;
+    }
+    Text GetAdvertisingId() override { return u"ad-7"; }
+
+    std::deque<int> states;
+};
+
+TEST_F(ApplicationTest, TheAdvertisingIdIsReadOnlyOnceItsFetchAnswersZeroOrOne) {
+    const auto device = std::make_shared<AdvertisingDevice>();
+    device->states = {-1, 2, 3, 1, -1};
+    host_.SetPlugin(device);
+    Config::USE_ADVERTISING_ID = true;
+    Start(app_);
+    ASSERT_TRUE(RunUntil([&] { return device->states.size() == 2; }));
+    EXPECT_EQ(app_->GetAdvertisingId(), u"");  // still being fetched
+    ASSERT_TRUE(RunUntil([&] { return device->states.size() == 1; }));
+    EXPECT_EQ(app_->GetAdvertisingId(), u"ad-7");
+    RunFrames(3);
+    EXPECT_EQ(device->states.size(), 1u);  // asked no more
+    Config::USE_ADVERTISING_ID = false;
+}
+
 class IosFolderTest : public ShellTest {
 protected:
     void BootWithMarker(const std::string& marker) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/base.h"
+#include "core/config.h"
+#include "core/geometry/point.h"
 
 namespace morvo {
 
@@ -10,12 +12,18 @@ class Graphics;
 class XboxManager {
 public:
     static void Create() {}
-    static void Initialize() {}
+    static void Initialize() { initialized_ = true; }
     static void Update() {}
-    static void Finish() {}
+    static void Finish() {
+        if (!Config::ENGINE_EDITOR) stopExecution_ = true;
+    }
     static void DrawGamerTag(Graphics& /*g*/) {}
+    static void DrawGamerTag(Graphics& /*g*/, Point /*offset*/) {}
     // Blocks until the dialog has closed, so not for the UI thread.
     static void ShowErrorDialog(const String& title, int code);
+
+    static inline bool initialized_ = false;
+    static inline bool stopExecution_ = false;  // the console's job thread is told to end
 };
 
 // A desktop store's client, which is never running.
@@ -23,6 +31,9 @@ class SteamManager {
 public:
     static bool IsInitialized() { return false; }
 };
+
+// A phone's device facts; this platform asks none of them.
+class DeviceUtil {};
 
 // Saves left by an older build for another phone; there are none here.
 class RecordUtil {

@@ -25,8 +25,10 @@ constexpr int BOOT_ERROR_MS = 3000;
 constexpr int DISPLAY_METRICS_MS = 1000;
 // A system bar that goes away at the start does so within these frames.
 constexpr int SETTLING_FRAMES = 20;
-constexpr int ADVERTISING_ID_PENDING = 2;
 constexpr int TRANSLATE_KEY = 'q';
+
+// The fetch answers 0 or 1 once the id can be read; any other answer means that it still runs.
+bool IsAdvertisingIdReady(int state) { return state == 0 || state == 1; }
 
 }  // namespace
 
@@ -76,7 +78,7 @@ void IApplication::WatchScreenHeight() {
 }
 
 void IApplication::PollAdvertisingId() {
-    if (splash_ || !updateAdvertisingId_ || MorvoPlugin::CheckAdvertisingId() >= ADVERTISING_ID_PENDING) return;
+    if (splash_ || !updateAdvertisingId_ || !IsAdvertisingIdReady(MorvoPlugin::CheckAdvertisingId())) return;
     advertisingId_ = MorvoPlugin::GetAdvertisingId();
     updateAdvertisingId_ = false;
 }
