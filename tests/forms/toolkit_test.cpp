@@ -164,6 +164,18 @@ TEST_F(ToolkitTest, AStoredTaskTreeGoesOnWhereItWas) {
     EXPECT_TRUE(restored.IsEmpty());
 }
 
+TEST_F(ToolkitTest, ATaskThatStartsItsTimeLineAgainHasNotFinishedItsPhases) {
+    Array<bool> finished;
+    TaskController tasks([&](TaskController&, Task& task, bool&) {
+        task.FrameChecker.Check(1);
+        if (task.Frame == 1) task.Frame = -1;
+        finished.Add(task.FrameChecker.IsFinished());
+    });
+    tasks.Add(MakeRef<Task>(Id(1), Array<int>{}));
+    for (int frame = 0; frame < 3; frame++) tasks.Update();
+    EXPECT_EQ(finished, (Array<bool>{false, false, false}));
+}
+
 struct Crate : IBspObject {
     std::optional<RectF> GetBspRect() const override { return place; }
     RectF place{1, 1, 20, 20};
