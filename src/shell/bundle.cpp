@@ -22,9 +22,16 @@ Bundle::Bundle(const String& data) {
 int Bundle::GetBundleString(const String& src, int index, String& result) {
     result.clear();
     const int end = Length(src);
-    while (index < end && IsSeparator(src.at(index))) index++;
+    const auto skipSeparators = [&] {
+        while (index < end && IsSeparator(src.at(index))) index++;
+    };
+    skipSeparators();
     const bool quoted = index < end && src.at(index) == u'"';
-    if (quoted) index++;
+    // Separators before the first character are skipped inside the quotes too.
+    if (quoted) {
+        index++;
+        skipSeparators();
+    }
 
     while (index < end) {
         const char16_t c = src.at(index++);

@@ -72,6 +72,28 @@ TEST_F(ToolkitTest, AServiceTakesItsValuesFromItsAssetWhenItStarts) {
     EXPECT_EQ(Dimmer::GetInstance()->applied, 1000.5f);
 }
 
+struct MorvoFaderInterface : InterfaceBase<MorvoFaderInterface> {
+    int GetSpeed() const { return speed; }
+    void SetSpeed(int value) { speed = value; }
+    int speed_ = 0, speed = 0;
+    float gain_ = 0.5f;
+};
+
+// Values marked for creation reach their properties as the service is made, before any frame; a figure with an
+// exponent is refused like any other unreadable value.
+TEST_F(ToolkitTest, AServiceTakesItsCreationValuesAtOnce) {
+    using Fader = MorvoFaderInterface;
+    TypeBuilder<Fader>(u"Stage", u"framework.MorvoFaderInterface")
+        .Field(u"speed_", &Fader::speed_, reflection::Access::NonPublic, MorvoFrameworkFieldAttribute{.OnCreate = true})
+        .Field(u"gain_", &Fader::gain_, reflection::Access::NonPublic)
+        .Property(u"Speed", &Fader::GetSpeed, &Fader::SetSpeed);
+    WriteAsset(u"SerializedObjects/MorvoFaderInterface", "speed_ = 7\ngain_ = 1e3\n");
+    Boot();
+    Fader::Instantiate();
+    EXPECT_EQ(Fader::GetInstance()->speed, 7);
+    EXPECT_EQ(Fader::GetInstance()->gain_, 0.5f);
+}
+
 template <int>
 struct ModuleApp : FormApp {
     ModuleApp() { forms_.Push(MakeRef<Easel>()); }
@@ -140,6 +162,18 @@ TEST_F(ToolkitTest, AStoredTaskTreeGoesOnWhereItWas) {
     restored.Update();
     EXPECT_EQ(steps, u"234");
     EXPECT_TRUE(restored.IsEmpty());
+}
+
+TEST_F(ToolkitTest, ATaskThatStartsItsTimeLineAgainHasNotFinishedItsPhases) {
+    Array<bool> finished;
+    TaskController tasks([&](TaskController&, Task& task, bool&) {
+        task.FrameChecker.Check(1);
+        if (task.Frame == 1) task.Frame = -1;
+        finished.Add(task.FrameChecker.IsFinished());
+    });
+    tasks.Add(MakeRef<Task>(Id(1), Array<int>{}));
+    for (int frame = 0; frame < 3; frame++) tasks.Update();
+    EXPECT_EQ(finished, (Array<bool>{false, false, false}));
 }
 
 struct Crate : IBspObject {
@@ -236,6 +270,22 @@ TEST_F(ToolkitTest, TheShellsOwnDialogAnswersWithTheFocusedButton) {
     for (const int key : {host::key::LEFT, host::key::LEFT, host::key::RETURN}) PressKey(key);
     EXPECT_TRUE(app.IsEndGUI());
     EXPECT_EQ(app.GetGUI_Result(), Dialog::BUTTON_YES);
+}
+
+// The window takes one arrow a pass, right before left, so of two pressed together the left one has the last word.
+TEST_F(ToolkitTest, TheShellsOwnTextEntryTakesRightBeforeLeft) {
+    Boot();
+    Config::GUI_INPUTPANEL = true;
+    IApplication& app = IApplication::GetInstance();
+    app.StartGUI_Input(u"Name", u"Ann", 0, u"OK", u"Cancel");
+    PressKey(host::key::DOWN);
+    for (const bool down : {true, false}) {
+        for (const int key : {host::key::LEFT, host::key::RIGHT}) Post(desktop::KeyEvent{key, down});
+        RunFrames(2);
+    }
+    PressKey(host::key::RETURN);
+    EXPECT_TRUE(app.IsEndGUI());
+    EXPECT_EQ(app.GetGUI_Result(), Dialog::BUTTON_CANCEL);
 }
 
 TEST_F(ToolkitTest, TheShellsOwnQuestionsOpenOnTheAnswerThatKeepsWhatIsAtStake) {

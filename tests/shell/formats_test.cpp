@@ -12,10 +12,11 @@ namespace morvo::test {
 namespace {
 
 TEST(Bundle, ReadsPlainQuotedAndEmptyValues) {
-    const Bundle bundle(uR"(, n = 12, empty="", text="a, \"b\" \\" last)");
+    const Bundle bundle(uR"(, n = 12, empty="", text="a, \"b\" \\" padded=" , x y" last)");
     EXPECT_EQ(bundle.GetInt(u"n"), 12);
     EXPECT_EQ(bundle.GetString(u"empty"), u"");
     EXPECT_EQ(bundle.GetString(u"text"), uR"(a, "b" \)");
+    EXPECT_EQ(bundle.GetString(u"padded"), u"x y");
     EXPECT_EQ(bundle.GetString(u"last"), u"");
     EXPECT_EQ(bundle.GetLong(u"text", 7), 7);
     EXPECT_THROW(bundle.GetInt(u"missing"), Exception);

@@ -155,10 +155,12 @@ private:
         const bool onButton = focus_ != ON_TEXT_FIELD;
         if (canvas.CheckKeyPulse(KEY_UP)) {
             focus_ = ON_TEXT_FIELD;
-        } else if (canvas.CheckKeyPulse(KEY_DOWN) || (onButton && canvas.CheckKeyPulse(KEY_LEFT))) {
+        } else if (canvas.CheckKeyPulse(KEY_DOWN)) {
             focus_ = ON_CANCEL;
         } else if (onButton && canvas.CheckKeyPulse(KEY_RIGHT)) {
             focus_ = ON_OK;
+        } else if (onButton && canvas.CheckKeyPulse(KEY_LEFT)) {
+            focus_ = ON_CANCEL;
         } else if (canvas.CheckKeyPulse(KEY_SELECT)) {
             return buttons_[onButton ? focus_ : ON_OK].result;
         } else if (IsBackPressed(canvas)) {

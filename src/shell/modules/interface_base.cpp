@@ -24,7 +24,15 @@ Number ParseNumber(StringView text) {
     std::string digits = ToUtf8(text.substr(text.starts_with(u'+')));
     if (std::is_floating_point_v<Number>) std::erase(digits, ',');
     Number number{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const char* const last = digits.data() + digits.size();
+    // Plain figures only: a float written with an exponent is no number here.
+    const auto [end, error] = [&] {
+        if constexpr (std::is_floating_point_v<Number>) {
+            return std::from_chars(digits.data(), last, number, std::chars_format::fixed);
+        } else {
+            return std::from_chars(digits.data(), last, number);
+        }
+    }();
     if (error != std::errc() || *end != '\0') throw FormatException(Concat(text, u" is no number"));
     return number;
 }
@@ -68,9 +76,10 @@ String PropertyNameOf(StringView field) {
     return Concat(scan::ToUpper(field.substr(0, 1)), field.substr(1));
 }
 
-// The host starts it with the next frame.
+// The host creates it at once and starts it with the next frame.
 void Attach(host::Object& object, const Ref<HostService>& service) {
     object.behaviours.push_back(service);
+    service->OnCreate();
     host::Get().GetEngine().StartRoutine([service, due = false]() mutable {
         if (due) service->HostStart();
         return !std::exchange(due, true);

@@ -22,8 +22,9 @@ Ref<Task::Option> ReadOption(InputStream& stream) {
 
 }  // namespace
 
-void TaskFrameChecker::Init(int taskFrame) {
+void TaskFrameChecker::Init(const int& taskFrame) {
     taskFrame_ = taskFrame;
+    liveFrame_ = &taskFrame;
     Length = 0;
 }
 

@@ -10,19 +10,22 @@ namespace morvo {
 // Cuts a task's time line into phases. A step function asks for them in order, and acts in the one that answers true.
 class TaskFrameChecker {
 public:
-    void Init(int taskFrame);
+    // Set up before each step of the task whose frame this is.
+    void Init(const int& taskFrame);
     // Whether the task is within the next `length` frames.
     bool Check(int length) { return End(length) && (length == 0 || Frame < length); }
     // Whether it has reached them. For both, a length of 0 means exactly their first frame.
     bool End(int length);
-    bool IsFinished() const { return taskFrame_ >= Length; }
+    // Whether the task's time line, as it stands now, has passed all the phases so far.
+    bool IsFinished() const { return liveFrame_ && *liveFrame_ >= Length; }
     operator int() const { return Frame; }
 
     int Frame = 0;   // within the phase that was asked for last
     int Length = 0;  // of the phases so far
 
 private:
-    int taskFrame_ = 0;
+    int taskFrame_ = 0;               // when the step began
+    const int* liveFrame_ = nullptr;  // which the step may rewrite
 };
 
 // One link in a chain of work that advances once a frame. Its child chains run side by side, before it.
