@@ -37,17 +37,17 @@ std::int64_t AppData::GetMoney() const { return save_->lngs[SAVEL_MONEY]; }
 std::int64_t AppData::AddMoney(std::int64_t add, int report) {
     if (report != REPORT_NONE) AddReport(REPORTTYPE_IN, report, static_cast<int>(add));
     save_->lngs[SAVEL_MONEY] = ClampMoney(__int128{GetMoney()} + add);
-    save_->lngs[SAVEL_YEAR_PROFIT] += add;
     if (save_->ints[SAVEI_ENDING] == 0) RecordMoneyHighScore();
     RefreshIfCovered(frmGame_);
+    save_->lngs[SAVEL_YEAR_PROFIT] += add;
     return GetMoney();
 }
 
 std::int64_t AppData::SubMoney(std::int64_t sub, int report) {
     if (report != REPORT_NONE) AddReport(REPORTTYPE_OUT, report, static_cast<int>(sub));
     save_->lngs[SAVEL_MONEY] = ClampMoney(__int128{GetMoney()} - sub);
-    save_->lngs[SAVEL_YEAR_PROFIT] -= sub;
     RefreshIfCovered(frmGame_);
+    save_->lngs[SAVEL_YEAR_PROFIT] -= sub;
     return GetMoney();
 }
 
