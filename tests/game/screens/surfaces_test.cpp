@@ -1,8 +1,11 @@
+#include "core/jsystem.h"
 #include "game/game_test.h"
 #include "game/screens/surfaces/game_banner.h"
 #include "game/screens/surfaces/game_pad.h"
 #include "game/screens/surfaces/game_view.h"
 #include "game/screens/surfaces/touch_effect.h"
+#include "game/screens/title/sp_form.h"
+#include "game/screens/title/title_form.h"
 #include "game/ui/my_form_base.h"
 #include "shell/canvas.h"
 
@@ -160,6 +163,19 @@ TEST_F(SurfacesTest, SliderFollowsTheFingerAndValuesAreSigned) {
     EXPECT_EQ(Value(GameView::VALUE_BGM_VOLUME), 4);
     TapAt(60, 210);
     EXPECT_EQ(Value(GameView::VALUE_VALUE1), -3);
+}
+
+// The left soft key of the pad, in the default window.
+TEST_F(SurfacesTest, HoldingTheSiteKeyOpensSupportOnceTheTitleIsOnTop) {
+    form_->SetSoftLabel(SOFT_SITE, SOFT_NONE);
+    RunFrames(2);
+    Point(desktop::PointerEvent::DOWN, 30, 330);
+    const std::int64_t pressed = JSystem::CurrentTimeMillis();
+    RunUntil([&] { return JSystem::CurrentTimeMillis() - pressed > 5500; });
+    EXPECT_FALSE(Top<SpForm>());
+
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_, false);
+    EXPECT_TRUE(RunUntil([] { return Top<SpForm>() != nullptr; }, 200));
 }
 
 }  // namespace

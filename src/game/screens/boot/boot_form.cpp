@@ -172,13 +172,12 @@ void BootForm::Init2() {
     error_.clear();
     dialog_ = nullptr;
     ChangeState(STATE_BOOT);
+    th_ = JThread(Ref<JRunnable>(Self<BootForm>()));
+    th_.Start();
 
     app_->SetOrientation(apdat_->sysSave_->ints[SYSSAVEI_SCREEN_ORIENTATION]);
     IApplication::SetScreenLimit(true);
     Trophy::StartAchievementSystem({u"MORVOKUN", u"ENDING", u"GRANDPRIX", u"REVIEW", u"RANKING", u"PROGRAM"});
-
-    th_ = JThread(Ref<JRunnable>(Self<BootForm>()));
-    th_.Start();
 }
 
 void BootForm::ChangeState(int state) {

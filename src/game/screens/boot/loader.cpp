@@ -229,9 +229,10 @@ void BootForm::LoadBanks() {
 }
 
 void BootForm::LoadData() {
-    DataReader data(RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS), loadCnt_);
+    const Bytes archive = RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS);
     loadCnt_++;
     RecordStore::SetListener(MakeRef<RecordStoreResume>());
+    DataReader data(archive, loadCnt_);
     LoadTexts(*apdat_, data);
     LoadTables(*apdat_, data);
 }

@@ -121,8 +121,8 @@ private:
     void DrawVersion(Graphics& g) const;
 
     // Touches (game_pad/touch.cpp)
-    // Follows a press by the time at which it began; true once it has lasted for `millis`.
-    bool IsLongPress(const TouchEvent& e, std::int64_t& begin, int millis) const;
+    // Follows a press by the time at which it began; true once it has lasted for `millis` while `answers` holds.
+    bool IsLongPress(const TouchEvent& e, std::int64_t& begin, int millis, bool answers = true) const;
     void OnDebugButton(const TouchEvent& e);
     void OnPadSwitch(const TouchEvent& e);
     void AddButtonEffect(const Ref<TouchComponent>& area);

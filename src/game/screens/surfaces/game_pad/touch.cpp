@@ -27,9 +27,9 @@ void HoldKey(const TouchEvent& e) {
     if (IsLetGo(e)) Canvas::GetInstance().KeyUp(e.component->value);
 }
 
-void OpenSupportOverTitle() {
-    FormManager& forms = FormManager::GetInstance();
-    if (forms.GetTopForm() && forms.GetTopForm()->GetId() == FORMID_TITLE) forms.Push(MakeRef<SpForm>());
+bool IsTitleOnTop() {
+    const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
+    return top && top->GetId() == FORMID_TITLE;
 }
 
 void RememberMode(int mode) {
@@ -60,14 +60,17 @@ void GamePad::OnTouchEvent(const TouchEvent& e) {
     } else if (e.type == TouchEvent::TYPE_CLICK) {
         Canvas::GetInstance().KeyClick(e.component->value);
     }
-    if (id == ID_WEB && IsLongPress(e, webTouchBegin_, SUPPORT_PRESS_MS)) OpenSupportOverTitle();
+    // Held over any other screen, the press goes on counting, and opens the support screen once the title is back.
+    if (id == ID_WEB && IsLongPress(e, webTouchBegin_, SUPPORT_PRESS_MS, IsTitleOnTop())) {
+        FormManager::GetInstance().Push(MakeRef<SpForm>());
+    }
     if (e.type == TouchEvent::TYPE_CLICK) AddButtonEffect(e.component);
 }
 
-bool GamePad::IsLongPress(const TouchEvent& e, std::int64_t& begin, int millis) const {
+bool GamePad::IsLongPress(const TouchEvent& e, std::int64_t& begin, int millis, bool answers) const {
     const std::int64_t now = JSystem::CurrentTimeMillis();
-    const bool reached =
-        e.type == TouchEvent::TYPE_ON && begin > 0 && CheckFirstTouch(e.component->id) && now - begin > millis;
+    const bool reached = answers && e.type == TouchEvent::TYPE_ON && begin > 0 && CheckFirstTouch(e.component->id) &&
+                         now - begin > millis;
     if (e.type == TouchEvent::TYPE_DOWN) begin = now;
     if (reached || IsLetGo(e)) begin = 0;
     return reached;
