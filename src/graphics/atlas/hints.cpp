@@ -140,9 +140,17 @@ Bytes ImageAtlas::GetPng(bool trim) const {
     }
     if (!trim || width == 0) return EngineUtil::EncodeToPNG(*imgAtlas_->GetTexture2D());
 
-    const Ref<Image> used = Image::CreateImage(width, height, Image::Format::ARGB32);
-    used->SetNativePixels(0, 0, width, height, imgAtlas_->GetNativePixels(0, 0, width, height));
-    return EngineUtil::EncodeToPNG(*used->GetTexture2D());
+    // A dump that cannot be trimmed is still worth having whole.
+    try {
+        const Ref<Image> used = Image::CreateImage(width, height, Image::Format::ARGB32);
+        used->SetNativePixels(0, 0, width, height, imgAtlas_->GetNativePixels(0, 0, width, height));
+        const Bytes png = EngineUtil::EncodeToPNG(*used->GetTexture2D());
+        used->Dispose();
+        return png;
+    } catch (const std::exception& error) {
+        Log::Info(error);
+        return EngineUtil::EncodeToPNG(*imgAtlas_->GetTexture2D());
+    }
 }
 
 }  // namespace morvo

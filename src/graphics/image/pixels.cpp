@@ -207,7 +207,12 @@ void Image::SetAlpha(int alpha) {
         for (host::Pixel& pixel : pixels) pixel.a = alpha_;
         SetNativePixels(0, 0, width_, height_, pixels);
         Apply();
-        alphaType_ = ALPHATYPE_UNKNOWN;
+        // Fully opaque again, the picture is scanned afresh; a translucent one keeps what it can still tell.
+        if (alpha_ == 255) {
+            alphaType_ = ALPHATYPE_UNKNOWN;
+        } else if (alphaType_ == ALPHATYPE_OPAQUE || alphaType_ == ALPHATYPE_ALPHATEST) {
+            alphaType_ = ALPHATYPE_TRANSPARENT;
+        }
     });
 }
 
