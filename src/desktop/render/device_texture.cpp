@@ -118,7 +118,11 @@ std::vector<Pixel> DeviceTexture::GetPixels(int x, int y, int width, int height)
         if (shape_.opaque) MakeOpaque(block);
         return block;
     }
-    KeepCopy();
+    // A block is read once, as a whole, and needs no copy to be kept; a pixel is read among many.
+    if (!HasCopy()) {
+        GetSurface().Download({x, y, width, height}, block);
+        return block;
+    }
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels_.begin() + IndexOf(x, y + row), width, block.begin() + row * width);
     }

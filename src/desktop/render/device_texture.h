@@ -10,9 +10,9 @@ namespace morvo::desktop {
 class BatchingDevice;
 
 // A texture of `BatchingDevice`. An ordinary one holds its pixels in memory until the back end has them: the changed
-// rows go up when it is next drawn or applied, and then the memory is let go, unless its pixels were read back, which
-// is the sign of a texture that is read again. A back end that makes no pixels keeps them all. A render target's
-// pixels exist only in the back end.
+// rows go up when it is next drawn or applied, and then the memory is let go, unless its pixels were read one by one,
+// the sign of a texture that is read again. A back end that makes no pixels keeps them all. A render target's pixels
+// exist only in the back end.
 class DeviceTexture : public host::Texture, public std::enable_shared_from_this<DeviceTexture> {
 public:
     DeviceTexture(BatchingDevice& device, int width, int height, host::TextureFormat format, host::TextureFilter filter,
