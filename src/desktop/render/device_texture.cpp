@@ -136,6 +136,13 @@ void DeviceTexture::SetPixels(int x, int y, int width, int height, std::span<con
         device_.FlushIfUsing(*this);
         return GetSurface().Upload({x, y, width, height}, pixels);
     }
+    const bool whole = width == shape_.width && height == shape_.height;
+    if (whole && !keepsCopy_ && device_.GetBackend().MakesPixels()) {
+        // A new picture as a whole, such as a decoded file, goes up without a second copy in memory.
+        std::vector<Pixel>().swap(pixels_);
+        staleBegin_ = shape_.height;
+        staleEnd_ = 0;
+    }
     if (!HasCopy()) return UploadBlock({x, y, width, height}, pixels);
     for (int row = 0; row < height; ++row) {
         const auto line = std::span(pixels_).subspan(IndexOf(x, y + row), width);
