@@ -1,5 +1,7 @@
 #include "desktop/frame_loop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -24,6 +26,10 @@ constexpr int PAUSED_POLL_MILLIS = 50;
 // some, it looks every millisecond.
 constexpr std::int64_t NAP_MILLIS = 10;
 constexpr std::int64_t ATTENTIVE_NANOS = 200 * NANOS_PER_MILLI;
+
+// A screen that goes, such as the award show with its large pictures, leaves free blocks in the middle of the heap,
+// which the allocator keeps unless asked. Asked once a minute or so, the game stays as large as what it holds.
+constexpr int FRAMES_BETWEEN_TRIMS = 1200;
 
 // Whatever goes wrong in one callback, the next one comes.
 template <typename Action>
@@ -119,6 +125,7 @@ void FrameLoop::RunFrame() {
     Paint();
     stage.Present(deltaSeconds);
     SaveScreenshots();
+    if (frameCount_ % FRAMES_BETWEEN_TRIMS == 0) malloc_trim(0);
 }
 
 void FrameLoop::StepRoutines() {

@@ -77,8 +77,10 @@ public:
 
     // The screen ignores the matrix.
     void RenderMesh(const host::Matrix4& matrix);
-    // `depthLayer` is that of the mesh drawn before; when it changes, the depth buffer is cleared.
-    void DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix, std::optional<int>& depthLayer) const;
+    // `depthLayer` is that of the mesh drawn before; when it changes, the depth buffer is cleared. An `area` keeps
+    // the drawing inside it.
+    void DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix, std::optional<int>& depthLayer,
+                       const std::optional<host::ClipRect>& area = std::nullopt) const;
     const std::vector<LayerMesh>& GetLayerMeshes() const { return layerMeshes_; }
     // By Queue. It is not stable, but it fixes the order of equal keys on every platform.
     static void QuickSort(std::span<LayerMesh> list, int i, int j);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base.h"
+#include "core/geometry/rect.h"
 #include "graphics/image.h"
 #include "host/engine.h"
 #include "host/graphics_device.h"
@@ -77,6 +78,11 @@ public:
     void Clear(int color);
     void Clear(int r, int g, int b, int a);
 
+    // Keeps the merged drawing of each render inside these areas of the image, in logical units; without any the
+    // whole image is drawn. They may overlap: each pixel is drawn once all the same. What lies outside them keeps what
+    // it showed before. For an owner that shows only parts of a large layer.
+    void SetDrawnAreas(const std::vector<Rect>& areas);
+
     void SetBlur(bool blur);
     bool GetBlur() const { return blur_; }
 
@@ -119,6 +125,7 @@ private:
     bool PaintDynamics();
     void CollectSources();
     void DrawMerged();
+    void DrawMerged(const std::optional<host::ClipRect>& area);
     void MapTasks();
     void KeepLastRender();
 
@@ -137,6 +144,7 @@ private:
     Array<host::Matrix4> staticTransform_;
     host::Matrix4 staticTransformGen_;  // for the static managers without one of their own
     std::vector<Source> sources_;
+    std::vector<host::ClipRect> drawnAreas_;  // in pixels, apart
     std::vector<Ref<Material>> lastRenderMaterials_;
     Ref<BakedTasks> previousTasks_;
 

@@ -164,6 +164,21 @@ TEST_F(DeviceTest, TexturesKeepTheirPixelsAndRefuseBadRequests) {
     EXPECT_THROW(device_.Draw({.vertices = vertices, .indices = indices}), std::out_of_range);
 }
 
+// Once uploaded a texture lets go of its pixels in memory: later writes go to the device, reads come back from it.
+TEST_F(DeviceTest, UploadedTexturesAreWrittenAndReadThroughTheDevice) {
+    const auto opaque = device_.CreateTexture(2, 1, TextureFormat::Rgb24, TextureFilter::Point);
+    opaque->Apply();
+    opaque->SetPixels(1, 0, 1, 1, std::vector{Pixel{10, 20, 30, 0}});
+    Fill({}, {}, 0, 0, SIDE, opaque.get());
+    EXPECT_EQ(At(SIDE - 1), (Pixel{10, 20, 30, 255}));
+    EXPECT_EQ(opaque->GetPixels(0, 0, 2, 1), (std::vector{Pixel{0, 0, 0, 255}, Pixel{10, 20, 30, 255}}));
+
+    opaque->SetPixel(0, 0, Pixel{1, 2, 3, 4});
+    EXPECT_EQ(opaque->GetPixel(0, 0), (Pixel{1, 2, 3, 255})) << "a texture that was read keeps its pixels at hand";
+    Fill({}, {}, 0, 0, SIDE, opaque.get());
+    EXPECT_EQ(At(0), (Pixel{1, 2, 3, 255}));
+}
+
 TEST_F(DeviceTest, ALabelFillsWhatWasMeasuredAndMatchesItsPicture) {
     Fonts& fonts = host_.GetFonts();
     const TextStyle style{.size = 16, .color = {}};

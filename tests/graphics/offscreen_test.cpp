@@ -132,6 +132,31 @@ TEST_F(OffscreenTest, BlurSoftensAnEdge) {
     EXPECT_EQ(Show(64, 1)[0].substr(30, 4), "WW..");
 }
 
+// Two overlapping areas: their pixels are drawn once, and the rest keeps the last picture.
+TEST_F(OffscreenTest, DrawnAreasLimitEachPixelToOneDraw) {
+    const int greenTint = Graphics::GetColorOfRGB(0, 100, 0, 255);
+    bool tinting = false;
+    Create([&](Graphics& g, Offscreen&) {
+        if (tinting) g.SetRenderMode(Graphics::OP_ADD, 255, 255);
+        g.FillRect(0, 0, 8, 2, tinting ? greenTint : Graphics::RED);
+        return true;
+    });
+    EXPECT_EQ(Show(8, 2), (Picture{"RRRRRRRR", "RRRRRRRR"}));
+
+    tinting = true;
+    layer_->SetDrawnAreas({Rect(1, 0, 2, 2), Rect(2, 0, 3, 1)});
+    Show(8, 2);
+    const auto at = [&](int x, int y) { return host::ToPixel(layer_->GetImage()->GetPixel(x, y)); };
+    const host::Pixel red{255, 0, 0, 255};
+    const host::Pixel tinted{255, 100, 0, 255};
+    EXPECT_EQ(at(0, 0), red);
+    EXPECT_EQ(at(1, 1), tinted);
+    EXPECT_EQ(at(2, 0), tinted) << "where the areas overlap";
+    EXPECT_EQ(at(4, 0), tinted);
+    EXPECT_EQ(at(3, 1), red);
+    EXPECT_EQ(at(5, 0), red);
+}
+
 TEST_F(OffscreenTest, RenderFillsAnOrdinaryImageFromItsTopLeft) {
     const Ref<Image> image = Image::CreateImage(3, 2, Image::Format::ARGB32);
     Offscreen::Render(image, [](Graphics& g, Offscreen&) {

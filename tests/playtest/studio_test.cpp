@@ -1,7 +1,10 @@
 #include "game/screens/studio/editor/editor.h"
 #include "game/screens/studio/shoot/buttons.h"
+#include "game/screens/studio/shoot/panels.h"
 #include "game/screens/studio/tick/steps.h"
+#include "game/screens/studio/view/view.h"
 #include "game/state/text_history.h"
+#include "graphics/offscreen.h"
 #include "host/input.h"
 #include "playtest/played_game_test.h"
 
@@ -241,6 +244,27 @@ TEST_F(StudioTest, WithoutArtCommandsTheArtButtonOpensNothing) {
     for (SCommandData& scmd : Game().scommandData_) scmd.state_ = SCommandData::STATE_UNFINDED;
     Press(key::RETURN);
     EXPECT_FALSE(Screen().buttons_->subBtnList_);
+}
+
+struct StudioPictureTest : PlayedGameTest {
+    StudioPictureTest() : PlayedGameTest("en_US", /*pixels=*/true) {}
+};
+
+// Zoomed in, the screen shows the top left of the map's picture only, and a caption's close-up looks beyond it.
+TEST_F(StudioPictureTest, CloseUpsEnlargeADrawnPieceOfTheMapOutsideTheView) {
+    Play("scene caption\nwait 2");
+    Screen().SetScale(1000);
+    Screen().offGameScreen_->Clear(0);  // so that only what is drawn from now on shows
+    test_.RunFrames(2);
+    const Rect shown(GameForm::VIEW_X, GameForm::VIEW_Y, Screen().GetGameWidth(), Screen().GetGameHeight());
+    Array<Rect> sources = GetCloseUpSources(Screen());
+    if (const auto caption = GetCaptionCloseUpSource(Screen())) sources.Add(*caption);
+    // The corner of each piece that lies furthest from the view's corner.
+    const auto far = [](const Rect& source) { return Point(source.GetRight() - 2, source.GetBottom() - 2); };
+    const auto outside = std::ranges::find_if(
+        sources, [&](const Rect& source) { return !shown.Contains(far(source).X, far(source).Y); });
+    ASSERT_NE(outside, sources.end()) << "no close-up looks beyond the view";
+    EXPECT_EQ(host::ToPixel(Screen().offGameScreen_->GetImage()->GetPixel(far(*outside).X, far(*outside).Y)).a, 255);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "desktop/audio/speaker.h"
@@ -29,6 +32,13 @@ private:
     class Clip;
     class Source;
 
+    // A worker that decodes music; the last ones are waited for when the sources are reset.
+    struct Decoder {
+        std::shared_ptr<std::atomic<bool>> done;
+        std::jthread thread;
+    };
+    void DecodeLater(std::function<void()> decode);
+
     // Stands still while paused.
     double GetSeconds() const;
 
@@ -38,6 +48,7 @@ private:
     std::vector<std::weak_ptr<host::AudioSource>> sources_;
     std::optional<std::int64_t> pausedAt_;
     std::int64_t pausedNanos_ = 0;
+    std::vector<Decoder> decoders_;  // last, so that they end before the rest goes
 };
 
 }  // namespace morvo::desktop

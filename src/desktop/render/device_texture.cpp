@@ -53,19 +53,42 @@ void DeviceTexture::Resize(int width, int height) {
     Allocate(width, height);
 }
 
-void DeviceTexture::Apply() { device_.FlushIfUsing(*this); }
+void DeviceTexture::Apply() {
+    device_.FlushIfUsing(*this);
+    if (!shape_.renderTarget && device_.GetBackend().MakesPixels()) GetSurface();
+}
 
 Surface& DeviceTexture::GetSurface() const {
     if (!surface_) surface_ = device_.GetBackend().CreateSurface(shape_);
     if (std::exchange(samplingStale_, false)) surface_->SetSampling(filter_ != host::TextureFilter::Point, repeat_);
-    if (staleBegin_ < staleEnd_) {
-        const int rows = staleEnd_ - staleBegin_;
-        surface_->Upload({0, staleBegin_, shape_.width, rows},
-                         std::span(pixels_).subspan(IndexOf(0, staleBegin_), IndexOf(0, rows)));
-        staleBegin_ = shape_.height;
-        staleEnd_ = 0;
-    }
+    UploadStaleRows();
+    if (!keepsCopy_ && device_.GetBackend().MakesPixels()) std::vector<Pixel>().swap(pixels_);
     return *surface_;
+}
+
+void DeviceTexture::UploadStaleRows() const {
+    if (staleBegin_ >= staleEnd_) return;
+    const int rows = staleEnd_ - staleBegin_;
+    surface_->Upload({0, staleBegin_, shape_.width, rows},
+                     std::span(pixels_).subspan(IndexOf(0, staleBegin_), IndexOf(0, rows)));
+    staleBegin_ = shape_.height;
+    staleEnd_ = 0;
+}
+
+// From now on the pixels stay in memory as well.
+void DeviceTexture::KeepCopy() const {
+    if (std::exchange(keepsCopy_, true) || HasCopy() || shape_.renderTarget) return;
+    pixels_.resize(IndexOf(0, shape_.height));
+    GetSurface().Download({0, 0, shape_.width, shape_.height}, pixels_);
+}
+
+// Without a copy in memory a write goes straight to the back end, after the draws that saw the old pixels.
+void DeviceTexture::UploadBlock(const Block& block, std::span<const Pixel> pixels) {
+    device_.FlushIfUsing(*this);
+    if (!shape_.opaque) return GetSurface().Upload(block, pixels);
+    std::vector<Pixel> opaque(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(block.width) * block.height);
+    MakeOpaque(opaque);
+    GetSurface().Upload(block, opaque);
 }
 
 void DeviceTexture::SetFilter(host::TextureFilter filter) { ChangeSampling(filter, repeat_); }
@@ -95,6 +118,11 @@ std::vector<Pixel> DeviceTexture::GetPixels(int x, int y, int width, int height)
         if (shape_.opaque) MakeOpaque(block);
         return block;
     }
+    // A block is read once, as a whole, and needs no copy to be kept; a pixel is read among many.
+    if (!HasCopy()) {
+        GetSurface().Download({x, y, width, height}, block);
+        return block;
+    }
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels_.begin() + IndexOf(x, y + row), width, block.begin() + row * width);
     }
@@ -108,6 +136,14 @@ void DeviceTexture::SetPixels(int x, int y, int width, int height, std::span<con
         device_.FlushIfUsing(*this);
         return GetSurface().Upload({x, y, width, height}, pixels);
     }
+    const bool whole = width == shape_.width && height == shape_.height;
+    if (whole && !keepsCopy_ && device_.GetBackend().MakesPixels()) {
+        // A new picture as a whole, such as a decoded file, goes up without a second copy in memory.
+        std::vector<Pixel>().swap(pixels_);
+        staleBegin_ = shape_.height;
+        staleEnd_ = 0;
+    }
+    if (!HasCopy()) return UploadBlock({x, y, width, height}, pixels);
     for (int row = 0; row < height; ++row) {
         const auto line = std::span(pixels_).subspan(IndexOf(x, y + row), width);
         std::ranges::copy(pixels.subspan(row * width, width), line.begin());
@@ -124,7 +160,9 @@ int DeviceTexture::Fold(int coordinate, int size) const {
 Pixel DeviceTexture::GetPixel(int x, int y) const {
     x = Fold(x, shape_.width);
     y = Fold(y, shape_.height);
-    return shape_.renderTarget ? GetPixels(x, y, 1, 1).front() : pixels_[IndexOf(x, y)];
+    if (shape_.renderTarget) return GetPixels(x, y, 1, 1).front();
+    KeepCopy();
+    return pixels_[IndexOf(x, y)];
 }
 
 void DeviceTexture::SetPixel(int x, int y, Pixel pixel) {

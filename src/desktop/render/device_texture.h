@@ -9,8 +9,10 @@ namespace morvo::desktop {
 
 class BatchingDevice;
 
-// A texture of `BatchingDevice`. An ordinary one keeps its pixels in memory and uploads the changed rows when it is
-// next drawn; a render target's pixels exist only in the back end.
+// A texture of `BatchingDevice`. An ordinary one holds its pixels in memory until the back end has them: the changed
+// rows go up when it is next drawn or applied, and then the memory is let go, unless its pixels were read one by one,
+// the sign of a texture that is read again. A back end that makes no pixels keeps them all. A render target's pixels
+// exist only in the back end.
 class DeviceTexture : public host::Texture, public std::enable_shared_from_this<DeviceTexture> {
 public:
     DeviceTexture(BatchingDevice& device, int width, int height, host::TextureFormat format, host::TextureFilter filter,
@@ -37,6 +39,10 @@ public:
 private:
     void Allocate(int width, int height);
     void CheckBlock(const Block& block) const;
+    bool HasCopy() const { return !pixels_.empty(); }
+    void KeepCopy() const;
+    void UploadStaleRows() const;
+    void UploadBlock(const Block& block, std::span<const host::Pixel> pixels);
     void ChangeSampling(host::TextureFilter filter, bool repeat);
     int Fold(int coordinate, int size) const;
     std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * shape_.width + x; }
@@ -46,7 +52,8 @@ private:
     host::TextureFormat format_;
     host::TextureFilter filter_;
     bool repeat_ = false;
-    std::vector<host::Pixel> pixels_;
+    mutable std::vector<host::Pixel> pixels_;  // empty once the back end alone has them
+    mutable bool keepsCopy_ = false;
 
     mutable std::unique_ptr<Surface> surface_;
     mutable int staleBegin_ = 0;  // rows that the surface has not seen

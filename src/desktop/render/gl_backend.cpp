@@ -72,11 +72,19 @@ public:
     }
 
     void Download(const Block& b, std::span<host::Pixel> pixels) override {
+        if (!names_.framebuffer) AddReadFramebuffer();
         BindFramebuffer();
         glReadPixels(b.x, b.y, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
 
 private:
+    // An ordinary texture is read back through a framebuffer of its own, made at the first read.
+    void AddReadFramebuffer() {
+        glGenFramebuffers(1, &names_.framebuffer);
+        BindFramebuffer();
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names_.texture, 0);
+    }
+
     void AddFramebuffer() {
         glGenRenderbuffers(1, &names_.depthStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, names_.depthStencil);

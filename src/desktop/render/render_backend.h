@@ -32,7 +32,7 @@ public:
     virtual void SetSampling(bool smooth, bool repeat) = 0;
     virtual void Upload(const Block& block, std::span<const host::Pixel> pixels) = 0;
 
-    // Render targets only.
+    // What was drawn into a render target, or what was uploaded into any other surface.
     virtual void Download(const Block& block, std::span<host::Pixel> pixels) = 0;
 };
 

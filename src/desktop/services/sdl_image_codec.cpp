@@ -83,9 +83,12 @@ public:
 
         std::lock_guard lock(mutex_);
         SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-        const SurfacePointer decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, header->type), SDL_FreeSurface);
-        if (!decoded) return std::nullopt;
-        const SurfacePointer rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        SurfacePointer rgba(IMG_LoadTyped_RW(stream, SDL_TRUE, header->type), SDL_FreeSurface);
+        if (!rgba) return std::nullopt;
+        // Most pictures decode as RGBA already, and a converted copy of a large one costs as much again.
+        if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+            rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
         if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
 
         host::Bitmap bitmap(rgba->w, rgba->h);

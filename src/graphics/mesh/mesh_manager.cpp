@@ -14,6 +14,14 @@
 namespace morvo {
 namespace {
 
+host::ClipRect Overlap(const host::ClipRect& a, const host::ClipRect& b) {
+    const int left = std::max(a.left, b.left);
+    const int top = std::max(a.top, b.top);
+    const int right = std::min(a.left + a.width, b.left + b.width);
+    const int bottom = std::min(a.top + a.height, b.top + b.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
 constexpr int QUEUES_PER_DEPTH_LAYER = 100'000;
 constexpr int MAX_EMPTY_FRAMES = 100;
 
@@ -193,8 +201,8 @@ void MeshManager::RenderMesh(const host::Matrix4& matrix) {
     for (const LayerMesh& mesh : layerMeshes_) DrawLayerMesh(mesh, offscreen_ ? &matrix : nullptr, depthLayer);
 }
 
-void MeshManager::DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix,
-                                std::optional<int>& depthLayer) const {
+void MeshManager::DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matrix, std::optional<int>& depthLayer,
+                                const std::optional<host::ClipRect>& area) const {
     host::GraphicsDevice& device = GetDevice();
     if (depthLayer && *depthLayer != mesh.Layer->layer) device.Clear({.depth = true});
     depthLayer = mesh.Layer->layer;
@@ -203,6 +211,7 @@ void MeshManager::DrawLayerMesh(const LayerMesh& mesh, const host::Matrix4* matr
     if (mesh.Material->GetImage() && !call.texture) return;
     call.matrix = matrix;
     graphics_.ApplyClip(call);
+    if (area) call.scissor = call.scissor ? Overlap(*call.scissor, *area) : *area;
     for (const auto& group : mesh.Layer->groups) {
         if (group->indices.empty()) continue;
         call.vertices = group->vertices;

@@ -23,6 +23,24 @@ bool AnyManager(const Ref<Graphics>& g, Test test) {
     return g && std::ranges::any_of(g->meshManList_, [&](const auto& meshes) { return meshes && test(*meshes); });
 }
 
+// What of `piece` lies outside `taken`, in up to four rectangles.
+std::vector<Rect> Outside(const Rect& piece, const Rect& taken) {
+    const int top = std::max(piece.GetTop(), taken.GetTop());
+    const int bottom = std::min(piece.GetBottom(), taken.GetBottom());
+    const int left = std::max(piece.GetLeft(), taken.GetLeft());
+    const int right = std::min(piece.GetRight(), taken.GetRight());
+    if (top >= bottom || left >= right) return {piece};
+    std::vector<Rect> rest;
+    const auto add = [&](int x, int y, int right, int bottom) {
+        if (x < right && y < bottom) rest.emplace_back(x, y, right - x, bottom - y);
+    };
+    add(piece.GetLeft(), piece.GetTop(), piece.GetRight(), top);
+    add(piece.GetLeft(), bottom, piece.GetRight(), piece.GetBottom());
+    add(piece.GetLeft(), top, left, bottom);
+    add(right, top, piece.GetRight(), bottom);
+    return rest;
+}
+
 }  // namespace
 
 // While one of these lives, a disposed layer keeps its parts.
@@ -100,6 +118,22 @@ void Offscreen::Clear(int color) {
 }
 
 void Offscreen::Clear(int r, int g, int b, int a) { Clear(Graphics::GetColorOfRGB(r, g, b, a)); }
+
+// A pixel drawn twice would blend twice, so the areas are cut into pieces that do not overlap.
+void Offscreen::SetDrawnAreas(const std::vector<Rect>& areas) {
+    drawnAreas_.clear();
+    std::vector<Rect> apart;
+    for (const Rect& area : areas) {
+        std::vector<Rect> pieces{area * useDensity_};
+        for (const Rect& taken : apart) {
+            std::vector<Rect> rest;
+            for (const Rect& piece : pieces) std::ranges::copy(Outside(piece, taken), std::back_inserter(rest));
+            pieces = std::move(rest);
+        }
+        apart.insert(apart.end(), pieces.begin(), pieces.end());
+    }
+    for (const Rect& piece : apart) drawnAreas_.push_back({piece.X, piece.Y, piece.Width, piece.Height});
+}
 
 void Offscreen::SetBlur(bool blur) {
     if (std::exchange(blur_, blur) == blur) return;
@@ -192,21 +226,27 @@ void Offscreen::CollectSources() {
     }
 }
 
-// Each source is sorted by queue already; on equal queues the earlier source goes first.
 void Offscreen::DrawMerged() {
     const auto sample = Profiler::BeginSample(u"DrawMesh");
+    lastRenderMaterials_.clear();
+    if (drawnAreas_.empty()) return DrawMerged(std::nullopt);
+    for (const host::ClipRect& area : drawnAreas_) DrawMerged(area);
+}
+
+// Each source is sorted by queue already; on equal queues the earlier source goes first.
+void Offscreen::DrawMerged(const std::optional<host::ClipRect>& area) {
+    for (Source& source : sources_) source.next = 0;
     auto nextQueue = [](const Source& source) {
         const auto& meshes = source.meshes->GetLayerMeshes();
         return source.next < std::ssize(meshes) ? meshes[source.next].Queue : std::numeric_limits<std::int64_t>::max();
     };
-    lastRenderMaterials_.clear();
     std::optional<int> depthLayer;
     while (true) {
         Source& source = *std::ranges::min_element(sources_, {}, nextQueue);
         const auto& meshes = source.meshes->GetLayerMeshes();
         if (source.next == std::ssize(meshes)) return;
         const MeshManager::LayerMesh& mesh = meshes[source.next++];
-        source.meshes->DrawLayerMesh(mesh, &source.matrix, depthLayer);
+        source.meshes->DrawLayerMesh(mesh, &source.matrix, depthLayer, area);
         lastRenderMaterials_.push_back(mesh.Material);
     }
 }

@@ -50,14 +50,17 @@ constexpr FixedArray<Bank, 11> BANKS{{
     {&AppData::resChip_, RSRES_CHIP},
 }};
 
+// Setting a loop reaches the sound's track, which lives on the UI thread, so all of them go over in one task.
 void LoadSounds(ResourceManager& bank) {
     bank.Load(RSFILENAMESS[RS_RESOURCE][RSRES_SOUND]);
-    for (int id = 0; id < bank.sound.Size(); id++) {
-        const Ref<SoundBase>& sound = bank.sound[id];
-        if (!sound) continue;
-        sound->SetSoundType(BGM.Contains(id) ? SoundPlayer::TYPE_BGM : SoundPlayer::TYPE_SE);
-        if (BGM.Contains(id)) sound->SetLoop(SoundPlayer::LOOP_INFINITY);
-    }
+    IApplication::RunOnUiThread([&] {
+        for (int id = 0; id < bank.sound.Size(); id++) {
+            const Ref<SoundBase>& sound = bank.sound[id];
+            if (!sound) continue;
+            sound->SetSoundType(BGM.Contains(id) ? SoundPlayer::TYPE_BGM : SoundPlayer::TYPE_SE);
+            if (BGM.Contains(id)) sound->SetLoop(SoundPlayer::LOOP_INFINITY);
+        }
+    });
 }
 
 // AppData gets a bank only once it is whole, so that an error window never draws from half of one.

@@ -2,6 +2,8 @@
 
 // The panels that the studio shows over its map.
 
+#include <optional>
+
 #include "core/geometry/rect.h"
 #include "core/geometry/size.h"
 #include "game/data/fwd.h"
@@ -21,6 +23,8 @@ namespace studio {
 void DrawSponsorPresentation(GameForm& form, morvo::Graphics& g);
 // The whole view closes in on the talent who has just been given a caption.
 void DrawCaptionCloseUp(GameForm& form, morvo::Graphics& g);
+// The piece of the map's picture that it would enlarge now, in the picture's units.
+std::optional<morvo::Rect> GetCaptionCloseUpSource(const GameForm& form);
 
 // ---- The open list: command_grid.cpp and art_panel.cpp ----
 

@@ -71,7 +71,30 @@ Ref<Human> FindCaptionedTalent() {
     return newest;
 }
 
+// The whole view above the info bar.
+Rect CaptionCloseUpArea(const GameForm& form) {
+    const Screen screen(form);
+    return {GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, screen.infoTop - GameForm::VIEW_Y};
+}
+
+// The quarter of the area around the talent's face, which the close-up doubles.
+Rect CaptionCloseUpSource(const GameForm& form, const Human& talent, const Rect& area) {
+    const Human::PaintInfo& body = talent.paintInfo_[0];
+    const Sprite head = FindHeadSprite(body.seb_);
+    const int faceX = form.GetViewOffsetX() + body.x_;
+    const int faceY = form.GetViewOffsetY() + body.y_ + (head ? head.Y + head.H / 2 : 10);
+    return {faceX - area.Width / 4, faceY - area.Height / 4, area.Width / 2, area.Height / 2};
+}
+
 }  // namespace
+
+std::optional<Rect> GetCaptionCloseUpSource(const GameForm& form) {
+    if (!Game().bangumi_ || !Game().mapS_) return std::nullopt;
+    const Ref<Human> talent = FindCaptionedTalent();
+    if (!talent) return std::nullopt;
+    ScopedValue shownWidth(GameForm::VIEW_W, form.view_->GetGameWidth() - GameForm::VIEW_X);
+    return CaptionCloseUpSource(form, *talent, CaptionCloseUpArea(form));
+}
 
 void DrawSponsorPresentation(GameForm&, Graphics& g) {
     const Bangumi& bangumi = Programme();
@@ -96,14 +119,11 @@ void DrawSponsorPresentation(GameForm&, Graphics& g) {
 void DrawCaptionCloseUp(GameForm& form, Graphics& g) {
     const Ref<Human> talent = FindCaptionedTalent();
     if (!talent) return;
+    const Rect area = CaptionCloseUpArea(form);
+    const Rect source = CaptionCloseUpSource(form, *talent, area);
+    g.DrawScaledImage(form.offGameScreen_->GetImage(), area.X, area.Y, area.Width, area.Height, source.X, source.Y,
+                      source.Width, source.Height);
     const Screen screen(form);
-    const Rect area(GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, screen.infoTop - GameForm::VIEW_Y);
-    const Human::PaintInfo& body = talent->paintInfo_[0];
-    const Sprite head = FindHeadSprite(body.seb_);
-    const int faceX = form.GetViewOffsetX() + body.x_;
-    const int faceY = form.GetViewOffsetY() + body.y_ + (head ? head.Y + head.H / 2 : 10);
-    g.DrawScaledImage(form.offGameScreen_->GetImage(), area.X, area.Y, area.Width, area.Height, faceX - area.Width / 4,
-                      faceY - area.Height / 4, area.Width / 2, area.Height / 2);
 
     const Character& chara = *talent->GetCharacter();
     const int top = area.GetBottom() - CAPTION_HEIGHT;

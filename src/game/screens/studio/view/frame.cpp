@@ -6,6 +6,7 @@
 #include "game/screens/studio/paint.h"
 #include "game/screens/studio/scene.h"
 #include "game/screens/studio/shoot/buttons.h"
+#include "game/screens/studio/shoot/panels.h"
 #include "game/screens/studio/view/view.h"
 #include "game/ui/form_manager.h"
 #include "graphics/offscreen.h"
@@ -20,10 +21,21 @@ constexpr int LAYER_MIN_ZOOM = 60;  // the layer is large enough for this zoom, 
 constexpr int AUDIENCE_PANEL_PROGRESS = 60;
 constexpr int POPUP_BOTTOM_MARGIN = 23;
 constexpr int REQUEST_BAR_MARGIN = 57;  // leaves room for the research points
+constexpr int READ_MARGIN = 1;
 
 // These windows reach down over the info bar.
 constexpr FixedArray TALL_WINDOWS{SubForm::TYPE_BANGUMI_SEISAKU, SubForm::TYPE_GENRU_SELECT, SubForm::TYPE_THEME_SELECT,
                                   SubForm::TYPE_TALENT_SELECT_LIST, SubForm::TYPE_VTR_ROKEHAN_LIST};
+
+// The screen shows only part of the layer, which is as large as the furthest zoom needs; the close-ups may enlarge
+// pieces beside that part. A pixel around each piece is added for the sampling at its edges.
+std::vector<Rect> GetReadAreas(const GameForm& form) {
+    std::vector<Rect> areas{{GameForm::VIEW_X, GameForm::VIEW_Y, form.GetGameWidth(), form.GetGameHeight()}};
+    for (const Rect& source : GetCloseUpSources(form)) areas.push_back(source);
+    if (const auto caption = GetCaptionCloseUpSource(form)) areas.push_back(*caption);
+    for (Rect& area : areas) area = GUtil::ContractRect(area, -READ_MARGIN);
+    return areas;
+}
 
 bool IsPlaying(const GameForm& form) {
     return form.state_ == GameForm::STATE_MAIN || form.state_ == GameForm::STATE_STUDIO;
@@ -174,6 +186,7 @@ bool GameForm::RenderGameScreen(Graphics& g, Offscreen& offscreen) {
     scene.DynamicRender(g, *GetShownMap());
     if (state_ == STATE_STUDIO && Game().bangumi_ && Programme().IsRunEffSponsor()) DrawSponsorSilhouette(*this, g);
     if (Active() && state_ != STATE_AWARD && state_ != STATE_FENRO) scene.RenderEffect(g);
+    offscreen.SetDrawnAreas(GetReadAreas(*this));
     return true;
 }
 

@@ -29,10 +29,8 @@ class InsertColumn {
 public:
     explicit InsertColumn(const GameForm& form) : left_(GameForm::VIEW_X + Screen(form).leftInset) {}
     int Count() const { return count_; }
-    Rect Open(Graphics& g) {
-        const int top = GameForm::VIEW_Y + INSERT_PITCH * count_++;
-        return GUtil::FillRect(g, left_, top, INSERT.Width, INSERT.Height, GUtil::COLOR_WHITE);
-    }
+    Rect Next() { return {left_, GameForm::VIEW_Y + INSERT_PITCH * count_++, INSERT.Width, INSERT.Height}; }
+    Rect Open(Graphics& g) { return GUtil::FillRect(g, Next(), GUtil::COLOR_WHITE); }
 
 private:
     int left_;
@@ -53,19 +51,23 @@ void DrawNarrator(Graphics& g, const Human& narrator, const Rect& box) {
     if (HasParamUp(narrator)) DrawParamUpAt(g, narrator, box.GetRight() + NARRATOR_MARK_GAP, box.GetCenter().Y);
 }
 
-// A piece of the map's own picture, enlarged.
-void DrawCloseUp(const GameForm& form, Graphics& g, const Human& talent, const Rect& box) {
+// The piece of the map's picture that a close-up in `box` enlarges.
+Rect CloseUpSource(const GameForm& form, const Human& talent, const Rect& box) {
     const Human::PaintInfo& body = talent.paintInfo_[0];
     const Sprite head = FindHeadSprite(body.seb_);
     const int left = form.GetViewOffsetX() + body.x_ - 10;
     const int top = form.GetViewOffsetY() + body.y_ + (head ? head.Y + 8 : 0);
+    return {left, top, box.Width / CLOSE_UP_ZOOM, box.Height / CLOSE_UP_ZOOM};
+}
+
+void DrawCloseUp(const GameForm& form, Graphics& g, const Human& talent, const Rect& box) {
     const Ref<Image>& world = form.offGameScreen_->GetImage();
     if (!world) return;
+    const Rect source = CloseUpSource(form, talent, box);
     const Rect inner = GUtil::ContractRect(box, BORDER);
     ClipScope clip(g, inner.X, inner.Y, inner.Width, inner.Height);
     ScopedValue withoutBalloons(world->IsRenderBalloon, false);
-    g.DrawScaledImage(world, box.X, box.Y, box.Width, box.Height, left, top, box.Width / CLOSE_UP_ZOOM,
-                      box.Height / CLOSE_UP_ZOOM);
+    g.DrawScaledImage(world, box.X, box.Y, box.Width, box.Height, source.X, source.Y, source.Width, source.Height);
 }
 
 // The talent whom a camera has in view: at their place, and on no other camera.
@@ -91,25 +93,45 @@ Rect GetLocationBox(const GameForm& form) {
             LOCATION_BOX.Width, LOCATION_BOX.Height};
 }
 
+HumanList UsersOf(int skill) { return Programme().GetSkillHumanList(Game().skillData_[skill]); }
+
+HumanList WorkingNarrators() {
+    HumanList working;
+    if (UsersOf(SkillData::ID_NARRATION).IsEmpty()) return working;
+    for (const Ref<Human>& narrator : Stage().humans_[Human::TYPE_S_NARRATION]) {
+        if (narrator->skillFrame_ >= 1 && !narrator->paintInfo_.IsEmpty()) working.Add(narrator);
+    }
+    return working;
+}
+
+// The talents whom the cameras show, each with its box, below the narrators' booths.
+template <class Visit>
+void ForEachCloseUp(InsertColumn& column, Visit visit) {
+    HumanList shown;
+    for (const Ref<Human>& cameraman : UsersOf(SkillData::ID_KAMERA)) {
+        const Ref<Human> talent = column.Count() < CLOSE_UPS_MAX ? AimCamera(*cameraman, shown) : nullptr;
+        if (!talent) continue;
+        shown.Add(talent);
+        visit(*talent);
+    }
+}
+
 }  // namespace
 
 void DrawSkillInserts(GameForm& form, Graphics& g) {
     if (!Game().bangumi_ || !Game().mapS_) return;
-    const auto usersOf = [](int skill) { return Programme().GetSkillHumanList(Game().skillData_[skill]); };
     InsertColumn column(form);
-    if (!usersOf(SkillData::ID_NARRATION).IsEmpty()) {
-        for (const Ref<Human>& narrator : Stage().humans_[Human::TYPE_S_NARRATION]) {
-            if (narrator->skillFrame_ >= 1 && !narrator->paintInfo_.IsEmpty())
-                DrawNarrator(g, *narrator, column.Open(g));
-        }
-    }
-    HumanList shown;
-    for (const Ref<Human>& cameraman : usersOf(SkillData::ID_KAMERA)) {
-        const Ref<Human> talent = column.Count() < CLOSE_UPS_MAX ? AimCamera(*cameraman, shown) : nullptr;
-        if (!talent) continue;
-        shown.Add(talent);
-        DrawCloseUp(form, g, *talent, column.Open(g));
-    }
+    for (const Ref<Human>& narrator : WorkingNarrators()) DrawNarrator(g, *narrator, column.Open(g));
+    ForEachCloseUp(column, [&](const Human& talent) { DrawCloseUp(form, g, talent, column.Open(g)); });
+}
+
+Array<Rect> GetCloseUpSources(const GameForm& form) {
+    Array<Rect> sources;
+    if (!Game().bangumi_ || !Game().mapS_ || form.state_ != GameForm::STATE_STUDIO) return sources;
+    InsertColumn column(form);
+    for (int i = 0; i < WorkingNarrators().Size(); i++) column.Next();
+    ForEachCloseUp(column, [&](const Human& talent) { sources.Add(CloseUpSource(form, talent, column.Next())); });
+    return sources;
 }
 
 void DrawLocationWindow(GameForm& form, Graphics& g) {

@@ -3,6 +3,7 @@
 // The map's picture, and what is laid over it.
 
 #include "core/base.h"
+#include "core/geometry/rect.h"
 
 namespace morvo {
 class Graphics;
@@ -29,6 +30,8 @@ morvo::Ref<morvo::Offscreen> CreateWorldLayer(GameForm& form);
 
 // The narrator's booth and the cameras' close-ups, down the left edge.
 void DrawSkillInserts(GameForm& form, morvo::Graphics& g);
+// The pieces of the map's picture that the cameras' close-ups enlarge, in the picture's units.
+morvo::Array<morvo::Rect> GetCloseUpSources(const GameForm& form);
 // The crew on location, while a programme is planned.
 void DrawLocationWindow(GameForm& form, morvo::Graphics& g);
 void DrawParamUpMarks(GameForm& form, morvo::Graphics& g);
