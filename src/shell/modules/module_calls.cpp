@@ -24,11 +24,12 @@ std::vector<ModuleKey> encryptionKeyTable;  // in the order of registration
 String rootFolderBackup;
 Ref<IRootPlugin> rootPlugin;
 
-// How a plugin lookup names itself in the log: the operation, the interface and the kind of plugin.
+// How a plugin lookup names itself in the log: the operation, the interface, and what it says of a class that cannot
+// be made, with <0> for the module's name.
 struct PluginLookup {
     StringView caller;
     StringView interfaceName;
-    StringView kind;
+    StringView notMade;
 };
 
 // The first class of the module that implements the plugin's interface, made by its constructor without arguments.
@@ -52,10 +53,7 @@ Ref<Plugin> CreatePlugin(const String& name, const PluginLookup& lookup) {
     } catch (const std::exception&) {
         plugin = nullptr;
     }
-    if (!plugin) {
-        Log::Error(Concat(prefix, name, u" の", lookup.kind, u"プラグインメソッドの呼び出しに失敗しました。\r\n", name,
-                          u" の", lookup.kind, u"プラグインクラスの生成に失敗しました。"));
-    }
+    if (!plugin) Log::Error(prefix + scan::ReplaceAll(lookup.notMade, u"<0>", name));
     return plugin;
 }
 
@@ -128,11 +126,17 @@ std::optional<String> ApplicationManager::SearchKeyAssembly(const Bytes& key) {
 }
 
 Ref<IContainerPlugin> ApplicationManager::GetContainerPlugin(const String& name) {
-    return CreatePlugin<IContainerPlugin>(name, {u"GetContainerPlugin", u"IContainerPlugin", u"コンテナ"});
+    return CreatePlugin<IContainerPlugin>(name, {u"GetContainerPlugin", u"IContainerPlugin",
+                                                 u"<0> のコンテナプラグインメソッドの呼び出しに失敗しました。\r\n<0> "
+                                                 u"のコンテナプラグインクラスの生成に失敗しました。"});
 }
 
 Ref<IRootPlugin> ApplicationManager::GetRootPlugin() {
-    if (!rootPlugin) rootPlugin = CreatePlugin<IRootPlugin>(ROOT_MODULE, {u"GetRootPlugin", u"IRootPlugin", u"ルート"});
+    if (!rootPlugin)
+        rootPlugin =
+            CreatePlugin<IRootPlugin>(ROOT_MODULE, {u"GetRootPlugin", u"IRootPlugin",
+                                                    u"<0> のルートプラグインメソッドの呼び出しに失敗しました。\r\n<0> "
+                                                    u"のルートプラグインクラスの生成に失敗しました。"});
     return rootPlugin;
 }
 
