@@ -1,7 +1,6 @@
 // Lists the packs that come with the application and decides which one the player gets.
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/config.h"
 #include "core/log.h"
@@ -60,8 +59,8 @@ void SortAndFilterPacks(LanguageState& state) {
         return settings.Check(LanguageSettings::Disable) || IsSwitchedOffByBuild(settings.code_);
     };
     // The disabled packs are taken out from the end of the list, so they stand in the opposite order.
-    for (const SystemPack& pack : all | std::views::reverse) {
-        if (isDisabled(pack)) state.disabledPacks.Add(pack);
+    for (int i = all.Size() - 1; i >= 0; i--) {
+        if (isDisabled(all[i])) state.disabledPacks.Add(all[i]);
     }
     for (const SystemPack& pack : all) {
         if (!isDisabled(pack)) state.systemPacks.Add(pack);
