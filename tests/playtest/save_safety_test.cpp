@@ -222,6 +222,8 @@ TEST_F(SaveSafetyTest, ASaveThatNamesARecordThatDoesNotExistIsRefused) {
         {"last theme", [](AppData& game) { game.save_->ints[SAVEI_LAST_THEME] = -2; }},
         {"speaker", [](AppData& game) { game.save_->ints[SAVEI_TALK_CHARA] = game.characters_.Size(); }},
         {"chair", [](AppData& game) { Character::GetStaffList()[0]->seatId_ = game.map_->seats_.Size(); }},
+        {"week, and so the time slot of the regular programme",
+         [](AppData& game) { game.save_->ints[SAVEI_WEEK] = 29; }},
         {"agency's friendship", [](AppData& game) { (*game.zimusyoData_.begin()).level_ = -1'862'270'975; }},
         {"speaker of a waiting script",
          [](AppData& game) {

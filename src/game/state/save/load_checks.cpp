@@ -1,9 +1,10 @@
-// What a game save says that nothing else checks, though the studio relies on it: the station's area, the recruitment
-// under way, the last genre and theme, everyone's chair, each agency's level of friendship and the speakers of talks
-// and waiting scripts are known; every piece lies within its map, every part of a piece names a cell that has it, every
-// desk has its building and a known state, and every person on a map can be drawn; the programmes and their ratings
-// charts name real records, and the sets kept with them name real models, frames, people and pictures. A save that
-// breaks any of these is refused like any other damaged one.
+// What a game save says that nothing else checks, though the studio relies on it: the station's area, the week of the
+// month (which is also the time slot whose regular programme is on), the recruitment under way, the last genre and
+// theme, everyone's chair, each agency's level of friendship and the speakers of talks and waiting scripts are known;
+// every piece lies within its map, every part of a piece names a cell that has it, every desk has its building and a
+// known state, and every person on a map can be drawn; the programmes and their ratings charts name real records, and
+// the sets kept with them name real models, frames, people and pictures. A save that breaks any of these is refused
+// like any other damaged one.
 
 #include "game/state/save/load_checks.h"
 
@@ -179,6 +180,8 @@ void CheckAgencies(const AppData& game) {
 
 void CheckLoadedGame(const AppData& game) {
     if (!IsIn(game.areaData_, game.save_->ints[SAVEI_LAST_AREA])) Refuse(u"the station is in no known area");
+    const int week = game.save_->ints[SAVEI_WEEK];
+    if (week < 1 || week > ONE_DAY_WEEK) Refuse(u"the calendar stands at no week of the month");
     CheckNamedRecords(game);
     CheckAgencies(game);
     if (game.map_) CheckMap(game, *game.map_);
