@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "host/fonts.h"
 #include "support/host_test.h"
 
@@ -75,6 +77,26 @@ TEST_F(DeviceTest, AlphaTestsSplitInvisibleTranslucentAndOpaquePixels) {
         device_.Clear({.color = BLUE});
         Fill({}, State(Concat(u"blend off\nalpha-test ", test)), 0, 0, SIDE, texture.get());
         EXPECT_EQ((std::array{At(0, 2).r > 0, At(0, 16).r > 0, At(0, 30).r > 0}), drawn) << ToUtf8(test);
+    }
+}
+
+// The tests share one program, which is given the range of alpha that each keeps.
+TEST_F(DeviceTest, AlphaTestsDrawTheLimitsOfTheirRanges) {
+    const float justBelowVisible = std::nextafter(0.01f, 0.0f);
+    const float justAboveOpaque = std::nextafter(0.99f, 1.0f);
+    const std::pair<StringView, std::array<bool, 4>> cases[] = {
+        {u"visible", {false, true, true, true}},
+        {u"opaque", {false, false, false, true}},
+        {u"translucent", {true, true, true, false}},
+    };
+    for (const auto& [test, drawn] : cases) {
+        device_.Clear({.color = BLUE});
+        const PipelineState state = State(Concat(u"blend off\nalpha-test ", test));
+        for (int column = 0; const float alpha : {justBelowVisible, 0.01f, 0.99f, justAboveOpaque}) {
+            Fill({1, 0, 0, alpha}, state, 0, column * 8.0f, column * 8.0f + 8);
+            ++column;
+        }
+        EXPECT_EQ((std::array{At(4).r > 0, At(12).r > 0, At(20).r > 0, At(28).r > 0}), drawn) << ToUtf8(test);
     }
 }
 

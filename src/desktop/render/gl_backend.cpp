@@ -208,11 +208,13 @@ public:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         deletions_->DeleteAll();
+        programs_.ReleaseCompiler();
     }
 
     void Finish() override {
         glFinish();
         deletions_->DeleteAll();
+        programs_.ReleaseCompiler();
     }
 
 private:

@@ -1,8 +1,11 @@
 #include "desktop/render/gl_programs.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "host/graphics_device.h"
 
@@ -28,27 +31,35 @@ constexpr const char* FRAGMENT_HEAD = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
 uniform vec4 tint;
+uniform vec2 keptAlpha;
 in vec2 uv;
 in vec4 shade;
 out vec4 pixel;
 void main() {
 )";
 
-const char* DiscardLine(host::AlphaTest test) {
+// An alpha test keeps the pixels whose alpha lies in [lowest, highest].
+constexpr float VISIBLE_ALPHA = 0.01f;  // the least alpha that shows
+constexpr float OPAQUE_ALPHA = 0.99f;   // above it a pixel counts as opaque
+constexpr float NO_LIMIT = std::numeric_limits<float>::max();
+
+std::array<float, 2> KeptAlpha(host::AlphaTest test) {
     switch (test) {
-        case host::AlphaTest::Visible: return "if (pixel.a < 0.01) discard;\n";
-        case host::AlphaTest::Opaque: return "if (pixel.a <= 0.99) discard;\n";
-        case host::AlphaTest::Translucent: return "if (pixel.a > 0.99) discard;\n";
+        case host::AlphaTest::Visible: return {VISIBLE_ALPHA, NO_LIMIT};
+        case host::AlphaTest::Opaque: return {std::nextafter(OPAQUE_ALPHA, NO_LIMIT), NO_LIMIT};
+        case host::AlphaTest::Translucent: return {-NO_LIMIT, OPAQUE_ALPHA};
         case host::AlphaTest::Off: break;
     }
-    return "";
+    return {-NO_LIMIT, NO_LIMIT};
 }
 
-std::string FragmentShader(bool textured, bool tinted, host::AlphaTest alphaTest) {
+std::string FragmentShader(bool textured, bool tinted, bool alphaTested) {
     std::string text = FRAGMENT_HEAD;
     text += textured ? "vec4 texel = texture(picture, uv);\n" : "vec4 texel = vec4(1.0);\n";
     if (tinted) text += "texel.rgb = mix(texel.rgb, tint.rgb * texel.a, tint.a);\n";
-    return text + "pixel = texel * shade;\n" + DiscardLine(alphaTest) + "}\n";
+    text += "pixel = texel * shade;\n";
+    if (alphaTested) text += "if (pixel.a < keptAlpha.x || pixel.a > keptAlpha.y) discard;\n";
+    return text + "}\n";
 }
 
 void Attach(GLuint program, GLenum stage, const char* text) {
@@ -61,10 +72,10 @@ void Attach(GLuint program, GLenum stage, const char* text) {
 
 }  // namespace
 
-GlPrograms::Program GlPrograms::Link(bool textured, bool tinted, host::AlphaTest alphaTest) {
+GlPrograms::Program GlPrograms::Link(bool textured, bool tinted, bool alphaTested) {
     const GLuint name = glCreateProgram();
     Attach(name, GL_VERTEX_SHADER, VERTEX_SHADER);
-    Attach(name, GL_FRAGMENT_SHADER, FragmentShader(textured, tinted, alphaTest).c_str());
+    Attach(name, GL_FRAGMENT_SHADER, FragmentShader(textured, tinted, alphaTested).c_str());
     glLinkProgram(name);
 
     GLint linked = GL_FALSE;
@@ -76,19 +87,31 @@ GlPrograms::Program GlPrograms::Link(bool textured, bool tinted, host::AlphaTest
         throw std::runtime_error(std::string("cannot build a GL program: ") + log.data());
     }
     return {name, glGetUniformLocation(name, "scale"), glGetUniformLocation(name, "offset"),
-            glGetUniformLocation(name, "tint")};
+            glGetUniformLocation(name, "tint"), glGetUniformLocation(name, "keptAlpha")};
 }
 
 void GlPrograms::Use(const host::PipelineState& state, bool textured, int targetWidth, int targetHeight) {
     const bool tinted = textured && state.tint.a > 0;
-    Program& program = programs_[{textured, tinted, state.alphaTest}];
-    if (!program.name) program = Link(textured, tinted, state.alphaTest);
+    const bool alphaTested = state.alphaTest != host::AlphaTest::Off;
+    Program& program = programs_[{textured, tinted, alphaTested}];
+    if (!program.name) {
+        program = Link(textured, tinted, alphaTested);
+        compilerInUse_ = true;
+    }
 
     constexpr float DEPTH_SCALE = 2 / (host::FARTHEST_DEPTH - host::NEAREST_DEPTH);
     glUseProgram(program.name);
     glUniform3f(program.scale, 2.0f / targetWidth, 2.0f / targetHeight, DEPTH_SCALE);
     glUniform3f(program.offset, -1, -1, -1 - host::NEAREST_DEPTH * DEPTH_SCALE);
     if (tinted) glUniform4f(program.tint, state.tint.r, state.tint.g, state.tint.b, state.tint.a);
+    if (alphaTested) {
+        const auto [lowest, highest] = KeptAlpha(state.alphaTest);
+        glUniform2f(program.keptAlpha, lowest, highest);
+    }
+}
+
+void GlPrograms::ReleaseCompiler() {
+    if (std::exchange(compilerInUse_, false)) glReleaseShaderCompiler();
 }
 
 }  // namespace morvo::desktop

@@ -10,7 +10,8 @@
 namespace morvo::desktop {
 
 // The GL programs, one for each kind of pixel work, compiled when first needed. Software GL pays for every branch in
-// a shader, which is why there is not just one.
+// a shader, which is why there is not just one; but each program also holds about a megabyte of the driver's memory,
+// so the three alpha tests share one, which takes the range of alpha that it keeps as a uniform.
 class GlPrograms {
 public:
     enum Attribute : GLuint { POSITION, TEXCOORD, COLOR };
@@ -18,17 +19,23 @@ public:
     // Makes the program for this state current, and sets its uniforms.
     void Use(const host::PipelineState& state, bool textured, int targetWidth, int targetHeight);
 
+    // Lets the shader compiler's working memory go, if a program was linked since the last call. Called once a frame:
+    // programs are linked in bursts, and the compiler sets itself up again, in some milliseconds, for the next one.
+    void ReleaseCompiler();
+
 private:
     struct Program {
         GLuint name = 0;
         GLint scale = -1;
         GLint offset = -1;
         GLint tint = -1;
+        GLint keptAlpha = -1;
     };
 
-    static Program Link(bool textured, bool tinted, host::AlphaTest alphaTest);
+    static Program Link(bool textured, bool tinted, bool alphaTested);
 
-    std::map<std::tuple<bool, bool, host::AlphaTest>, Program> programs_;
+    std::map<std::tuple<bool, bool, bool>, Program> programs_;
+    bool compilerInUse_ = false;
 };
 
 }  // namespace morvo::desktop
