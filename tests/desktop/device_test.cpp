@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "desktop/render/glyph_atlas.h"
 #include "host/fonts.h"
 #include "support/host_test.h"
 
@@ -199,6 +200,47 @@ TEST_F(DeviceTest, UploadedTexturesAreWrittenAndReadThroughTheDevice) {
     EXPECT_EQ(opaque->GetPixel(0, 0), (Pixel{1, 2, 3, 255})) << "a texture that was read keeps its pixels at hand";
     Fill({}, {}, 0, 0, SIDE, opaque.get());
     EXPECT_EQ(At(0), (Pixel{1, 2, 3, 255}));
+}
+
+// Glyphs keep a byte a pixel on the device, and read back and draw exactly as white pixels with that alpha would.
+TEST_F(DeviceTest, GlyphsAreStoredAsTheirAlphaAloneAndDrawAsWhite) {
+    desktop::BatchingDevice& device = host_.GetStage().GetDevice();
+    desktop::GlyphAtlas atlas(device);
+    const desktop::FontFace face(u"Fonts/default", desktop::FIXED_FONT_FILE);
+    const desktop::GlyphAtlas::Glyph& glyph = atlas.Find(face, U'番', 24, FontStyle::Normal);
+    const auto& stored = static_cast<const desktop::DeviceTexture&>(*atlas.GetTexture());
+    EXPECT_EQ(stored.GetStoredBytes(), std::size_t{desktop::GlyphAtlas::SIDE} * desktop::GlyphAtlas::SIDE);
+
+    const std::vector<Pixel> read = stored.GetPixels(glyph.x, glyph.y, glyph.width, glyph.height);
+    ASSERT_TRUE(std::ranges::all_of(read, [](const Pixel& p) { return p.r == 255 && p.g == 255 && p.b == 255; }));
+    ASSERT_TRUE(std::ranges::any_of(read, [](const Pixel& p) { return p.a > 0 && p.a < 255; }));
+
+    // Every alpha, under colours and over a background that make the blend round both ways.
+    std::vector<Pixel> alphas(256);
+    for (int a = 0; a < 256; ++a) alphas[a] = {255, 255, 255, static_cast<std::uint8_t>(a)};
+    const auto coverage = device.CreateCoverageTexture(256, 1);
+    const auto picture = device_.CreateTexture(256, 1, TextureFormat::Argb32, TextureFilter::Point);
+    for (const auto& texture : {std::static_pointer_cast<Texture>(coverage), picture}) {
+        texture->SetPixels(0, 0, 256, 1, alphas);
+        texture->Apply();
+    }
+    EXPECT_EQ(coverage->GetPixels(0, 0, 256, 1), alphas);
+    const auto target = device_.CreateRenderTarget(256, 4, TextureFormat::Argb32, TextureFilter::Point);
+    const auto drawOver = [&](Texture& texture) {
+        const TargetScope scope(device_, target);
+        device_.Clear({.color = Color{0.3f, 0.6f, 0.9f, 0.5f}});
+        for (int row = 0; const Color color : {Color{1, 1, 1, 1}, Color{0.5f, 0.5f, 0.5f, 0.5f},
+                                               Color{0.2f, 0.7f, 1, 0.75f}, Color{1, 0.1f, 0.4f, 0.3f}}) {
+            const float y = static_cast<float>(row++);
+            const Vertex quad[] = {{0, y, 0, 0, 0, color},
+                                   {256, y, 0, 1, 0, color},
+                                   {256, y + 1, 0, 1, 1, color},
+                                   {0, y + 1, 0, 0, 1, color}};
+            device_.Draw({.primitive = Primitive::Quads, .vertices = quad, .texture = &texture});
+        }
+        return desktop::ReadWhole(*target).pixels;
+    };
+    EXPECT_EQ(drawOver(*coverage), drawOver(*picture));
 }
 
 TEST_F(DeviceTest, ALabelFillsWhatWasMeasuredAndMatchesItsPicture) {

@@ -26,17 +26,22 @@ BatchingDevice::BatchingDevice(std::unique_ptr<RenderBackend> backend, int scree
     : backend_(std::move(backend)),
       makesPixels_(backend_->MakesPixels()),
       screen_(std::make_shared<DeviceTexture>(*this, screenWidth, screenHeight, host::TextureFormat::Rgb24,
-                                              host::TextureFilter::Bilinear, true)),
+                                              host::TextureFilter::Bilinear, TextureUse::RenderTarget)),
       target_(screen_) {}
 
 std::shared_ptr<host::Texture> BatchingDevice::CreateTexture(int width, int height, host::TextureFormat format,
                                                              host::TextureFilter filter) {
-    return std::make_shared<DeviceTexture>(*this, width, height, format, filter, false);
+    return std::make_shared<DeviceTexture>(*this, width, height, format, filter, TextureUse::Picture);
 }
 
 std::shared_ptr<host::Texture> BatchingDevice::CreateRenderTarget(int width, int height, host::TextureFormat format,
                                                                   host::TextureFilter filter) {
-    return std::make_shared<DeviceTexture>(*this, width, height, format, filter, true);
+    return std::make_shared<DeviceTexture>(*this, width, height, format, filter, TextureUse::RenderTarget);
+}
+
+std::shared_ptr<DeviceTexture> BatchingDevice::CreateCoverageTexture(int width, int height) {
+    return std::make_shared<DeviceTexture>(*this, width, height, host::TextureFormat::Argb32,
+                                           host::TextureFilter::Point, TextureUse::Coverage);
 }
 
 host::Shader BatchingDevice::CompileShader(std::u16string_view text) const { return ParseShader(text); }

@@ -27,6 +27,10 @@ public:
     void Draw(const host::DrawCall& call) override;
     host::Bitmap ReadScreen() override;
 
+    // A point-sampled texture of white whose alpha alone is stored, a quarter of the memory: whatever colour is set,
+    // it reads back and draws as white with that alpha.
+    std::shared_ptr<DeviceTexture> CreateCoverageTexture(int width, int height);
+
     // ---- For the frame loop ----
 
     // The screen is cleared only when the frame first draws on it, so a frame that paints nothing does not flicker.

@@ -26,10 +26,11 @@ float Tame(float coordinate) { return std::fmin(std::fmax(coordinate, -1e6f), 1e
 }  // namespace
 
 DeviceTexture::DeviceTexture(BatchingDevice& device, int width, int height, host::TextureFormat format,
-                             host::TextureFilter filter, bool renderTarget)
+                             host::TextureFilter filter, TextureUse use)
     : device_(device), format_(format), filter_(filter) {
     shape_.opaque = format == host::TextureFormat::Rgb24 || format == host::TextureFormat::Rgb565;
-    shape_.renderTarget = renderTarget;
+    shape_.renderTarget = use == TextureUse::RenderTarget;
+    shape_.coverage = use == TextureUse::Coverage;
     Allocate(width, height);
 }
 

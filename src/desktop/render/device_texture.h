@@ -9,6 +9,12 @@ namespace morvo::desktop {
 
 class BatchingDevice;
 
+enum class TextureUse {
+    Picture,
+    RenderTarget,
+    Coverage,  // a picture that is white with varying alpha, such as glyphs: only its alpha is stored
+};
+
 // A texture of `BatchingDevice`. An ordinary one holds its pixels in memory until the back end has them: the changed
 // rows go up when it is next drawn or applied, and then the memory is let go, unless its pixels were read one by one,
 // the sign of a texture that is read again. A back end that makes no pixels keeps them all. A render target's pixels
@@ -16,7 +22,7 @@ class BatchingDevice;
 class DeviceTexture : public host::Texture, public std::enable_shared_from_this<DeviceTexture> {
 public:
     DeviceTexture(BatchingDevice& device, int width, int height, host::TextureFormat format, host::TextureFilter filter,
-                  bool renderTarget);
+                  TextureUse use);
 
     int GetWidth() const override { return shape_.width; }
     int GetHeight() const override { return shape_.height; }
@@ -35,6 +41,8 @@ public:
 
     // The back end's storage, made and brought up to date.
     Surface& GetSurface() const;
+    // What the back end holds for it so far.
+    std::size_t GetStoredBytes() const { return surface_ ? surface_->GetStoredBytes() : 0; }
 
 private:
     void Allocate(int width, int height);

@@ -1,7 +1,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -40,13 +43,32 @@ private:
     std::vector<GlNames> waiting_;
 };
 
+constexpr std::size_t COLOR_BYTES = 4;
+constexpr std::size_t COVERAGE_BYTES = 1;
+constexpr std::size_t DEPTH_STENCIL_BYTES = 4;
+
+// A coverage surface keeps only the alpha, in the red channel, and reads as white with that alpha.
+std::vector<std::uint8_t> AlphaOf(std::span<const host::Pixel> pixels) {
+    std::vector<std::uint8_t> alpha(pixels.size());
+    std::ranges::transform(pixels, alpha.begin(), [](const host::Pixel& pixel) { return pixel.a; });
+    return alpha;
+}
+
+void ShowRedAsWhiteAlpha() {
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
 class GlSurface : public Surface {
 public:
     GlSurface(const SurfaceShape& shape, std::shared_ptr<DeletionQueue> deletions)
         : shape_(shape), deletions_(std::move(deletions)) {
         glGenTextures(1, &names_.texture);
         BindTexture();
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, shape.width, shape.height);
+        glTexStorage2D(GL_TEXTURE_2D, 1, shape.coverage ? GL_R8 : GL_RGBA8, shape.width, shape.height);
+        if (shape.coverage) ShowRedAsWhiteAlpha();
         if (shape.opaque && shape.renderTarget) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
         if (shape.renderTarget) AddFramebuffer();
     }
@@ -68,13 +90,30 @@ public:
 
     void Upload(const Block& b, std::span<const host::Pixel> pixels) override {
         BindTexture();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, b.x, b.y, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (!shape_.coverage) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, b.x, b.y, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            return;
+        }
+        const auto alpha = AlphaOf(pixels.first(static_cast<std::size_t>(b.width) * b.height));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, b.x, b.y, b.width, b.height, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
 
     void Download(const Block& b, std::span<host::Pixel> pixels) override {
         if (!names_.framebuffer) AddReadFramebuffer();
         BindFramebuffer();
         glReadPixels(b.x, b.y, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (!shape_.coverage) return;
+        for (host::Pixel& pixel : pixels.first(static_cast<std::size_t>(b.width) * b.height)) {
+            pixel = {255, 255, 255, pixel.r};
+        }
+    }
+
+    std::size_t GetStoredBytes() const override {
+        const std::size_t pixels = static_cast<std::size_t>(shape_.width) * shape_.height;
+        return pixels *
+               ((shape_.coverage ? COVERAGE_BYTES : COLOR_BYTES) + (names_.depthStencil ? DEPTH_STENCIL_BYTES : 0));
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "desktop/render/batching_device.h"
+
 namespace morvo::desktop {
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(const FontFace& face, char32_t character, int size, host::FontStyle style) {
@@ -33,7 +35,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphImage& image) {
 }
 
 void GlyphAtlas::StartAfresh() {
-    texture_ = device_.CreateTexture(SIDE, SIDE, host::TextureFormat::Argb32, host::TextureFilter::Point);
+    texture_ = device_.CreateCoverageTexture(SIDE, SIDE);
     glyphs_.clear();
     penX_ = penY_ = rowHeight_ = 0;
 }

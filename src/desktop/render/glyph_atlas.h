@@ -4,11 +4,13 @@
 #include <unordered_map>
 
 #include "desktop/render/font_face.h"
-#include "host/graphics_device.h"
+#include "host/texture.h"
 
 namespace morvo::desktop {
 
 // The glyphs in use, packed in rows on one texture, so that any run of labels is a single batch.
+class BatchingDevice;
+
 class GlyphAtlas {
 public:
     static constexpr int SIDE = 1024;
@@ -25,7 +27,7 @@ public:
         int y = 0;
     };
 
-    explicit GlyphAtlas(host::GraphicsDevice& device) : device_(device) {}
+    explicit GlyphAtlas(BatchingDevice& device) : device_(device) {}
 
     // A full atlas starts afresh, so draw each glyph before asking for the next.
     const Glyph& Find(const FontFace& face, char32_t character, int size, host::FontStyle style);
@@ -35,7 +37,7 @@ private:
     Glyph Add(const GlyphImage& image);
     void StartAfresh();
 
-    host::GraphicsDevice& device_;
+    BatchingDevice& device_;
     std::shared_ptr<host::Texture> texture_;
     std::unordered_map<const FontFace*, std::unordered_map<std::uint64_t, Glyph>> glyphs_;
     int penX_ = 0;

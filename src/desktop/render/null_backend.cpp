@@ -8,6 +8,7 @@ public:
     void SetSampling(bool, bool) override {}
     void Upload(const Block&, std::span<const host::Pixel>) override {}
     void Download(const Block&, std::span<host::Pixel>) override {}
+    std::size_t GetStoredBytes() const override { return 0; }
 };
 
 class NullBackend : public RenderBackend {

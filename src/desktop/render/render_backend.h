@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ struct SurfaceShape {
     int height = 0;
     bool opaque = false;
     bool renderTarget = false;
+    bool coverage = false;  // white, with only its alpha stored: a byte a pixel
 };
 
 // The back end's storage of one texture. It may be destroyed on any thread, and after its back end.
@@ -34,6 +36,9 @@ public:
 
     // What was drawn into a render target, or what was uploaded into any other surface.
     virtual void Download(const Block& block, std::span<host::Pixel> pixels) = 0;
+
+    // The bytes asked of the back end for its pixels and, for a render target, its depth and stencil.
+    virtual std::size_t GetStoredBytes() const = 0;
 };
 
 // Merged draws, with their vertices already in target pixels.
