@@ -243,6 +243,26 @@ TEST_F(DeviceTest, GlyphsAreStoredAsTheirAlphaAloneAndDrawAsWhite) {
     EXPECT_EQ(drawOver(*coverage), drawOver(*picture));
 }
 
+// A target that is only painted, as most are, needs no depth or stencil buffer.
+TEST_F(DeviceTest, ARenderTargetGetsDepthAndStencilAtTheFirstDrawThatWritesThem) {
+    const auto layer = device_.CreateRenderTarget(SIDE, SIDE, TextureFormat::Argb32, TextureFilter::Point);
+    const auto storedBytes = [&] { return static_cast<const desktop::DeviceTexture&>(*layer).GetStoredBytes(); };
+    const TargetScope scope(device_, layer);
+    Fill(RED);
+    Fill(GREEN, State(u"depth-test less-equal"), 0, 0, 8);
+    EXPECT_EQ(layer->GetPixel(4, 0), ToPixel(GREEN));
+    EXPECT_EQ(storedBytes(), std::size_t{SIDE} * SIDE * 4);
+
+    Fill(BLUE, State(u"depth-test less-equal\ndepth-write on"), 1000, 8, 16);
+    Fill(RED, State(u"depth-test less-equal"), 2000, 8, 16);
+    Fill(GREEN, State(u"stencil set\ncolor-write off"), 0, 16, 24);
+    Fill(GREEN, State(u"stencil inside"));
+    EXPECT_EQ(storedBytes(), std::size_t{SIDE} * SIDE * 8);
+    EXPECT_THAT(
+        (std::array{layer->GetPixel(4, 0), layer->GetPixel(12, 0), layer->GetPixel(20, 0), layer->GetPixel(28, 0)}),
+        testing::ElementsAre(ToPixel(GREEN), ToPixel(BLUE), ToPixel(GREEN), ToPixel(RED)));
+}
+
 TEST_F(DeviceTest, ALabelFillsWhatWasMeasuredAndMatchesItsPicture) {
     Fonts& fonts = host_.GetFonts();
     const TextStyle style{.size = 16, .color = {}};

@@ -101,7 +101,7 @@ public:
     }
 
     void Download(const Block& b, std::span<host::Pixel> pixels) override {
-        if (!names_.framebuffer) AddReadFramebuffer();
+        if (!names_.framebuffer) AddFramebuffer();
         BindFramebuffer();
         glReadPixels(b.x, b.y, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         if (!shape_.coverage) return;
@@ -116,22 +116,25 @@ public:
                ((shape_.coverage ? COVERAGE_BYTES : COLOR_BYTES) + (names_.depthStencil ? DEPTH_STENCIL_BYTES : 0));
     }
 
-private:
-    // An ordinary texture is read back through a framebuffer of its own, made at the first read.
-    void AddReadFramebuffer() {
-        glGenFramebuffers(1, &names_.framebuffer);
-        BindFramebuffer();
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names_.texture, 0);
-    }
-
-    void AddFramebuffer() {
+    // Made cleared, as the buffer would be had it been there all along: no draw before has written it.
+    void AddDepthStencil() {
+        if (names_.depthStencil || !shape_.renderTarget) return;
         glGenRenderbuffers(1, &names_.depthStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, names_.depthStencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, shape_.width, shape_.height);
+        BindFramebuffer();
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names_.depthStencil);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+
+private:
+    // A render target is drawn through a framebuffer of its own; an ordinary texture is given one at its first read.
+    void AddFramebuffer() {
         glGenFramebuffers(1, &names_.framebuffer);
         BindFramebuffer();
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names_.texture, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names_.depthStencil);
     }
 
     SurfaceShape shape_;
@@ -218,7 +221,8 @@ public:
     }
 
     void Draw(const Batch& batch) override {
-        const GlSurface& target = AsGl(*batch.target);
+        GlSurface& target = AsGl(*batch.target);
+        if (batch.state.depthWrite || batch.state.stencil != host::StencilMode::Off) target.AddDepthStencil();
         const SurfaceShape& shape = target.GetShape();
         target.BindFramebuffer();
         glViewport(0, 0, shape.width, shape.height);

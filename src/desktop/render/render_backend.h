@@ -37,7 +37,7 @@ public:
     // What was drawn into a render target, or what was uploaded into any other surface.
     virtual void Download(const Block& block, std::span<host::Pixel> pixels) = 0;
 
-    // The bytes asked of the back end for its pixels and, for a render target, its depth and stencil.
+    // The bytes asked of the back end for its pixels and, once a draw has needed them, its depth and stencil.
     virtual std::size_t GetStoredBytes() const = 0;
 };
 
@@ -61,7 +61,9 @@ public:
     virtual bool MakesPixels() const = 0;
     virtual int GetMaxTextureSize() const = 0;
 
-    // A new render target is cleared; any other surface is undefined until it is uploaded.
+    // A new render target is cleared; any other surface is undefined until it is uploaded. A render target is given
+    // its depth and stencil buffer by the first draw that writes either: until then testing against the cleared
+    // buffer would pass everywhere, and most targets never need one.
     virtual std::unique_ptr<Surface> CreateSurface(const SurfaceShape& shape) = 0;
     virtual void Clear(Surface& target, const host::ClearCall& call) = 0;
     virtual void Draw(const Batch& batch) = 0;
