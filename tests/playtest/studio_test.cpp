@@ -267,5 +267,26 @@ TEST_F(StudioPictureTest, CloseUpsEnlargeADrawnPieceOfTheMapOutsideTheView) {
     EXPECT_EQ(host::ToPixel(Screen().offGameScreen_->GetImage()->GetPixel(far(*outside).X, far(*outside).Y)).a, 255);
 }
 
+// The map's layer covers what the screen and the close-ups read at the present zoom, and no more: zoomed in, it
+// shrinks.
+TEST_F(StudioPictureTest, TheMapLayerIsMadeAtTheSizeThatIsRead) {
+    Play("scene caption\nwait 2");
+    const auto layerArea = [] {
+        Array<Rect> read = GetCloseUpSources(Screen());
+        if (const auto caption = GetCaptionCloseUpSource(Screen())) read.Add(*caption);
+        read.Add({GameForm::VIEW_X, GameForm::VIEW_Y, Screen().GetGameWidth(), Screen().GetGameHeight()});
+        const Ref<Image>& layer = Screen().offGameScreen_->GetImage();
+        for (const Rect& area : read) {
+            EXPECT_LE(area.GetRight(), layer->GetWidth());
+            EXPECT_LE(area.GetBottom(), layer->GetHeight());
+        }
+        return layer->GetWidth() * layer->GetHeight();
+    };
+    const int atFurthestZoom = layerArea();
+    Screen().SetScale(Screen().GetScaleMax());
+    test_.RunFrames(2);
+    EXPECT_LT(layerArea(), atFurthestZoom);
+}
+
 }  // namespace
 }  // namespace quendrast::playtest

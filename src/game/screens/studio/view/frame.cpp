@@ -1,4 +1,6 @@
 // What the studio screen draws in a frame and in which order, and the layer that holds the map's picture.
+#include <algorithm>
+
 #include "core/config.h"
 #include "core/log.h"
 #include "game/screens/studio/bars/top_bar.h"
@@ -17,7 +19,8 @@ using namespace studio;
 
 namespace {
 
-constexpr int LAYER_MIN_ZOOM = 60;  // the layer is large enough for this zoom, in per cent
+constexpr int LAYER_MIN_ZOOM = 60;  // the layer never grows past what this zoom would read, in per cent
+constexpr int PIECE_SLACK = 16;     // how far a close-up's piece may move between the layout and the render
 constexpr int AUDIENCE_PANEL_PROGRESS = 60;
 constexpr int POPUP_BOTTOM_MARGIN = 23;
 constexpr int REQUEST_BAR_MARGIN = 57;  // leaves room for the research points
@@ -27,12 +30,14 @@ constexpr int READ_MARGIN = 1;
 constexpr FixedArray TALL_WINDOWS{SubForm::TYPE_BANGUMI_SEISAKU, SubForm::TYPE_GENRU_SELECT, SubForm::TYPE_THEME_SELECT,
                                   SubForm::TYPE_TALENT_SELECT_LIST, SubForm::TYPE_VTR_ROKEHAN_LIST};
 
-// The screen shows only part of the layer, which is as large as the furthest zoom needs; the close-ups may enlarge
-// pieces beside that part. A pixel around each piece is added for the sampling at its edges.
-std::vector<Rect> GetReadAreas(const GameForm& form) {
-    std::vector<Rect> areas{{GameForm::VIEW_X, GameForm::VIEW_Y, form.GetGameWidth(), form.GetGameHeight()}};
+// The screen shows only part of the layer; the close-ups may enlarge pieces beside that part. A pixel around each
+// area is added for the sampling at its edges, and `pieceSlack` more around the pieces.
+std::vector<Rect> GetReadAreas(const GameForm& form, int pieceSlack = 0) {
+    std::vector<Rect> areas;
     for (const Rect& source : GetCloseUpSources(form)) areas.push_back(source);
     if (const auto caption = GetCaptionCloseUpSource(form)) areas.push_back(*caption);
+    for (Rect& area : areas) area = GUtil::ContractRect(area, -pieceSlack);
+    areas.insert(areas.begin(), {GameForm::VIEW_X, GameForm::VIEW_Y, form.GetGameWidth(), form.GetGameHeight()});
     for (Rect& area : areas) area = GUtil::ContractRect(area, -READ_MARGIN);
     return areas;
 }
@@ -200,11 +205,20 @@ void FitViewToScreen(GameForm& form) {
     GameForm::VIEW_H = height;
 }
 
+// The layer is as large as what the screen and the close-ups read at the present zoom, so it shrinks as the view
+// zooms in; growing or shrinking it only redraws it.
 Ref<Offscreen> CreateWorldLayer(GameForm& form) {
     const auto gameScreenLayout = [&form] {
         const auto zoomedOut = [](int length) { return length * 100 / LAYER_MIN_ZOOM + 1; };
-        return Offscreen::Layout{zoomedOut(form.view_->GetGameWidth()), zoomedOut(form.view_->GetGameHeight()),
-                                 Image::Format::ARGB32, Image::Filter::Point};
+        int width = 0;
+        int height = 0;
+        for (const Rect& area : GetReadAreas(form, PIECE_SLACK)) {
+            width = std::max(width, area.GetRight());
+            height = std::max(height, area.GetBottom());
+        }
+        return Offscreen::Layout{std::min(width, zoomedOut(form.view_->GetGameWidth())),
+                                 std::min(height, zoomedOut(form.view_->GetGameHeight())), Image::Format::ARGB32,
+                                 Image::Filter::Point};
     };
     return Offscreen::CreateOffscreen(
         [&form](Graphics& g, Offscreen& layer) { return form.RenderGameScreen(g, layer); },
