@@ -72,6 +72,21 @@ void Attach(GLuint program, GLenum stage, const char* text) {
 
 }  // namespace
 
+GlPrograms::GlPrograms() {
+    for (const Kind& kind : COMMON_KINDS) Prepare(kind);
+    ReleaseCompiler();
+}
+
+GlPrograms::Program& GlPrograms::Prepare(const Kind& kind) {
+    Program& program = programs_[kind];
+    if (!program.name) {
+        const auto [textured, tinted, alphaTested] = kind;
+        program = Link(textured, tinted, alphaTested);
+        compilerInUse_ = true;
+    }
+    return program;
+}
+
 GlPrograms::Program GlPrograms::Link(bool textured, bool tinted, bool alphaTested) {
     const GLuint name = glCreateProgram();
     Attach(name, GL_VERTEX_SHADER, VERTEX_SHADER);
@@ -93,11 +108,7 @@ GlPrograms::Program GlPrograms::Link(bool textured, bool tinted, bool alphaTeste
 void GlPrograms::Use(const host::PipelineState& state, bool textured, int targetWidth, int targetHeight) {
     const bool tinted = textured && state.tint.a > 0;
     const bool alphaTested = state.alphaTest != host::AlphaTest::Off;
-    Program& program = programs_[{textured, tinted, alphaTested}];
-    if (!program.name) {
-        program = Link(textured, tinted, alphaTested);
-        compilerInUse_ = true;
-    }
+    const Program& program = Prepare({textured, tinted, alphaTested});
 
     constexpr float DEPTH_SCALE = 2 / (host::FARTHEST_DEPTH - host::NEAREST_DEPTH);
     glUseProgram(program.name);

@@ -9,12 +9,16 @@
 
 namespace morvo::desktop {
 
-// The GL programs, one for each kind of pixel work, compiled when first needed. Software GL pays for every branch in
-// a shader, which is why there is not just one; but each program also holds about a megabyte of the driver's memory,
-// so the three alpha tests share one, which takes the range of alpha that it keeps as a uniform.
+// The GL programs, one for each kind of pixel work. Software GL pays for every branch in a shader, which is why there
+// is not just one; but each program also holds about a megabyte of the driver's memory, so the three alpha tests share
+// one, which takes the range of alpha that it keeps as a uniform.
 class GlPrograms {
 public:
     enum Attribute : GLuint { POSITION, TEXCOORD, COLOR };
+
+    // Links the kinds that nearly every screen draws with, all at once, before the pictures take up memory; the rest
+    // are linked when first needed.
+    GlPrograms();
 
     // Makes the program for this state current, and sets its uniforms.
     void Use(const host::PipelineState& state, bool textured, int targetWidth, int targetHeight);
@@ -32,9 +36,16 @@ private:
         GLint keptAlpha = -1;
     };
 
+    using Kind = std::tuple<bool, bool, bool>;  // textured, tinted, alpha-tested
+
+    // Plain pictures and fills, pictures behind an alpha test, and tinted pictures.
+    static constexpr Kind COMMON_KINDS[] = {
+        {true, false, false}, {false, false, false}, {true, false, true}, {true, true, false}};
+
+    Program& Prepare(const Kind& kind);
     static Program Link(bool textured, bool tinted, bool alphaTested);
 
-    std::map<std::tuple<bool, bool, bool>, Program> programs_;
+    std::map<Kind, Program> programs_;
     bool compilerInUse_ = false;
 };
 
