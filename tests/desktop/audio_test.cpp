@@ -85,5 +85,36 @@ TEST(OggTest, DecodesEverySampleAndRefusesOtherData) {
     EXPECT_EQ(desktop::MeasureOggSeconds(std::span(file).subspan(1, 50)), std::nullopt);
 }
 
+// A tune is streamed in pieces of any size; its samples are those of the whole decode, round after round.
+TEST(OggTest, AStreamGivesTheSamplesOfTheWholeDecodeAndLoopsWithoutAGap) {
+    const auto file = EncodeTone();
+    const std::vector<std::int16_t> whole = desktop::DecodeOgg(file).samples;
+    ASSERT_EQ(std::ssize(whole), TONE_RATE);
+    const auto stream = desktop::OggStream::Open(file);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->GetChannels(), 1);
+    EXPECT_EQ(stream->GetRate(), TONE_RATE);
+
+    constexpr int ROUNDS = 3;
+    std::vector<std::int16_t> streamed(whole.size() * ROUNDS);
+    for (std::size_t at = 0, piece = 1; at < streamed.size(); at += piece, piece = piece * 3 % 4099 + 1) {
+        const auto out = std::span(streamed).subspan(at, std::min(piece, streamed.size() - at));
+        ASSERT_EQ(stream->Read(out, true), out.size());
+    }
+    for (int round = 0; round < ROUNDS; ++round) {
+        const auto part = std::span(streamed).subspan(round * whole.size(), whole.size());
+        EXPECT_TRUE(std::ranges::equal(part, whole)) << "round " << round;
+    }
+
+    // Without the loop, the stream ends with the round that it is in.
+    std::vector<std::int16_t> rest(whole.size());
+    EXPECT_EQ(stream->Read(rest, false), 0u);
+    const auto again = desktop::OggStream::Open(file);
+    EXPECT_EQ(again->Read(std::span(streamed).first(1000), false), 1000u);
+    EXPECT_EQ(again->Read(rest, false), whole.size() - 1000);
+    EXPECT_TRUE(std::ranges::equal(std::span(rest).first(whole.size() - 1000), std::span(whole).subspan(1000)));
+    EXPECT_EQ(desktop::OggStream::Open(std::vector(file.begin() + 1, file.begin() + 50)), nullptr);
+}
+
 }  // namespace
 }  // namespace morvo::test
