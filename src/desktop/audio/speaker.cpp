@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 
 #include <chrono>
@@ -47,6 +48,10 @@ private:
     FileDescriptor saved_{fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
 };
 
+// The game applies no effects, so its voices need no sends to them; each send would cost every one of the card's
+// voices some memory.
+constexpr ALCint CONTEXT_ATTRIBUTES[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
 ALenum FormatOf(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
 
 }  // namespace
@@ -64,7 +69,7 @@ std::shared_ptr<Speaker> Speaker::Open() {
 }
 
 Speaker::Speaker()
-    : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr) {}
+    : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, CONTEXT_ATTRIBUTES) : nullptr) {}
 
 Speaker::~Speaker() { Close(); }
 
