@@ -1,4 +1,8 @@
+#include <AL/al.h>
 #include <AL/alc.h>
+
+#include <chrono>
+#include <thread>
 
 #include "desktop/audio/ogg_reader.h"
 #include "support/host_test.h"
@@ -64,6 +68,56 @@ TEST_P(AudioTest, TheSoundCardIsLetGoWhileAnEffectIsStillKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speaker, AudioTest, testing::Bool());
+
+// What the card plays, found by its sources' names, which OpenAL gives out from 1.
+struct CardVoice {
+    ALint type = 0;
+    ALint queued = 0;
+};
+
+std::vector<CardVoice> FindPlayingVoices() {
+    constexpr unsigned HIGHEST_NAME = 64;
+    std::vector<CardVoice> voices;
+    for (unsigned name = 1; name <= HIGHEST_NAME; ++name) {
+        ALint state = 0;
+        if (!alIsSource(name)) continue;
+        alGetSourcei(name, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) continue;
+        CardVoice& voice = voices.emplace_back();
+        alGetSourcei(name, AL_SOURCE_TYPE, &voice.type);
+        alGetSourcei(name, AL_BUFFERS_QUEUED, &voice.queued);
+    }
+    return voices;
+}
+
+class MusicTest : public HostTest {};
+
+// A tune is streamed through a few short buffers on the card, while an effect is played from one buffer of its own.
+TEST_F(MusicTest, ATuneIsStreamedToTheCardAndStopsWithItsSource) {
+    setenv("ALSOFT_DRIVERS", "null", true);
+    constexpr int TUNE_SECONDS = 9;
+    WriteAsset(u"tune.ogg", EncodeTone(TUNE_SECONDS));
+    desktop::DesktopAudio audio(host_.GetFiles(), host_.GetClock(), true);
+    const auto tune = audio.LoadClip(u"tune");
+    ASSERT_NE(tune, nullptr);
+    EXPECT_NEAR(tune->GetSeconds(), TUNE_SECONDS, 0.01);
+
+    const auto source = audio.CreateSource();
+    source->SetClip(tune);
+    source->SetLoop(true);
+    source->Play();
+    std::vector<CardVoice> voices;
+    for (int wait = 0; wait < 200 && voices.empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        voices = FindPlayingVoices();
+    }
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_EQ(voices[0].type, AL_STREAMING);
+    EXPECT_GT(voices[0].queued, 1);
+
+    source->Stop();
+    EXPECT_TRUE(FindPlayingVoices().empty());
+}
 
 class NoSoundCardTest : public HostTest {};
 
