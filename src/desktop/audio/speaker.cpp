@@ -22,7 +22,8 @@
 namespace morvo::desktop {
 namespace {
 
-// How often a stream looks for the buffers that the card has played: far less than the time that they last.
+// How often a stream looks for the buffers that the card has played: far less than the time that they last. The card
+// plays in real time whatever clock the game runs on, so this is waited in real time too.
 constexpr auto FEED_INTERVAL = std::chrono::milliseconds(40);
 
 // Set to anything, it lets the sound libraries write to the terminal while they look for a sound card.
