@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/faults.h"
 #include "desktop/services/file_descriptor.h"
 
 namespace morvo::desktop {
@@ -140,7 +141,12 @@ void Speaker::Stream::Set(const Voice::Controls& controls) {
 }
 
 void Speaker::Stream::Feed(std::stop_token stop, const Opener& open) {
-    const std::unique_ptr<OggStream> decoder = open();
+    std::unique_ptr<OggStream> decoder;
+    try {
+        decoder = open();
+    } catch (const std::exception& e) {
+        return Faults::Note(e);
+    }
     if (!decoder) return;
     std::vector<std::int16_t> scratch(static_cast<std::size_t>(FRAMES_A_BUFFER) * decoder->GetChannels());
     std::vector<unsigned> unqueued(buffers_.begin(), buffers_.end());
