@@ -11,8 +11,8 @@ namespace morvo::test {
 
 inline constexpr int TONE_RATE = 22050;
 
-// One second of a tone at half of full scale, as Ogg Vorbis.
-inline std::vector<std::uint8_t> EncodeTone() {
+// A tone at half of full scale, one second long unless said otherwise, as Ogg Vorbis.
+inline std::vector<std::uint8_t> EncodeTone(int seconds = 1) {
     vorbis_info info;
     vorbis_comment comment;
     vorbis_dsp_state state;
@@ -37,9 +37,11 @@ inline std::vector<std::uint8_t> EncodeTone() {
     vorbis_analysis_headerout(&state, &comment, &headers[0], &headers[1], &headers[2]);
     std::ranges::for_each(headers, write);
 
-    float* samples = vorbis_analysis_buffer(&state, TONE_RATE)[0];
-    for (int i = 0; i < TONE_RATE; ++i) samples[i] = std::sin(i * 0.1f) / 2;
-    vorbis_analysis_wrote(&state, TONE_RATE);
+    for (int second = 0; second < seconds; ++second) {
+        float* samples = vorbis_analysis_buffer(&state, TONE_RATE)[0];
+        for (int i = 0; i < TONE_RATE; ++i) samples[i] = std::sin(i * 0.1f) / 2;
+        vorbis_analysis_wrote(&state, TONE_RATE);
+    }
     vorbis_analysis_wrote(&state, 0);
     for (ogg_packet packet; vorbis_analysis_blockout(&state, &block) == 1; write(packet))
         vorbis_analysis(&block, &packet);

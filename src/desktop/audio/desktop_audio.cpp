@@ -2,50 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "core/base.h"
 
 namespace morvo::desktop {
 
-// Decoded when it is played, which keeps loading quick. Effects stay decoded; music only while it plays. Music takes
-// long to decode, so its sources decode it on a worker and are heard once it is ready.
+// Only the file's name and length are kept; the file is read again whenever it is played. An effect is decoded at its
+// first play and stays decoded. Music is never held decoded: each source streams it from the file.
 class DesktopAudio::Clip : public host::AudioClip {
 public:
-    Clip(host::Files::Data file, double seconds) : file_(std::move(file)), seconds_(seconds) {}
+    Clip(const host::Files& files, String file, double seconds)
+        : files_(files), file_(std::move(file)), seconds_(seconds) {}
 
     float GetSeconds() const override { return static_cast<float>(seconds_); }
     bool IsMusic() const { return seconds_ > LONGEST_EFFECT_SECONDS; }
 
-    // Any thread; two that ask at once may both decode, and the first buffer wins.
-    std::shared_ptr<Speaker::Buffer> GetBuffer(const std::shared_ptr<Speaker>& speaker) {
-        if (auto buffer = FindBuffer()) return buffer;
-        auto decoded = std::make_shared<Speaker::Buffer>(speaker, DecodeOgg(file_));
-        const std::lock_guard lock(mutex_);
-        auto buffer = inUse_.lock();
-        if (!buffer) inUse_ = buffer = std::move(decoded);
-        if (!IsMusic()) kept_ = buffer;
-        return buffer;
+    std::shared_ptr<Speaker::Buffer> GetEffect(const std::shared_ptr<Speaker>& speaker) {
+        if (!effect_) effect_ = std::make_shared<Speaker::Buffer>(speaker, DecodeOgg(Read()));
+        return effect_;
     }
 
-    // Null unless a buffer is at hand.
-    std::shared_ptr<Speaker::Buffer> FindBuffer() {
-        const std::lock_guard lock(mutex_);
-        return inUse_.lock();
-    }
+    // Any thread. Null when the file has gone or is damaged.
+    std::unique_ptr<OggStream> OpenStream() const { return OggStream::Open(Read()); }
 
 private:
     static constexpr double LONGEST_EFFECT_SECONDS = 8;
 
-    const host::Files::Data file_;
+    host::Files::Data Read() const { return files_.ReadAsset(file_).value_or(host::Files::Data()); }
+
+    const host::Files& files_;
+    const String file_;
     const double seconds_;
-    std::mutex mutex_;
-    std::weak_ptr<Speaker::Buffer> inUse_;
-    std::shared_ptr<Speaker::Buffer> kept_;
+    std::shared_ptr<Speaker::Buffer> effect_;
 };
 
-// Its voice may be started by a worker, so the voice and its controls are locked.
-class DesktopAudio::Source : public host::AudioSource, public std::enable_shared_from_this<Source> {
+class DesktopAudio::Source : public host::AudioSource {
 public:
     explicit Source(DesktopAudio& audio) : audio_(audio) {}
 
@@ -62,24 +53,22 @@ public:
 
     void Play() override {
         if (!clip_) return;
+        Stop();
         mark_ = Mark{audio_.GetSeconds(), 0};
-        const std::lock_guard lock(mutex_);
-        const int play = ++plays_;
-        if (!audio_.speaker_) return;
-        const auto ready = clip_->IsMusic() ? clip_->FindBuffer() : clip_->GetBuffer(audio_.speaker_);
-        if (ready) return (void)voice_.emplace(ready, controls_);
-        voice_.reset();
-        audio_.DecodeLater([source = weak_from_this(), clip = clip_, speaker = audio_.speaker_, play] {
-            auto buffer = clip->GetBuffer(speaker);
-            if (const auto self = source.lock()) self->Start(std::move(buffer), play);
-        });
+        const auto& speaker = audio_.speaker_;
+        if (!speaker) return;
+        if (clip_->IsMusic()) {
+            stream_.emplace(
+                speaker, [clip = clip_] { return clip->OpenStream(); }, controls_);
+        } else {
+            voice_.emplace(clip_->GetEffect(speaker), controls_);
+        }
     }
 
     void Stop() override {
         mark_.reset();
-        const std::lock_guard lock(mutex_);
-        ++plays_;
         voice_.reset();
+        stream_.reset();
     }
 
     bool IsPlaying() const override { return mark_ && (controls_.loop || GetPosition() < clip_->GetSeconds()); }
@@ -99,24 +88,18 @@ private:
         } else {
             mark_.reset();
         }
-        const std::lock_guard lock(mutex_);
         controls_ = controls;
-        if (voice_ && mark_) voice_->Set(controls_);
-    }
-
-    // Only the latest play starts a voice.
-    void Start(std::shared_ptr<Speaker::Buffer> buffer, int play) {
-        const std::lock_guard lock(mutex_);
-        if (play == plays_) voice_.emplace(std::move(buffer), controls_);
+        if (!mark_) return;
+        if (voice_) voice_->Set(controls_);
+        if (stream_) stream_->Set(controls_);
     }
 
     DesktopAudio& audio_;
     std::shared_ptr<Clip> clip_;
     std::optional<Mark> mark_;
-    std::mutex mutex_;
     Speaker::Voice::Controls controls_;
-    int plays_ = 0;  // each play or stop counts
     std::optional<Speaker::Voice> voice_;
+    std::optional<Speaker::Stream> stream_;
 };
 
 DesktopAudio::DesktopAudio(host::Files& files, host::Clock& clock, bool audible)
@@ -128,9 +111,10 @@ DesktopAudio::~DesktopAudio() {
 }
 
 std::shared_ptr<host::AudioClip> DesktopAudio::LoadClip(StringView name) {
-    auto file = files_.ReadAsset(Concat(name, u".ogg"));
-    const auto seconds = file ? MeasureOggSeconds(*file) : std::nullopt;
-    return seconds ? std::make_shared<Clip>(std::move(*file), *seconds) : nullptr;
+    String file = Concat(name, u".ogg");
+    const auto bytes = files_.ReadAsset(file);
+    const auto seconds = bytes ? MeasureOggSeconds(*bytes) : std::nullopt;
+    return seconds ? std::make_shared<Clip>(files_, std::move(file), *seconds) : nullptr;
 }
 
 std::shared_ptr<host::AudioSource> DesktopAudio::CreateSource() {
@@ -144,16 +128,6 @@ void DesktopAudio::Reset() {
     for (const auto& link : sources_) {
         if (const auto source = link.lock()) source->Stop();
     }
-    decoders_.clear();
-}
-
-void DesktopAudio::DecodeLater(std::function<void()> decode) {
-    std::erase_if(decoders_, [](const Decoder& decoder) { return decoder.done->load(); });
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    decoders_.push_back({done, std::jthread([decode = std::move(decode), done] {
-                             decode();
-                             *done = true;
-                         })});
 }
 
 void DesktopAudio::SetPaused(bool paused) {

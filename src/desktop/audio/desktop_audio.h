@@ -1,10 +1,7 @@
 #pragma once
 
-#include <atomic>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "desktop/audio/speaker.h"
@@ -32,13 +29,6 @@ private:
     class Clip;
     class Source;
 
-    // A worker that decodes music; the last ones are waited for when the sources are reset.
-    struct Decoder {
-        std::shared_ptr<std::atomic<bool>> done;
-        std::jthread thread;
-    };
-    void DecodeLater(std::function<void()> decode);
-
     // Stands still while paused.
     double GetSeconds() const;
 
@@ -48,7 +38,6 @@ private:
     std::vector<std::weak_ptr<host::AudioSource>> sources_;
     std::optional<std::int64_t> pausedAt_;
     std::int64_t pausedNanos_ = 0;
-    std::vector<Decoder> decoders_;  // last, so that they end before the rest goes
 };
 
 }  // namespace morvo::desktop

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 namespace morvo::desktop {
 namespace {
@@ -53,6 +54,13 @@ private:
     bool open_ = false;
 };
 
+// One call of the decoder: the samples that it wrote, none at the end of the file or at damage.
+std::size_t ReadSome(OggVorbis_File& file, std::span<std::int16_t> out) {
+    const long bytes = ov_read(&file, reinterpret_cast<char*>(out.data()), static_cast<int>(out.size_bytes()),
+                               std::endian::native == std::endian::big, sizeof out[0], true, nullptr);
+    return bytes > 0 ? static_cast<std::size_t>(bytes) / sizeof out[0] : 0;
+}
+
 }  // namespace
 
 std::optional<double> MeasureOggSeconds(std::span<const std::uint8_t> file) {
@@ -68,14 +76,46 @@ Pcm DecodeOgg(std::span<const std::uint8_t> file) {
     Pcm pcm{info.channels, static_cast<int>(info.rate), {}};
 
     std::array<std::int16_t, 4096> chunk;
-    const auto readChunk = [&] {
-        return ov_read(ogg.Get(), reinterpret_cast<char*>(chunk.data()), sizeof chunk,
-                       std::endian::native == std::endian::big, sizeof chunk[0], true, nullptr);
-    };
-    for (long bytes = readChunk(); bytes > 0; bytes = readChunk()) {
-        pcm.samples.insert(pcm.samples.end(), chunk.begin(), chunk.begin() + bytes / sizeof chunk[0]);
+    for (std::size_t count = ReadSome(*ogg.Get(), chunk); count > 0; count = ReadSome(*ogg.Get(), chunk)) {
+        pcm.samples.insert(pcm.samples.end(), chunk.begin(), chunk.begin() + count);
     }
     return pcm;
+}
+
+class OggStream::File : public OggFile {
+public:
+    using OggFile::OggFile;
+};
+
+std::unique_ptr<OggStream> OggStream::Open(std::vector<std::uint8_t> file) {
+    std::unique_ptr<OggStream> stream(new OggStream(std::move(file)));
+    if (!stream->file_->IsPlayable()) return nullptr;
+    const vorbis_info& info = *ov_info(stream->file_->Get(), -1);
+    stream->channels_ = info.channels;
+    stream->rate_ = static_cast<int>(info.rate);
+    return stream;
+}
+
+OggStream::OggStream(std::vector<std::uint8_t> bytes)
+    : bytes_(std::move(bytes)), file_(std::make_unique<File>(bytes_)) {}
+
+OggStream::~OggStream() = default;
+
+std::size_t OggStream::Read(std::span<std::int16_t> samples, bool loop) {
+    std::size_t filled = 0;
+    bool readThisRound = true;  // false once the file has been started over and has given nothing yet
+    while (filled < samples.size()) {
+        const std::size_t count = ReadSome(*file_->Get(), samples.subspan(filled));
+        filled += count;
+        if (count > 0) {
+            readThisRound = true;
+        } else if (loop && readThisRound && ov_pcm_seek(file_->Get(), 0) == 0) {
+            readThisRound = false;
+        } else {
+            break;
+        }
+    }
+    return filled;
 }
 
 }  // namespace morvo::desktop

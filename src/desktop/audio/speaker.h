@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "desktop/audio/ogg_reader.h"
 
@@ -45,6 +49,34 @@ public:
     private:
         std::shared_ptr<Buffer> buffer_;
         unsigned name_ = 0;
+    };
+
+    // Plays a decoder's samples as they are decoded, through a few short buffers that a thread of its own refills;
+    // it loops by starting the decoder over. So a tune is never held decoded whole.
+    class Stream {
+    public:
+        using Opener = std::function<std::unique_ptr<OggStream>()>;
+
+        // The thread opens the decoder, so that the caller does not wait for the file or its first samples.
+        Stream(std::shared_ptr<Speaker> speaker, Opener open, const Voice::Controls& controls);
+        ~Stream();
+        Stream(const Stream&) = delete;
+
+        void Set(const Voice::Controls& controls);
+
+    private:
+        static constexpr int BUFFERS = 8;
+        static constexpr int FRAMES_A_BUFFER = 4096;
+
+        void Feed(std::stop_token stop, const Opener& open);
+        // False once a decoder that does not loop has nothing more.
+        bool Fill(OggStream& decoder, unsigned buffer, std::vector<std::int16_t>& scratch);
+
+        std::shared_ptr<Speaker> speaker_;
+        unsigned name_ = 0;
+        std::array<unsigned, BUFFERS> buffers_{};
+        std::atomic<bool> loop_;
+        std::jthread feeder_;  // last, so that it ends before the rest goes
     };
 
     // Null when there is no sound card, which it then says once.

@@ -1,6 +1,10 @@
+#include <set>
+
 #include "game/game_test.h"
 #include "game/screens/studio/award/award_ceremony.h"
 #include "game/screens/studio/game_form.h"
+#include "graphics/resource_manager.h"
+#include "graphics/seb.h"
 
 namespace quendrast::test {
 namespace {
@@ -40,6 +44,36 @@ TEST_F(AwardShow, APauseHoldsTheNextLineForItsTicks) {
     EXPECT_FALSE(show.showsMessage_);
     Run(show, 1);
     EXPECT_TRUE(show.showsMessage_);
+}
+
+// The confetti falls over the whole hall for 48 frames; drawn from a sheet of those frames, it would take more memory
+// than every other picture of the show together.
+TEST_F(AwardShow, TheConfettiIsDrawnFromLessPictureThanOneOfItsFrames) {
+    constexpr int HALL_WIDTH = 240, CONFETTI_HEIGHT = 150;
+    const auto bank = MakeRef<ResourceManager>();
+    bank->Load(RS_RESOURCE, RSRES_AWARD, 3);
+    const Seb& confetti = *bank->seb[RESAWARD_KAMIHUBUKI];
+    ASSERT_EQ(confetti.GetMaxFrame(), 48);
+
+    std::set<int> pictures;
+    int scraps = 0;
+    for (int frame = 0; frame < confetti.GetMaxFrame(); frame++) {
+        for (const Sprite& layer : confetti.GetSprites(frame)) {
+            if (layer.TexId < 0) continue;
+            pictures.insert(layer.TexId);
+            scraps++;
+        }
+    }
+    EXPECT_EQ(scraps, 48 * 56);
+    int pixels = 0;
+    for (const int id : pictures) {
+        Image& picture = *bank->img[id];
+        picture.Use();
+        pixels += picture.GetWidth() * picture.GetHeight();
+    }
+    EXPECT_GT(pixels, 0);
+    EXPECT_LT(pixels, HALL_WIDTH * CONFETTI_HEIGHT);
+    bank->Dispose();
 }
 
 }  // namespace

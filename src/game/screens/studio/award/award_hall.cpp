@@ -25,6 +25,7 @@ constexpr int PODIUM_Y = 152;
 constexpr int AUDIENCE_Y = 165;
 constexpr int MESSAGE_Y = 197;
 constexpr int MESSAGE_HEIGHT = 43;
+constexpr int CONFETTI_MIDDLE_Y = HALL_Y + 75;  // the confetti's pieces are placed about this point and MIDDLE
 constexpr int NOTCH_LIFT = 10;
 
 // Images of the award bank.
@@ -72,7 +73,7 @@ public:
         DrawAudience();
         DrawMessage();
         if (show_.awardWinner_.act == Act::AtPodium) {
-            bank_.DrawSeb(g_, 0, HALL_Y, RESAWARD_KAMIHUBUKI,
+            bank_.DrawSeb(g_, MIDDLE, CONFETTI_MIDDLE_Y, RESAWARD_KAMIHUBUKI,
                           Mod(AppData::drawCounter_, bank_.seb[RESAWARD_KAMIHUBUKI]->GetMaxFrame()));
         }
     }
