@@ -35,6 +35,8 @@ public:
 
     // The back end's storage, made and brought up to date.
     Surface& GetSurface() const;
+    // Whether the back end has the pixels and sampling as they stand, so that GetSurface gives it no work.
+    bool IsUpToDate() const { return surface_ && !samplingStale_ && staleBegin_ >= staleEnd_; }
 
 private:
     void Allocate(int width, int height);
