@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "desktop/render/device_texture.h"
@@ -9,8 +10,11 @@
 
 namespace morvo::desktop {
 
-// The graphics device: merges consecutive draws of equal state and hands them to a back end. The screen is a render
-// target like any other, so the last picture can be shown again under a dialog, or read back without a window.
+// The graphics device: merges draws of equal state and hands them to a back end. A draw joins an earlier batch of its
+// state when it shares no pixel with the batches taken since, so the picture is as if each were drawn in turn. The
+// batches of a target go to the back end when the target changes, or when something needs what they drew; so the
+// back end draws a layer while the frame that shows it is still being put together. The screen is a render target
+// like any other, so the last picture can be shown again under a dialog, or read back without a window.
 class BatchingDevice : public host::GraphicsDevice {
 public:
     BatchingDevice(std::unique_ptr<RenderBackend> backend, int screenWidth, int screenHeight);
@@ -34,6 +38,7 @@ public:
     host::Texture& GetScreen() { return *screen_; }
     int GetTargetHeight() const { return target_->GetHeight(); }
     void CopyToWindow(host::Texture& picture, int width, int height);
+    // Hands the batches taken so far to the back end.
     void Flush();
 
     // Batches since the frame began.
@@ -45,10 +50,36 @@ public:
     void FlushIfUsing(const DeviceTexture& texture);
 
 private:
-    bool FitsBatch(const host::DrawCall& call) const;
-    void StartBatch(const host::DrawCall& call);
-    void AppendIndices(const host::DrawCall& call);
-    void AppendVertices(const host::DrawCall& call);
+    // The pixels of its target that a batch may light, as inclusive columns and rows; empty while left > right.
+    struct Bounds {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+
+        static Bounds Everything();
+        static Bounds Of(std::span<const host::Vertex> vertices, bool lines);
+        bool Meets(const Bounds& other) const;
+        void Add(const Bounds& other);
+    };
+
+    // A batch, or a clear, that the back end has not been given yet. Its lists keep their room from frame to frame.
+    struct PendingBatch {
+        Batch batch;
+        std::optional<host::ClearCall> clear;
+        std::shared_ptr<DeviceTexture> texture;
+        Bounds bounds;
+        std::vector<host::Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    bool Fits(const PendingBatch& pending, const host::DrawCall& call) const;
+    PendingBatch* FindBatchFor(const host::DrawCall& call, const Bounds& bounds);
+    PendingBatch& StartBatch(const host::DrawCall& call);
+    PendingBatch& AddPending();
+    bool IsUsing(const DeviceTexture& texture) const;
+    void PlaceVertices(const host::DrawCall& call);
+    static void AppendIndices(PendingBatch& pending, const host::DrawCall& call);
     Surface& PrepareTarget();
 
     std::unique_ptr<RenderBackend> backend_;
@@ -57,11 +88,9 @@ private:
     std::shared_ptr<DeviceTexture> target_;
     bool screenIsStale_ = false;
 
-    bool batchIsOpen_ = false;
-    Batch batch_;
-    std::shared_ptr<DeviceTexture> batchTexture_;
-    std::vector<host::Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<PendingBatch> pending_;  // all for the current target; the first `pendingCount_` are in use
+    int pendingCount_ = 0;
+    std::vector<host::Vertex> placed_;  // the vertices of the draw being taken, in target pixels
     int batchCount_ = 0;
 };
 

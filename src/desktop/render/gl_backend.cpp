@@ -210,6 +210,8 @@ public:
         deletions_->DeleteAll();
     }
 
+    void Flush() override { glFlush(); }
+
     void Finish() override {
         glFinish();
         deletions_->DeleteAll();
