@@ -182,6 +182,28 @@ TEST_F(DeviceTest, DrawsJoinEarlierBatchesOnlyWhereTheyTouchNothingBetween) {
     EXPECT_EQ(device.GetBatchCount() - before, 8) << "sprites that only touch their neighbours do not overlap them";
 }
 
+TEST_F(DeviceTest, AScissorThatCutsNothingOffADrawLetsItJoinABatchOfAnother) {
+    desktop::BatchingDevice& device = host_.GetStage().GetDevice();
+    const auto texture = Column({ToPixel(RED)});
+    const auto draw = [&](float left, float right, ClipRect scissor) {
+        const Vertex quad[] = {{left, 0, 0, 0, 0}, {right, 0, 0, 1, 0}, {right, SIDE, 0, 1, 1}, {left, SIDE, 0, 0, 1}};
+        device_.Draw({.primitive = Primitive::Quads,
+                      .vertices = quad,
+                      .state = State(u"vertex-color off"),
+                      .texture = texture.get(),
+                      .scissor = scissor});
+    };
+    device_.Clear({.color = BLUE});
+    const int before = device.GetBatchCount();
+    draw(0, 8, {0, 0, SIDE, SIDE});
+    draw(8, 16, {0, 0, 16, SIDE});
+    draw(16, SIDE, {0, 0, 24, SIDE});
+    EXPECT_EQ(device.GetBatchCount() - before, 2);
+    EXPECT_EQ(At(4), ToPixel(RED));
+    EXPECT_EQ(At(20), ToPixel(RED));
+    EXPECT_EQ(At(28), ToPixel(BLUE)) << "the scissor that cuts the last draw still holds";
+}
+
 TEST_F(DeviceTest, ClearsAndNewPixelsKeepTheirPlaceAmongBatches) {
     const auto texture = Column({ToPixel(RED)});
     const auto other = Column({ToPixel(GREEN)});

@@ -91,39 +91,46 @@ void BatchingDevice::Draw(const host::DrawCall& call) {
     CheckIndices(call);
     // Without pixels there is nothing to place, and a batch is taken to cover everything.
     if (!makesPixels_) {
-        PendingBatch* pending = FindBatchFor(call, Bounds::Everything());
+        const Reach reach{Bounds::Everything(), ScissorArea(call.scissor)};
+        PendingBatch* pending = FindBatchFor(call, reach);
         if (!pending) pending = &StartBatch(call);
         pending->bounds = Bounds::Everything();
         return;
     }
     PlaceVertices(call);
-    const Bounds bounds = Bounds::Of(placed_, call.primitive == Primitive::Lines);
-    PendingBatch* pending = FindBatchFor(call, bounds);
+    const Reach reach{Bounds::Of(placed_, call.primitive == Primitive::Lines), ScissorArea(call.scissor)};
+    PendingBatch* pending = FindBatchFor(call, reach);
     if (!pending) pending = &StartBatch(call);
     AppendIndices(*pending, call);
     pending->vertices.insert(pending->vertices.end(), placed_.begin(), placed_.end());
-    pending->bounds.Add(bounds);
+    pending->bounds.Add(reach.corners.Overlap(reach.allowed));
 }
 
-bool BatchingDevice::Fits(const PendingBatch& pending, const host::DrawCall& call) const {
+// Another scissor will do where neither of the two cuts anything off the draw.
+bool BatchingDevice::Fits(const PendingBatch& pending, const host::DrawCall& call, const Reach& reach) {
     const Batch& batch = pending.batch;
-    return !pending.clear && call.texture == pending.texture.get() &&
-           (call.primitive == Primitive::Lines) == batch.lines && call.state == batch.state &&
-           call.scissor == batch.scissor;
+    const bool alike = !pending.clear && call.texture == pending.texture.get() &&
+                       (call.primitive == Primitive::Lines) == batch.lines && call.state == batch.state;
+    if (!alike || call.scissor == batch.scissor) return alike;
+    return reach.corners.IsInside(reach.allowed) && reach.corners.IsInside(pending.scissorArea);
 }
 
 // Looks back past the batches that the draw does not touch, for one that it can join. A texture whose new pixels
 // have not gone up joins only the last batch, as the batches before may have drawn its old ones.
-BatchingDevice::PendingBatch* BatchingDevice::FindBatchFor(const host::DrawCall& call, const Bounds& bounds) {
+BatchingDevice::PendingBatch* BatchingDevice::FindBatchFor(const host::DrawCall& call, const Reach& reach) {
     const auto* texture = static_cast<const DeviceTexture*>(call.texture);
-    const Bounds& reach = !texture || texture->IsUpToDate() ? bounds : Bounds::Everything();
+    const Bounds lit = !texture || texture->IsUpToDate() ? reach.corners.Overlap(reach.allowed) : Bounds::Everything();
     const int oldest = std::max(pendingCount_ - MAX_LOOK_BACK, 0);
     for (int i = pendingCount_ - 1; i >= oldest; --i) {
         PendingBatch& pending = pending_[i];
-        if (Fits(pending, call)) return &pending;
-        if (pending.bounds.Meets(reach)) return nullptr;
+        if (Fits(pending, call, reach)) return &pending;
+        if (pending.bounds.Meets(lit)) return nullptr;
     }
     return nullptr;
+}
+
+BatchingDevice::Bounds BatchingDevice::ScissorArea(const std::optional<host::ClipRect>& scissor) const {
+    return scissor ? Bounds::Of(*scissor, target_->GetHeight()) : Bounds::Everything();
 }
 
 BatchingDevice::PendingBatch& BatchingDevice::StartBatch(const host::DrawCall& call) {
@@ -140,7 +147,8 @@ BatchingDevice::PendingBatch& BatchingDevice::StartBatch(const host::DrawCall& c
     pending.batch.lines = call.primitive == Primitive::Lines;
     pending.batch.state = call.state;
     pending.batch.scissor = call.scissor;
-    pending.bounds = {.left = INFINITY, .top = INFINITY, .right = -INFINITY, .bottom = -INFINITY};
+    pending.bounds = {};
+    pending.scissorArea = ScissorArea(call.scissor);
     ++batchCount_;
     return pending;
 }
@@ -216,36 +224,50 @@ void BatchingDevice::CopyToWindow(host::Texture& picture, int width, int height)
     backend_->CopyToWindow(static_cast<DeviceTexture&>(picture).GetSurface(), width, height);
 }
 
-BatchingDevice::Bounds BatchingDevice::Bounds::Everything() {
-    return {.left = -INFINITY, .top = -INFINITY, .right = INFINITY, .bottom = INFINITY};
-}
+BatchingDevice::Bounds BatchingDevice::Bounds::Everything() { return {-INFINITY, -INFINITY, INFINITY, INFINITY}; }
 
-// The pixels that the vertices may light, as the first and last column and row. A vertex that is not a number may
-// reach anywhere.
+// A vertex that is not a number may reach anywhere.
 BatchingDevice::Bounds BatchingDevice::Bounds::Of(std::span<const host::Vertex> vertices, bool lines) {
     const float reach = (lines ? LINE_REACH : 0) + SNAP_SLACK;
-    Bounds corners{.left = INFINITY, .top = INFINITY, .right = -INFINITY, .bottom = -INFINITY};
+    Bounds corners;
     for (const host::Vertex& vertex : vertices) {
         if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) return Everything();
         corners.left = std::min(corners.left, vertex.x);
-        corners.top = std::min(corners.top, vertex.y);
+        corners.bottom = std::min(corners.bottom, vertex.y);
         corners.right = std::max(corners.right, vertex.x);
-        corners.bottom = std::max(corners.bottom, vertex.y);
+        corners.top = std::max(corners.top, vertex.y);
     }
     const auto first = [&](float edge) { return std::ceil(edge - reach - 0.5f); };
     const auto last = [&](float edge) { return std::floor(edge + reach - 0.5f); };
-    return {first(corners.left), first(corners.top), last(corners.right), last(corners.bottom)};
+    return {first(corners.left), first(corners.bottom), last(corners.right), last(corners.top)};
+}
+
+// A clip counts its rows from the top.
+BatchingDevice::Bounds BatchingDevice::Bounds::Of(const host::ClipRect& clip, int targetHeight) {
+    const int width = std::max(clip.width, 0);
+    const int height = std::max(clip.height, 0);
+    const int bottom = targetHeight - clip.top - height;
+    return {float(clip.left), float(bottom), float(clip.left + width - 1), float(bottom + height - 1)};
 }
 
 bool BatchingDevice::Bounds::Meets(const Bounds& other) const {
-    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+    return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+}
+
+bool BatchingDevice::Bounds::IsInside(const Bounds& other) const {
+    return other.left <= left && right <= other.right && other.bottom <= bottom && top <= other.top;
+}
+
+BatchingDevice::Bounds BatchingDevice::Bounds::Overlap(const Bounds& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+            std::min(top, other.top)};
 }
 
 void BatchingDevice::Bounds::Add(const Bounds& other) {
     left = std::min(left, other.left);
-    top = std::min(top, other.top);
+    bottom = std::min(bottom, other.bottom);
     right = std::max(right, other.right);
-    bottom = std::max(bottom, other.bottom);
+    top = std::max(top, other.top);
 }
 
 host::Bitmap ReadWhole(const host::Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,16 +51,20 @@ public:
     void FlushIfUsing(const DeviceTexture& texture);
 
 private:
-    // The pixels of its target that a batch may light, as inclusive columns and rows; empty while left > right.
+    // The pixels of its target that a batch may light, as its first and last column and row, with rows counted from
+    // the bottom. Empty while left > right.
     struct Bounds {
-        float left = 0;
-        float top = 0;
-        float right = 0;
-        float bottom = 0;
+        float left = INFINITY;
+        float bottom = INFINITY;
+        float right = -INFINITY;
+        float top = -INFINITY;
 
         static Bounds Everything();
         static Bounds Of(std::span<const host::Vertex> vertices, bool lines);
+        static Bounds Of(const host::ClipRect& clip, int targetHeight);
         bool Meets(const Bounds& other) const;
+        bool IsInside(const Bounds& other) const;
+        Bounds Overlap(const Bounds& other) const;
         void Add(const Bounds& other);
     };
 
@@ -69,12 +74,20 @@ private:
         std::optional<host::ClearCall> clear;
         std::shared_ptr<DeviceTexture> texture;
         Bounds bounds;
+        Bounds scissorArea;  // what its scissor lets through
         std::vector<host::Vertex> vertices;
         std::vector<std::uint32_t> indices;
     };
 
-    bool Fits(const PendingBatch& pending, const host::DrawCall& call) const;
-    PendingBatch* FindBatchFor(const host::DrawCall& call, const Bounds& bounds);
+    // What a draw may light before its scissor, and what its scissor lets through.
+    struct Reach {
+        Bounds corners;
+        Bounds allowed;
+    };
+
+    static bool Fits(const PendingBatch& pending, const host::DrawCall& call, const Reach& reach);
+    PendingBatch* FindBatchFor(const host::DrawCall& call, const Reach& reach);
+    Bounds ScissorArea(const std::optional<host::ClipRect>& scissor) const;
     PendingBatch& StartBatch(const host::DrawCall& call);
     PendingBatch& AddPending();
     bool IsUsing(const DeviceTexture& texture) const;
