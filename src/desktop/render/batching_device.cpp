@@ -79,6 +79,7 @@ Surface& BatchingDevice::PrepareTarget() {
 
 // A clear waits in line with the batches, and no later draw joins a batch before it.
 void BatchingDevice::Clear(const host::ClearCall& call) {
+    counted_.reset();
     Surface& target = PrepareTarget();
     PendingBatch& pending = AddPending();
     pending.batch.target = &target;
@@ -89,14 +90,10 @@ void BatchingDevice::Clear(const host::ClearCall& call) {
 void BatchingDevice::Draw(const host::DrawCall& call) {
     if (call.vertices.empty()) return;
     CheckIndices(call);
-    // Without pixels there is nothing to place, and a batch is taken to cover everything.
-    if (!makesPixels_) {
-        const Reach reach{Bounds::Everything(), ScissorArea(call.scissor)};
-        PendingBatch* pending = FindBatchFor(call, reach);
-        if (!pending) pending = &StartBatch(call);
-        pending->bounds = Bounds::Everything();
-        return;
-    }
+    makesPixels_ ? Take(call) : Count(call);
+}
+
+void BatchingDevice::Take(const host::DrawCall& call) {
     PlaceVertices(call);
     const Reach reach{Bounds::Of(placed_, call.primitive == Primitive::Lines), ScissorArea(call.scissor)};
     PendingBatch* pending = FindBatchFor(call, reach);
@@ -106,12 +103,26 @@ void BatchingDevice::Draw(const host::DrawCall& call) {
     pending->bounds.Add(reach.corners.Overlap(reach.allowed));
 }
 
+// Without pixels there is nothing to place or to hold back: a batch is only counted where the state changes.
+void BatchingDevice::Count(const host::DrawCall& call) {
+    const CountedBatch batch{call.texture, call.primitive == Primitive::Lines, call.state, call.scissor};
+    if (counted_ == batch) return;
+    if (call.texture) static_cast<DeviceTexture*>(call.texture)->GetSurface();
+    PrepareTarget();
+    counted_ = batch;
+    ++batchCount_;
+}
+
+bool BatchingDevice::IsAlike(const PendingBatch& pending, const host::DrawCall& call) {
+    const Batch& batch = pending.batch;
+    return !pending.clear && call.texture == pending.texture.get() &&
+           (call.primitive == Primitive::Lines) == batch.lines && call.state == batch.state;
+}
+
 // Another scissor will do where neither of the two cuts anything off the draw.
 bool BatchingDevice::Fits(const PendingBatch& pending, const host::DrawCall& call, const Reach& reach) {
-    const Batch& batch = pending.batch;
-    const bool alike = !pending.clear && call.texture == pending.texture.get() &&
-                       (call.primitive == Primitive::Lines) == batch.lines && call.state == batch.state;
-    if (!alike || call.scissor == batch.scissor) return alike;
+    if (!IsAlike(pending, call)) return false;
+    if (call.scissor == pending.batch.scissor) return true;
     return reach.corners.IsInside(reach.allowed) && reach.corners.IsInside(pending.scissorArea);
 }
 
@@ -190,6 +201,7 @@ void BatchingDevice::AppendIndices(PendingBatch& pending, const host::DrawCall& 
 }
 
 void BatchingDevice::Flush() {
+    counted_.reset();
     const int count = std::exchange(pendingCount_, 0);
 
     // The batches are over even if drawing one fails.
@@ -214,7 +226,8 @@ void BatchingDevice::Flush() {
 }
 
 void BatchingDevice::FlushIfUsing(const DeviceTexture& texture) {
-    if (&texture == target_.get() || IsUsing(texture)) Flush();
+    const bool counted = counted_ && counted_->texture == &texture;
+    if (counted || &texture == target_.get() || IsUsing(texture)) Flush();
 }
 
 host::Bitmap BatchingDevice::ReadScreen() { return ReadWhole(*screen_); }

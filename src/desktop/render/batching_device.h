@@ -85,6 +85,9 @@ private:
         Bounds allowed;
     };
 
+    void Take(const host::DrawCall& call);
+    void Count(const host::DrawCall& call);
+    static bool IsAlike(const PendingBatch& pending, const host::DrawCall& call);
     static bool Fits(const PendingBatch& pending, const host::DrawCall& call, const Reach& reach);
     PendingBatch* FindBatchFor(const host::DrawCall& call, const Reach& reach);
     Bounds ScissorArea(const std::optional<host::ClipRect>& scissor) const;
@@ -100,6 +103,16 @@ private:
     std::shared_ptr<DeviceTexture> screen_;
     std::shared_ptr<DeviceTexture> target_;
     bool screenIsStale_ = false;
+
+    // The last batch counted by a back end that makes no pixels.
+    struct CountedBatch {
+        const host::Texture* texture;
+        bool lines;
+        host::PipelineState state;
+        std::optional<host::ClipRect> scissor;
+        bool operator==(const CountedBatch&) const = default;
+    };
+    std::optional<CountedBatch> counted_;
 
     std::vector<PendingBatch> pending_;  // all for the current target; the first `pendingCount_` are in use
     int pendingCount_ = 0;
