@@ -171,6 +171,82 @@ TEST_F(DeviceTest, MergesDrawsUntilTheirTextureChanges) {
     EXPECT_EQ(At(16), ToPixel(BLUE));
 }
 
+// Draws in a row that alternate between two textures and two blends; each sprite is drawn twice, translucent, and
+// a few overlap their neighbours, so any change of order would change the picture.
+TEST_F(DeviceTest, DrawsJoinEarlierBatchesOnlyWhereTheyTouchNothingBetween) {
+    desktop::BatchingDevice& device = host_.GetStage().GetDevice();
+    const auto red = Column({{255, 0, 0, 160}});
+    const auto blue = Column({{0, 0, 255, 160}});
+    const PipelineState added = State(u"blend alpha one");
+    struct Sprite {
+        Texture* texture;
+        bool adds;
+        float left;
+        float right;
+    };
+    const Sprite sprites[] = {{red.get(), false, 0, 4},   {blue.get(), false, 4, 8},   {red.get(), false, 8, 12},
+                              {blue.get(), true, 12, 16}, {red.get(), true, 16, 20},   {blue.get(), false, 18, 24},
+                              {red.get(), false, 22, 28}, {blue.get(), false, 26, 32}, {red.get(), true, 0, 2},
+                              {blue.get(), true, 30, 32}, {red.get(), false, 10, 14}};
+    const auto draw = [&](bool oneByOne) {
+        device_.Clear({.color = Color{0.2f, 0.2f, 0.2f, 1}});
+        for (const Sprite& sprite : sprites) {
+            for (int twice = 0; twice < 2; ++twice) {
+                Fill({1, 1, 1, 1}, sprite.adds ? added : PipelineState{}, 0, sprite.left, sprite.right, sprite.texture);
+                if (oneByOne) At(0);
+            }
+        }
+        return desktop::ReadWhole(*target_).pixels;
+    };
+    const auto oneByOne = draw(true);
+    const int before = device.GetBatchCount();
+    const auto batched = draw(false);
+    EXPECT_EQ(batched, oneByOne);
+    EXPECT_EQ(device.GetBatchCount() - before, 8) << "sprites that only touch their neighbours do not overlap them";
+}
+
+TEST_F(DeviceTest, AScissorThatCutsNothingOffADrawLetsItJoinABatchOfAnother) {
+    desktop::BatchingDevice& device = host_.GetStage().GetDevice();
+    const auto texture = Column({ToPixel(RED)});
+    const auto draw = [&](float left, float right, ClipRect scissor) {
+        const Vertex quad[] = {{left, 0, 0, 0, 0}, {right, 0, 0, 1, 0}, {right, SIDE, 0, 1, 1}, {left, SIDE, 0, 0, 1}};
+        device_.Draw({.primitive = Primitive::Quads,
+                      .vertices = quad,
+                      .state = State(u"vertex-color off"),
+                      .texture = texture.get(),
+                      .scissor = scissor});
+    };
+    device_.Clear({.color = BLUE});
+    const int before = device.GetBatchCount();
+    draw(0, 8, {0, 0, SIDE, SIDE});
+    draw(8, 16, {0, 0, 16, SIDE});
+    draw(16, SIDE, {0, 0, 24, SIDE});
+    EXPECT_EQ(device.GetBatchCount() - before, 2);
+    EXPECT_EQ(At(4), ToPixel(RED));
+    EXPECT_EQ(At(20), ToPixel(RED));
+    EXPECT_EQ(At(28), ToPixel(BLUE)) << "the scissor that cuts the last draw still holds";
+}
+
+TEST_F(DeviceTest, ClearsAndNewPixelsKeepTheirPlaceAmongBatches) {
+    const auto texture = Column({ToPixel(RED)});
+    const auto other = Column({ToPixel(GREEN)});
+    Fill({}, {}, 0, 0, 8, texture.get());
+    device_.Clear({.color = BLUE});
+    Fill({}, {}, 0, 16, 24, texture.get());
+    EXPECT_EQ(At(4), ToPixel(BLUE)) << "a draw before a clear is cleared away";
+    EXPECT_EQ(At(20), ToPixel(RED)) << "a draw after a clear stays";
+
+    // A texture that is read pixel by pixel keeps its copy, whose changes go up when it is next drawn.
+    EXPECT_EQ(texture->GetPixel(0, 0), ToPixel(RED));
+    Fill({}, {}, 0, 0, 8, texture.get());
+    Fill({}, {}, 0, 8, 16, other.get());
+    texture->SetPixel(0, 0, ToPixel(BLUE));
+    Fill({}, {}, 0, 24, SIDE, texture.get());
+    EXPECT_EQ(At(4), ToPixel(RED)) << "drawn before the change";
+    EXPECT_EQ(At(12), ToPixel(GREEN));
+    EXPECT_EQ(At(28), ToPixel(BLUE)) << "drawn after the change";
+}
+
 TEST_F(DeviceTest, TexturesKeepTheirPixelsAndRefuseBadRequests) {
     const auto texture = Column({{0, 0, 0, 255}, {200, 100, 0, 255}});
     EXPECT_EQ(ToPixel(texture->SampleBilinear(0, 0.25f)), (Pixel{100, 50, 0, 255}));
@@ -257,10 +333,10 @@ TEST_F(DeviceTest, ARenderTargetGetsDepthAndStencilAtTheFirstDrawThatWritesThem)
     Fill(RED, State(u"depth-test less-equal"), 2000, 8, 16);
     Fill(GREEN, State(u"stencil set\ncolor-write off"), 0, 16, 24);
     Fill(GREEN, State(u"stencil inside"));
-    EXPECT_EQ(storedBytes(), std::size_t{SIDE} * SIDE * 8);
     EXPECT_THAT(
         (std::array{layer->GetPixel(4, 0), layer->GetPixel(12, 0), layer->GetPixel(20, 0), layer->GetPixel(28, 0)}),
         testing::ElementsAre(ToPixel(GREEN), ToPixel(BLUE), ToPixel(GREEN), ToPixel(RED)));
+    EXPECT_EQ(storedBytes(), std::size_t{SIDE} * SIDE * 8);
 }
 
 TEST_F(DeviceTest, ALabelFillsWhatWasMeasuredAndMatchesItsPicture) {

@@ -1,6 +1,7 @@
 #include "desktop/render/batching_device.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/base.h"
@@ -10,6 +11,14 @@ namespace morvo::desktop {
 namespace {
 
 using host::Primitive;
+
+// How far back a draw looks for a batch to join; enough for a screen of buttons and their labels.
+constexpr int MAX_LOOK_BACK = 32;
+
+// A triangle lights the pixels whose centres it holds, after its corners are snapped to the rasteriser's grid; a line
+// also those whose centres lie within half a pixel of it.
+constexpr float SNAP_SLACK = 1.0f / 64;
+constexpr float LINE_REACH = 0.5f;
 
 std::size_t CornersOf(Primitive primitive) {
     return primitive == Primitive::Quads ? 4 : primitive == Primitive::Triangles ? 3 : 2;
@@ -55,94 +64,175 @@ void BatchingDevice::BeginFrame(int screenWidth, int screenHeight) {
     batchCount_ = 0;
 }
 
+// What was drawn off the screen is usually shown on it soon after, so the back end starts on it at once.
 void BatchingDevice::SetTarget(std::shared_ptr<host::Texture> target) {
     if (target && !target->IsRenderTarget()) throw std::invalid_argument("the texture is not a render target");
+    const bool leavesDrawnLayer = target_ != screen_ && pendingCount_ > 0;
     Flush();
+    if (leavesDrawnLayer) backend_->Flush();
     target_ = target ? std::static_pointer_cast<DeviceTexture>(std::move(target)) : screen_;
 }
 
 Surface& BatchingDevice::PrepareTarget() {
     Surface& surface = target_->GetSurface();
     if (target_ == screen_ && std::exchange(screenIsStale_, false)) {
+        Flush();
         backend_->Clear(surface, {.color = host::Color{0, 0, 0, 1}, .depth = true, .stencil = true});
     }
     return surface;
 }
 
+// A clear waits in line with the batches, and no later draw joins a batch before it.
 void BatchingDevice::Clear(const host::ClearCall& call) {
-    Flush();
-    backend_->Clear(PrepareTarget(), call);
+    counted_.reset();
+    Surface& target = PrepareTarget();
+    PendingBatch& pending = AddPending();
+    pending.batch.target = &target;
+    pending.clear = call;
+    pending.bounds = Bounds::Everything();
 }
 
 void BatchingDevice::Draw(const host::DrawCall& call) {
     if (call.vertices.empty()) return;
     CheckIndices(call);
-    if (!FitsBatch(call)) StartBatch(call);
-    if (!makesPixels_) return;
-    AppendIndices(call);
-    AppendVertices(call);
+    makesPixels_ ? Take(call) : Count(call);
 }
 
-bool BatchingDevice::FitsBatch(const host::DrawCall& call) const {
-    return batchIsOpen_ && call.texture == batchTexture_.get() &&
-           (call.primitive == Primitive::Lines) == batch_.lines && call.state == batch_.state &&
-           call.scissor == batch_.scissor;
+void BatchingDevice::Take(const host::DrawCall& call) {
+    PlaceVertices(call);
+    const Reach reach{Bounds::Of(placed_, call.primitive == Primitive::Lines), ScissorArea(call.scissor)};
+    PendingBatch* pending = FindBatchFor(call, reach);
+    if (!pending) pending = &StartBatch(call);
+    AppendIndices(*pending, call);
+    pending->vertices.insert(pending->vertices.end(), placed_.begin(), placed_.end());
+    pending->bounds.Add(reach.corners.Overlap(reach.allowed));
 }
 
-void BatchingDevice::StartBatch(const host::DrawCall& call) {
-    Flush();
-    if (call.texture) batchTexture_ = static_cast<DeviceTexture*>(call.texture)->shared_from_this();
-    batch_.texture = batchTexture_ ? &batchTexture_->GetSurface() : nullptr;
-    batch_.target = &PrepareTarget();
-    batch_.lines = call.primitive == Primitive::Lines;
-    batch_.state = call.state;
-    batch_.scissor = call.scissor;
-    batchIsOpen_ = true;
+// Without pixels there is nothing to place or to hold back: a batch is only counted where the state changes.
+void BatchingDevice::Count(const host::DrawCall& call) {
+    const CountedBatch batch{call.texture, call.primitive == Primitive::Lines, call.state, call.scissor};
+    if (counted_ == batch) return;
+    if (call.texture) static_cast<DeviceTexture*>(call.texture)->GetSurface();
+    PrepareTarget();
+    counted_ = batch;
     ++batchCount_;
 }
 
-void BatchingDevice::AppendIndices(const host::DrawCall& call) {
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
+bool BatchingDevice::IsAlike(const PendingBatch& pending, const host::DrawCall& call) {
+    const Batch& batch = pending.batch;
+    return !pending.clear && call.texture == pending.texture.get() &&
+           (call.primitive == Primitive::Lines) == batch.lines && call.state == batch.state;
+}
+
+// Another scissor will do where neither of the two cuts anything off the draw.
+bool BatchingDevice::Fits(const PendingBatch& pending, const host::DrawCall& call, const Reach& reach) {
+    if (!IsAlike(pending, call)) return false;
+    if (call.scissor == pending.batch.scissor) return true;
+    return reach.corners.IsInside(reach.allowed) && reach.corners.IsInside(pending.scissorArea);
+}
+
+// Looks back past the batches that the draw does not touch, for one that it can join. A texture whose new pixels
+// have not gone up joins only the last batch, as the batches before may have drawn its old ones.
+BatchingDevice::PendingBatch* BatchingDevice::FindBatchFor(const host::DrawCall& call, const Reach& reach) {
+    const auto* texture = static_cast<const DeviceTexture*>(call.texture);
+    const Bounds lit = !texture || texture->IsUpToDate() ? reach.corners.Overlap(reach.allowed) : Bounds::Everything();
+    const int oldest = std::max(pendingCount_ - MAX_LOOK_BACK, 0);
+    for (int i = pendingCount_ - 1; i >= oldest; --i) {
+        PendingBatch& pending = pending_[i];
+        if (Fits(pending, call, reach)) return &pending;
+        if (pending.bounds.Meets(lit)) return nullptr;
+    }
+    return nullptr;
+}
+
+BatchingDevice::Bounds BatchingDevice::ScissorArea(const std::optional<host::ClipRect>& scissor) const {
+    return scissor ? Bounds::Of(*scissor, target_->GetHeight()) : Bounds::Everything();
+}
+
+BatchingDevice::PendingBatch& BatchingDevice::StartBatch(const host::DrawCall& call) {
+    auto texture = call.texture ? static_cast<DeviceTexture*>(call.texture)->shared_from_this() : nullptr;
+    // Bringing the texture up to date must not change what the batches taken before it see.
+    if (texture && !texture->IsUpToDate() && IsUsing(*texture)) Flush();
+    Surface* surface = texture ? &texture->GetSurface() : nullptr;
+    Surface& target = PrepareTarget();
+
+    PendingBatch& pending = AddPending();
+    pending.texture = std::move(texture);
+    pending.batch.texture = surface;
+    pending.batch.target = &target;
+    pending.batch.lines = call.primitive == Primitive::Lines;
+    pending.batch.state = call.state;
+    pending.batch.scissor = call.scissor;
+    pending.bounds = {};
+    pending.scissorArea = ScissorArea(call.scissor);
+    ++batchCount_;
+    return pending;
+}
+
+BatchingDevice::PendingBatch& BatchingDevice::AddPending() {
+    if (pendingCount_ == std::ssize(pending_)) pending_.emplace_back();
+    return pending_[pendingCount_++];
+}
+
+bool BatchingDevice::IsUsing(const DeviceTexture& texture) const {
+    return std::any_of(pending_.begin(), pending_.begin() + pendingCount_,
+                       [&](const PendingBatch& pending) { return pending.texture.get() == &texture; });
+}
+
+void BatchingDevice::PlaceVertices(const host::DrawCall& call) {
+    placed_.assign(call.vertices.begin(), call.vertices.end());
+    if (call.matrix) {
+        for (host::Vertex& vertex : placed_) vertex = *call.matrix * vertex;
+    }
+    if (!call.state.vertexColor) {
+        for (host::Vertex& vertex : placed_) vertex.color = {};
+    }
+}
+
+void BatchingDevice::AppendIndices(PendingBatch& pending, const host::DrawCall& call) {
+    const auto base = static_cast<std::uint32_t>(pending.vertices.size());
     const auto at = [&](std::size_t i) -> std::uint32_t { return base + (call.indices.empty() ? i : call.indices[i]); };
     std::size_t count = call.indices.empty() ? call.vertices.size() : call.indices.size();
     count -= count % CornersOf(call.primitive);
 
+    std::vector<std::uint32_t>& indices = pending.indices;
     if (call.primitive != Primitive::Quads) {
-        for (std::size_t i = 0; i < count; ++i) indices_.push_back(at(i));
+        for (std::size_t i = 0; i < count; ++i) indices.push_back(at(i));
         return;
     }
     for (std::size_t i = 0; i < count; i += 4) {
-        indices_.insert(indices_.end(), {at(i), at(i + 1), at(i + 2), at(i), at(i + 2), at(i + 3)});
-    }
-}
-
-void BatchingDevice::AppendVertices(const host::DrawCall& call) {
-    vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
-    const auto added = std::span(vertices_).last(call.vertices.size());
-    if (call.matrix) {
-        for (host::Vertex& vertex : added) vertex = *call.matrix * vertex;
-    }
-    if (!call.state.vertexColor) {
-        for (host::Vertex& vertex : added) vertex.color = {};
+        indices.insert(indices.end(), {at(i), at(i + 1), at(i + 2), at(i), at(i + 2), at(i + 3)});
     }
 }
 
 void BatchingDevice::Flush() {
-    if (!std::exchange(batchIsOpen_, false)) return;
+    counted_.reset();
+    const int count = std::exchange(pendingCount_, 0);
 
-    // The batch is over even if drawing it fails.
-    const auto texture = std::move(batchTexture_);
-    const ScopeExit forget([this] {
-        vertices_.clear();
-        indices_.clear();
+    // The batches are over even if drawing one fails.
+    const ScopeExit forget([this, count] {
+        for (PendingBatch& pending : std::span(pending_).first(count)) {
+            pending.texture.reset();
+            pending.clear.reset();
+            pending.vertices.clear();
+            pending.indices.clear();
+        }
     });
-    batch_.vertices = vertices_;
-    batch_.indices = indices_;
-    if (!indices_.empty()) backend_->Draw(batch_);
+    for (PendingBatch& pending : std::span(pending_).first(count)) {
+        if (pending.clear) {
+            backend_->Clear(*pending.batch.target, *pending.clear);
+            continue;
+        }
+        if (pending.indices.empty()) continue;
+        pending.batch.vertices = pending.vertices;
+        pending.batch.indices = pending.indices;
+        backend_->Draw(pending.batch);
+    }
 }
 
 void BatchingDevice::FlushIfUsing(const DeviceTexture& texture) {
-    if (&texture == batchTexture_.get() || &texture == target_.get()) Flush();
+    const bool counted = counted_ && counted_->texture == &texture;
+    if (counted || &texture == target_.get() || IsUsing(texture)) Flush();
 }
 
 host::Bitmap BatchingDevice::ReadScreen() { return ReadWhole(*screen_); }
@@ -150,6 +240,52 @@ host::Bitmap BatchingDevice::ReadScreen() { return ReadWhole(*screen_); }
 void BatchingDevice::CopyToWindow(host::Texture& picture, int width, int height) {
     Flush();
     backend_->CopyToWindow(static_cast<DeviceTexture&>(picture).GetSurface(), width, height);
+}
+
+BatchingDevice::Bounds BatchingDevice::Bounds::Everything() { return {-INFINITY, -INFINITY, INFINITY, INFINITY}; }
+
+// A vertex that is not a number may reach anywhere.
+BatchingDevice::Bounds BatchingDevice::Bounds::Of(std::span<const host::Vertex> vertices, bool lines) {
+    const float reach = (lines ? LINE_REACH : 0) + SNAP_SLACK;
+    Bounds corners;
+    for (const host::Vertex& vertex : vertices) {
+        if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) return Everything();
+        corners.left = std::min(corners.left, vertex.x);
+        corners.bottom = std::min(corners.bottom, vertex.y);
+        corners.right = std::max(corners.right, vertex.x);
+        corners.top = std::max(corners.top, vertex.y);
+    }
+    const auto first = [&](float edge) { return std::ceil(edge - reach - 0.5f); };
+    const auto last = [&](float edge) { return std::floor(edge + reach - 0.5f); };
+    return {first(corners.left), first(corners.bottom), last(corners.right), last(corners.top)};
+}
+
+// A clip counts its rows from the top.
+BatchingDevice::Bounds BatchingDevice::Bounds::Of(const host::ClipRect& clip, int targetHeight) {
+    const int width = std::max(clip.width, 0);
+    const int height = std::max(clip.height, 0);
+    const int bottom = targetHeight - clip.top - height;
+    return {float(clip.left), float(bottom), float(clip.left + width - 1), float(bottom + height - 1)};
+}
+
+bool BatchingDevice::Bounds::Meets(const Bounds& other) const {
+    return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+}
+
+bool BatchingDevice::Bounds::IsInside(const Bounds& other) const {
+    return other.left <= left && right <= other.right && other.bottom <= bottom && top <= other.top;
+}
+
+BatchingDevice::Bounds BatchingDevice::Bounds::Overlap(const Bounds& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+            std::min(top, other.top)};
+}
+
+void BatchingDevice::Bounds::Add(const Bounds& other) {
+    left = std::min(left, other.left);
+    bottom = std::min(bottom, other.bottom);
+    right = std::max(right, other.right);
+    top = std::max(top, other.top);
 }
 
 host::Bitmap ReadWhole(const host::Texture& texture) {

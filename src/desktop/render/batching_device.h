@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "desktop/render/device_texture.h"
@@ -9,8 +11,11 @@
 
 namespace morvo::desktop {
 
-// The graphics device: merges consecutive draws of equal state and hands them to a back end. The screen is a render
-// target like any other, so the last picture can be shown again under a dialog, or read back without a window.
+// The graphics device: merges draws of equal state and hands them to a back end. A draw joins an earlier batch of its
+// state when it shares no pixel with the batches taken since, so the picture is as if each were drawn in turn. The
+// batches of a target go to the back end when the target changes, or when something needs what they drew; so the
+// back end draws a layer while the frame that shows it is still being put together. The screen is a render target
+// like any other, so the last picture can be shown again under a dialog, or read back without a window.
 class BatchingDevice : public host::GraphicsDevice {
 public:
     BatchingDevice(std::unique_ptr<RenderBackend> backend, int screenWidth, int screenHeight);
@@ -38,6 +43,7 @@ public:
     host::Texture& GetScreen() { return *screen_; }
     int GetTargetHeight() const { return target_->GetHeight(); }
     void CopyToWindow(host::Texture& picture, int width, int height);
+    // Hands the batches taken so far to the back end.
     void Flush();
 
     // Batches since the frame began.
@@ -49,10 +55,51 @@ public:
     void FlushIfUsing(const DeviceTexture& texture);
 
 private:
-    bool FitsBatch(const host::DrawCall& call) const;
-    void StartBatch(const host::DrawCall& call);
-    void AppendIndices(const host::DrawCall& call);
-    void AppendVertices(const host::DrawCall& call);
+    // The pixels of its target that a batch may light, as its first and last column and row, with rows counted from
+    // the bottom. Empty while left > right.
+    struct Bounds {
+        float left = INFINITY;
+        float bottom = INFINITY;
+        float right = -INFINITY;
+        float top = -INFINITY;
+
+        static Bounds Everything();
+        static Bounds Of(std::span<const host::Vertex> vertices, bool lines);
+        static Bounds Of(const host::ClipRect& clip, int targetHeight);
+        bool Meets(const Bounds& other) const;
+        bool IsInside(const Bounds& other) const;
+        Bounds Overlap(const Bounds& other) const;
+        void Add(const Bounds& other);
+    };
+
+    // A batch, or a clear, that the back end has not been given yet. Its lists keep their room from frame to frame.
+    struct PendingBatch {
+        Batch batch;
+        std::optional<host::ClearCall> clear;
+        std::shared_ptr<DeviceTexture> texture;
+        Bounds bounds;
+        Bounds scissorArea;  // what its scissor lets through
+        std::vector<host::Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    // What a draw may light before its scissor, and what its scissor lets through.
+    struct Reach {
+        Bounds corners;
+        Bounds allowed;
+    };
+
+    void Take(const host::DrawCall& call);
+    void Count(const host::DrawCall& call);
+    static bool IsAlike(const PendingBatch& pending, const host::DrawCall& call);
+    static bool Fits(const PendingBatch& pending, const host::DrawCall& call, const Reach& reach);
+    PendingBatch* FindBatchFor(const host::DrawCall& call, const Reach& reach);
+    Bounds ScissorArea(const std::optional<host::ClipRect>& scissor) const;
+    PendingBatch& StartBatch(const host::DrawCall& call);
+    PendingBatch& AddPending();
+    bool IsUsing(const DeviceTexture& texture) const;
+    void PlaceVertices(const host::DrawCall& call);
+    static void AppendIndices(PendingBatch& pending, const host::DrawCall& call);
     Surface& PrepareTarget();
 
     std::unique_ptr<RenderBackend> backend_;
@@ -61,11 +108,19 @@ private:
     std::shared_ptr<DeviceTexture> target_;
     bool screenIsStale_ = false;
 
-    bool batchIsOpen_ = false;
-    Batch batch_;
-    std::shared_ptr<DeviceTexture> batchTexture_;
-    std::vector<host::Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    // The last batch counted by a back end that makes no pixels.
+    struct CountedBatch {
+        const host::Texture* texture;
+        bool lines;
+        host::PipelineState state;
+        std::optional<host::ClipRect> scissor;
+        bool operator==(const CountedBatch&) const = default;
+    };
+    std::optional<CountedBatch> counted_;
+
+    std::vector<PendingBatch> pending_;  // all for the current target; the first `pendingCount_` are in use
+    int pendingCount_ = 0;
+    std::vector<host::Vertex> placed_;  // the vertices of the draw being taken, in target pixels
     int batchCount_ = 0;
 };
 

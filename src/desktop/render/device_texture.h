@@ -43,6 +43,8 @@ public:
     Surface& GetSurface() const;
     // What the back end holds for it so far.
     std::size_t GetStoredBytes() const { return surface_ ? surface_->GetStoredBytes() : 0; }
+    // Whether the back end has the pixels and sampling as they stand, so that GetSurface gives it no work.
+    bool IsUpToDate() const { return surface_ && !samplingStale_ && staleBegin_ >= staleEnd_; }
 
 private:
     void Allocate(int width, int height);

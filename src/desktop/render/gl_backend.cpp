@@ -254,6 +254,8 @@ public:
         programs_.ReleaseCompiler();
     }
 
+    void Flush() override { glFlush(); }
+
     void Finish() override {
         glFinish();
         deletions_->DeleteAll();

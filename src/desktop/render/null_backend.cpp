@@ -19,6 +19,7 @@ public:
     void Clear(Surface&, const host::ClearCall&) override {}
     void Draw(const Batch&) override {}
     void CopyToWindow(Surface&, int, int) override {}
+    void Flush() override {}
     void Finish() override {}
 };
 

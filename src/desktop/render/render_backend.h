@@ -71,6 +71,9 @@ public:
     // Stretches a render target over the window's back buffer.
     virtual void CopyToWindow(Surface& picture, int width, int height) = 0;
 
+    // Starts on what it was given, and returns at once.
+    virtual void Flush() = 0;
+
     // Returns when everything is drawn.
     virtual void Finish() = 0;
 };
