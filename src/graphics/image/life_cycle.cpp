@@ -5,6 +5,7 @@
 #include "core/jthread.h"
 #include "core/log.h"
 #include "graphics/device.h"
+#include "graphics/image/picture_decoder.h"
 #include "graphics/image/source_image_cache.h"
 #include "graphics/image_atlas.h"
 #include "graphics/image_atlas_manager.h"
@@ -103,6 +104,19 @@ Ref<Image> Image::Load(const Bytes& data, Format format, Filter filter) {
     });
 }
 
+Ref<Image> Image::LoadInBackground(Bytes data, Format format, Filter filter) {
+    const AreaSize size = GetAreaSize(data);
+    const bool plausible =
+        size.width > 0 && size.height > 0 && std::max(size.width, size.height) <= host::ImageCodec::MAX_SIDE;
+    if (!plausible) return Load(data, format, filter);  // which says what is wrong with it at once
+    const auto image = MakeRef<Image>();
+    image->width_ = size.width;
+    image->height_ = size.height;
+    image->alphaType_ = GetAlphaType(data);
+    image->source_ = {.decoding = PictureDecoder::Queue(std::move(data)), .format = format, .filter = filter};
+    return image;
+}
+
 Ref<Image> Image::Load(InputStream& stream, Format format, Filter filter) {
     return Load(StreamUtil::Read(stream), format, filter);
 }
@@ -192,6 +206,7 @@ void Image::Use() {
 
 void Image::LoadSource() {
     if (image_) return;
+    if (source_.decoding) return MakeDecodedTexture();
     const auto data = source_.ReadPicture();
     if (!data) {
         const String message = Concat(u"Image.use() 失敗 [", name_, u"] file=", source_.file);
@@ -207,6 +222,25 @@ void Image::LoadSource() {
     cache_->Evict(*this);
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
     if (imageAtlasId_ != -1 && atlases.enable_) atlases.ImageToAtlas(imageAtlasId_, shared_from_this());
+}
+
+// Like a picture that was decoded when it was loaded, it keeps only its texture, which never expires.
+void Image::MakeDecodedTexture() {
+    const std::shared_ptr<PendingPicture> picture = source_.decoding;
+    const Format format = source_.format == Format::Default ? DEFAULT_FORMAT : source_.format;
+    const Filter filter = source_.filter;
+    source_ = {};
+    const std::optional<host::Bitmap> pixels = PictureDecoder::Take(*picture);
+    if (!pixels) throw IllegalFileException(Concat(u"The picture cannot be decoded: ", name_));
+    const Ref<host::Texture> texture = MakeTexture(1, 1, format, filter);
+    texture->Resize(pixels->width, pixels->height);
+    texture->SetPixels(0, 0, pixels->width, pixels->height, pixels->pixels);
+    texture->Apply();
+    SetTexture(texture);
+}
+
+void Image::SettleDecoding() {
+    if (source_.decoding) Prepare();
 }
 
 void Image::Prepare() {

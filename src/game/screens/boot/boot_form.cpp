@@ -43,7 +43,7 @@ const Array<String> LETTERED_PICTURES = {u"get.png",        u"grade.png",    u"l
 
 void LoadAtlas(int page) {
     const String name = Concat(u"atlas/ImageAtlas", page);
-    const Ref<Image> image = Image::Load(ReadPackagedFile(name + u".png"));
+    const Ref<Image> image = Image::LoadInBackground(ReadPackagedFile(name + u".png"));
     const String hint = JString::New(ReadPackagedFile(name + u".txt"));
     ImageAtlasManager::GetInstance().LoadImageAtlas(page, image, hint,
                                                     MyFormBase::Jp() ? Array<String>() : LETTERED_PICTURES);

@@ -1,0 +1,90 @@
+#include "graphics/image/picture_decoder.h"
+
+#include <deque>
+
+#include "core/jthread.h"
+#include "host/host.h"
+#include "host/image_codec.h"
+
+namespace morvo {
+namespace {
+
+// The worker runs while there is something to decode, and the next picture after that starts a new one.
+class DecodeQueue {
+public:
+    static DecodeQueue& GetInstance() {
+        static DecodeQueue instance;
+        return instance;
+    }
+
+    void Add(std::shared_ptr<PendingPicture> picture, const std::function<void()>& startWorker) {
+        const std::lock_guard guard(lock_);
+        pictures_.push_back(std::move(picture));
+        if (!std::exchange(working_, true)) startWorker();
+    }
+
+    // Null once the queue is empty or the process ends, and the worker that asked then stops. What it leaves is
+    // decoded by whoever takes it.
+    std::shared_ptr<PendingPicture> Next() {
+        const std::lock_guard guard(lock_);
+        if (pictures_.empty() || JThread::IsAborted()) {
+            pictures_.clear();
+            working_ = false;
+            return nullptr;
+        }
+        std::shared_ptr<PendingPicture> picture = std::move(pictures_.front());
+        pictures_.pop_front();
+        return picture;
+    }
+
+private:
+    std::mutex lock_;
+    std::deque<std::shared_ptr<PendingPicture>> pictures_;
+    bool working_ = false;
+};
+
+std::optional<host::Bitmap> Decode(const Bytes& file) { return host::Get().GetImageCodec().Decode(file); }
+
+}  // namespace
+
+std::shared_ptr<PendingPicture> PictureDecoder::Queue(Bytes file) {
+    auto picture = std::make_shared<PendingPicture>(std::move(file));
+    DecodeQueue::GetInstance().Add(picture, [] { JThread(&PictureDecoder::RunWorker).Start(); });
+    return picture;
+}
+
+std::optional<host::Bitmap> PictureDecoder::Take(PendingPicture& picture) {
+    using States = PendingPicture::States;
+    std::unique_lock guard(picture.lock_);
+    if (picture.state_ == States::Queued) {
+        picture.state_ = States::Taken;
+        const Bytes file = std::move(picture.file_);
+        guard.unlock();
+        return Decode(file);
+    }
+    picture.decoded_.wait(guard, [&] { return picture.state_ != States::Decoding; });
+    picture.state_ = States::Taken;
+    return std::exchange(picture.pixels_, std::nullopt);
+}
+
+void PictureDecoder::RunWorker() {
+    while (const std::shared_ptr<PendingPicture> picture = DecodeQueue::GetInstance().Next()) DecodeQueued(*picture);
+}
+
+void PictureDecoder::DecodeQueued(PendingPicture& picture) {
+    using States = PendingPicture::States;
+    Bytes file;
+    {
+        const std::lock_guard guard(picture.lock_);
+        if (picture.state_ != States::Queued) return;  // its taker came first and decoded it
+        picture.state_ = States::Decoding;
+        file = std::move(picture.file_);
+    }
+    std::optional<host::Bitmap> pixels = Decode(file);
+    const std::lock_guard guard(picture.lock_);
+    picture.pixels_ = std::move(pixels);
+    picture.state_ = States::Decoded;
+    picture.decoded_.notify_all();
+}
+
+}  // namespace morvo
