@@ -239,6 +239,15 @@ void Image::MakeDecodedTexture() {
     SetTexture(texture);
 }
 
+void Image::MakeDecodedTextures(int millis) {
+    const std::int64_t until = JSystem::CurrentTimeMillis() + millis;
+    for (const Ref<Image>& image : GetAll()) {
+        if (JSystem::CurrentTimeMillis() >= until) return;
+        const auto& picture = image->source_.decoding;
+        if (picture && !image->image_ && PictureDecoder::IsDecoded(*picture)) image->Prepare();
+    }
+}
+
 void Image::SettleDecoding() {
     if (source_.decoding) Prepare();
 }

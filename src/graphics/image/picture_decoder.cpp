@@ -67,6 +67,11 @@ std::optional<host::Bitmap> PictureDecoder::Take(PendingPicture& picture) {
     return std::exchange(picture.pixels_, std::nullopt);
 }
 
+bool PictureDecoder::IsDecoded(PendingPicture& picture) {
+    const std::lock_guard guard(picture.lock_);
+    return picture.state_ == PendingPicture::States::Decoded;
+}
+
 void PictureDecoder::RunWorker() {
     while (const std::shared_ptr<PendingPicture> picture = DecodeQueue::GetInstance().Next()) DecodeQueued(*picture);
 }

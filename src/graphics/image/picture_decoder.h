@@ -34,6 +34,8 @@ public:
     // The pixels, nothing for a file that is no picture. Waits for a picture that the worker is decoding, and decodes
     // one that it has not begun on the calling thread. A picture gives its pixels once.
     static std::optional<host::Bitmap> Take(PendingPicture& picture);
+    // Whether Take would give the pixels without a wait.
+    static bool IsDecoded(PendingPicture& picture);
 
 private:
     static void RunWorker();

@@ -1,6 +1,7 @@
 #include "game/screens/boot/boot_form.h"
 
 #include "core/config.h"
+#include "core/jsystem.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
 #include "forms/widgets/trophy.h"
@@ -29,6 +30,9 @@ namespace {
 constexpr int SYSTEM_RECORD_CAPACITY = 4096;
 constexpr int GAME_RECORD_CAPACITY = 100'352;
 constexpr int PAUSE_MS = 50;
+// While the logo shows, each update spends this much of its pause on the textures of pictures decoded meanwhile, so
+// that the title's first frame need not make them.
+constexpr int LOGO_TEXTURE_BUDGET_MS = 30;
 
 constexpr int COLOR_PROGRESS_TEXT = Rgb(55, 47, 130);
 constexpr int GAUGE_UNITS = 50;
@@ -110,8 +114,8 @@ bool IsPoundHeld() {
 }
 
 // Leaves the processor to the loader, and meanwhile makes the textures and sounds that it asks for.
-void Pause() {
-    IApplication::Wait([] { return false; }, 1, PAUSE_MS - 1);
+void Pause(int millis) {
+    IApplication::Wait([] { return false; }, 1, std::max(millis - 1, 1));
 }
 
 }  // namespace
@@ -199,7 +203,9 @@ bool BootForm::Update() {
         return true;
     }
     if (state_ == STATE_FINISH) formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
-    Pause();
+    const std::int64_t began = JSystem::CurrentTimeMillis();
+    if (bowWait_ > 0) Image::MakeDecodedTextures(LOGO_TEXTURE_BUDGET_MS);
+    Pause(PAUSE_MS - static_cast<int>(JSystem::CurrentTimeMillis() - began));
     return true;
 }
 
