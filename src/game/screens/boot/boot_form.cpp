@@ -113,9 +113,12 @@ bool IsPoundHeld() {
            KInput::GetKey(host::key::KEYPAD_DIVIDE);
 }
 
-// Leaves the processor to the loader, and meanwhile makes the textures and sounds that it asks for.
-void Pause(int millis) {
-    IApplication::Wait([] { return false; }, 1, std::max(millis - 1, 1));
+// Leaves the processor to the loader, and meanwhile makes the textures and sounds that it asks for, until `millis`
+// have passed or `over` holds.
+void PauseUntil(const std::function<bool()>& over, int millis) { IApplication::Wait(over, 1, std::max(millis - 1, 1)); }
+
+void Pause() {
+    PauseUntil([] { return false; }, PAUSE_MS);
 }
 
 }  // namespace
@@ -202,10 +205,16 @@ bool BootForm::Update() {
         UpdateError();
         return true;
     }
-    if (state_ == STATE_FINISH) formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
-    const std::int64_t began = JSystem::CurrentTimeMillis();
-    if (bowWait_ > 0) Image::MakeDecodedTextures(LOGO_TEXTURE_BUDGET_MS);
-    Pause(PAUSE_MS - static_cast<int>(JSystem::CurrentTimeMillis() - began));
+    // A loader that finishes during the pause is handed over in the same update, a frame sooner.
+    if (state_ != STATE_FINISH) {
+        const std::int64_t began = JSystem::CurrentTimeMillis();
+        if (bowWait_ > 0) Image::MakeDecodedTextures(LOGO_TEXTURE_BUDGET_MS);
+        const int left = PAUSE_MS - static_cast<int>(JSystem::CurrentTimeMillis() - began);
+        PauseUntil([&] { return state_ == STATE_FINISH; }, left);
+        if (state_ != STATE_FINISH) return true;
+    }
+    formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
+    Pause();
     return true;
 }
 
