@@ -94,7 +94,7 @@ public:
     static Ref<Image> Load(const String& path, Format format = Format::Default, Filter filter = Filter::Default);
     // Like Load, but the pixels are decoded on a worker meanwhile, and the texture is made at the first use.
     static Ref<Image> LoadInBackground(Bytes data, Format format = Format::Default, Filter filter = Filter::Default);
-    // Makes the textures of such images whose pixels are ready, for at most this long. UI thread.
+    // Makes the textures of such images whose pixels are ready, oldest first, for about this long. UI thread.
     static void MakeDecodedTextures(int millis);
     static Ref<host::Texture> DecodeByteArray(const Bytes& data, Format format, Filter filter);
     // Returns an empty image at once; it becomes what `method` makes when the UI thread has time.

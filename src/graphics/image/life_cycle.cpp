@@ -1,3 +1,4 @@
+#include <deque>
 #include <mutex>
 #include <new>
 
@@ -44,6 +45,20 @@ Ref<host::Texture> DecodeWithRetry(const Bytes& data, Image::Format format, Imag
         Image::CopeOutOfMemory(0, error);
         return Image::DecodeByteArray(data, format, filter);
     }
+}
+
+// What LoadInBackground made, in the order in which their pictures were queued, until their textures exist. Only the
+// boot walks the list; later, those that are gone are dropped as it grows, so that a long game keeps it short.
+struct BackgroundImages {
+    static constexpr std::size_t PRUNED_AT = 4096;
+
+    std::mutex lock;
+    std::deque<std::weak_ptr<Image>> queued;
+};
+
+BackgroundImages& GetBackgroundImages() {
+    static BackgroundImages instance;
+    return instance;
 }
 
 int GetArea(const Ref<host::Texture>& texture) { return texture ? texture->GetWidth() * texture->GetHeight() : 0; }
@@ -114,6 +129,11 @@ Ref<Image> Image::LoadInBackground(Bytes data, Format format, Filter filter) {
     image->height_ = size.height;
     image->alphaType_ = GetAlphaType(data);
     image->source_ = {.decoding = PictureDecoder::Queue(std::move(data)), .format = format, .filter = filter};
+    BackgroundImages& pending = GetBackgroundImages();
+    const std::lock_guard guard(pending.lock);
+    if (pending.queued.size() >= BackgroundImages::PRUNED_AT)
+        std::erase_if(pending.queued, std::mem_fn(&std::weak_ptr<Image>::expired));
+    pending.queued.push_back(image);
     return image;
 }
 
@@ -239,13 +259,26 @@ void Image::MakeDecodedTexture() {
     SetTexture(texture);
 }
 
+// Oldest first, as the worker decodes them, so the first one that is not ready ends the walk.
 void Image::MakeDecodedTextures(int millis) {
     const std::int64_t until = JSystem::CurrentTimeMillis() + millis;
-    for (const Ref<Image>& image : GetAll()) {
-        if (JSystem::CurrentTimeMillis() >= until) return;
-        const auto& picture = image->source_.decoding;
-        if (picture && !image->image_ && PictureDecoder::IsDecoded(*picture)) image->Prepare();
-    }
+    BackgroundImages& pending = GetBackgroundImages();
+    do {
+        Ref<Image> next;
+        {
+            const std::lock_guard guard(pending.lock);
+            for (; !next && !pending.queued.empty(); pending.queued.pop_front()) {
+                next = pending.queued.front().lock();
+                if (!next || !next->source_.decoding || next->image_) {
+                    next = nullptr;
+                } else if (!PictureDecoder::IsDecoded(*next->source_.decoding)) {
+                    return;
+                }
+            }
+        }
+        if (!next) return;
+        next->Prepare();
+    } while (JSystem::CurrentTimeMillis() < until);
 }
 
 void Image::SettleDecoding() {

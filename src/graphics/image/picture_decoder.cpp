@@ -1,5 +1,6 @@
 #include "graphics/image/picture_decoder.h"
 
+#include <atomic>
 #include <deque>
 
 #include "core/jthread.h"
@@ -8,6 +9,16 @@
 
 namespace morvo {
 namespace {
+
+// The bytes of decoded pixels that may wait for their takers before the worker waits too, and how long it naps then.
+constexpr std::int64_t WAITING_PIXEL_BYTES = 1 << 20;
+constexpr int WAIT_FOR_TAKERS_MS = 2;
+
+std::atomic<std::int64_t> waitingBytes = 0;
+
+std::int64_t BytesOf(const std::optional<host::Bitmap>& pixels) {
+    return pixels ? static_cast<std::int64_t>(pixels->pixels.size() * sizeof(host::Pixel)) : 0;
+}
 
 // The worker runs while there is something to decode, and the next picture after that starts a new one.
 class DecodeQueue {
@@ -47,6 +58,8 @@ std::optional<host::Bitmap> Decode(const Bytes& file) { return host::Get().GetIm
 
 }  // namespace
 
+PendingPicture::~PendingPicture() { waitingBytes -= BytesOf(pixels_); }
+
 std::shared_ptr<PendingPicture> PictureDecoder::Queue(Bytes file) {
     auto picture = std::make_shared<PendingPicture>(std::move(file));
     DecodeQueue::GetInstance().Add(picture, [] { JThread(&PictureDecoder::RunWorker).Start(); });
@@ -64,6 +77,7 @@ std::optional<host::Bitmap> PictureDecoder::Take(PendingPicture& picture) {
     }
     picture.decoded_.wait(guard, [&] { return picture.state_ != States::Decoding; });
     picture.state_ = States::Taken;
+    waitingBytes -= BytesOf(picture.pixels_);
     return std::exchange(picture.pixels_, std::nullopt);
 }
 
@@ -73,7 +87,10 @@ bool PictureDecoder::IsDecoded(PendingPicture& picture) {
 }
 
 void PictureDecoder::RunWorker() {
-    while (const std::shared_ptr<PendingPicture> picture = DecodeQueue::GetInstance().Next()) DecodeQueued(*picture);
+    while (const std::shared_ptr<PendingPicture> picture = DecodeQueue::GetInstance().Next()) {
+        while (waitingBytes > WAITING_PIXEL_BYTES) JThread::Sleep(WAIT_FOR_TAKERS_MS);
+        DecodeQueued(*picture);
+    }
 }
 
 void PictureDecoder::DecodeQueued(PendingPicture& picture) {
@@ -87,6 +104,7 @@ void PictureDecoder::DecodeQueued(PendingPicture& picture) {
     }
     std::optional<host::Bitmap> pixels = Decode(file);
     const std::lock_guard guard(picture.lock_);
+    waitingBytes += BytesOf(pixels);
     picture.pixels_ = std::move(pixels);
     picture.state_ = States::Decoded;
     picture.decoded_.notify_all();

@@ -14,6 +14,9 @@ namespace morvo {
 class PendingPicture {
 public:
     explicit PendingPicture(Bytes file) : file_(std::move(file)) {}
+    PendingPicture(const PendingPicture&) = delete;
+    PendingPicture& operator=(const PendingPicture&) = delete;
+    ~PendingPicture();
 
 private:
     friend class PictureDecoder;
@@ -27,7 +30,8 @@ private:
 };
 
 // Decodes picture files into pixels on a worker thread of its own, in the order in which they were queued, so that
-// whoever needs the pixels later finds them ready. Any thread may queue and take.
+// whoever needs the pixels later finds them ready. Any thread may queue and take. The worker stays only so far ahead
+// of the takers: pixels that wait in memory for long would keep the heap large after they are gone.
 class PictureDecoder {
 public:
     static std::shared_ptr<PendingPicture> Queue(Bytes file);

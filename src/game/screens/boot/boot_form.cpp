@@ -1,7 +1,6 @@
 #include "game/screens/boot/boot_form.h"
 
 #include "core/config.h"
-#include "core/jsystem.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
 #include "forms/widgets/trophy.h"
@@ -30,9 +29,9 @@ namespace {
 constexpr int SYSTEM_RECORD_CAPACITY = 4096;
 constexpr int GAME_RECORD_CAPACITY = 100'352;
 constexpr int PAUSE_MS = 50;
-// While the logo shows, each update spends this much of its pause on the textures of pictures decoded meanwhile, so
-// that the title's first frame need not make them.
-constexpr int LOGO_TEXTURE_BUDGET_MS = 30;
+// While the logo shows, the pause makes the textures of the pictures that the worker has decoded by then, this long at
+// a time between the loader's tasks, so that the title's first frame need not make them.
+constexpr int TEXTURE_SLICE_MS = 1;
 
 constexpr int COLOR_PROGRESS_TEXT = Rgb(55, 47, 130);
 constexpr int GAUGE_UNITS = 50;
@@ -115,7 +114,14 @@ bool IsPoundHeld() {
 
 // Leaves the processor to the loader, and meanwhile makes the textures and sounds that it asks for, until `millis`
 // have passed or `over` holds.
-void PauseUntil(const std::function<bool()>& over, int millis) { IApplication::Wait(over, 1, std::max(millis - 1, 1)); }
+void PauseUntil(const std::function<bool()>& over, int millis, bool makeDecodedTextures = false) {
+    const auto done = [&] {
+        if (over()) return true;
+        if (makeDecodedTextures) Image::MakeDecodedTextures(TEXTURE_SLICE_MS);
+        return false;
+    };
+    IApplication::Wait(done, 1, std::max(millis - 1, 1));
+}
 
 void Pause() {
     PauseUntil([] { return false; }, PAUSE_MS);
@@ -207,10 +213,7 @@ bool BootForm::Update() {
     }
     // A loader that finishes during the pause is handed over in the same update, a frame sooner.
     if (state_ != STATE_FINISH) {
-        const std::int64_t began = JSystem::CurrentTimeMillis();
-        if (bowWait_ > 0) Image::MakeDecodedTextures(LOGO_TEXTURE_BUDGET_MS);
-        const int left = PAUSE_MS - static_cast<int>(JSystem::CurrentTimeMillis() - began);
-        PauseUntil([&] { return state_ == STATE_FINISH; }, left);
+        PauseUntil([&] { return state_ == STATE_FINISH; }, PAUSE_MS, bowWait_ > 0);
         if (state_ != STATE_FINISH) return true;
     }
     formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
