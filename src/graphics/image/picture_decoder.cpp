@@ -10,9 +10,11 @@
 namespace morvo {
 namespace {
 
-// The bytes of decoded pixels that may wait for their takers before the worker waits too, and how long it naps then.
+// The bytes of decoded pixels that may wait for their takers before the worker waits too, how long it naps then, and
+// after how long it leaves the rest of its queue to the takers, who decode what they find undecoded themselves.
 constexpr std::int64_t WAITING_PIXEL_BYTES = 1 << 20;
-constexpr int WAIT_FOR_TAKERS_MS = 2;
+constexpr int WAIT_FOR_TAKERS_MS = 5;
+constexpr int GIVE_UP_WAITING_MS = 2000;
 
 std::atomic<std::int64_t> waitingBytes = 0;
 
@@ -46,6 +48,12 @@ public:
         std::shared_ptr<PendingPicture> picture = std::move(pictures_.front());
         pictures_.pop_front();
         return picture;
+    }
+
+    // The worker that asked stops, and the next picture starts a new one.
+    void Leave() {
+        const std::lock_guard guard(lock_);
+        working_ = false;
     }
 
 private:
@@ -87,8 +95,12 @@ bool PictureDecoder::IsDecoded(PendingPicture& picture) {
 }
 
 void PictureDecoder::RunWorker() {
-    while (const std::shared_ptr<PendingPicture> picture = DecodeQueue::GetInstance().Next()) {
-        while (waitingBytes > WAITING_PIXEL_BYTES) JThread::Sleep(WAIT_FOR_TAKERS_MS);
+    DecodeQueue& queue = DecodeQueue::GetInstance();
+    while (const std::shared_ptr<PendingPicture> picture = queue.Next()) {
+        for (int waited = 0; waitingBytes > WAITING_PIXEL_BYTES; waited += WAIT_FOR_TAKERS_MS) {
+            if (waited >= GIVE_UP_WAITING_MS) return queue.Leave();
+            JThread::Sleep(WAIT_FOR_TAKERS_MS);
+        }
         DecodeQueued(*picture);
     }
 }
