@@ -18,6 +18,7 @@ class SourceImageCache;
 struct AtlasRegion;
 struct BakedTasks;
 struct PieceTables;
+class PendingPicture;
 
 // The values of one piece of a block-optimised image.
 inline constexpr int OPT_REF = 0;  // the source among the pack's images; -1 is the image itself
@@ -91,6 +92,10 @@ public:
     static Ref<Image> Load(const Bytes& data, Format format = Format::Default, Filter filter = Filter::Default);
     static Ref<Image> Load(InputStream& stream, Format format = Format::Default, Filter filter = Filter::Default);
     static Ref<Image> Load(const String& path, Format format = Format::Default, Filter filter = Filter::Default);
+    // Like Load, but the pixels are decoded on a worker meanwhile, and the texture is made at the first use.
+    static Ref<Image> LoadInBackground(Bytes data, Format format = Format::Default, Filter filter = Filter::Default);
+    // Makes the textures of such images whose pixels are ready, oldest first, for about this long. UI thread.
+    static void MakeDecodedTextures(int millis);
     static Ref<host::Texture> DecodeByteArray(const Bytes& data, Format format, Filter filter);
     // Returns an empty image at once; it becomes what `method` makes when the UI thread has time.
     static Ref<Image> CreateAsyncImage(CreateAsyncMethod method);
@@ -250,6 +255,7 @@ private:
     struct Source {
         std::optional<Bytes> bytes{};
         std::optional<Bytes> options{};
+        std::shared_ptr<PendingPicture> decoding{};  // pixels on their way, for a texture that is made once
         String file{};
         String paletteFile{};
         int rsId = -1;  // -1: a packaged file
@@ -257,13 +263,16 @@ private:
         Format format = Format::Default;
         Filter filter = Filter::Point;
 
-        bool Exists() const { return bytes || !file.empty(); }
+        bool Exists() const { return bytes || decoding || !file.empty(); }
         std::optional<Bytes> ReadPicture() const;
         std::optional<Bytes> ReadOptions() const;
     };
 
     void Prepare();
     void LoadSource();
+    void MakeDecodedTexture();
+    // Before its pixels are read or written, an image whose texture is still being decoded gets it.
+    void SettleDecoding();
     void TakeOver(const Image& other);
     void SetTexture(Ref<host::Texture> texture);
     void LeaveAtlas();

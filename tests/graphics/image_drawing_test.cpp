@@ -25,6 +25,29 @@ TEST_F(ImageDrawingTest, SourcesAreCutScaledAndFlippedAlsoFromAnAtlas) {
     ExpectPicture(draw, expected);
 }
 
+// The boot leaves the prepared atlas page and the pictures of its packs to a decoding worker. Whatever draws, reads or
+// writes such a picture first finds it whole, also through the page.
+TEST_F(ImageDrawingTest, PicturesDecodedInTheBackgroundAreWholeAtTheirFirstUse) {
+    ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    atlases.LoadImageAtlas(0, Image::LoadInBackground(MakePng({"RG", "BY"})), u"0\n1\nr.png,0,0,1,1,0\n");
+    atlases.LoadImageAtlas(1, Image::LoadInBackground(MakePng({"RG", "BY"})), u"0\n1\ny.png,1,1,1,1,0\n");
+    const Ref<Image> red = atlases.LoadImageFromAtlas(u"r.png", MakePng({"W"}));
+    const Ref<Image> yellow = atlases.LoadImageFromAtlas(u"y.png", MakePng({"W"}));
+    ASSERT_TRUE(red && red->IsPacked() && yellow && yellow->IsPacked());
+    ExpectPicture([&](Graphics& g) { g.DrawImage(red, 1, 0); }, {".R.", "..."});
+    EXPECT_EQ(ToPicture(*yellow), Picture{"Y"});
+
+    const Ref<Image> drawn = Image::LoadInBackground(MakePng({"GB"}));
+    const Ref<Image> read = Image::LoadInBackground(MakePng({"B", "G"}));
+    const Ref<Image> written = Image::LoadInBackground(MakePng({"RR"}));
+    EXPECT_EQ(drawn->GetWidth(), 2);
+    EXPECT_FALSE(drawn->GetImage());
+    ExpectPicture([&](Graphics& g) { g.DrawImage(drawn, 0, 0); }, {"GB.", "..."});
+    EXPECT_EQ(ToPicture(*read), (Picture{"B", "G"}));
+    written->SetPixel(1, 0, host::ToColor(PALETTE.at('G')));
+    EXPECT_EQ(ToPicture(*written), Picture{"RG"});
+}
+
 TEST_F(ImageDrawingTest, AStandardResolutionSetsTheDrawnSize) {
     const Ref<Image> image = MakeImage({"RRGG", "RRGG"});
     image->SetStandardResolution(2, 1);

@@ -53,6 +53,7 @@ TEST_F(ResourceManagerTest, OptionsApplyToTheirOwnEntry) {
     EXPECT_EQ(pack_.img[0]->renderQueue_, -2);
     EXPECT_EQ(pack_.img[0]->standardWidth_, 8);
     EXPECT_EQ(pack_.img[0]->atlasRegion_->Atlas, ImageAtlasManager::GetInstance().GetAtlas(1));
+    pack_.img[1]->CheckUse();  // the texture is made at the first use
     EXPECT_EQ(pack_.img[1]->GetImage()->GetFilter(), host::TextureFilter::Bilinear);
     EXPECT_EQ(pack_.img[1]->GetImage()->GetFormat(), host::TextureFormat::Rgb24);
     EXPECT_EQ(pack_.seb[0]->GetSprite(0, 0).X, -7);

@@ -230,9 +230,13 @@ void Player::ActInWindow(SubForm& window) {
             const bool adjusted = Game().CheckAlreadyEvent(EventData::ID_HAZIMETE_SET_TYOUSEI_GAMEN);
             return Choose(window.select_, adjusted ? DECIDE_ON_SET : ADJUST_SET, adjusted ? key::LEFT : key::RIGHT);
         }
-        case SubForm::TYPE_FENRO_LIST:
-            // The best programme comes after the entry for staying away.
-            return Choose(window.select_, window.list1_.Size() > 1 && HasSavings() ? 1 : 0, key::DOWN);
+        case SubForm::TYPE_FENRO_LIST: {
+            // The best programme comes after the entry for staying away; one that costs more than there is money
+            // for would be refused again and again.
+            const bool exhibits = window.list1_.Size() > 1 && HasSavings() &&
+                                  Game().CheckMoney(Game().bangumiList_[window.list1_[1]]->cost_);
+            return Choose(window.select_, exhibits ? 1 : 0, key::DOWN);
+        }
         case SubForm::TYPE_SHOP_LIST: return Shop(window);
         case SubForm::TYPE_SHOP: return Press(RIGHT_SOFT_KEY);
         case SubForm::TYPE_LEVELUP_CHARA: return LevelUp(window);

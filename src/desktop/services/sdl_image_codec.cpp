@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -81,9 +82,7 @@ public:
         const auto header = ReadHeader(file);
         if (!header || header->width > MAX_SIDE || header->height > MAX_SIDE) return std::nullopt;
 
-        std::lock_guard lock(mutex_);
-        SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-        SurfacePointer rgba(IMG_LoadTyped_RW(stream, SDL_TRUE, header->type), SDL_FreeSurface);
+        SurfacePointer rgba = Load(file, *header);
         if (!rgba) return std::nullopt;
         // Most pictures decode as RGBA already, and a converted copy of a large one costs as much again.
         if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -116,8 +115,23 @@ public:
     }
 
 private:
-    // The library starts its codecs on first use, without a lock.
+    // The library starts its decoders on first use, without a lock, so the first picture of a kind decodes alone.
+    // After that its PNG and JPEG decoders keep their state in the call and only rewrite its start flags as they were,
+    // and a worker's pictures and those of the UI thread decode side by side; the GIF decoder keeps the lock.
+    static SurfacePointer Load(File file, const Header& header) {
+        const bool png = std::string_view(header.type) == "PNG";
+        std::atomic<bool>& started = png ? pngStarted_ : jpegStarted_;
+        std::unique_lock lock(mutex_, std::defer_lock);
+        if (std::string_view(header.type) == "GIF" || !started) lock.lock();
+        SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        SurfacePointer surface(IMG_LoadTyped_RW(stream, SDL_TRUE, header.type), SDL_FreeSurface);
+        if (lock.owns_lock()) started = true;
+        return surface;
+    }
+
     static inline std::mutex mutex_;
+    static inline std::atomic<bool> pngStarted_ = false;
+    static inline std::atomic<bool> jpegStarted_ = false;
 };
 
 }  // namespace

@@ -138,6 +138,7 @@ Bytes ImageAtlas::GetPng(bool trim) const {
         width = std::max(width, region->X + region->Width);
         height = std::max(height, region->Y + region->Height);
     }
+    imgAtlas_->CheckUse();
     if (!trim || width == 0) return EngineUtil::EncodeToPNG(*imgAtlas_->GetTexture2D());
 
     // A dump that cannot be trimmed is still worth having whole.

@@ -42,6 +42,7 @@ const Ref<Image>& ResolveTexture(const Ref<Image>& image, float& x, float& y) {
     if (!image->IsPacked()) return image;
     const AtlasRegion& region = *image->atlasRegion_;
     const Ref<Image>& page = region.Atlas->GetImage();
+    page->CheckUse();
     page->SetAlphaType(image->GetAlphaType());
     x += region.X;
     y += region.Y;

@@ -1,3 +1,4 @@
+#include <deque>
 #include <mutex>
 #include <new>
 
@@ -5,6 +6,7 @@
 #include "core/jthread.h"
 #include "core/log.h"
 #include "graphics/device.h"
+#include "graphics/image/picture_decoder.h"
 #include "graphics/image/source_image_cache.h"
 #include "graphics/image_atlas.h"
 #include "graphics/image_atlas_manager.h"
@@ -43,6 +45,20 @@ Ref<host::Texture> DecodeWithRetry(const Bytes& data, Image::Format format, Imag
         Image::CopeOutOfMemory(0, error);
         return Image::DecodeByteArray(data, format, filter);
     }
+}
+
+// What LoadInBackground made, in the order in which their pictures were queued, until their textures exist. Only the
+// boot walks the list; later, those that are gone are dropped as it grows, so that a long game keeps it short.
+struct BackgroundImages {
+    static constexpr std::size_t PRUNED_AT = 4096;
+
+    std::mutex lock;
+    std::deque<std::weak_ptr<Image>> queued;
+};
+
+BackgroundImages& GetBackgroundImages() {
+    static BackgroundImages instance;
+    return instance;
 }
 
 int GetArea(const Ref<host::Texture>& texture) { return texture ? texture->GetWidth() * texture->GetHeight() : 0; }
@@ -101,6 +117,24 @@ Ref<Image> Image::Load(const Bytes& data, Format format, Filter filter) {
         image->alphaType_ = GetAlphaType(data);
         return image;
     });
+}
+
+Ref<Image> Image::LoadInBackground(Bytes data, Format format, Filter filter) {
+    const AreaSize size = GetAreaSize(data);
+    const bool plausible =
+        size.width > 0 && size.height > 0 && std::max(size.width, size.height) <= host::ImageCodec::MAX_SIDE;
+    if (!plausible) return Load(data, format, filter);  // which says what is wrong with it at once
+    const auto image = MakeRef<Image>();
+    image->width_ = size.width;
+    image->height_ = size.height;
+    image->alphaType_ = GetAlphaType(data);
+    image->source_ = {.decoding = PictureDecoder::Queue(std::move(data)), .format = format, .filter = filter};
+    BackgroundImages& pending = GetBackgroundImages();
+    const std::lock_guard guard(pending.lock);
+    if (pending.queued.size() >= BackgroundImages::PRUNED_AT)
+        std::erase_if(pending.queued, std::mem_fn(&std::weak_ptr<Image>::expired));
+    pending.queued.push_back(image);
+    return image;
 }
 
 Ref<Image> Image::Load(InputStream& stream, Format format, Filter filter) {
@@ -192,6 +226,7 @@ void Image::Use() {
 
 void Image::LoadSource() {
     if (image_) return;
+    if (source_.decoding) return MakeDecodedTexture();
     const auto data = source_.ReadPicture();
     if (!data) {
         const String message = Concat(u"Image.use() 失敗 [", name_, u"] file=", source_.file);
@@ -207,6 +242,47 @@ void Image::LoadSource() {
     cache_->Evict(*this);
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
     if (imageAtlasId_ != -1 && atlases.enable_) atlases.ImageToAtlas(imageAtlasId_, shared_from_this());
+}
+
+// Like a picture that was decoded when it was loaded, it keeps only its texture, which never expires.
+void Image::MakeDecodedTexture() {
+    const std::shared_ptr<PendingPicture> picture = source_.decoding;
+    const Format format = source_.format == Format::Default ? DEFAULT_FORMAT : source_.format;
+    const Filter filter = source_.filter;
+    source_ = {};
+    const std::optional<host::Bitmap> pixels = PictureDecoder::Take(*picture);
+    if (!pixels) throw IllegalFileException(Concat(u"The picture cannot be decoded: ", name_));
+    const Ref<host::Texture> texture = MakeTexture(1, 1, format, filter);
+    texture->Resize(pixels->width, pixels->height);
+    texture->SetPixels(0, 0, pixels->width, pixels->height, pixels->pixels);
+    texture->Apply();
+    SetTexture(texture);
+}
+
+// Oldest first, as the worker decodes them, so the first one that is not ready ends the walk.
+void Image::MakeDecodedTextures(int millis) {
+    const std::int64_t until = JSystem::CurrentTimeMillis() + millis;
+    BackgroundImages& pending = GetBackgroundImages();
+    do {
+        Ref<Image> next;
+        {
+            const std::lock_guard guard(pending.lock);
+            for (; !next && !pending.queued.empty(); pending.queued.pop_front()) {
+                next = pending.queued.front().lock();
+                if (!next || !next->source_.decoding || next->image_) {
+                    next = nullptr;
+                } else if (!PictureDecoder::IsDecoded(*next->source_.decoding)) {
+                    return;
+                }
+            }
+        }
+        if (!next) return;
+        next->Prepare();
+    } while (JSystem::CurrentTimeMillis() < until);
+}
+
+void Image::SettleDecoding() {
+    if (source_.decoding) Prepare();
 }
 
 void Image::Prepare() {

@@ -57,6 +57,7 @@ int ScanAlphaType(const host::Texture& texture) {
 
 Ref<Graphics> Image::GetGraphics() {
     return OnUiThread([&] {
+        SettleDecoding();
         if (!image_) return Ref<Graphics>();
         const auto g = MakeRef<Graphics>(shared_from_this());
         g->ResetRender();
@@ -72,10 +73,13 @@ void Image::FlushContexts() {
 
 host::Texture* Image::GetReadTexture(int& x, int& y) {
     FlushContexts();
+    SettleDecoding();
     if (!IsPacked()) return image_.get();
     x += atlasRegion_->X;
     y += atlasRegion_->Y;
-    return atlasRegion_->Atlas->GetImage()->image_.get();
+    Image& page = *atlasRegion_->Atlas->GetImage();
+    page.SettleDecoding();
+    return page.image_.get();
 }
 
 host::Color Image::GetPixel(int x, int y) {
@@ -123,6 +127,7 @@ Array<int> Image::GetRGBPixels(int x, int y, int w, int h) {
 // Writing
 
 void Image::SetPixel(int x, int y, const host::Color& color) {
+    SettleDecoding();
     if (!image_) return;
     FlushContexts();
     image_->SetPixel(x, height_ - 1 - y, host::ToPixel(color));
@@ -136,6 +141,7 @@ void Image::SetARGBPixel(int x, int y, int color) { SetPixel(x, y, Graphics::Arg
 void Image::SetNativePixels(int x, int y, int w, int h, std::span<const host::Pixel> pixels) {
     OnUiThread([&] {
         FlushContexts();
+        SettleDecoding();
         if (image_) image_->SetPixels(x, height_ - y - h, w, h, GetBlock(pixels, 0, w, h));
     });
 }
@@ -202,6 +208,7 @@ int Image::SettleAlphaType() {
 void Image::SetAlpha(int alpha) {
     OnUiThread([&] {
         alpha_ = std::clamp(alpha, 0, 255);
+        SettleDecoding();
         if (!image_ || image_->IsRenderTarget()) return;
         std::vector<host::Pixel> pixels = GetNativePixels(0, 0, width_, height_);
         for (host::Pixel& pixel : pixels) pixel.a = alpha_;
@@ -218,6 +225,7 @@ void Image::SetAlpha(int alpha) {
 
 void Image::SetTransparentEnabled(bool enabled) {
     OnUiThread([&] {
+        SettleDecoding();
         if (!image_) return;
         Array<int> pixels = GetARGBPixels(0, 0, width_, height_);
         if (IsAlphaFormat(static_cast<Format>(image_->GetFormat())) != enabled) {

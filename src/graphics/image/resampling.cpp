@@ -55,6 +55,7 @@ void Image::Resize(int width, int height, int srcX, int srcY, int srcWidth, int 
     if (atlasRegion_) throw InvalidOperationException(u"アトラス化されています");
     RequireSize(width, height);
     OnUiThread([&] {
+        SettleDecoding();
         if (!image_ || image_->IsRenderTarget()) return;
         FlushContexts();
         const auto resized = GetDevice().CreateTexture(width, height, image_->GetFormat(), image_->GetFilter());

@@ -106,7 +106,7 @@ Ref<Image> ResourceManager::Loader::MakeImage(const ImageEntry& entry) const {
     if (const Ref<Image> packed = entry.keepsBytes ? nullptr : TakeFromAtlas(entry.file, data)) return packed;
     if (!entry.paletteFile.empty()) Image::OverwritePaletteData(data, Read(entry.paletteFile));
     if (entry.keepsBytes) return MakeRef<Image>(std::move(data), entry.format, entry.filter);
-    return Image::Load(data, entry.format, entry.filter);
+    return Image::LoadInBackground(std::move(data), entry.format, entry.filter);
 }
 
 Ref<Image> ResourceManager::Loader::TakeFromAtlas(const String& file, const Bytes& data) const {

@@ -31,6 +31,13 @@ TEST_F(BootTest, FirstRunMakesTheRecordsAndLoadsEverything) {
     EXPECT_TRUE(Shows(u"Site"));
 }
 
+// The loader ends the logo wait while the boot form pauses, and the title takes over in that same frame.
+TEST_F(BootTest, TheTitleTakesOverInTheFrameInWhichTheLogoWaitEnds) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Game().frmBoot_->state_ == BootForm::STATE_FINISH; }));
+    EXPECT_TRUE(Top<TitleForm>() && !FormManager::GetInstance().CheckInitOrFinish());
+}
+
 TEST_F(BootTest, DamagedSystemRecordIsSetAsideAndCostsNoGame) {
     StartNewGame(u"Survivor");
     Game().SaveGame();

@@ -29,6 +29,9 @@ namespace {
 constexpr int SYSTEM_RECORD_CAPACITY = 4096;
 constexpr int GAME_RECORD_CAPACITY = 100'352;
 constexpr int PAUSE_MS = 50;
+// While the logo shows, the pause makes the textures of the pictures that the worker has decoded by then, this long at
+// a time between the loader's tasks, so that the title's first frame need not make them.
+constexpr int TEXTURE_SLICE_MS = 1;
 
 constexpr int COLOR_PROGRESS_TEXT = Rgb(55, 47, 130);
 constexpr int GAUGE_UNITS = 50;
@@ -43,7 +46,7 @@ const Array<String> LETTERED_PICTURES = {u"get.png",        u"grade.png",    u"l
 
 void LoadAtlas(int page) {
     const String name = Concat(u"atlas/ImageAtlas", page);
-    const Ref<Image> image = Image::Load(ReadPackagedFile(name + u".png"));
+    const Ref<Image> image = Image::LoadInBackground(ReadPackagedFile(name + u".png"));
     const String hint = JString::New(ReadPackagedFile(name + u".txt"));
     ImageAtlasManager::GetInstance().LoadImageAtlas(page, image, hint,
                                                     MyFormBase::Jp() ? Array<String>() : LETTERED_PICTURES);
@@ -109,9 +112,19 @@ bool IsPoundHeld() {
            KInput::GetKey(host::key::KEYPAD_DIVIDE);
 }
 
-// Leaves the processor to the loader, and meanwhile makes the textures and sounds that it asks for.
+// Leaves the processor to the loader, and meanwhile makes the textures and sounds that it asks for, until `millis`
+// have passed or `over` holds.
+void PauseUntil(const std::function<bool()>& over, int millis, bool makeDecodedTextures = false) {
+    const auto done = [&] {
+        if (over()) return true;
+        if (makeDecodedTextures) Image::MakeDecodedTextures(TEXTURE_SLICE_MS);
+        return false;
+    };
+    IApplication::Wait(done, 1, std::max(millis - 1, 1));
+}
+
 void Pause() {
-    IApplication::Wait([] { return false; }, 1, PAUSE_MS - 1);
+    PauseUntil([] { return false; }, PAUSE_MS);
 }
 
 }  // namespace
@@ -198,7 +211,12 @@ bool BootForm::Update() {
         UpdateError();
         return true;
     }
-    if (state_ == STATE_FINISH) formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
+    // A loader that finishes during the pause is handed over in the same update, a frame sooner.
+    if (state_ != STATE_FINISH) {
+        PauseUntil([&] { return state_ == STATE_FINISH; }, PAUSE_MS, bowWait_ > 0);
+        if (state_ != STATE_FINISH) return true;
+    }
+    formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
     Pause();
     return true;
 }

@@ -63,15 +63,18 @@ void LoadSounds(ResourceManager& bank) {
     });
 }
 
-// AppData gets a bank only once it is whole, so that an error window never draws from half of one.
+// AppData gets a bank only once it is whole, so that an error window never draws from half of one. The loader reads
+// the bank's record, and its pictures are decoded on a worker meanwhile, so what is left to do fits in one task of the
+// UI thread, which makes the engine objects.
 void LoadBank(Ref<ResourceManager>& field, int record) {
+    const Bytes stored = record == RSRES_SOUND ? Bytes() : RecordStore::ReadRecord(RS_RESOURCE, record);
     IApplication::RunOnUiThread([&] {
         if (const Ref<ResourceManager> previous = std::exchange(field, nullptr)) previous->Dispose();
+        const auto bank = MakeRef<ResourceManager>();
+        if (record == RSRES_TITLE) bank->SetRecordNameBits(0);
+        record == RSRES_SOUND ? LoadSounds(*bank) : bank->Load(stored);
+        field = bank;
     });
-    const auto bank = MakeRef<ResourceManager>();
-    if (record == RSRES_TITLE) bank->SetRecordNameBits(0);
-    record == RSRES_SOUND ? LoadSounds(*bank) : bank->Load(RecordStore::ReadRecord(RS_RESOURCE, record));
-    IApplication::RunOnUiThread([&] { field = bank; });
 }
 
 // Reads the data archive, and counts each file as a step.
