@@ -1,5 +1,7 @@
 #include "desktop/desktop_host.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 #include "core/jthread.h"
@@ -15,6 +17,11 @@
 
 namespace morvo::desktop {
 namespace {
+
+// Pictures, decoded pixels and the driver's textures are blocks of a megabyte and more that come and go with their
+// screens, some of them made on other threads. From this size on each block has pages of its own, which go back to
+// the system when it is freed, rather than a place in a heap that keeps its high-water mark.
+constexpr int OWN_PAGES_FROM_BYTES = 1 << 20;
 
 std::unique_ptr<Window> MakeWindow(const HostOptions& options) {
     if (options.display == Display::Window) return OpenWindow(options.title, options.size);
@@ -35,6 +42,7 @@ DesktopHost::DesktopHost(HostOptions options)
       digest_(MakeDigest()),
       imageCodec_(MakeImageCodec()),
       regex_(MakeRegexEngine()) {
+    mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
     for (const std::string& note : settings_.GetNotes()) std::cerr << "quendrast: " << note << '\n';
     if (options_.virtualTime) {
         clock_ = virtualClock_ =
