@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "core/base.h"
 #include "core/geometry/rect.h"
 #include "graphics/image.h"
+#include "graphics/mesh_manager.h"
 #include "host/engine.h"
 #include "host/graphics_device.h"
 
@@ -112,6 +115,33 @@ private:
         host::Matrix4 matrix;
         int next = 0;
     };
+    // One mesh of the merged drawing, in the order in which it is drawn.
+    struct MergedMesh {
+        const Source* source;
+        const MeshManager::LayerMesh* mesh;
+    };
+    // What the static meshes at the bottom of the merged drawing give, and what they were drawn from.
+    struct StaticsPicture {
+        struct Draw {
+            const Material* material;
+            const host::Texture* texture;
+            host::PipelineState state;
+            int queue;
+            bool operator==(const Draw&) const = default;
+        };
+        struct Key {
+            int statics = 0;  // paints of the static part
+            std::vector<Draw> draws;
+            std::vector<host::Matrix4> matrices;
+            std::vector<host::ClipRect> areas;
+            bool operator==(const Key&) const = default;
+        };
+        Key key;
+        int sameFrames = 0;   // in a row with this key
+        bool drawn = false;   // the picture holds what the key draws
+        bool usable = false;  // and is the same whatever the layer held before
+        std::shared_ptr<host::Texture> picture;
+    };
     class PaintScope;
 
     bool IsUsable() const { return image_ && !dispose_; }
@@ -125,7 +155,14 @@ private:
     bool PaintDynamics();
     void CollectSources();
     void DrawMerged();
-    void DrawMerged(const std::optional<host::ClipRect>& area);
+    void DrawMerged(std::span<const MergedMesh> meshes, const std::optional<host::ClipRect>& area,
+                    std::optional<int>& depthLayer);
+    std::vector<MergedMesh> MergeSources();
+    int CountStaticBottom(std::span<const MergedMesh> order) const;
+    bool KeepStaticBottom(std::span<const MergedMesh> bottom);
+    void DrawStaticBottom(std::span<const MergedMesh> bottom, const std::shared_ptr<host::Texture>& target,
+                          const host::Color& background);
+    std::vector<std::optional<host::ClipRect>> GetDrawnAreas() const;
     void MapTasks();
     void KeepLastRender();
 
@@ -138,6 +175,7 @@ private:
     bool dispose_ = false;
     int paints_ = 0;  // under way
     bool staticRendered_ = false;
+    int staticPaints_ = 0;         // each paint of the static part may change its meshes
     bool postRenderLock_ = false;  // this frame's render is done
     Ref<Graphics> graDynamics_;
     Ref<Graphics> graStatics_;
@@ -146,6 +184,7 @@ private:
     std::vector<Source> sources_;
     std::vector<host::ClipRect> drawnAreas_;  // in pixels, apart
     std::vector<Ref<Material>> lastRenderMaterials_;
+    StaticsPicture staticsPicture_;
     Ref<BakedTasks> previousTasks_;
 
     bool blur_ = false;

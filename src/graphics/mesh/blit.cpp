@@ -12,8 +12,11 @@ void Blit(host::Texture& texture, int width, int height, const BlitOptions& opti
         return host::Vertex{u * width, v * height, 0, u + shiftU, v + shiftV, color};
     };
     const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    GetDevice().Draw(
-        {.primitive = host::Primitive::Quads, .vertices = corners, .state = options.state, .texture = &texture});
+    GetDevice().Draw({.primitive = host::Primitive::Quads,
+                      .vertices = corners,
+                      .state = options.state,
+                      .texture = &texture,
+                      .scissor = options.scissor});
 }
 
 }  // namespace morvo

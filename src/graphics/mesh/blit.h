@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/graphics_device.h"
 
 namespace morvo {
@@ -14,6 +16,7 @@ struct BlitOptions {
     float offsetX = 0;  // texels
     float offsetY = 0;
     float weight = 1;
+    std::optional<host::ClipRect> scissor;
 };
 
 // Stretches a whole texture over the current target, which is `width` by `height` pixels.

@@ -101,6 +101,7 @@ void Offscreen::ReleaseParts() {
     if (image_) image_->Dispose();
     sources_.clear();
     lastRenderMaterials_.clear();
+    staticsPicture_ = {};
     previousTasks_->Clear();
     graDynamics_ = graStatics_ = nullptr;
     blurObject_ = nullptr;
@@ -171,6 +172,7 @@ void Offscreen::ReplaceTexture(int width, int height, Image::Format format, Imag
     image_ = MakeRef<Image>(texture);
     image_->SetName(u"Offscreen");
     sources_.clear();
+    staticsPicture_ = {};
     graDynamics_ = MakeRef<Graphics>(*this, true);
     if (graStatics_) graStatics_->Init(image_);
     isEmpty_ = clear_ = true;

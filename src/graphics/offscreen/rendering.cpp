@@ -7,6 +7,7 @@
 #include "graphics/graphics.h"
 #include "graphics/image_tasks.h"
 #include "graphics/material.h"
+#include "graphics/mesh/blit.h"
 #include "graphics/mesh_manager.h"
 #include "graphics/offscreen.h"
 #include "graphics/offscreen/blur.h"
@@ -17,6 +18,9 @@ namespace {
 
 // A picture that stands still is blurred this many more times, and then left as it is.
 constexpr int IDLE_BLUR_FRAMES = 2;
+// The static meshes at the bottom are kept as a picture once they have drawn the same this many frames in a row, so
+// that scrolling does not make a picture for every frame.
+constexpr int STILL_FRAMES_BEFORE_KEEPING = 2;
 
 template <class Test>
 bool AnyManager(const Ref<Graphics>& g, Test test) {
@@ -68,6 +72,7 @@ void Offscreen::Paint(const Ref<Graphics>& context, int meshId, bool alter,
     const Ref<Graphics> g = context;  // a resize inside the callback replaces the context
     ScopedValue current(Graphics::current_, g);
     Canvas& canvas = Canvas::GetInstance();
+    if (g == graStatics_) staticPaints_++;
     if (!(alter ? canvas.BeginAlterStaticRender(g, meshId) : canvas.BeginPaint(g, meshId))) return;
     ScopeExit end([&] { alter ? canvas.EndAlterStaticRender(*g, meshId) : canvas.EndPaint(*g, meshId); });
     if (useDensity_ > 1) g->Scale(useDensity_ * 100);
@@ -226,28 +231,136 @@ void Offscreen::CollectSources() {
     }
 }
 
-void Offscreen::DrawMerged() {
-    const auto sample = Profiler::BeginSample(u"DrawMesh");
-    lastRenderMaterials_.clear();
-    if (drawnAreas_.empty()) return DrawMerged(std::nullopt);
-    for (const host::ClipRect& area : drawnAreas_) DrawMerged(area);
-}
-
 // Each source is sorted by queue already; on equal queues the earlier source goes first.
-void Offscreen::DrawMerged(const std::optional<host::ClipRect>& area) {
+std::vector<Offscreen::MergedMesh> Offscreen::MergeSources() {
     for (Source& source : sources_) source.next = 0;
     auto nextQueue = [](const Source& source) {
         const auto& meshes = source.meshes->GetLayerMeshes();
         return source.next < std::ssize(meshes) ? meshes[source.next].Queue : std::numeric_limits<std::int64_t>::max();
     };
-    std::optional<int> depthLayer;
+    std::vector<MergedMesh> order;
     while (true) {
         Source& source = *std::ranges::min_element(sources_, {}, nextQueue);
         const auto& meshes = source.meshes->GetLayerMeshes();
-        if (source.next == std::ssize(meshes)) return;
-        const MeshManager::LayerMesh& mesh = meshes[source.next++];
-        source.meshes->DrawLayerMesh(mesh, &source.matrix, depthLayer, area);
-        lastRenderMaterials_.push_back(mesh.Material);
+        if (source.next == std::ssize(meshes)) return order;
+        order.push_back({&source, &meshes[source.next++]});
+    }
+}
+
+// The static meshes that come first, in whole depth layers: what follows them starts on a cleared depth buffer and
+// sees only their colours. They must leave the stencil alone and draw from no layer's picture, which may change.
+int Offscreen::CountStaticBottom(std::span<const MergedMesh> order) const {
+    const auto isStatic = [&](const MergedMesh& merged) { return merged.source != sources_.data(); };
+    const auto keepable = [](const MergedMesh& merged) {
+        const Material& material = *merged.mesh->Material;
+        const Ref<Image>& image = material.GetImage();
+        return material.GetShader()->state.stencil == host::StencilMode::Off &&
+               !(image && image->image_ && image->image_->IsRenderTarget());
+    };
+    int count = 0;
+    for (int i = 0; i < std::ssize(order) && isStatic(order[i]); i++) {
+        if (!keepable(order[i])) return 0;
+        const bool layerEnds =
+            i + 1 == std::ssize(order) || order[i + 1].mesh->Layer->layer != order[i].mesh->Layer->layer;
+        if (layerEnds) count = i + 1;
+    }
+    // With nothing after them, drawing them is as cheap as copying their picture.
+    return count == std::ssize(order) ? 0 : count;
+}
+
+std::vector<std::optional<host::ClipRect>> Offscreen::GetDrawnAreas() const {
+    if (drawnAreas_.empty()) return {std::nullopt};
+    return {drawnAreas_.begin(), drawnAreas_.end()};
+}
+
+void Offscreen::DrawMerged() {
+    const auto sample = Profiler::BeginSample(u"DrawMesh");
+    lastRenderMaterials_.clear();
+    const std::vector<MergedMesh> order = MergeSources();
+    const auto bottom = std::span(order).first(CountStaticBottom(order));
+    const auto rest = std::span(order).subspan(bottom.size());
+    const bool kept = !bottom.empty() && KeepStaticBottom(bottom);
+    for (const std::optional<host::ClipRect>& area : GetDrawnAreas()) {
+        std::optional<int> depthLayer;
+        if (kept) {
+            Blit(*staticsPicture_.picture, GetWidth(), GetHeight(), {.scissor = area});
+            depthLayer = bottom.back().mesh->Layer->layer;
+        }
+        DrawMerged(kept ? rest : std::span<const MergedMesh>(order), area, depthLayer);
+    }
+}
+
+void Offscreen::DrawMerged(std::span<const MergedMesh> meshes, const std::optional<host::ClipRect>& area,
+                           std::optional<int>& depthLayer) {
+    for (const MergedMesh& merged : meshes) {
+        merged.source->meshes->DrawLayerMesh(*merged.mesh, &merged.source->matrix, depthLayer, area);
+        lastRenderMaterials_.push_back(merged.mesh->Material);
+    }
+}
+
+// Answers whether the picture of the static bottom may stand for its meshes in this render. It is made once they
+// have stood still for a while, and used only if it comes out the same over a black and over a white layer: then no
+// pixel of it lets through what the layer held before, whatever that was.
+bool Offscreen::KeepStaticBottom(std::span<const MergedMesh> bottom) {
+    StaticsPicture& kept = staticsPicture_;
+    StaticsPicture::Key key{.statics = staticPaints_};
+    for (const MergedMesh& merged : bottom) {
+        Material& material = *merged.mesh->Material;
+        const host::DrawCall call = material.SetPass();
+        key.draws.push_back({&material, call.texture, call.state, merged.mesh->Queue});
+        if (material.GetImage() && !call.texture) return false;
+        lastRenderMaterials_.push_back(merged.mesh->Material);
+    }
+    for (const Source& source : sources_) key.matrices.push_back(source.matrix);
+    key.matrices.erase(key.matrices.begin());  // the dynamic part draws nothing of the bottom
+    key.areas = drawnAreas_;
+    if (key != kept.key) {
+        kept.key = std::move(key);
+        kept.sameFrames = 0;
+        kept.drawn = kept.usable = false;
+    }
+    if (kept.drawn) return kept.usable;
+    if (++kept.sameFrames < STILL_FRAMES_BEFORE_KEEPING) return false;
+
+    host::GraphicsDevice& device = GetDevice();
+    const host::Texture& layer = *image_->image_;
+    const auto makeTarget = [&] {
+        return device.CreateRenderTarget(layer.GetWidth(), layer.GetHeight(), layer.GetFormat(),
+                                         host::TextureFilter::Point);
+    };
+    if (!kept.picture || kept.picture->GetWidth() != layer.GetWidth() ||
+        kept.picture->GetHeight() != layer.GetHeight() || kept.picture->GetFormat() != layer.GetFormat()) {
+        kept.picture = makeTarget();
+    }
+    const auto overWhite = makeTarget();
+    DrawStaticBottom(bottom, kept.picture, {0, 0, 0, 0});
+    DrawStaticBottom(bottom, overWhite, {1, 1, 1, 1});
+    kept.drawn = true;
+    kept.usable = std::ranges::all_of(GetDrawnAreas(), [&](const std::optional<host::ClipRect>& area) {
+        const int left = std::max(area ? area->left : 0, 0);
+        const int top = std::max(area ? area->top : 0, 0);
+        const int right = std::min(area ? area->left + area->width : layer.GetWidth(), layer.GetWidth());
+        const int bottomEdge = std::min(area ? area->top + area->height : layer.GetHeight(), layer.GetHeight());
+        if (left >= right || top >= bottomEdge) return true;
+        // Rows count from the bottom.
+        const int y = layer.GetHeight() - bottomEdge;
+        return kept.picture->GetPixels(left, y, right - left, bottomEdge - top) ==
+               overWhite->GetPixels(left, y, right - left, bottomEdge - top);
+    });
+    if (!kept.usable) kept.picture = nullptr;
+    return kept.usable;
+}
+
+void Offscreen::DrawStaticBottom(std::span<const MergedMesh> bottom, const std::shared_ptr<host::Texture>& target,
+                                 const host::Color& background) {
+    host::GraphicsDevice& device = GetDevice();
+    const host::TargetScope scope(device, target);
+    device.Clear({.color = background});
+    for (const std::optional<host::ClipRect>& area : GetDrawnAreas()) {
+        std::optional<int> depthLayer;
+        for (const MergedMesh& merged : bottom) {
+            merged.source->meshes->DrawLayerMesh(*merged.mesh, &merged.source->matrix, depthLayer, area);
+        }
     }
 }
 
