@@ -157,6 +157,56 @@ TEST_F(OffscreenTest, DrawnAreasLimitEachPixelToOneDraw) {
     EXPECT_EQ(at(5, 0), red);
 }
 
+// A static bottom that hides what the layer held is copied from a picture once it stands still; one that lets it
+// through is drawn every frame. Either way each frame gives the pixels that drawing it afresh gives.
+TEST_F(OffscreenTest, AStillStaticBottomIsCopiedWhereItHidesWhatWasThere) {
+    struct Case {
+        const char* name;
+        int alpha;  // of the bottom's fill
+        bool copied;
+    };
+    for (const Case& c : {Case{"opaque", 255, true}, Case{"translucent", 128, false}}) {
+        const auto bottom = [&](Graphics& g) {
+            g.FillRect(0, 0, 8, 4, Graphics::GetColorOfRGB(0, 0, 255, c.alpha));
+            g.SetRenderMode(Graphics::OP_ADD, 255, 255);
+            g.FillRect(1, 1, 4, 2, Graphics::GetColorOfRGB(0, 90, 0, 255));
+            g.SetRenderMode(Graphics::OP_REPL, 255, 0);
+        };
+        const auto top = [](Graphics& g) {
+            g.GetMeshManager().SetDepthLayer(1);
+            g.FillRect(2, 0, 2, 4, Graphics::GetColorOfRGB(255, 0, 0, 160));
+        };
+        // The layer's own pixels, and the batches of the frame that showed it.
+        const auto run = [&](bool bottomIsStatic) {
+            Create(
+                [&](Graphics& g, Offscreen& layer) {
+                    layer.SetDrawnAreas({Rect(0, 0, 6, 3)});
+                    if (!bottomIsStatic) bottom(g);
+                    top(g);
+                    return true;
+                },
+                [&](Graphics& g, Offscreen&) {
+                    if (bottomIsStatic) bottom(g);
+                    return true;
+                });
+            std::vector<std::pair<std::vector<host::Pixel>, int>> frames;
+            for (int frame = 0; frame < 5; frame++) {
+                Show(8, 4);
+                frames.emplace_back(layer_->GetImage()->image_->GetPixels(0, layer_->GetHeight() - 4, 8, 4),
+                                    host_.GetStage().GetDevice().GetBatchCount());
+            }
+            layer_->Dispose();
+            return frames;
+        };
+        const auto kept = run(true);
+        const auto drawn = run(false);
+        for (int frame = 0; frame < 5; frame++) {
+            EXPECT_EQ(kept[frame].first, drawn[frame].first) << c.name << ", frame " << frame;
+        }
+        EXPECT_EQ(kept.back().second < drawn.back().second, c.copied) << c.name;
+    }
+}
+
 TEST_F(OffscreenTest, RenderFillsAnOrdinaryImageFromItsTopLeft) {
     const Ref<Image> image = Image::CreateImage(3, 2, Image::Format::ARGB32);
     Offscreen::Render(image, [](Graphics& g, Offscreen&) {
