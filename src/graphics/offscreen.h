@@ -163,6 +163,7 @@ private:
     void DrawStaticBottom(std::span<const MergedMesh> bottom, const std::shared_ptr<host::Texture>& target,
                           const host::Color& background);
     std::vector<std::optional<host::ClipRect>> GetDrawnAreas() const;
+    static bool KeepsOpaque(const host::PipelineState& state);
     void MapTasks();
     void KeepLastRender();
 
@@ -185,6 +186,8 @@ private:
     std::vector<host::ClipRect> drawnAreas_;  // in pixels, apart
     std::vector<Ref<Material>> lastRenderMaterials_;
     StaticsPicture staticsPicture_;
+    bool drawnOpaque_ = false;  // every pixel of the drawn areas, in the last render
+    int formatAlphaType_ = Image::ALPHATYPE_UNKNOWN;
     Ref<BakedTasks> previousTasks_;
 
     bool blur_ = false;

@@ -158,25 +158,36 @@ TEST_F(OffscreenTest, DrawnAreasLimitEachPixelToOneDraw) {
 }
 
 // A static bottom that hides what the layer held is copied from a picture once it stands still; one that lets it
-// through is drawn every frame. Either way each frame gives the pixels that drawing it afresh gives.
+// through is drawn every frame. Either way each frame gives the pixels that drawing it afresh gives, in the layer and
+// on a screen that shows the layer over a colour of its own: a layer left opaque is shown without blending, and one
+// whose alpha was lowered is still blended.
 TEST_F(OffscreenTest, AStillStaticBottomIsCopiedWhereItHidesWhatWasThere) {
     struct Case {
         const char* name;
-        int alpha;  // of the bottom's fill
+        int alpha;       // of the bottom's fill
+        bool subtracts;  // what is drawn over the bottom lowers its alpha
         bool copied;
     };
-    for (const Case& c : {Case{"opaque", 255, true}, Case{"translucent", 128, false}}) {
+    for (const Case& c : {Case{"opaque", 255, false, true}, Case{"translucent", 128, false, false},
+                          Case{"subtracted from", 255, true, true}}) {
         const auto bottom = [&](Graphics& g) {
             g.FillRect(0, 0, 8, 4, Graphics::GetColorOfRGB(0, 0, 255, c.alpha));
             g.SetRenderMode(Graphics::OP_ADD, 255, 255);
             g.FillRect(1, 1, 4, 2, Graphics::GetColorOfRGB(0, 90, 0, 255));
-            g.SetRenderMode(Graphics::OP_REPL, 255, 0);
+            g.SetRenderMode();
         };
-        const auto top = [](Graphics& g) {
+        const auto top = [&](Graphics& g) {
             g.GetMeshManager().SetDepthLayer(1);
+            if (c.subtracts) g.SetRenderMode(Graphics::OP_SUB, 255, 255);
             g.FillRect(2, 0, 2, 4, Graphics::GetColorOfRGB(255, 0, 0, 160));
+            g.SetRenderMode();
         };
-        // The layer's own pixels, and the batches of the frame that showed it.
+        struct Frame {
+            std::vector<host::Pixel> layer;
+            std::vector<host::Pixel> screen;
+            int batches;
+            bool shownOpaque;
+        };
         const auto run = [&](bool bottomIsStatic) {
             Create(
                 [&](Graphics& g, Offscreen& layer) {
@@ -189,11 +200,20 @@ TEST_F(OffscreenTest, AStillStaticBottomIsCopiedWhereItHidesWhatWasThere) {
                     if (bottomIsStatic) bottom(g);
                     return true;
                 });
-            std::vector<std::pair<std::vector<host::Pixel>, int>> frames;
+            std::vector<Frame> frames;
             for (int frame = 0; frame < 5; frame++) {
-                Show(8, 4);
-                frames.emplace_back(layer_->GetImage()->image_->GetPixels(0, layer_->GetHeight() - 4, 8, 4),
-                                    host_.GetStage().GetDevice().GetBatchCount());
+                Paint([&](Graphics& g) {
+                    g.FillRect(0, 0, 8, 4, Graphics::LIME);
+                    g.DrawImage(layer_->GetImage(), 0, 0, 0, 0, 6, 3);
+                });
+                const host::Bitmap screen = ReadScreen();
+                std::vector<host::Pixel> shown;
+                for (int y = 0; y < 4; y++) {
+                    for (int x = 0; x < 8; x++) shown.push_back(screen.FromTop(x, y));
+                }
+                frames.push_back({layer_->GetImage()->image_->GetPixels(0, layer_->GetHeight() - 4, 8, 4), shown,
+                                  host_.GetStage().GetDevice().GetBatchCount(),
+                                  layer_->GetImage()->GetAlphaType() == Image::ALPHATYPE_OPAQUE});
             }
             layer_->Dispose();
             return frames;
@@ -201,9 +221,12 @@ TEST_F(OffscreenTest, AStillStaticBottomIsCopiedWhereItHidesWhatWasThere) {
         const auto kept = run(true);
         const auto drawn = run(false);
         for (int frame = 0; frame < 5; frame++) {
-            EXPECT_EQ(kept[frame].first, drawn[frame].first) << c.name << ", frame " << frame;
+            EXPECT_EQ(kept[frame].layer, drawn[frame].layer) << c.name << ", frame " << frame;
+            EXPECT_EQ(kept[frame].screen, drawn[frame].screen) << c.name << ", frame " << frame;
         }
-        EXPECT_EQ(kept.back().second < drawn.back().second, c.copied) << c.name;
+        EXPECT_EQ(kept.back().batches < drawn.back().batches, c.copied) << c.name;
+        EXPECT_EQ(kept.back().shownOpaque, c.copied && !c.subtracts) << c.name;
+        EXPECT_FALSE(drawn.back().shownOpaque) << c.name;
     }
 }
 

@@ -158,7 +158,8 @@ bool Offscreen::Resize(int width, int height, Image::Format format, Image::Filte
         if (replace) ReplaceTexture(width, height, format, filterMode);
         if (image_->image_->GetFilter() != static_cast<host::TextureFilter>(filterMode))
             image_->SetFilterMode(filterMode);
-        image_->SetAlphaType(Image::IsAlphaFormat(format) ? Image::ALPHATYPE_ALPHATEST : Image::ALPHATYPE_OPAQUE);
+        formatAlphaType_ = Image::IsAlphaFormat(format) ? Image::ALPHATYPE_ALPHATEST : Image::ALPHATYPE_OPAQUE;
+        image_->SetAlphaType(formatAlphaType_);
         return replace;
     });
 }

@@ -174,6 +174,7 @@ void Offscreen::HostRender() {
 }
 
 void Offscreen::PostRender() {
+    image_->SetAlphaType(formatAlphaType_);
     if (std::exchange(clear_, false)) Clear(0);
     RefreshStatics();
     if (PaintDynamics()) {
@@ -182,6 +183,8 @@ void Offscreen::PostRender() {
         blurFrame_ = 0;
         CollectSources();
         DrawMerged();
+        // Then whoever shows the drawn areas need not blend them over what lies beneath.
+        if (drawnOpaque_) image_->SetAlphaType(Image::ALPHATYPE_OPAQUE);
         if (!blur_) MapTasks();
     } else {
         KeepLastRender();
@@ -268,6 +271,14 @@ int Offscreen::CountStaticBottom(std::span<const MergedMesh> order) const {
     return count == std::ssize(order) ? 0 : count;
 }
 
+// Over an opaque pixel, a blend leaves it opaque when its alpha is at least the source term plus (1 - source alpha).
+bool Offscreen::KeepsOpaque(const host::PipelineState& state) {
+    using enum host::BlendFactor;
+    if (!state.colorWrite) return true;
+    if (state.operation != host::BlendOperation::Add) return false;
+    return state.destinationAlpha == One || (state.destinationAlpha == OneMinusSourceAlpha && state.sourceAlpha == One);
+}
+
 std::vector<std::optional<host::ClipRect>> Offscreen::GetDrawnAreas() const {
     if (drawnAreas_.empty()) return {std::nullopt};
     return {drawnAreas_.begin(), drawnAreas_.end()};
@@ -280,6 +291,10 @@ void Offscreen::DrawMerged() {
     const auto bottom = std::span(order).first(CountStaticBottom(order));
     const auto rest = std::span(order).subspan(bottom.size());
     const bool kept = !bottom.empty() && KeepStaticBottom(bottom);
+    // A kept bottom leaves every drawn pixel opaque, and blends that cannot lower alpha keep it so.
+    drawnOpaque_ = kept && !blur_ && std::ranges::all_of(rest, [](const MergedMesh& merged) {
+                       return KeepsOpaque(merged.mesh->Material->GetShader()->state);
+                   });
     for (const std::optional<host::ClipRect>& area : GetDrawnAreas()) {
         std::optional<int> depthLayer;
         if (kept) {
