@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "core/log.h"
 #include "core/profiler.h"
@@ -291,6 +292,9 @@ void Offscreen::DrawMerged() {
     const auto bottom = std::span(order).first(CountStaticBottom(order));
     const auto rest = std::span(order).subspan(bottom.size());
     const bool kept = !bottom.empty() && KeepStaticBottom(bottom);
+    if (kept) {
+        for (const MergedMesh& merged : bottom) lastRenderMaterials_.push_back(merged.mesh->Material);
+    }
     // A kept bottom leaves every drawn pixel opaque, and blends that cannot lower alpha keep it so.
     drawnOpaque_ = kept && !blur_ && std::ranges::all_of(rest, [](const MergedMesh& merged) {
                        return KeepsOpaque(merged.mesh->Material->GetShader()->state);
@@ -318,19 +322,25 @@ void Offscreen::DrawMerged(std::span<const MergedMesh> meshes, const std::option
 // pixel of it lets through what the layer held before, whatever that was.
 bool Offscreen::KeepStaticBottom(std::span<const MergedMesh> bottom) {
     StaticsPicture& kept = staticsPicture_;
-    StaticsPicture::Key key{.statics = staticPaints_};
-    for (const MergedMesh& merged : bottom) {
-        Material& material = *merged.mesh->Material;
+    const auto staticSources = std::span(sources_).subspan(1);  // the dynamic part draws nothing of the bottom
+    bool same = kept.key.statics == staticPaints_ && kept.key.areas == drawnAreas_ &&
+                std::ranges::equal(kept.key.matrices, staticSources, {}, {}, &Source::matrix) &&
+                kept.key.draws.size() == bottom.size();
+    std::vector<StaticsPicture::Draw> draws;
+    for (std::size_t i = 0; i < bottom.size(); i++) {
+        Material& material = *bottom[i].mesh->Material;
         const host::DrawCall call = material.SetPass();
-        key.draws.push_back({&material, call.texture, call.state, merged.mesh->Queue});
         if (material.GetImage() && !call.texture) return false;
-        lastRenderMaterials_.push_back(merged.mesh->Material);
+        const StaticsPicture::Draw draw{&material, call.texture, call.state, bottom[i].mesh->Queue};
+        if (same && kept.key.draws[i] != draw) {
+            same = false;
+            draws.assign(kept.key.draws.begin(), kept.key.draws.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (!same) draws.push_back(draw);
     }
-    for (const Source& source : sources_) key.matrices.push_back(source.matrix);
-    key.matrices.erase(key.matrices.begin());  // the dynamic part draws nothing of the bottom
-    key.areas = drawnAreas_;
-    if (key != kept.key) {
-        kept.key = std::move(key);
+    if (!same) {
+        kept.key = {staticPaints_, std::move(draws), {}, drawnAreas_};
+        for (const Source& source : staticSources) kept.key.matrices.push_back(source.matrix);
         kept.sameFrames = 0;
         kept.drawn = kept.usable = false;
     }
@@ -359,8 +369,11 @@ bool Offscreen::KeepStaticBottom(std::span<const MergedMesh> bottom) {
         if (left >= right || top >= bottomEdge) return true;
         // Rows count from the bottom.
         const int y = layer.GetHeight() - bottomEdge;
-        return kept.picture->GetPixels(left, y, right - left, bottomEdge - top) ==
-               overWhite->GetPixels(left, y, right - left, bottomEdge - top);
+        const std::vector<host::Pixel> overBlack = kept.picture->GetPixels(left, y, right - left, bottomEdge - top);
+        const std::vector<host::Pixel> overBright = overWhite->GetPixels(left, y, right - left, bottomEdge - top);
+        static_assert(sizeof(host::Pixel) == 4, "pixels are compared as bytes");
+        return overBlack.size() == overBright.size() &&
+               std::memcmp(overBlack.data(), overBright.data(), overBlack.size() * sizeof(host::Pixel)) == 0;
     });
     if (!kept.usable) kept.picture = nullptr;
     return kept.usable;
