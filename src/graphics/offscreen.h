@@ -163,6 +163,7 @@ private:
     void DrawStaticBottom(std::span<const MergedMesh> bottom, const std::shared_ptr<host::Texture>& target,
                           const host::Color& background);
     std::vector<std::optional<host::ClipRect>> GetDrawnAreas() const;
+    std::vector<std::vector<host::Pixel>> ReadDrawnAreas(const host::Texture& texture) const;
     static bool KeepsOpaque(const host::PipelineState& state);
     void MapTasks();
     void KeepLastRender();

@@ -46,6 +46,12 @@ std::vector<Rect> Outside(const Rect& piece, const Rect& taken) {
     return rest;
 }
 
+// As bytes, which is much quicker than pixel by pixel for the blocks of a whole layer.
+bool IsSameBlock(const std::vector<host::Pixel>& a, const std::vector<host::Pixel>& b) {
+    static_assert(sizeof(host::Pixel) == 4);
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(host::Pixel)) == 0;
+}
+
 }  // namespace
 
 // While one of these lives, a disposed layer keeps its parts.
@@ -347,36 +353,36 @@ bool Offscreen::KeepStaticBottom(std::span<const MergedMesh> bottom) {
     if (kept.drawn) return kept.usable;
     if (++kept.sameFrames < STILL_FRAMES_BEFORE_KEEPING) return false;
 
-    host::GraphicsDevice& device = GetDevice();
     const host::Texture& layer = *image_->image_;
-    const auto makeTarget = [&] {
-        return device.CreateRenderTarget(layer.GetWidth(), layer.GetHeight(), layer.GetFormat(),
-                                         host::TextureFilter::Point);
-    };
     if (!kept.picture || kept.picture->GetWidth() != layer.GetWidth() ||
         kept.picture->GetHeight() != layer.GetHeight() || kept.picture->GetFormat() != layer.GetFormat()) {
-        kept.picture = makeTarget();
+        kept.picture = GetDevice().CreateRenderTarget(layer.GetWidth(), layer.GetHeight(), layer.GetFormat(),
+                                                      host::TextureFilter::Point);
     }
-    const auto overWhite = makeTarget();
+    // The picture is drawn over white first, read, and then drawn over black for good.
+    DrawStaticBottom(bottom, kept.picture, {1, 1, 1, 1});
+    const std::vector<std::vector<host::Pixel>> overWhite = ReadDrawnAreas(*kept.picture);
     DrawStaticBottom(bottom, kept.picture, {0, 0, 0, 0});
-    DrawStaticBottom(bottom, overWhite, {1, 1, 1, 1});
     kept.drawn = true;
-    kept.usable = std::ranges::all_of(GetDrawnAreas(), [&](const std::optional<host::ClipRect>& area) {
-        const int left = std::max(area ? area->left : 0, 0);
-        const int top = std::max(area ? area->top : 0, 0);
-        const int right = std::min(area ? area->left + area->width : layer.GetWidth(), layer.GetWidth());
-        const int bottomEdge = std::min(area ? area->top + area->height : layer.GetHeight(), layer.GetHeight());
-        if (left >= right || top >= bottomEdge) return true;
-        // Rows count from the bottom.
-        const int y = layer.GetHeight() - bottomEdge;
-        const std::vector<host::Pixel> overBlack = kept.picture->GetPixels(left, y, right - left, bottomEdge - top);
-        const std::vector<host::Pixel> overBright = overWhite->GetPixels(left, y, right - left, bottomEdge - top);
-        static_assert(sizeof(host::Pixel) == 4, "pixels are compared as bytes");
-        return overBlack.size() == overBright.size() &&
-               std::memcmp(overBlack.data(), overBright.data(), overBlack.size() * sizeof(host::Pixel)) == 0;
-    });
+    kept.usable = std::ranges::equal(overWhite, ReadDrawnAreas(*kept.picture), IsSameBlock);
     if (!kept.usable) kept.picture = nullptr;
     return kept.usable;
+}
+
+// The pixels of each drawn area inside the texture, by rows from the bottom.
+std::vector<std::vector<host::Pixel>> Offscreen::ReadDrawnAreas(const host::Texture& texture) const {
+    std::vector<std::vector<host::Pixel>> areas;
+    const int width = texture.GetWidth();
+    const int height = texture.GetHeight();
+    for (const std::optional<host::ClipRect>& area : GetDrawnAreas()) {
+        const int left = std::max(area ? area->left : 0, 0);
+        const int top = std::max(area ? area->top : 0, 0);
+        const int right = std::min(area ? area->left + area->width : width, width);
+        const int bottom = std::min(area ? area->top + area->height : height, height);
+        if (left < right && top < bottom)
+            areas.push_back(texture.GetPixels(left, height - bottom, right - left, bottom - top));
+    }
+    return areas;
 }
 
 void Offscreen::DrawStaticBottom(std::span<const MergedMesh> bottom, const std::shared_ptr<host::Texture>& target,
