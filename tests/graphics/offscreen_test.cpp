@@ -230,6 +230,34 @@ TEST_F(OffscreenTest, AStillStaticBottomIsCopiedWhereItHidesWhatWasThere) {
     }
 }
 
+// The kept picture of the bottom gives way to what is added to the static part, and to a move of it.
+TEST_F(OffscreenTest, AKeptStaticBottomFollowsItsStaticPart) {
+    int scroll = 0;
+    Create(
+        [&](Graphics& g, Offscreen& layer) {
+            layer.SetDrawnAreas({Rect(0, 0, 7, 1)});
+            layer.SetStaticsTransform(scroll, 0, 0, 1, 1);
+            g.GetMeshManager().SetDepthLayer(1);
+            g.FillRect(0, 0, 1, 1, Graphics::LIME);
+            return true;
+        },
+        [](Graphics& g, Offscreen&) {
+            g.FillRect(-4, 0, 14, 1, Graphics::BLUE);
+            return true;
+        });
+    const auto showFrames = [&](const std::string& expected) {
+        for (int frame = 0; frame < 4; frame++) EXPECT_EQ(Show(8, 1), Picture{expected}) << "frame " << frame;
+    };
+    showFrames("GBBBBBB.");
+    layer_->RenderAlterStatics([](Graphics& g, Offscreen&) {
+        g.FillRect(2, 0, 1, 1, Graphics::RED);
+        return true;
+    });
+    showFrames("GBRBBBB.");
+    scroll = 1;
+    showFrames("GBBRBBB.");
+}
+
 TEST_F(OffscreenTest, RenderFillsAnOrdinaryImageFromItsTopLeft) {
     const Ref<Image> image = Image::CreateImage(3, 2, Image::Format::ARGB32);
     Offscreen::Render(image, [](Graphics& g, Offscreen&) {
