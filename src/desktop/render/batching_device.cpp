@@ -98,13 +98,20 @@ void BatchingDevice::Draw(const host::DrawCall& call) {
     makesPixels_ ? Take(call) : Count(call);
 }
 
+// A draw whose primitives all fall outside the target or its scissor starts no batch, though the screen is still
+// cleared for it as for any draw.
 void BatchingDevice::Take(const host::DrawCall& call) {
     PlaceVertices(call);
-    const Reach reach{Bounds::Of(placed_, call.primitive == Primitive::Lines), ScissorArea(call.scissor)};
+    const Bounds allowed = ScissorArea(call.scissor);
+    const Bounds corners = KeepVisibleCorners(call, allowed.Overlap(TargetArea()));
+    if (kept_.empty()) {
+        PrepareTarget();
+        return;
+    }
+    const Reach reach{corners, allowed};
     PendingBatch* pending = FindBatchFor(call, reach);
     if (!pending) pending = &StartBatch(call);
-    AppendIndices(*pending, call);
-    pending->vertices.insert(pending->vertices.end(), placed_.begin(), placed_.end());
+    AppendKept(*pending, call.primitive);
     pending->bounds.Add(reach.corners.Overlap(reach.allowed));
 }
 
@@ -143,6 +150,10 @@ BatchingDevice::PendingBatch* BatchingDevice::FindBatchFor(const host::DrawCall&
         if (pending.bounds.Meets(lit)) return nullptr;
     }
     return nullptr;
+}
+
+BatchingDevice::Bounds BatchingDevice::TargetArea() const {
+    return {0, 0, float(target_->GetWidth() - 1), float(target_->GetHeight() - 1)};
 }
 
 BatchingDevice::Bounds BatchingDevice::ScissorArea(const std::optional<host::ClipRect>& scissor) const {
@@ -189,19 +200,49 @@ void BatchingDevice::PlaceVertices(const host::DrawCall& call) {
     }
 }
 
-void BatchingDevice::AppendIndices(PendingBatch& pending, const host::DrawCall& call) {
-    const auto base = static_cast<std::uint32_t>(pending.vertices.size());
-    const auto at = [&](std::size_t i) -> std::uint32_t { return base + (call.indices.empty() ? i : call.indices[i]); };
+// Fills `kept_` with the corners of the primitives that may light a pixel inside `allowed`, as places in `placed_`,
+// and returns the pixels that they may light before the scissor.
+BatchingDevice::Bounds BatchingDevice::KeepVisibleCorners(const host::DrawCall& call, const Bounds& allowed) {
+    const bool lines = call.primitive == Primitive::Lines;
+    const std::size_t corners = CornersOf(call.primitive);
     std::size_t count = call.indices.empty() ? call.vertices.size() : call.indices.size();
-    count -= count % CornersOf(call.primitive);
+    count -= count % corners;
+    const auto at = [&](std::size_t i) -> std::uint32_t { return call.indices.empty() ? i : call.indices[i]; };
+
+    kept_.clear();
+    Bounds reach;
+    for (std::size_t first = 0; first < count; first += corners) {
+        Bounds primitive;
+        for (std::size_t i = first; i < first + corners; ++i) primitive.Add(placed_[at(i)]);
+        primitive = primitive.Lit(lines);
+        if (!primitive.Meets(allowed)) continue;
+        reach.Add(primitive);
+        for (std::size_t i = first; i < first + corners; ++i) kept_.push_back(at(i));
+    }
+    return reach;
+}
+
+// Only the vertices that a kept primitive uses go into the batch, as the back end works on every vertex it is given.
+void BatchingDevice::AppendKept(PendingBatch& pending, Primitive primitive) {
+    constexpr std::uint32_t UNUSED = UINT32_MAX;
+    const auto base = static_cast<std::uint32_t>(pending.vertices.size());
+    renumbered_.assign(placed_.size(), UNUSED);
+    for (std::uint32_t corner : kept_) renumbered_[corner] = 0;
+    std::uint32_t next = base;
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        if (renumbered_[i] == UNUSED) continue;
+        renumbered_[i] = next++;
+        pending.vertices.push_back(placed_[i]);
+    }
 
     std::vector<std::uint32_t>& indices = pending.indices;
-    if (call.primitive != Primitive::Quads) {
-        for (std::size_t i = 0; i < count; ++i) indices.push_back(at(i));
+    if (primitive != Primitive::Quads) {
+        for (std::uint32_t corner : kept_) indices.push_back(renumbered_[corner]);
         return;
     }
-    for (std::size_t i = 0; i < count; i += 4) {
-        indices.insert(indices.end(), {at(i), at(i + 1), at(i + 2), at(i), at(i + 2), at(i + 3)});
+    for (std::size_t i = 0; i < kept_.size(); i += 4) {
+        const auto at = [&](std::size_t k) { return renumbered_[kept_[i + k]]; };
+        indices.insert(indices.end(), {at(0), at(1), at(2), at(0), at(2), at(3)});
     }
 }
 
@@ -245,19 +286,22 @@ void BatchingDevice::CopyToWindow(host::Texture& picture, int width, int height)
 BatchingDevice::Bounds BatchingDevice::Bounds::Everything() { return {-INFINITY, -INFINITY, INFINITY, INFINITY}; }
 
 // A vertex that is not a number may reach anywhere.
-BatchingDevice::Bounds BatchingDevice::Bounds::Of(std::span<const host::Vertex> vertices, bool lines) {
-    const float reach = (lines ? LINE_REACH : 0) + SNAP_SLACK;
-    Bounds corners;
-    for (const host::Vertex& vertex : vertices) {
-        if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) return Everything();
-        corners.left = std::min(corners.left, vertex.x);
-        corners.bottom = std::min(corners.bottom, vertex.y);
-        corners.right = std::max(corners.right, vertex.x);
-        corners.top = std::max(corners.top, vertex.y);
+void BatchingDevice::Bounds::Add(const host::Vertex& vertex) {
+    if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) {
+        *this = Everything();
+        return;
     }
+    left = std::min(left, vertex.x);
+    bottom = std::min(bottom, vertex.y);
+    right = std::max(right, vertex.x);
+    top = std::max(top, vertex.y);
+}
+
+BatchingDevice::Bounds BatchingDevice::Bounds::Lit(bool lines) const {
+    const float reach = (lines ? LINE_REACH : 0) + SNAP_SLACK;
     const auto first = [&](float edge) { return std::ceil(edge - reach - 0.5f); };
     const auto last = [&](float edge) { return std::floor(edge + reach - 0.5f); };
-    return {first(corners.left), first(corners.bottom), last(corners.right), last(corners.top)};
+    return {first(left), first(bottom), last(right), last(top)};
 }
 
 // A clip counts its rows from the top.
