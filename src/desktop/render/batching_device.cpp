@@ -24,6 +24,12 @@ std::size_t CornersOf(Primitive primitive) {
     return primitive == Primitive::Quads ? 4 : primitive == Primitive::Triangles ? 3 : 2;
 }
 
+// The corners of the draw's whole primitives.
+std::size_t CornerCount(const host::DrawCall& call) {
+    const std::size_t count = call.indices.empty() ? call.vertices.size() : call.indices.size();
+    return count - count % CornersOf(call.primitive);
+}
+
 void CheckIndices(const host::DrawCall& call) {
     const auto isOutside = [&](int index) { return static_cast<std::size_t>(index) >= call.vertices.size(); };
     if (std::ranges::any_of(call.indices, isOutside)) throw std::out_of_range("an index names no vertex");
@@ -103,7 +109,7 @@ void BatchingDevice::Draw(const host::DrawCall& call) {
 void BatchingDevice::Take(const host::DrawCall& call) {
     PlaceVertices(call);
     const Bounds allowed = ScissorArea(call.scissor);
-    const Bounds corners = KeepVisibleCorners(call, allowed.Overlap(TargetArea()));
+    const Bounds corners = KeepVisible(call, allowed.Overlap(TargetArea()));
     if (kept_.empty()) {
         PrepareTarget();
         return;
@@ -111,7 +117,7 @@ void BatchingDevice::Take(const host::DrawCall& call) {
     const Reach reach{corners, allowed};
     PendingBatch* pending = FindBatchFor(call, reach);
     if (!pending) pending = &StartBatch(call);
-    AppendKept(*pending, call.primitive);
+    AppendKept(*pending, call);
     pending->bounds.Add(reach.corners.Overlap(reach.allowed));
 }
 
@@ -200,49 +206,67 @@ void BatchingDevice::PlaceVertices(const host::DrawCall& call) {
     }
 }
 
-// Fills `kept_` with the corners of the primitives that may light a pixel inside `allowed`, as places in `placed_`,
-// and returns the pixels that they may light before the scissor.
-BatchingDevice::Bounds BatchingDevice::KeepVisibleCorners(const host::DrawCall& call, const Bounds& allowed) {
+// Fills `kept_` with where in the draw each primitive begins that may light a pixel inside `allowed`, and returns
+// the pixels that those may light before the scissor. A primitive may light the columns from ceil(left - reach - 0.5)
+// to floor(right + reach - 0.5), which meet the allowed ones unless left - reach - 0.5 > allowed.right or
+// right + reach - 0.5 < allowed.left; and so for the rows.
+BatchingDevice::Bounds BatchingDevice::KeepVisible(const host::DrawCall& call, const Bounds& allowed) {
     const bool lines = call.primitive == Primitive::Lines;
+    const float reach = (lines ? LINE_REACH : 0) + SNAP_SLACK;
     const std::size_t corners = CornersOf(call.primitive);
-    std::size_t count = call.indices.empty() ? call.vertices.size() : call.indices.size();
-    count -= count % corners;
-    const auto at = [&](std::size_t i) -> std::uint32_t { return call.indices.empty() ? i : call.indices[i]; };
+    const std::size_t count = CornerCount(call);
+    const auto at = [&](std::size_t i) -> const host::Vertex& {
+        return placed_[call.indices.empty() ? i : call.indices[i]];
+    };
 
     kept_.clear();
-    Bounds reach;
+    Bounds kept;
     for (std::size_t first = 0; first < count; first += corners) {
         Bounds primitive;
-        for (std::size_t i = first; i < first + corners; ++i) primitive.Add(placed_[at(i)]);
-        primitive = primitive.Lit(lines);
-        if (!primitive.Meets(allowed)) continue;
-        reach.Add(primitive);
-        for (std::size_t i = first; i < first + corners; ++i) kept_.push_back(at(i));
+        for (std::size_t i = first; i < first + corners; ++i) primitive.Add(at(i));
+        const bool outside =
+            primitive.left - reach - 0.5f > allowed.right || primitive.right + reach - 0.5f < allowed.left ||
+            primitive.bottom - reach - 0.5f > allowed.top || primitive.top + reach - 0.5f < allowed.bottom;
+        if (outside) continue;
+        kept_.push_back(static_cast<std::uint32_t>(first));
+        kept.Add(primitive);
     }
-    return reach;
+    return kept.Lit(lines);
 }
 
 // Only the vertices that a kept primitive uses go into the batch, as the back end works on every vertex it is given.
-void BatchingDevice::AppendKept(PendingBatch& pending, Primitive primitive) {
-    constexpr std::uint32_t UNUSED = UINT32_MAX;
+void BatchingDevice::AppendKept(PendingBatch& pending, const host::DrawCall& call) {
+    const std::size_t corners = CornersOf(call.primitive);
     const auto base = static_cast<std::uint32_t>(pending.vertices.size());
-    renumbered_.assign(placed_.size(), UNUSED);
-    for (std::uint32_t corner : kept_) renumbered_[corner] = 0;
-    std::uint32_t next = base;
-    for (std::size_t i = 0; i < placed_.size(); ++i) {
-        if (renumbered_[i] == UNUSED) continue;
-        renumbered_[i] = next++;
-        pending.vertices.push_back(placed_[i]);
+    const auto original = [&](std::size_t i) -> std::uint32_t { return call.indices.empty() ? i : call.indices[i]; };
+    const bool keepsAll = kept_.size() * corners == CornerCount(call);
+    if (keepsAll) {
+        pending.vertices.insert(pending.vertices.end(), placed_.begin(), placed_.end());
+        renumbered_.resize(placed_.size());
+        for (std::size_t i = 0; i < placed_.size(); ++i) renumbered_[i] = base + i;
+    } else {
+        constexpr std::uint32_t UNUSED = UINT32_MAX;
+        renumbered_.assign(placed_.size(), UNUSED);
+        for (std::uint32_t first : kept_) {
+            for (std::size_t i = first; i < first + corners; ++i) renumbered_[original(i)] = 0;
+        }
+        std::uint32_t next = base;
+        for (std::size_t i = 0; i < placed_.size(); ++i) {
+            if (renumbered_[i] == UNUSED) continue;
+            renumbered_[i] = next++;
+            pending.vertices.push_back(placed_[i]);
+        }
     }
 
     std::vector<std::uint32_t>& indices = pending.indices;
-    if (primitive != Primitive::Quads) {
-        for (std::uint32_t corner : kept_) indices.push_back(renumbered_[corner]);
-        return;
-    }
-    for (std::size_t i = 0; i < kept_.size(); i += 4) {
-        const auto at = [&](std::size_t k) { return renumbered_[kept_[i + k]]; };
-        indices.insert(indices.end(), {at(0), at(1), at(2), at(0), at(2), at(3)});
+    const auto at = [&](std::size_t i) { return renumbered_[original(i)]; };
+    for (std::uint32_t first : kept_) {
+        if (call.primitive == Primitive::Quads) {
+            indices.insert(indices.end(),
+                           {at(first), at(first + 1), at(first + 2), at(first), at(first + 2), at(first + 3)});
+        } else {
+            for (std::size_t i = first; i < first + corners; ++i) indices.push_back(at(i));
+        }
     }
 }
 
@@ -284,18 +308,6 @@ void BatchingDevice::CopyToWindow(host::Texture& picture, int width, int height)
 }
 
 BatchingDevice::Bounds BatchingDevice::Bounds::Everything() { return {-INFINITY, -INFINITY, INFINITY, INFINITY}; }
-
-// A vertex that is not a number may reach anywhere.
-void BatchingDevice::Bounds::Add(const host::Vertex& vertex) {
-    if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) {
-        *this = Everything();
-        return;
-    }
-    left = std::min(left, vertex.x);
-    bottom = std::min(bottom, vertex.y);
-    right = std::max(right, vertex.x);
-    top = std::max(top, vertex.y);
-}
 
 BatchingDevice::Bounds BatchingDevice::Bounds::Lit(bool lines) const {
     const float reach = (lines ? LINE_REACH : 0) + SNAP_SLACK;

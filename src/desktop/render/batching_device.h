@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -65,8 +66,17 @@ private:
 
         static Bounds Everything();
         static Bounds Of(const host::ClipRect& clip, int targetHeight);
-        // Takes in a corner, in target pixels.
-        void Add(const host::Vertex& vertex);
+        // Takes in a corner, in target pixels. One that is not a number may reach anywhere.
+        void Add(const host::Vertex& vertex) {
+            if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) {
+                *this = Everything();
+                return;
+            }
+            left = std::min(left, vertex.x);
+            bottom = std::min(bottom, vertex.y);
+            right = std::max(right, vertex.x);
+            top = std::max(top, vertex.y);
+        }
         // The pixels that a primitive with these corners may light.
         Bounds Lit(bool lines) const;
         bool Meets(const Bounds& other) const;
@@ -103,8 +113,8 @@ private:
     PendingBatch& AddPending();
     bool IsUsing(const DeviceTexture& texture) const;
     void PlaceVertices(const host::DrawCall& call);
-    Bounds KeepVisibleCorners(const host::DrawCall& call, const Bounds& allowed);
-    void AppendKept(PendingBatch& pending, host::Primitive primitive);
+    Bounds KeepVisible(const host::DrawCall& call, const Bounds& allowed);
+    void AppendKept(PendingBatch& pending, const host::DrawCall& call);
     Surface& PrepareTarget();
 
     std::unique_ptr<RenderBackend> backend_;
@@ -125,8 +135,8 @@ private:
 
     std::vector<PendingBatch> pending_;  // all for the current target; the first `pendingCount_` are in use
     int pendingCount_ = 0;
-    // The draw being taken: its vertices in target pixels, the corners of its primitives that may be seen, and where
-    // each vertex goes in its batch.
+    // The draw being taken: its vertices in target pixels, where each of its primitives that may be seen begins among
+    // its corners, and where each vertex goes in its batch.
     std::vector<host::Vertex> placed_;
     std::vector<std::uint32_t> kept_;
     std::vector<std::uint32_t> renumbered_;
