@@ -239,34 +239,39 @@ void BatchingDevice::AppendKept(PendingBatch& pending, const host::DrawCall& cal
     const std::size_t corners = CornersOf(call.primitive);
     const auto base = static_cast<std::uint32_t>(pending.vertices.size());
     const auto original = [&](std::size_t i) -> std::uint32_t { return call.indices.empty() ? i : call.indices[i]; };
-    const bool keepsAll = kept_.size() * corners == CornerCount(call);
-    if (keepsAll) {
+    if (kept_.size() * corners == CornerCount(call)) {
         pending.vertices.insert(pending.vertices.end(), placed_.begin(), placed_.end());
-        renumbered_.resize(placed_.size());
-        for (std::size_t i = 0; i < placed_.size(); ++i) renumbered_[i] = base + i;
-    } else {
-        constexpr std::uint32_t UNUSED = UINT32_MAX;
-        renumbered_.assign(placed_.size(), UNUSED);
-        for (std::uint32_t first : kept_) {
-            for (std::size_t i = first; i < first + corners; ++i) renumbered_[original(i)] = 0;
-        }
-        std::uint32_t next = base;
-        for (std::size_t i = 0; i < placed_.size(); ++i) {
-            if (renumbered_[i] == UNUSED) continue;
-            renumbered_[i] = next++;
-            pending.vertices.push_back(placed_[i]);
-        }
+        return AppendIndices(pending, call.primitive, [&](std::size_t i) { return base + original(i); });
     }
 
-    std::vector<std::uint32_t>& indices = pending.indices;
-    const auto at = [&](std::size_t i) { return renumbered_[original(i)]; };
+    constexpr std::uint32_t UNUSED = UINT32_MAX;
+    renumbered_.assign(placed_.size(), UNUSED);
     for (std::uint32_t first : kept_) {
-        if (call.primitive == Primitive::Quads) {
-            indices.insert(indices.end(),
-                           {at(first), at(first + 1), at(first + 2), at(first), at(first + 2), at(first + 3)});
-        } else {
-            for (std::size_t i = first; i < first + corners; ++i) indices.push_back(at(i));
+        for (std::size_t i = first; i < first + corners; ++i) renumbered_[original(i)] = 0;
+    }
+    std::uint32_t next = base;
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        if (renumbered_[i] == UNUSED) continue;
+        renumbered_[i] = next++;
+        pending.vertices.push_back(placed_[i]);
+    }
+    AppendIndices(pending, call.primitive, [&](std::size_t i) { return renumbered_[original(i)]; });
+}
+
+// The kept primitives' corners as triangles or lines, each corner given by where it stands among the draw's corners.
+template <class Place>
+void BatchingDevice::AppendIndices(PendingBatch& pending, Primitive primitive, Place place) {
+    std::vector<std::uint32_t>& indices = pending.indices;
+    if (primitive != Primitive::Quads) {
+        const std::size_t corners = CornersOf(primitive);
+        for (std::uint32_t first : kept_) {
+            for (std::size_t i = first; i < first + corners; ++i) indices.push_back(place(i));
         }
+        return;
+    }
+    for (std::uint32_t first : kept_) {
+        const std::uint32_t a = place(first), b = place(first + 1), c = place(first + 2), d = place(first + 3);
+        indices.insert(indices.end(), {a, b, c, a, c, d});
     }
 }
 

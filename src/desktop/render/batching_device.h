@@ -115,6 +115,8 @@ private:
     void PlaceVertices(const host::DrawCall& call);
     Bounds KeepVisible(const host::DrawCall& call, const Bounds& allowed);
     void AppendKept(PendingBatch& pending, const host::DrawCall& call);
+    template <class Place>
+    void AppendIndices(PendingBatch& pending, host::Primitive primitive, Place place);
     Surface& PrepareTarget();
 
     std::unique_ptr<RenderBackend> backend_;
