@@ -227,6 +227,40 @@ TEST_F(DeviceTest, AScissorThatCutsNothingOffADrawLetsItJoinABatchOfAnother) {
     EXPECT_EQ(At(28), ToPixel(BLUE)) << "the scissor that cuts the last draw still holds";
 }
 
+// What lies wholly outside the target or the scissor never reaches GL; what is cut only in part draws as before.
+TEST_F(DeviceTest, PrimitivesThatLightNoPixelAreLeftOut) {
+    desktop::BatchingDevice& device = host_.GetStage().GetDevice();
+    const auto red = Column({ToPixel(RED)});
+    const auto green = Column({ToPixel(GREEN)});
+    device_.Clear({.color = BLUE});
+    int before = device.GetBatchCount();
+    Fill({}, {}, 0, SIDE, SIDE + 8, red.get());
+    Fill({}, {}, 0, -8, 0.4f, red.get());  // short of the first pixel's centre
+    const Vertex outside[] = {{0, 0}, {8, 0}, {8, SIDE}, {0, SIDE}};
+    device_.Draw({.primitive = Primitive::Quads,
+                  .vertices = outside,
+                  .texture = red.get(),
+                  .scissor = ClipRect{16, 0, 16, SIDE}});
+    EXPECT_EQ(device.GetBatchCount() - before, 0);
+
+    // Three sprites in one draw: one off the left edge, one across it and one inside, whose corners come last.
+    const auto quad = [](float left, float right) {
+        return std::array<Vertex, 4>{
+            {{left, 0, 0, 0, 0}, {right, 0, 0, 1, 0}, {right, SIDE, 0, 1, 1}, {left, SIDE, 0, 0, 1}}};
+    };
+    std::vector<Vertex> vertices;
+    for (const auto& sprite : {quad(-4, 4), quad(-20, -10), quad(8, 12)})
+        vertices.insert(vertices.end(), sprite.begin(), sprite.end());
+    const int indices[] = {4, 5, 6, 4, 6, 7, 0, 1, 2, 0, 2, 3, 8, 9, 10, 8, 10, 11};
+    before = device.GetBatchCount();
+    device_.Draw(
+        {.vertices = vertices, .indices = indices, .state = State(u"vertex-color off"), .texture = green.get()});
+    EXPECT_THAT((std::array{At(0), At(3), At(5), At(8), At(11), At(12)}),
+                testing::ElementsAre(ToPixel(GREEN), ToPixel(GREEN), ToPixel(BLUE), ToPixel(GREEN), ToPixel(GREEN),
+                                     ToPixel(BLUE)));
+    EXPECT_EQ(device.GetBatchCount() - before, 1);
+}
+
 TEST_F(DeviceTest, ClearsAndNewPixelsKeepTheirPlaceAmongBatches) {
     const auto texture = Column({ToPixel(RED)});
     const auto other = Column({ToPixel(GREEN)});

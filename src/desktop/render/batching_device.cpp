@@ -24,6 +24,12 @@ std::size_t CornersOf(Primitive primitive) {
     return primitive == Primitive::Quads ? 4 : primitive == Primitive::Triangles ? 3 : 2;
 }
 
+// The corners of the draw's whole primitives.
+std::size_t CornerCount(const host::DrawCall& call) {
+    const std::size_t count = call.indices.empty() ? call.vertices.size() : call.indices.size();
+    return count - count % CornersOf(call.primitive);
+}
+
 void CheckIndices(const host::DrawCall& call) {
     const auto isOutside = [&](int index) { return static_cast<std::size_t>(index) >= call.vertices.size(); };
     if (std::ranges::any_of(call.indices, isOutside)) throw std::out_of_range("an index names no vertex");
@@ -98,13 +104,20 @@ void BatchingDevice::Draw(const host::DrawCall& call) {
     makesPixels_ ? Take(call) : Count(call);
 }
 
+// A draw whose primitives all fall outside the target or its scissor starts no batch, though the screen is still
+// cleared for it as for any draw.
 void BatchingDevice::Take(const host::DrawCall& call) {
     PlaceVertices(call);
-    const Reach reach{Bounds::Of(placed_, call.primitive == Primitive::Lines), ScissorArea(call.scissor)};
+    const Bounds allowed = ScissorArea(call.scissor);
+    const Bounds corners = KeepVisible(call, allowed.Overlap(TargetArea()));
+    if (kept_.empty()) {
+        PrepareTarget();
+        return;
+    }
+    const Reach reach{corners, allowed};
     PendingBatch* pending = FindBatchFor(call, reach);
     if (!pending) pending = &StartBatch(call);
-    AppendIndices(*pending, call);
-    pending->vertices.insert(pending->vertices.end(), placed_.begin(), placed_.end());
+    AppendKept(*pending, call);
     pending->bounds.Add(reach.corners.Overlap(reach.allowed));
 }
 
@@ -143,6 +156,10 @@ BatchingDevice::PendingBatch* BatchingDevice::FindBatchFor(const host::DrawCall&
         if (pending.bounds.Meets(lit)) return nullptr;
     }
     return nullptr;
+}
+
+BatchingDevice::Bounds BatchingDevice::TargetArea() const {
+    return {0, 0, float(target_->GetWidth() - 1), float(target_->GetHeight() - 1)};
 }
 
 BatchingDevice::Bounds BatchingDevice::ScissorArea(const std::optional<host::ClipRect>& scissor) const {
@@ -189,19 +206,72 @@ void BatchingDevice::PlaceVertices(const host::DrawCall& call) {
     }
 }
 
-void BatchingDevice::AppendIndices(PendingBatch& pending, const host::DrawCall& call) {
-    const auto base = static_cast<std::uint32_t>(pending.vertices.size());
-    const auto at = [&](std::size_t i) -> std::uint32_t { return base + (call.indices.empty() ? i : call.indices[i]); };
-    std::size_t count = call.indices.empty() ? call.vertices.size() : call.indices.size();
-    count -= count % CornersOf(call.primitive);
+// Fills `kept_` with where in the draw each primitive begins that may light a pixel inside `allowed`, and returns
+// the pixels that those may light before the scissor. A primitive may light the columns from ceil(left - reach - 0.5)
+// to floor(right + reach - 0.5), which meet the allowed ones unless left - reach - 0.5 > allowed.right or
+// right + reach - 0.5 < allowed.left; and so for the rows.
+BatchingDevice::Bounds BatchingDevice::KeepVisible(const host::DrawCall& call, const Bounds& allowed) {
+    const bool lines = call.primitive == Primitive::Lines;
+    const float reach = (lines ? LINE_REACH : 0) + SNAP_SLACK;
+    const std::size_t corners = CornersOf(call.primitive);
+    const std::size_t count = CornerCount(call);
+    const auto at = [&](std::size_t i) -> const host::Vertex& {
+        return placed_[call.indices.empty() ? i : call.indices[i]];
+    };
 
+    kept_.clear();
+    Bounds kept;
+    for (std::size_t first = 0; first < count; first += corners) {
+        Bounds primitive;
+        for (std::size_t i = first; i < first + corners; ++i) primitive.Add(at(i));
+        const bool outside =
+            primitive.left - reach - 0.5f > allowed.right || primitive.right + reach - 0.5f < allowed.left ||
+            primitive.bottom - reach - 0.5f > allowed.top || primitive.top + reach - 0.5f < allowed.bottom;
+        if (outside) continue;
+        kept_.push_back(static_cast<std::uint32_t>(first));
+        kept.Add(primitive);
+    }
+    return kept.Lit(lines);
+}
+
+// Only the vertices that a kept primitive uses go into the batch, as the back end works on every vertex it is given.
+void BatchingDevice::AppendKept(PendingBatch& pending, const host::DrawCall& call) {
+    const std::size_t corners = CornersOf(call.primitive);
+    const auto base = static_cast<std::uint32_t>(pending.vertices.size());
+    const auto original = [&](std::size_t i) -> std::uint32_t { return call.indices.empty() ? i : call.indices[i]; };
+    if (kept_.size() * corners == CornerCount(call)) {
+        pending.vertices.insert(pending.vertices.end(), placed_.begin(), placed_.end());
+        return AppendIndices(pending, call.primitive, [&](std::size_t i) { return base + original(i); });
+    }
+
+    constexpr std::uint32_t UNUSED = UINT32_MAX;
+    renumbered_.assign(placed_.size(), UNUSED);
+    for (std::uint32_t first : kept_) {
+        for (std::size_t i = first; i < first + corners; ++i) renumbered_[original(i)] = 0;
+    }
+    std::uint32_t next = base;
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        if (renumbered_[i] == UNUSED) continue;
+        renumbered_[i] = next++;
+        pending.vertices.push_back(placed_[i]);
+    }
+    AppendIndices(pending, call.primitive, [&](std::size_t i) { return renumbered_[original(i)]; });
+}
+
+// The kept primitives' corners as triangles or lines, each corner given by where it stands among the draw's corners.
+template <class Place>
+void BatchingDevice::AppendIndices(PendingBatch& pending, Primitive primitive, Place place) {
     std::vector<std::uint32_t>& indices = pending.indices;
-    if (call.primitive != Primitive::Quads) {
-        for (std::size_t i = 0; i < count; ++i) indices.push_back(at(i));
+    if (primitive != Primitive::Quads) {
+        const std::size_t corners = CornersOf(primitive);
+        for (std::uint32_t first : kept_) {
+            for (std::size_t i = first; i < first + corners; ++i) indices.push_back(place(i));
+        }
         return;
     }
-    for (std::size_t i = 0; i < count; i += 4) {
-        indices.insert(indices.end(), {at(i), at(i + 1), at(i + 2), at(i), at(i + 2), at(i + 3)});
+    for (std::uint32_t first : kept_) {
+        const std::uint32_t a = place(first), b = place(first + 1), c = place(first + 2), d = place(first + 3);
+        indices.insert(indices.end(), {a, b, c, a, c, d});
     }
 }
 
@@ -244,20 +314,11 @@ void BatchingDevice::CopyToWindow(host::Texture& picture, int width, int height)
 
 BatchingDevice::Bounds BatchingDevice::Bounds::Everything() { return {-INFINITY, -INFINITY, INFINITY, INFINITY}; }
 
-// A vertex that is not a number may reach anywhere.
-BatchingDevice::Bounds BatchingDevice::Bounds::Of(std::span<const host::Vertex> vertices, bool lines) {
+BatchingDevice::Bounds BatchingDevice::Bounds::Lit(bool lines) const {
     const float reach = (lines ? LINE_REACH : 0) + SNAP_SLACK;
-    Bounds corners;
-    for (const host::Vertex& vertex : vertices) {
-        if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) return Everything();
-        corners.left = std::min(corners.left, vertex.x);
-        corners.bottom = std::min(corners.bottom, vertex.y);
-        corners.right = std::max(corners.right, vertex.x);
-        corners.top = std::max(corners.top, vertex.y);
-    }
     const auto first = [&](float edge) { return std::ceil(edge - reach - 0.5f); };
     const auto last = [&](float edge) { return std::floor(edge + reach - 0.5f); };
-    return {first(corners.left), first(corners.bottom), last(corners.right), last(corners.top)};
+    return {first(left), first(bottom), last(right), last(top)};
 }
 
 // A clip counts its rows from the top.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -64,8 +65,20 @@ private:
         float top = -INFINITY;
 
         static Bounds Everything();
-        static Bounds Of(std::span<const host::Vertex> vertices, bool lines);
         static Bounds Of(const host::ClipRect& clip, int targetHeight);
+        // Takes in a corner, in target pixels. One that is not a number may reach anywhere.
+        void Add(const host::Vertex& vertex) {
+            if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) {
+                *this = Everything();
+                return;
+            }
+            left = std::min(left, vertex.x);
+            bottom = std::min(bottom, vertex.y);
+            right = std::max(right, vertex.x);
+            top = std::max(top, vertex.y);
+        }
+        // The pixels that a primitive with these corners may light.
+        Bounds Lit(bool lines) const;
         bool Meets(const Bounds& other) const;
         bool IsInside(const Bounds& other) const;
         Bounds Overlap(const Bounds& other) const;
@@ -94,12 +107,16 @@ private:
     static bool IsAlike(const PendingBatch& pending, const host::DrawCall& call);
     static bool Fits(const PendingBatch& pending, const host::DrawCall& call, const Reach& reach);
     PendingBatch* FindBatchFor(const host::DrawCall& call, const Reach& reach);
+    Bounds TargetArea() const;
     Bounds ScissorArea(const std::optional<host::ClipRect>& scissor) const;
     PendingBatch& StartBatch(const host::DrawCall& call);
     PendingBatch& AddPending();
     bool IsUsing(const DeviceTexture& texture) const;
     void PlaceVertices(const host::DrawCall& call);
-    static void AppendIndices(PendingBatch& pending, const host::DrawCall& call);
+    Bounds KeepVisible(const host::DrawCall& call, const Bounds& allowed);
+    void AppendKept(PendingBatch& pending, const host::DrawCall& call);
+    template <class Place>
+    void AppendIndices(PendingBatch& pending, host::Primitive primitive, Place place);
     Surface& PrepareTarget();
 
     std::unique_ptr<RenderBackend> backend_;
@@ -120,7 +137,11 @@ private:
 
     std::vector<PendingBatch> pending_;  // all for the current target; the first `pendingCount_` are in use
     int pendingCount_ = 0;
-    std::vector<host::Vertex> placed_;  // the vertices of the draw being taken, in target pixels
+    // The draw being taken: its vertices in target pixels, where each of its primitives that may be seen begins among
+    // its corners, and where each vertex goes in its batch.
+    std::vector<host::Vertex> placed_;
+    std::vector<std::uint32_t> kept_;
+    std::vector<std::uint32_t> renumbered_;
     int batchCount_ = 0;
 };
 

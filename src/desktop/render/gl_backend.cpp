@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -193,6 +194,7 @@ class GlBackend : public RenderBackend {
 public:
     GlBackend() {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport_.data());
         glDisable(GL_DITHER);
         for (GLuint attribute : {GlPrograms::POSITION, GlPrograms::TEXCOORD, GlPrograms::COLOR}) {
             glEnableVertexAttribArray(attribute);
@@ -225,9 +227,10 @@ public:
         if (batch.state.depthWrite || batch.state.stencil != host::StencilMode::Off) target.AddDepthStencil();
         const SurfaceShape& shape = target.GetShape();
         target.BindFramebuffer();
-        glViewport(0, 0, shape.width, shape.height);
+        const Viewport viewport = GuardedViewport(shape);
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         if (batch.texture) AsGl(*batch.texture).BindTexture();
-        programs_.Use(batch.state, batch.texture != nullptr, shape.width, shape.height);
+        programs_.Use(batch.state, batch.texture != nullptr, viewport);
         SetBlending(batch.state);
         SetDepth(batch.state);
         SetStencil(batch.state.stencil);
@@ -263,7 +266,24 @@ public:
     }
 
 private:
+    // A viewport that reaches well past the target on every side, so that a draw that only pokes out of the target
+    // is not cut up by the clipper: the pixels outside the target are never written all the same. Its sides are
+    // powers of two, with the target at whole pixels inside, so that target pixels map to it exactly.
+    Viewport GuardedViewport(const SurfaceShape& shape) const {
+        const auto side = [](int target, int limit) {
+            int side = 1;
+            while (side < target * GUARD_FACTOR && side * 2 <= limit) side *= 2;
+            return std::max(side, target);
+        };
+        const int width = side(shape.width, maxViewport_[0]);
+        const int height = side(shape.height, maxViewport_[1]);
+        return {-(width - shape.width) / 2, -(height - shape.height) / 2, width, height};
+    }
+
+    static constexpr int GUARD_FACTOR = 4;
+
     GLint maxTextureSize_ = 0;
+    std::array<GLint, 2> maxViewport_{};
     GlPrograms programs_;
     std::shared_ptr<DeletionQueue> deletions_ = std::make_shared<DeletionQueue>();
 };

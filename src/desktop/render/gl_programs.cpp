@@ -105,15 +105,18 @@ GlPrograms::Program GlPrograms::Link(bool textured, bool tinted, bool alphaTeste
             glGetUniformLocation(name, "tint"), glGetUniformLocation(name, "keptAlpha")};
 }
 
-void GlPrograms::Use(const host::PipelineState& state, bool textured, int targetWidth, int targetHeight) {
+void GlPrograms::Use(const host::PipelineState& state, bool textured, const Viewport& viewport) {
     const bool tinted = textured && state.tint.a > 0;
     const bool alphaTested = state.alphaTest != host::AlphaTest::Off;
     const Program& program = Prepare({textured, tinted, alphaTested});
 
     constexpr float DEPTH_SCALE = 2 / (host::FARTHEST_DEPTH - host::NEAREST_DEPTH);
     glUseProgram(program.name);
-    glUniform3f(program.scale, 2.0f / targetWidth, 2.0f / targetHeight, DEPTH_SCALE);
-    glUniform3f(program.offset, -1, -1, -1 - host::NEAREST_DEPTH * DEPTH_SCALE);
+    const float scaleX = 2.0f / viewport.width;
+    const float scaleY = 2.0f / viewport.height;
+    glUniform3f(program.scale, scaleX, scaleY, DEPTH_SCALE);
+    glUniform3f(program.offset, -1 - viewport.x * scaleX, -1 - viewport.y * scaleY,
+                -1 - host::NEAREST_DEPTH * DEPTH_SCALE);
     if (tinted) glUniform4f(program.tint, state.tint.r, state.tint.g, state.tint.b, state.tint.a);
     if (alphaTested) {
         const auto [lowest, highest] = KeptAlpha(state.alphaTest);

@@ -9,6 +9,14 @@
 
 namespace morvo::desktop {
 
+// The area, in pixels of the target, that GL maps its clip space onto; it may reach past the target.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // The GL programs, one for each kind of pixel work. Software GL pays for every branch in a shader, which is why there
 // is not just one; but each program also holds about a megabyte of the driver's memory, so the three alpha tests share
 // one, which takes the range of alpha that it keeps as a uniform.
@@ -21,7 +29,7 @@ public:
     GlPrograms();
 
     // Makes the program for this state current, and sets its uniforms.
-    void Use(const host::PipelineState& state, bool textured, int targetWidth, int targetHeight);
+    void Use(const host::PipelineState& state, bool textured, const Viewport& viewport);
 
     // Lets the shader compiler's working memory go, if a program was linked since the last call. Called once a frame:
     // programs are linked in bursts, and the compiler sets itself up again, in some milliseconds, for the next one.
