@@ -52,7 +52,9 @@ private:
     void LoadBox(Graphics& g, const String& str, int cnt, int num, int strmaxwidth);
 
     void Load();
-    void LoadBanks();
+    struct BankTasks;
+    Ref<BankTasks> LoadBanks();
+    static void AwaitBanks(const Ref<BankTasks>& tasks);
     void LoadData();
     void MakeLoadAtlas();
     void ShowLogo();
