@@ -2,6 +2,7 @@
 
 #include "core/jthread.h"
 #include "game/ui/my_form_base.h"
+#include "host/texture.h"
 
 namespace morvo {
 class ResourceManager;
@@ -50,6 +51,7 @@ private:
     void ChangeState(int state);
     void UpdateError();
     void LoadBox(Graphics& g, const String& str, int cnt, int num, int strmaxwidth);
+    void PrepareTitleDrawingState();
 
     void Load();
     struct BankTasks;
@@ -67,6 +69,10 @@ private:
     std::exception_ptr e_;
     JThread th_;
     Ref<ResourceManager> resLoad_;
+    // What the logo draws the title's drawing states with, before the title needs them.
+    std::shared_ptr<morvo::host::Texture> stateTarget_;
+    std::shared_ptr<morvo::host::Texture> statePicture_;
+    int preparedTitleStates_ = 0;
 };
 
 }  // namespace quendrast
