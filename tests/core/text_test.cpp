@@ -44,6 +44,7 @@ TEST(Formatting, PadsByBytesAndFlattensArrays) {
     EXPECT_EQ(Extensions::ToString(12.345, 3, 2), u" 12.34");
     EXPECT_EQ(JInteger::ToString(-255, 16), u"-ff");
     EXPECT_EQ(StringEx::ToUpperCase(u"aéｚ"), u"AÉＺ");
+    EXPECT_EQ(StringEx::ToLowerCase(u"@AZ[`az{ÉＺ"), u"@az[`az{éｚ");
 }
 
 TEST(Numbers, ParseOnlyTheirOwnForms) {

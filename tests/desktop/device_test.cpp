@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <cmath>
 
 #include "desktop/render/glyph_atlas.h"
@@ -279,6 +281,41 @@ TEST_F(DeviceTest, ClearsAndNewPixelsKeepTheirPlaceAmongBatches) {
     EXPECT_EQ(At(4), ToPixel(RED)) << "drawn before the change";
     EXPECT_EQ(At(12), ToPixel(GREEN));
     EXPECT_EQ(At(28), ToPixel(BLUE)) << "drawn after the change";
+}
+
+// The window's own pixels, read from its bottom row up, as the window shows them.
+std::vector<Pixel> ReadWindow(int width, int height) {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// Four columns of four colours under a yellow row, so that any turn, flip or shift shows.
+TEST_F(DeviceTest, TheWindowShowsThePictureWholeAtItsSizeAndStretched) {
+    desktop::BatchingDevice& device = host_.GetStage().GetDevice();
+    const Color columns[] = {RED, GREEN, BLUE, {1, 1, 1, 1}};
+    for (int column = 0; column < 4; column++) {
+        Fill(columns[column], {}, 0, column * SIDE / 4.0f, (column + 1) * SIDE / 4.0f);
+    }
+    constexpr Color YELLOW{1, 1, 0, 1};
+    const Vertex row[] = {
+        {0, 0, 0, 0, 0, YELLOW}, {SIDE, 0, 0, 1, 0, YELLOW}, {SIDE, 1, 0, 1, 1, YELLOW}, {0, 1, 0, 0, 1, YELLOW}};
+    device_.Draw({.primitive = Primitive::Quads, .vertices = row});
+    const std::vector<Pixel> picture = target_->GetPixels(0, 0, SIDE, SIDE);
+    ASSERT_EQ(std::ranges::count(picture, ToPixel(YELLOW)), SIDE);
+
+    device.CopyToWindow(*target_, SIDE, SIDE);
+    EXPECT_EQ(ReadWindow(SIDE, SIDE), picture);
+
+    // A picture of half the size fills the window all the same.
+    const auto half = device_.CreateRenderTarget(SIDE / 2, SIDE / 2, TextureFormat::Argb32, TextureFilter::Point);
+    {
+        const TargetScope scope(device_, half);
+        device_.Clear({.color = GREEN});
+    }
+    device.CopyToWindow(*half, SIDE, SIDE);
+    EXPECT_THAT(ReadWindow(SIDE, SIDE), testing::Each(ToPixel(GREEN)));
 }
 
 TEST_F(DeviceTest, TexturesKeepTheirPixelsAndRefuseBadRequests) {

@@ -14,10 +14,14 @@ constexpr StringView ZEROS =
     u"\u17E0"
     u"\u1810\u1946\u19D0\u1A80\u1A90\u1B50\u1BB0\u1C40\u1C50\uA620\uA8D0\uA900\uA9D0\uA9F0\uAA50\uABF0\uFF10";
 
+// Looked up once: finding the facet costs more than the letter's case, and archives lower the case of every name.
 const std::ctype<wchar_t>& Letters() {
     static const std::locale unicode("C.UTF-8");
-    return std::use_facet<std::ctype<wchar_t>>(unicode);
+    static const std::ctype<wchar_t>& letters = std::use_facet<std::ctype<wchar_t>>(unicode);
+    return letters;
 }
+
+constexpr bool IsAscii(char16_t unit) { return unit < 0x80; }
 
 [[noreturn]] void ThrowNotANumber(StringView text) { throw FormatException(Concat(u"not a number: \"", text, u"\"")); }
 
@@ -110,7 +114,10 @@ bool JCharacter::IsDigit(char16_t unit) {
 
 bool JCharacter::IsLowerCase(char16_t unit) { return Letters().is(std::ctype_base::lower, unit); }
 bool JCharacter::IsUpperCase(char16_t unit) { return Letters().is(std::ctype_base::upper, unit); }
-char16_t JCharacter::ToLowerCase(char16_t unit) { return static_cast<char16_t>(Letters().tolower(unit)); }
+char16_t JCharacter::ToLowerCase(char16_t unit) {
+    if (IsAscii(unit)) return unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit;
+    return static_cast<char16_t>(Letters().tolower(unit));
+}
 char16_t JCharacter::ToUpperCase(char16_t unit) { return static_cast<char16_t>(Letters().toupper(unit)); }
 
 String Extensions::ToString(double value, int figures, int decimals) {

@@ -241,13 +241,7 @@ public:
     }
 
     void CopyToWindow(Surface& picture, int width, int height) override {
-        const SurfaceShape& shape = AsGl(picture).GetShape();
-        const bool sameSize = shape.width == width && shape.height == height;
-        AsGl(picture).BindFramebuffer();
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, shape.width, shape.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          sameSize ? GL_NEAREST : GL_LINEAR);
+        DrawOntoWindow(AsGl(picture), width, height);
 
         // Blending leaves stray alpha values, through which a compositor would show the desktop.
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
@@ -282,6 +276,50 @@ private:
 
     static constexpr int GUARD_FACTOR = 4;
 
+    // One quad through the program of plain pictures, with blending off. A blit would do the same, but the software
+    // renderer builds the code for a blit anew at its first use, which cost the first frame some 50 ms.
+    void DrawOntoWindow(GlSurface& picture, int width, int height) {
+        const SurfaceShape& shape = picture.GetShape();
+        const bool sameSize = shape.width == width && shape.height == height;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const Viewport window{0, 0, width, height};
+        glViewport(window.x, window.y, window.width, window.height);
+        picture.BindTexture();
+        glBindSampler(0, GetWindowSampler(!sameSize));
+
+        using enum host::BlendFactor;
+        const host::PipelineState copies{
+            .sourceColor = One, .destinationColor = Zero, .sourceAlpha = One, .destinationAlpha = Zero};
+        programs_.Use(copies, true, window);
+        SetBlending(copies);
+        SetDepth(copies);
+        SetStencil(copies.stencil);
+        SetScissor(std::nullopt, height);
+
+        const auto w = static_cast<float>(width);
+        const auto h = static_cast<float>(height);
+        constexpr host::Color WHITE{1, 1, 1, 1};
+        const host::Vertex corners[] = {
+            {0, 0, 0, 0, 0, WHITE}, {w, 0, 0, 1, 0, WHITE}, {0, h, 0, 0, 1, WHITE}, {w, h, 0, 1, 1, WHITE}};
+        constexpr std::uint32_t TRIANGLES[] = {0, 1, 2, 2, 1, 3};
+        SetVertices(corners[0]);
+        glDrawRangeElements(GL_TRIANGLES, 0, std::size(corners) - 1, std::size(TRIANGLES), GL_UNSIGNED_INT, TRIANGLES);
+        glBindSampler(0, 0);
+    }
+
+    // The picture's own sampling belongs to the device, so the copy samples through a sampler object of its own.
+    GLuint GetWindowSampler(bool smooth) {
+        GLuint& sampler = windowSamplers_[smooth ? 1 : 0];
+        if (sampler) return sampler;
+        glGenSamplers(1, &sampler);
+        for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glSamplerParameteri(sampler, filter, smooth ? GL_LINEAR : GL_NEAREST);
+        }
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(sampler, axis, GL_CLAMP_TO_EDGE);
+        return sampler;
+    }
+
+    std::array<GLuint, 2> windowSamplers_{};
     GLint maxTextureSize_ = 0;
     std::array<GLint, 2> maxViewport_{};
     GlPrograms programs_;

@@ -95,6 +95,20 @@ TEST_F(BootTest, MissingTablesEndInAMessageAndThenTheSupportScreen) {
     EXPECT_TRUE(RunUntil([&] { return Shows(u"Show the error"); }, 10));
 }
 
+// The UI thread makes the banks while the loader reads on: a bank that cannot be read still ends the load, after the
+// banks before it are made and before any after it.
+TEST_F(BootTest, ABankThatCannotBeReadEndsTheLoadBetweenTheBanksAroundIt) {
+    Launch();
+    RecordStore::RegistResource(RSRES_GAME, u"no_such_bank");
+    ASSERT_TRUE(RunUntilTop<SubForm>());
+    EXPECT_TRUE(RunUntil([&] { return Shows(u"could not be"); }, 50));
+    EXPECT_EQ(Game().frmBoot_->state_, BootForm::STATE_ERROR);
+    EXPECT_NE(Game().resTitle_, nullptr);
+    EXPECT_EQ(Game().resGame_, nullptr);
+    EXPECT_EQ(Game().resChip_, nullptr);
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("no_such_bank")));
+}
+
 class TitleTest : public GameTest {
 protected:
     void OpenSlots() {

@@ -13,9 +13,11 @@
 #include "game/state/my_config.h"
 #include "game/state/save/save_box.h"
 #include "game/ui/form_manager.h"
+#include "graphics/device.h"
 #include "graphics/image_atlas_manager.h"
 #include "graphics/resource_manager.h"
 #include "graphics/scopes.h"
+#include "host/graphics_device.h"
 #include "host/input.h"
 #include "shell/canvas.h"
 #include "shell/dialog.h"
@@ -32,6 +34,13 @@ constexpr int PAUSE_MS = 50;
 // While the logo shows, the pause makes the textures of the pictures that the worker has decoded by then, this long at
 // a time between the loader's tasks, so that the title's first frame need not make them.
 constexpr int TEXTURE_SLICE_MS = 1;
+
+// The software renderer builds the code for each new combination of program, blending and kind of texture at its
+// first draw, some 40 to 90 ms each while its shader cache is empty, as on a player's first start. The title's first
+// frame meets two that the boot's frames do not: plain fills, and pictures whose sides are powers of two, as the atlas
+// page's. While the logo waits, each is drawn once, one a frame, into a small target that nobody sees.
+enum TitleDrawingState { TITLE_FILLS, TITLE_ATLAS_PICTURES, TITLE_DRAWING_STATES };
+constexpr int STATE_TARGET_SIDE = 2;  // a power of two
 
 constexpr int COLOR_PROGRESS_TEXT = Rgb(55, 47, 130);
 constexpr int GAUGE_UNITS = 50;
@@ -252,6 +261,28 @@ void BootForm::Draw(Graphics& g) {
         LoadBox(g, LT(u"ｱﾌﾟﾘ起動中") + String(dots, u'.'), loadCnt_, loadMax_, g.StringWidth(LT(u"ｱﾌﾟﾘ起動中...")));
     }
     resLoad_->DrawSeb(g, width / 2, height / 2 + 88, RESLOAD_COPY, 0);
+    if (bowWait_ > 0) PrepareTitleDrawingState();
+}
+
+// The title draws with the device's usual blending and samples its atlas page by the nearest pixel, without repeat.
+void BootForm::PrepareTitleDrawingState() {
+    if (preparedTitleStates_ >= TITLE_DRAWING_STATES) return;
+    host::GraphicsDevice& device = GetDevice();
+    if (!stateTarget_) {
+        stateTarget_ = device.CreateRenderTarget(STATE_TARGET_SIDE, STATE_TARGET_SIDE, host::TextureFormat::Argb32,
+                                                 host::TextureFilter::Point);
+        statePicture_ = device.CreateTexture(STATE_TARGET_SIDE, STATE_TARGET_SIDE, host::TextureFormat::Argb32,
+                                             host::TextureFilter::Point);
+    }
+    constexpr host::Color WHITE{1, 1, 1, 1};
+    constexpr auto SIDE = static_cast<float>(STATE_TARGET_SIDE);
+    const host::Vertex quad[] = {
+        {0, 0, 0, 0, 0, WHITE}, {SIDE, 0, 0, 1, 0, WHITE}, {SIDE, SIDE, 0, 1, 1, WHITE}, {0, SIDE, 0, 0, 1, WHITE}};
+    const host::TargetScope unseen(device, stateTarget_);
+    const bool textured = preparedTitleStates_ == TITLE_ATLAS_PICTURES;
+    device.Draw(
+        {.primitive = host::Primitive::Quads, .vertices = quad, .texture = textured ? statePicture_.get() : nullptr});
+    preparedTitleStates_++;
 }
 
 // The text stands as if it were `strmaxwidth` wide, so that it keeps still while its dots come and go.
@@ -286,6 +317,8 @@ bool BootForm::Finish() {
     th_ = {};
     if (resLoad_) resLoad_->Dispose();
     resLoad_ = nullptr;
+    stateTarget_ = nullptr;
+    statePicture_ = nullptr;
     return true;
 }
 

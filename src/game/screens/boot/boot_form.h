@@ -2,6 +2,7 @@
 
 #include "core/jthread.h"
 #include "game/ui/my_form_base.h"
+#include "host/texture.h"
 
 namespace morvo {
 class ResourceManager;
@@ -50,9 +51,12 @@ private:
     void ChangeState(int state);
     void UpdateError();
     void LoadBox(Graphics& g, const String& str, int cnt, int num, int strmaxwidth);
+    void PrepareTitleDrawingState();
 
     void Load();
-    void LoadBanks();
+    struct BankTasks;
+    Ref<BankTasks> LoadBanks();
+    static void AwaitBanks(const Ref<BankTasks>& tasks);
     void LoadData();
     void MakeLoadAtlas();
     void ShowLogo();
@@ -65,6 +69,10 @@ private:
     std::exception_ptr e_;
     JThread th_;
     Ref<ResourceManager> resLoad_;
+    // What the logo draws the title's drawing states with, before the title needs them.
+    std::shared_ptr<morvo::host::Texture> stateTarget_;
+    std::shared_ptr<morvo::host::Texture> statePicture_;
+    int preparedTitleStates_ = 0;
 };
 
 }  // namespace quendrast

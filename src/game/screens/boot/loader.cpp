@@ -63,18 +63,14 @@ void LoadSounds(ResourceManager& bank) {
     });
 }
 
-// AppData gets a bank only once it is whole, so that an error window never draws from half of one. The loader reads
-// the bank's record, and its pictures are decoded on a worker meanwhile, so what is left to do fits in one task of the
-// UI thread, which makes the engine objects.
-void LoadBank(Ref<ResourceManager>& field, int record) {
-    const Bytes stored = record == RSRES_SOUND ? Bytes() : RecordStore::ReadRecord(RS_RESOURCE, record);
-    IApplication::RunOnUiThread([&] {
-        if (const Ref<ResourceManager> previous = std::exchange(field, nullptr)) previous->Dispose();
-        const auto bank = MakeRef<ResourceManager>();
-        if (record == RSRES_TITLE) bank->SetRecordNameBits(0);
-        record == RSRES_SOUND ? LoadSounds(*bank) : bank->Load(stored);
-        field = bank;
-    });
+// AppData gets a bank only once it is whole, so that an error window never draws from half of one. Its pictures are
+// decoded on a worker, so what is left to do fits in one task of the UI thread, which makes the engine objects.
+void MakeBank(Ref<ResourceManager>& field, int record, const Bytes& stored) {
+    if (const Ref<ResourceManager> previous = std::exchange(field, nullptr)) previous->Dispose();
+    const auto bank = MakeRef<ResourceManager>();
+    if (record == RSRES_TITLE) bank->SetRecordNameBits(0);
+    record == RSRES_SOUND ? LoadSounds(*bank) : bank->Load(stored);
+    field = bank;
 }
 
 // Reads the data archive, and counts each file as a step.
@@ -195,7 +191,8 @@ void BootForm::Run() {
         IApplication::RunOnUiThread([&] { StampVersion(*apdat_); });
         ChangeState(STATE_LOAD);
         Load();
-        IApplication::RunOnUiThread([&] { SaveSystemIfAble(*apdat_); });
+        // The logo need not wait for the disk.
+        IApplication::RunOnUiThread([this] { SaveSystemIfAble(*apdat_); }, false);
     } catch (const std::exception& e) {
         Log::Info(Concat(u"読み込み=", loadCnt_.load()), e);
         Faults::Note(e);
@@ -211,8 +208,9 @@ void BootForm::Run() {
 void BootForm::Load() {
     loadMax_ = STEPS;
     loadCnt_ = 0;
-    LoadBanks();
+    const auto banks = LoadBanks();
     LoadData();
+    AwaitBanks(banks);
     if (MyConfig::CREATE_ATLAS) {
         ImageAtlasManager::GetInstance().ImageToAtlas(ATLAS_PAGE, ATLAS_SIDE, ListAtlasImages(*apdat_));
         MakeLoadAtlas();
@@ -227,11 +225,38 @@ void BootForm::Load() {
     });
 }
 
-void BootForm::LoadBanks() {
+// The banks' tasks, queued on the UI thread in their order. The first that fails stops the ones after it; only the UI
+// thread reads and writes this.
+struct BootForm::BankTasks {
+    std::exception_ptr failure;
+};
+
+// The loader reads each bank's record and leaves the bank to the UI thread without waiting for it, so that the UI
+// thread makes one bank after the other while the loader reads the next records and the data archive.
+Ref<BootForm::BankTasks> BootForm::LoadBanks() {
+    const auto tasks = MakeRef<BankTasks>();
     for (const Bank& bank : BANKS) {
-        LoadBank((*apdat_).*bank.field, bank.record);
-        loadCnt_++;
+        Bytes stored = bank.record == RSRES_SOUND ? Bytes() : RecordStore::ReadRecord(RS_RESOURCE, bank.record);
+        IApplication::RunOnUiThread(
+            [this, bank, stored = std::move(stored), tasks] {
+                if (tasks->failure) return;
+                try {
+                    MakeBank((*apdat_).*bank.field, bank.record, stored);
+                    loadCnt_++;
+                } catch (const std::exception&) {
+                    tasks->failure = std::current_exception();
+                }
+            },
+            false);
     }
+    return tasks;
+}
+
+// Queued after the banks' tasks, so it returns once they have all run.
+void BootForm::AwaitBanks(const Ref<BankTasks>& tasks) {
+    IApplication::RunOnUiThread([&] {
+        if (tasks->failure) std::rethrow_exception(tasks->failure);
+    });
 }
 
 void BootForm::LoadData() {
