@@ -98,7 +98,8 @@ TEST_F(BootTest, MissingTablesEndInAMessageAndThenTheSupportScreen) {
 }
 
 // The floors are the largest pictures, and a screen shows few of them: each is decoded when it is first drawn, and lets
-// its texture go once it has not been drawn for a while, to be decoded again when it is next drawn.
+// its texture go once it has not been drawn for a while, or when the office moves, to be decoded again when it is next
+// drawn.
 TEST_F(BootTest, FloorPicturesHoldATextureOnlyWhileTheyAreInUse) {
     const auto decoded = [] {
         Array<Ref<Image>> images;
@@ -120,6 +121,10 @@ TEST_F(BootTest, FloorPicturesHoldATextureOnlyWhileTheyAreInUse) {
 
     Config::checkCount_ += 10'000;
     Image::UnuseExpirationImages();
+    EXPECT_TRUE(decoded().IsEmpty());
+    floor->CheckUse();
+    EXPECT_FALSE(decoded().IsEmpty());
+    Game().ChangeOfficeLevel(1);
     EXPECT_TRUE(decoded().IsEmpty());
     floor->CheckUse();
     EXPECT_EQ(floor->GetARGBPixels(0, 0, floor->GetWidth(), floor->GetHeight()), pixels);
