@@ -57,6 +57,18 @@ TEST_P(AudioTest, ALoopEndsWithItsRoundAndAPauseHoldsIt) {
     EXPECT_FALSE(PlaysAfter(20));
 }
 
+// The card's context is large, so it is made only when the first sound plays, and after the busy start.
+TEST_P(AudioTest, TheSoundCardIsOpenedByTheFirstSound) {
+    audio_->SetPaused(true);
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+    source_->Play();
+    EXPECT_EQ(alcGetCurrentContext() != nullptr, GetParam());
+    EXPECT_TRUE(PlaysAfter(5000));
+    audio_->SetPaused(false);
+    EXPECT_TRUE(PlaysAfter(990));
+    EXPECT_FALSE(PlaysAfter(20));
+}
+
 // The game keeps its effects for the whole run, beyond the host; the card is let go all the same.
 TEST_P(AudioTest, TheSoundCardIsLetGoWhileAnEffectIsStillKept) {
     source_->Play();
@@ -121,14 +133,20 @@ TEST_F(MusicTest, ATuneIsStreamedToTheCardAndStopsWithItsSource) {
 
 class NoSoundCardTest : public HostTest {};
 
+// The card is asked for at the first sound, and only then.
 TEST_F(NoSoundCardTest, TheGameSaysSoInOneLineOfItsOwnAndTheLibrariesSayNothing) {
     setenv("ALSOFT_DRIVERS", "alsa", true);
     setenv("ALSA_CARD", "no-such-card", true);
     unsetenv("QUENDRAST_SOUND_LOG");
+    WriteAsset(u"tone.ogg", EncodeTone());
     testing::internal::CaptureStderr();
     desktop::DesktopAudio audio(host_.GetFiles(), host_.GetClock(), true);
+    const auto source = audio.CreateSource();
+    source->SetClip(audio.LoadClip(u"tone"));
+    for (int play = 0; play < 2; ++play) source->Play();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "quendrast: no sound card answered, so the game plays without sound\n");
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 TEST(OggTest, DecodesEverySampleAndRefusesOtherData) {

@@ -55,7 +55,7 @@ public:
         if (!clip_) return;
         Stop();
         mark_ = Mark{audio_.GetSeconds(), 0};
-        const auto& speaker = audio_.speaker_;
+        const auto& speaker = audio_.GetSpeaker();
         if (!speaker) return;
         if (clip_->IsMusic()) {
             stream_.emplace(
@@ -103,11 +103,20 @@ private:
 };
 
 DesktopAudio::DesktopAudio(host::Files& files, host::Clock& clock, bool audible)
-    : files_(files), clock_(clock), speaker_(audible ? Speaker::Open() : nullptr) {}
+    : files_(files), clock_(clock), speakerUnopened_(audible) {}
 
 DesktopAudio::~DesktopAudio() {
     Reset();
     if (speaker_) speaker_->Close();
+}
+
+const std::shared_ptr<Speaker>& DesktopAudio::GetSpeaker() {
+    const std::lock_guard guard(speakerLock_);
+    if (std::exchange(speakerUnopened_, false)) {
+        speaker_ = Speaker::Open();
+        if (speaker_ && pausedAt_) speaker_->SetPaused(true);
+    }
+    return speaker_;
 }
 
 std::shared_ptr<host::AudioClip> DesktopAudio::LoadClip(StringView name) {
@@ -137,6 +146,7 @@ void DesktopAudio::SetPaused(bool paused) {
     } else {
         pausedNanos_ += clock_.GetNanos() - *std::exchange(pausedAt_, std::nullopt);
     }
+    const std::lock_guard guard(speakerLock_);
     if (speaker_) speaker_->SetPaused(paused);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -31,9 +32,14 @@ private:
 
     // Stands still while paused.
     double GetSeconds() const;
+    // The card is opened when the first sound plays: its context is large, and the start is busiest before that.
+    // Null when the game is silent or no card answered.
+    const std::shared_ptr<Speaker>& GetSpeaker();
 
     host::Files& files_;
     host::Clock& clock_;
+    bool speakerUnopened_;  // audible, and no sound has played yet
+    std::mutex speakerLock_;
     std::shared_ptr<Speaker> speaker_;
     std::vector<std::weak_ptr<host::AudioSource>> sources_;
     std::optional<std::int64_t> pausedAt_;

@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "game/data/people/character.h"
 #include "game/game_test.h"
 #include "game/screens/boot/boot_form.h"
@@ -6,6 +7,7 @@
 #include "game/screens/title/rank_form.h"
 #include "game/screens/title/sp_form.h"
 #include "game/screens/title/title_form.h"
+#include "graphics/image.h"
 #include "graphics/resource_manager.h"
 #include "shell/sound/sound_base.h"
 #include "shell/sound/sound_player.h"
@@ -107,6 +109,39 @@ TEST_F(BootTest, ABankThatCannotBeReadEndsTheLoadBetweenTheBanksAroundIt) {
     EXPECT_EQ(Game().resGame_, nullptr);
     EXPECT_EQ(Game().resChip_, nullptr);
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("no_such_bank")));
+}
+
+// The floors are the largest pictures, and a screen shows few of them: each is decoded when it is first drawn, and lets
+// its texture go once it has not been drawn for a while, or when the office moves, to be decoded again when it is next
+// drawn.
+TEST_F(BootTest, FloorPicturesHoldATextureOnlyWhileTheyAreInUse) {
+    const auto decoded = [] {
+        Array<Ref<Image>> images;
+        for (const Ref<Image>& image : Game().resFloor_->img) {
+            if (image && image->GetImage()) images.Add(image);
+        }
+        return images;
+    };
+    BootToTitle();
+    EXPECT_TRUE(decoded().IsEmpty());
+
+    StartNewGame();
+    RunFrames(5);
+    const Array<Ref<Image>> drawn = decoded();
+    ASSERT_FALSE(drawn.IsEmpty());
+    EXPECT_LT(drawn.Size(), Game().resFloor_->img.Size() / 2);
+    const Ref<Image>& floor = drawn[0];
+    const Array<int> pixels = floor->GetARGBPixels(0, 0, floor->GetWidth(), floor->GetHeight());
+
+    Config::checkCount_ += 10'000;
+    Image::UnuseExpirationImages();
+    EXPECT_TRUE(decoded().IsEmpty());
+    floor->CheckUse();
+    EXPECT_FALSE(decoded().IsEmpty());
+    Game().ChangeOfficeLevel(1);
+    EXPECT_TRUE(decoded().IsEmpty());
+    floor->CheckUse();
+    EXPECT_EQ(floor->GetARGBPixels(0, 0, floor->GetWidth(), floor->GetHeight()), pixels);
 }
 
 class TitleTest : public GameTest {

@@ -30,6 +30,10 @@ constexpr int LOGO_WAIT_MS = 50;
 constexpr int PARAMETER_ICONS = 10;
 constexpr int ATLAS_PAGE = 0;
 constexpr int ATLAS_SIDE = 2048;
+// Painted frames, a minute or two, after which a picture that the pack keeps encoded lets its texture go until it is
+// drawn again. The office draws its floors into a layer that it renders anew every half minute or so, and a floor that
+// it still shows should not be decoded again each time.
+constexpr int IDLE_PICTURE_FRAMES = 3600;
 
 struct Bank {
     Ref<ResourceManager> AppData::*field;
@@ -63,6 +67,14 @@ void LoadSounds(ResourceManager& bank) {
     });
 }
 
+// The pictures that the pack keeps encoded (the floors and the event pictures, large and seldom shown together) are
+// decoded when they are first drawn, and hold their texture only while they are in use.
+void LetIdlePicturesGo(ResourceManager& bank) {
+    for (const Ref<Image>& image : bank.img) {
+        if (image && image->useBin_) image->SetExpiration(true, IDLE_PICTURE_FRAMES);
+    }
+}
+
 // AppData gets a bank only once it is whole, so that an error window never draws from half of one. Its pictures are
 // decoded on a worker, so what is left to do fits in one task of the UI thread, which makes the engine objects.
 void MakeBank(Ref<ResourceManager>& field, int record, const Bytes& stored) {
@@ -70,6 +82,7 @@ void MakeBank(Ref<ResourceManager>& field, int record, const Bytes& stored) {
     const auto bank = MakeRef<ResourceManager>();
     if (record == RSRES_TITLE) bank->SetRecordNameBits(0);
     record == RSRES_SOUND ? LoadSounds(*bank) : bank->Load(stored);
+    LetIdlePicturesGo(*bank);
     field = bank;
 }
 

@@ -12,6 +12,8 @@
 #include "game/sim/programmes/bangumi.h"
 #include "game/state/app_data.h"
 #include "game/state/footprint.h"
+#include "graphics/image.h"
+#include "graphics/resource_manager.h"
 
 namespace quendrast {
 namespace {
@@ -78,6 +80,12 @@ void AppData::ChangeOfficeLevel(int level) {
     Array<int> trophies;
     for (const Ref<Building>& trophy : map_->GetTrophyBuildingList()) trophies.Add(trophy->GetModelId());
 
+    // The old office's floors are not drawn again, and the new one's are decoded when they are first drawn.
+    if (resFloor_) {
+        for (const Ref<Image>& floor : resFloor_->img) {
+            if (floor) floor->Unuse();
+        }
+    }
     LoadOffice();
     for (const int modelId : trophies) PlaceTrophy(*map_, modelId);
     for (const Ref<Human>& human : map_->allHumans_) SendToSeat(*map_, *human, plan);
