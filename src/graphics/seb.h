@@ -94,6 +94,8 @@ public:
     // Sprites and boxes
 
     Sprite GetSprite(int frameNo, int lineNo) const;
+    // What GetSprite(frameNo, lineNo).TexId is, without making the whole sprite.
+    int GetTexId(int frameNo, int lineNo) const;
     Array<Sprite> GetSprites(int frameNo) const;
     Sprite ConvBufferToSprite(int index, bool flip) const;
     bool CheckEmpty(int frame) const;

@@ -26,6 +26,23 @@ TEST(SebTest, PositionsAreInterpolatedTowardZeroAndMirrored) {
     EXPECT_EQ(Seb(seb).GetSprite(2, 0).X, 0);
 }
 
+TEST(SebTest, ALayersTextureIsFoundAsItsSpriteHasIt) {
+    // Between keys, at a wide key, in a gap, past the end and mirrored.
+    const Seb seb(MakeSebFile(10, {{{.FrameNo = 2, .TexId = 5, .W = 4},
+                                    {.FrameNo = 4, .TexId = 1, .U = 300, .W = 3},
+                                    {.FrameNo = 6, .TexId = 300, .W = 2},
+                                    {.FrameNo = 8, .TexId = 7, .W = 2, .X = 40}},
+                                   {{.FrameNo = 0, .TexId = TEXID_FRECT, .W = 1}}}));
+    for (const int frame : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, MIRRORED + 3, MIRRORED + 7}) {
+        for (int layer = 0; layer < seb.GetLayersNum(); layer++) {
+            EXPECT_EQ(seb.GetTexId(frame, layer), seb.GetSprite(frame, layer).TexId) << frame << " " << layer;
+        }
+    }
+    EXPECT_EQ(seb.GetTexId(5, 0), 1);
+    EXPECT_EQ(seb.GetTexId(7, 0), 300);
+    EXPECT_EQ(seb.GetTexId(9, 0), TEXID_NONE);
+}
+
 TEST(SebTest, TheFirstVersionKeepsAShapesColorInItsMirrorWords) {
     FileWriter file;
     file.Put<std::int16_t>({1, 3, /* keys */ 1, 0, /* key */ 0, TEXID_FRECT, 0, 0, 4, 5, 1, 2, 0x20FF, 0x8040});

@@ -11,7 +11,8 @@
 
 namespace morvo {
 class Matrix;
-}
+struct Sprite;
+}  // namespace morvo
 
 namespace quendrast {
 
@@ -196,6 +197,13 @@ public:
                                   int frame, int layer, int u, int v, int w, int h, int scale,
                                   const Vector<Matrix>* matrixs, const std::optional<Rect>& clip,
                                   const Ref<Image>& flipimage);
+    // The same for a layer whose sprite the caller has at hand, shown from `source` of the image.
+    static void DrawSpriteImageScale(Graphics& g, float x, float y, const Sprite& sprite, const Ref<Image>& image,
+                                     const Rect& source, int scale, const std::optional<Rect>& clip,
+                                     const Ref<Image>& flipimage);
+    // A whole layer, as the first of these does.
+    static void DrawSpriteImageScale(Graphics& g, float x, float y, const Sprite& sprite, const Ref<Image>& image,
+                                     int scale, const std::optional<Rect>& clip);
 
     // These show the given thousandths of the width and height, and return the rightmost x. DrawSeb2 never mirrors.
     static int DrawSeb(Graphics& g, int x, int y, const Ref<Seb>& seb, const Array<Ref<Image>>& imgs, int frame,

@@ -129,6 +129,8 @@ Sprite Seb::GetSprite(int frameNo, int lineNo) const {
     return recent.front().sprite;
 }
 
+int Seb::GetTexId(int frameNo, int lineNo) const { return data_->GetTexId(GetRemoveFlipFrame(frameNo), lineNo); }
+
 Array<Sprite> Seb::GetSprites(int frameNo) const {
     Array<Sprite> sprites(GetLayersNum());
     for (int layer = 0; layer < sprites.Size(); layer++) sprites[layer] = GetSprite(frameNo, layer);

@@ -223,13 +223,26 @@ Sprite SebData::GetKey(int index, bool mirrorX, bool mirrorY) const {
     return sprite;
 }
 
-Sprite SebData::GetSprite(int frame, int layer, bool mirrorX, bool mirrorY) const {
+// The key at or after the frame, or -1 where the layer shows nothing.
+int SebData::FindKey(int frame, int layer) const {
     const std::int16_t* first = keyFrames_.begin() + layerHeads_[layer];
     const std::int16_t* end = keyFrames_.begin() + layerHeads_[layer + 1];
     const std::int16_t* next = std::lower_bound(first, end, frame);
-    if (frame < 0 || next == end || (next == first && *next != frame)) return {};
+    if (frame < 0 || next == end || (next == first && *next != frame)) return -1;
+    return static_cast<int>(next - keyFrames_.begin());
+}
 
-    const int index = static_cast<int>(next - keyFrames_.begin());
+int SebData::GetTexId(int frame, int layer) const {
+    int index = FindKey(frame, layer);
+    if (index < 0) return TEXID_NONE;
+    if (keyFrames_[index] != frame) index--;
+    const Key& key = keys_[index];
+    return key.texId == WIDE ? wideKeys_[static_cast<std::uint8_t>(key.x)].texId : key.texId;
+}
+
+Sprite SebData::GetSprite(int frame, int layer, bool mirrorX, bool mirrorY) const {
+    const int index = FindKey(frame, layer);
+    if (index < 0) return {};
     const Sprite later = GetKey(index, mirrorX, mirrorY);
     if (later.FrameNo == frame) return later;
 

@@ -23,6 +23,8 @@ public:
     Sprite GetKey(int index, bool mirrorX, bool mirrorY) const;
     // Between two keys the position is interpolated, and everything else is the earlier key's.
     Sprite GetSprite(int frame, int layer, bool mirrorX, bool mirrorY) const;
+    // The texture of that sprite, which mirrors do not change.
+    int GetTexId(int frame, int layer) const;
     Rect GetBox(int frame) const;
     const Rect& GetWholeBox() const { return wholeBox_; }
     // Empty when the file gives none.
@@ -44,6 +46,7 @@ private:
         std::int8_t y, width, height;
     };
 
+    int FindKey(int frame, int layer) const;
     void AddKey(const Sprite& sprite);
     void AddBox(const Rect& box);
     void MeasureFrames();

@@ -248,7 +248,10 @@ void Human::ControlStudio() {
 void Human::UpdateStudioPre() {
     if (effTokuiFrame_ > 0 && effTokuiFrame_ != NEVER) effTokuiFrame_--;
     if (fukidashiInterval_ > 0) fukidashiInterval_--;
-    if (!Game().frmGame_->IsSuspendMake()) {
+    // Asked only of those with something to count down, as the pause looks at everybody in the studio. Whether one is
+    // ready to work does not hang on the skill's frames, so asking it first changes nothing.
+    const bool counting = skillFrame_ > 0 || IsReadyToWork(*this);
+    if (counting && !Game().frmGame_->IsSuspendMake()) {
         if (skillFrame_ > 0 && --skillFrame_ == 0) Game().PlaySe(RESSOUND_SE03);
         if (IsReadyToWork(*this)) CountDownToTurn(*this);
     }

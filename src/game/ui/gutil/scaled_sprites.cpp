@@ -84,6 +84,14 @@ bool DrawLayer(Graphics& g, const Placement& at, const Ref<Image>& image, const 
 
 Rect GetSource(const Sprite& sprite) { return {sprite.U, sprite.V, sprite.W, sprite.H}; }
 
+// `flipimage`, unless null, is the picture mirrored ahead, which is drawn unmirrored.
+void DrawMirrorable(Graphics& g, const Placement& at, Sprite sprite, const Ref<Image>& image, const Rect& source,
+                    const Ref<Image>& flipimage) {
+    const Ref<Image>& shown = flipimage && sprite.ReverseU ? flipimage : image;
+    if (flipimage) sprite.ReverseU = sprite.ReverseV = 0;
+    DrawLayer<float>(g, at, shown, sprite, source);
+}
+
 }  // namespace
 
 void GUtil::DrawSebScale2(Graphics& g, float x, float y, const Ref<Seb>& seb, int frame, int scale,
@@ -108,6 +116,11 @@ void GUtil::DrawSebImageScale(Graphics& g, float x, float y, const Ref<Seb>& seb
     DrawLayer(g, {x, y, scale, matrixs, clip}, image, sprite, GetSource(sprite));
 }
 
+void GUtil::DrawSpriteImageScale(Graphics& g, float x, float y, const Sprite& sprite, const Ref<Image>& image,
+                                 int scale, const std::optional<Rect>& clip) {
+    DrawLayer(g, {x, y, scale, nullptr, clip}, image, sprite, GetSource(sprite));
+}
+
 void GUtil::DrawSebImageScale(Graphics& g, float x, float y, const Ref<Seb>& seb, const Ref<Image>& image, int frame,
                               int layer, int u, int v, int w, int h, int scale, const Vector<Matrix>* matrixs,
                               const std::optional<Rect>& clip) {
@@ -117,10 +130,13 @@ void GUtil::DrawSebImageScale(Graphics& g, float x, float y, const Ref<Seb>& seb
 void GUtil::DrawSebImageScale(Graphics& g, float x, float y, const Ref<Seb>& seb, const Ref<Image>& image, int frame,
                               int layer, int u, int v, int w, int h, int scale, const Vector<Matrix>* matrixs,
                               const std::optional<Rect>& clip, const Ref<Image>& flipimage) {
-    Sprite sprite = seb->GetSprite(frame, layer);
-    const Ref<Image>& shown = flipimage && sprite.ReverseU ? flipimage : image;
-    if (flipimage) sprite.ReverseU = sprite.ReverseV = 0;
-    DrawLayer<float>(g, {x, y, scale, matrixs, clip}, shown, sprite, {u, v, w, h});
+    DrawMirrorable(g, {x, y, scale, matrixs, clip}, seb->GetSprite(frame, layer), image, {u, v, w, h}, flipimage);
+}
+
+void GUtil::DrawSpriteImageScale(Graphics& g, float x, float y, const Sprite& sprite, const Ref<Image>& image,
+                                 const Rect& source, int scale, const std::optional<Rect>& clip,
+                                 const Ref<Image>& flipimage) {
+    DrawMirrorable(g, {x, y, scale, nullptr, clip}, sprite, image, source, flipimage);
 }
 
 }  // namespace quendrast

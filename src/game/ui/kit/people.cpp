@@ -102,7 +102,7 @@ struct Figure {
     void Draw() const {
         const Seb& seb = *game.resBody_->seb[pose];
         for (int layer = 0; layer < seb.GetLayersNum(); layer++) {
-            if (!IsHiddenBoard(layer)) DrawLayer(layer, seb.GetSprite(frame, layer));
+            if (!IsHiddenBoard(layer)) DrawLayer(seb.GetSprite(frame, layer));
         }
     }
 
@@ -112,40 +112,43 @@ private:
                layer != GetShownBoard(flag);
     }
 
-    void DrawLayer(int layer, const Sprite& sprite) const {
+    void DrawLayer(const Sprite& sprite) const {
         const int image = sprite.TexId;
         if (image < 0 || Within(image, 298, 305)) return;
-        if (image == IMAGE_HEAD) return DrawHead(layer, sprite);
-        if (image == IMAGE_HAT) return Put(layer, sprite, GetPicture(hat), GetHeadOffset());
+        if (image == IMAGE_HEAD) return DrawHead(sprite);
+        if (image == IMAGE_HAT) return Put(sprite, GetPicture(hat), GetHeadOffset());
         if (image == IMAGE_FOOD) return DrawFood(sprite);
-        if (Within(image, 10, 99)) return DrawBody(layer, sprite);
-        if (Within(image, 246, 249)) return Put(layer, sprite, GetPicture(GetBody()));
-        Put(layer, sprite, GetPicture(GetPictureForGender(image, chara.gender_)));
+        if (Within(image, 10, 99)) return DrawBody(sprite);
+        if (Within(image, 246, 249)) return Put(sprite, GetPicture(GetBody()));
+        Put(sprite, GetPicture(GetPictureForGender(image, chara.gender_)));
     }
 
-    void DrawHead(int layer, Sprite sprite) const {
+    void DrawHead(const Sprite& sprite) const {
         if (chara.head_ == NONE) return;
-        if (CanTurnHead(pose) && headDir != NONE) TurnHead(sprite);
-        sprite.U = GetFaceColumn(sprite.U, flag);
-        Put(layer, sprite, game.resHead_->img[chara.head_], GetHeadOffset());
+        Rect source = SourceOf(sprite);
+        if (CanTurnHead(pose) && headDir != NONE) TurnHead(source);
+        source.X = GetFaceColumn(source.X, flag);
+        Put(sprite, source, game.resHead_->img[chara.head_], GetHeadOffset());
     }
 
     // Borrows the head of the same pose in another facing.
-    void TurnHead(Sprite& head) const {
+    void TurnHead(Rect& head) const {
         const Seb& turned = *game.resBody_->seb[pose - pose % FACINGS + headDir];
         for (int layer = 0; layer < turned.GetLayersNum(); layer++) {
-            if (const Sprite other = turned.GetSprite(frame, layer); other.TexId == IMAGE_HEAD) {
-                head.U = other.U;
-                head.V = other.V;
+            if (turned.GetTexId(frame, layer) == IMAGE_HEAD) {
+                const Sprite other = turned.GetSprite(frame, layer);
+                head.X = other.U;
+                head.Y = other.V;
                 return;
             }
         }
     }
 
-    void DrawBody(int layer, Sprite sprite) const {
-        if (pose == RESBODY_BUSTUP) sprite.H -= GetHeadHeight();
+    void DrawBody(const Sprite& sprite) const {
+        Rect source = SourceOf(sprite);
+        if (pose == RESBODY_BUSTUP) source.Height -= GetHeadHeight();
         const int body = GetBody();
-        Put(layer, sprite, GetPicture(body), 0, GetPicture(body == RESBODY_IMG_BODY25 ? RESBODY_IMG_BODY25U : NONE));
+        Put(sprite, source, GetPicture(body), 0, GetPicture(body == RESBODY_IMG_BODY25 ? RESBODY_IMG_BODY25U : NONE));
     }
 
     void DrawFood(const Sprite& sprite) const {
@@ -157,11 +160,17 @@ private:
                                  nullptr, clip);
     }
 
-    void Put(int layer, const Sprite& source, const Ref<Image>& picture, int dy = 0,
+    static Rect SourceOf(const Sprite& sprite) { return {sprite.U, sprite.V, sprite.W, sprite.H}; }
+
+    void Put(const Sprite& sprite, const Ref<Image>& picture, int dy = 0) const {
+        Put(sprite, SourceOf(sprite), picture, dy);
+    }
+
+    // `sprite` is the layer as the pose has it, `source` the part of the picture that is shown.
+    void Put(const Sprite& sprite, const Rect& source, const Ref<Image>& picture, int dy = 0,
              const Ref<Image>& mirrored = nullptr) const {
         if (!picture) return;
-        GUtil::DrawSebImageScale(g, x, y + dy, game.resBody_->seb[pose], picture, frame, layer, source.U, source.V,
-                                 source.W, source.H, scale, nullptr, clip, mirrored);
+        GUtil::DrawSpriteImageScale(g, x, y + dy, sprite, picture, source, scale, clip, mirrored);
     }
 
     Ref<Image> GetPicture(int image) const { return image == NONE ? nullptr : game.resBody_->img[image]; }
@@ -234,9 +243,8 @@ void AppData::DrawAura(Graphics& g, float x, float y, int sebId, int auraSebId, 
         if (IsStudioSeatPose(sebId)) y += AURA_SEATED_DROP;
     }
     for (int layer = 0; layer < seb->GetLayersNum(); layer++) {
-        const int image = seb->GetSprite(auraframe, layer).TexId;
-        if (image >= 0)
-            GUtil::DrawSebImageScale(g, x, y, seb, seb->GetImages()[image], auraframe, layer, 100, nullptr, clip);
+        const Sprite sprite = seb->GetSprite(auraframe, layer);
+        if (sprite.TexId >= 0) GUtil::DrawSpriteImageScale(g, x, y, sprite, seb->GetImages()[sprite.TexId], 100, clip);
     }
 }
 

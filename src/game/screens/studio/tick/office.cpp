@@ -52,11 +52,12 @@ void FillOffice(Map& office) {
     }
 }
 
-// A command has brought this person in, and they have yet to reach their place on the set.
-bool IsMakingEntrance(const Ref<Human>& human) {
+// A command has brought this person in, and they have yet to reach their place on the set. A lambda, so that the walk
+// over everybody in the studio, which the pause makes many times a frame, has it inline.
+constexpr auto IsMakingEntrance = [](const Ref<Human>& human) {
     return (human->scmd_ || human->scmdRecord_) && human->home_ &&
            human->home_->GetModelType() != ChipModel::TYPE_S_TALENT_TAIKI && human->ExistMoveScript();
-}
+};
 
 }  // namespace
 

@@ -33,8 +33,8 @@ Human::PaintInfo MakeLegs(const Figure& figure) {
 void LocateHead(Human& human, const Human::PaintInfo& body) {
     const Seb& seb = *human.GetResource().seb[body.seb_];
     for (int layer = 0; layer < seb.GetLayersNum(); layer++) {
+        if (seb.GetTexId(body.frame_, layer) != HEAD_TEXTURE) continue;
         const Sprite head = seb.GetSprite(body.frame_, layer);
-        if (head.TexId != HEAD_TEXTURE) continue;
         human.headCenterX_ = body.x_ + head.X + head.W / 2;
         human.headTopY_ = body.y_ + head.Y + head.H / 2 - 8;
         return;
