@@ -263,6 +263,28 @@ TEST_F(DeviceTest, PrimitivesThatLightNoPixelAreLeftOut) {
     EXPECT_EQ(device.GetBatchCount() - before, 1);
 }
 
+// Depth and stencil are cleared together where the other is known to be clean; a clear of one must still keep the
+// other where it is not.
+TEST_F(DeviceTest, AClearOfDepthOrStencilKeepsTheOther) {
+    const PipelineState writesDepth = State(u"depth-test less-equal\ndepth-write on\ncolor-write off");
+    Fill(RED, State(u"stencil set\ncolor-write off"), 0, 0, 16);
+    Fill(RED, writesDepth, 0);
+    device_.Clear({.depth = true});
+    Fill(GREEN, State(u"stencil inside\ndepth-test less-equal"), 1000);
+    EXPECT_THAT((std::array{At(4), At(20)}), testing::ElementsAre(ToPixel(GREEN), Pixel{}));
+
+    Fill(RED, writesDepth, 0);
+    device_.Clear({.stencil = true});
+    Fill(BLUE, State(u"depth-test less-equal"), 1000);
+    Fill(BLUE, State(u"stencil inside"));
+    EXPECT_THAT((std::array{At(4), At(20)}), testing::ElementsAre(ToPixel(GREEN), Pixel{}));
+
+    device_.Clear({.depth = true, .stencil = true});
+    device_.Clear({.depth = true});
+    Fill(BLUE, State(u"depth-test less-equal"), 1000);
+    EXPECT_THAT((std::array{At(4), At(20)}), testing::ElementsAre(ToPixel(BLUE), ToPixel(BLUE)));
+}
+
 TEST_F(DeviceTest, ClearsAndNewPixelsKeepTheirPlaceAmongBatches) {
     const auto texture = Column({ToPixel(RED)});
     const auto other = Column({ToPixel(GREEN)});
