@@ -263,6 +263,79 @@ TEST_F(DeviceTest, PrimitivesThatLightNoPixelAreLeftOut) {
     EXPECT_EQ(device.GetBatchCount() - before, 1);
 }
 
+// Where a draw keeps only translucent pixels and blends them, a sprite whose texels are all transparent or opaque
+// would leave every pixel as it was, so it never reaches GL.
+TEST_F(DeviceTest, TranslucentPassesLeaveOutSpritesWithoutTranslucentTexels) {
+    desktop::BatchingDevice& device = host_.GetStage().GetDevice();
+    constexpr Pixel HALF_GREEN{0, 255, 0, 128};
+    std::vector<Pixel> texels(SIDE, HALF_GREEN);
+    for (int i = 0; i < SIDE / 2; ++i) texels[i] = i % 2 ? ToPixel(RED) : Pixel{};
+    const auto texture = [&](TextureFilter filter) {
+        auto made = device_.CreateTexture(SIDE, 1, TextureFormat::Argb32, filter);
+        made->SetPixels(0, 0, SIDE, 1, texels);
+        return made;
+    };
+    const auto point = texture(TextureFilter::Point);
+    const auto smooth = texture(TextureFilter::Bilinear);
+    // Eight pixels wide, a texel each, from texel `first`.
+    const auto batchesFor = [&](float left, int first, Texture& from, float alpha = 1,
+                                StringView state = u"alpha-test translucent") {
+        const float u = float(first) / SIDE, width = 8.0f / SIDE;
+        const Color color{1, 1, 1, alpha};
+        const Vertex quad[] = {{left, 0, 0, u, 0, color},
+                               {left + 8, 0, 0, u + width, 0, color},
+                               {left + 8, SIDE, 0, u + width, 1, color},
+                               {left, SIDE, 0, u, 1, color}};
+        const int before = device.GetBatchCount();
+        device_.Draw({.primitive = Primitive::Quads, .vertices = quad, .state = State(state), .texture = &from});
+        return device.GetBatchCount() - before;
+    };
+    const Pixel blue = ToPixel(BLUE);
+    const auto over = [&](Color color, float alpha) {
+        return ToPixel({color.r * alpha + BLUE.r * (1 - alpha), color.g * alpha + BLUE.g * (1 - alpha),
+                        color.b * alpha + BLUE.b * (1 - alpha), 1});
+    };
+    device_.Clear({.color = BLUE});
+
+    EXPECT_EQ(batchesFor(0, 0, *point), 0) << "transparent and opaque texels";
+    EXPECT_EQ(batchesFor(8, SIDE - 8, *point), 1) << "translucent texels";
+    EXPECT_EQ(batchesFor(16, 0, *smooth), 1) << "smoothing makes the edges translucent";
+    EXPECT_EQ(batchesFor(24, 0, *point, 1, u"alpha-test visible"), 1) << "another alpha test";
+    EXPECT_THAT((std::array{At(1), At(9), At(25)}),
+                testing::ElementsAre(blue, PixelNear(over(GREEN, 0.5f)), ToPixel(RED)));
+
+    device_.Clear({.color = BLUE});
+    point->SetPixel(2, 0, HALF_GREEN);
+    EXPECT_EQ(batchesFor(0, 0, *point), 1) << "a texel made translucent";
+    batchesFor(8, 8, *point, 0.5f);  // opaque texels under a translucent vertex colour, in the same batch
+    EXPECT_THAT((std::array{At(2), At(9)}),
+                testing::ElementsAre(PixelNear(over(GREEN, 0.5f)), PixelNear(over(RED, 0.5f))));
+    point->SetPixels(0, 0, SIDE, 1, texels);
+    EXPECT_EQ(batchesFor(16, 0, *point), 0) << "the texels written over whole";
+}
+
+// Depth and stencil are cleared together where the other is known to be clean; a clear of one must still keep the
+// other where it is not.
+TEST_F(DeviceTest, AClearOfDepthOrStencilKeepsTheOther) {
+    const PipelineState writesDepth = State(u"depth-test less-equal\ndepth-write on\ncolor-write off");
+    Fill(RED, State(u"stencil set\ncolor-write off"), 0, 0, 16);
+    Fill(RED, writesDepth, 0);
+    device_.Clear({.depth = true});
+    Fill(GREEN, State(u"stencil inside\ndepth-test less-equal"), 1000);
+    EXPECT_THAT((std::array{At(4), At(20)}), testing::ElementsAre(ToPixel(GREEN), Pixel{}));
+
+    Fill(RED, writesDepth, 0);
+    device_.Clear({.stencil = true});
+    Fill(BLUE, State(u"depth-test less-equal"), 1000);
+    Fill(BLUE, State(u"stencil inside"));
+    EXPECT_THAT((std::array{At(4), At(20)}), testing::ElementsAre(ToPixel(GREEN), Pixel{}));
+
+    device_.Clear({.depth = true, .stencil = true});
+    device_.Clear({.depth = true});
+    Fill(BLUE, State(u"depth-test less-equal"), 1000);
+    EXPECT_THAT((std::array{At(4), At(20)}), testing::ElementsAre(ToPixel(BLUE), ToPixel(BLUE)));
+}
+
 TEST_F(DeviceTest, ClearsAndNewPixelsKeepTheirPlaceAmongBatches) {
     const auto texture = Column({ToPixel(RED)});
     const auto other = Column({ToPixel(GREEN)});

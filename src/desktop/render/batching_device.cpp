@@ -1,6 +1,7 @@
 #include "desktop/render/batching_device.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -28,6 +29,51 @@ std::size_t CornersOf(Primitive primitive) {
 std::size_t CornerCount(const host::DrawCall& call) {
     const std::size_t count = call.indices.empty() ? call.vertices.size() : call.indices.size();
     return count - count % CornersOf(call.primitive);
+}
+
+// A draw that keeps only translucent pixels and blends them so that a fully transparent one leaves the pixel beneath as
+// it was, writing neither depth nor stencil, changes nothing where its texels are all either transparent or opaque and
+// its vertex colours leave their alpha whole.
+const DeviceTexture* TextureShowingOnlyTranslucency(const host::DrawCall& call) {
+    using enum host::BlendFactor;
+    const host::PipelineState& s = call.state;
+    const auto keeps = [](host::BlendFactor factor) { return factor == One || factor == OneMinusSourceAlpha; };
+    const bool addsNothingWhenTransparent = s.sourceColor == Zero || s.sourceColor == SourceAlpha;
+    const bool keepsBeneath =
+        !s.colorWrite || (addsNothingWhenTransparent && keeps(s.destinationColor) && keeps(s.destinationAlpha));
+    const bool writesNoMore =
+        !s.depthWrite && (s.stencil == host::StencilMode::Off || s.stencil == host::StencilMode::Inside);
+    const auto* texture = static_cast<const DeviceTexture*>(call.texture);
+    const bool pointSampled = texture && texture->GetFilter() == host::TextureFilter::Point;
+    return s.alphaTest == host::AlphaTest::Translucent && keepsBeneath && writesNoMore && pointSampled ? texture
+                                                                                                       : nullptr;
+}
+
+// A point-sampled primitive reads the texels under its corners' texture coordinates, give or take a texel for rounding,
+// where it is no narrower than a pixel nor shrinks its texels much.
+bool SamplesOnlyTransparentOrOpaque(const DeviceTexture& texture, std::span<const host::Vertex* const> corners) {
+    float uLow = INFINITY, uHigh = -INFINITY, vLow = INFINITY, vHigh = -INFINITY;
+    float xLow = INFINITY, xHigh = -INFINITY, yLow = INFINITY, yHigh = -INFINITY;
+    for (const host::Vertex* corner : corners) {
+        if (corner->color.a != 1) return false;
+        uLow = std::min(uLow, corner->u), uHigh = std::max(uHigh, corner->u);
+        vLow = std::min(vLow, corner->v), vHigh = std::max(vHigh, corner->v);
+        xLow = std::min(xLow, corner->x), xHigh = std::max(xHigh, corner->x);
+        yLow = std::min(yLow, corner->y), yHigh = std::max(yHigh, corner->y);
+    }
+    constexpr float MOST_TEXELS_A_PIXEL = 16;
+    constexpr float FARTHEST_TEXEL = 1e6f;
+    const float columns = (uHigh - uLow) * texture.GetWidth(), rows = (vHigh - vLow) * texture.GetHeight();
+    const bool plain = std::isfinite(columns) && std::isfinite(rows) && std::isfinite(xHigh - xLow) &&
+                       std::isfinite(yHigh - yLow) && xHigh - xLow >= 1 && yHigh - yLow >= 1 &&
+                       columns <= MOST_TEXELS_A_PIXEL * (xHigh - xLow) &&
+                       rows <= MOST_TEXELS_A_PIXEL * (yHigh - yLow) &&
+                       std::max({std::abs(uLow), std::abs(uHigh), std::abs(vLow), std::abs(vHigh)}) < FARTHEST_TEXEL;
+    if (!plain) return false;
+    const auto texel = [](float coordinate, int size) { return static_cast<int>(std::floor(coordinate * size)); };
+    const int width = texture.GetWidth(), height = texture.GetHeight();
+    return texture.HasNoTranslucencyIn(texel(uLow, width) - 1, texel(vLow, height) - 1, texel(uHigh, width) + 1,
+                                       texel(vHigh, height) + 1);
 }
 
 void CheckIndices(const host::DrawCall& call) {
@@ -219,6 +265,9 @@ BatchingDevice::Bounds BatchingDevice::KeepVisible(const host::DrawCall& call, c
         return placed_[call.indices.empty() ? i : call.indices[i]];
     };
 
+    const DeviceTexture* onlyTranslucency = lines ? nullptr : TextureShowingOnlyTranslucency(call);
+    std::array<const host::Vertex*, 4> corner{};
+
     kept_.clear();
     Bounds kept;
     for (std::size_t first = 0; first < count; first += corners) {
@@ -228,6 +277,10 @@ BatchingDevice::Bounds BatchingDevice::KeepVisible(const host::DrawCall& call, c
             primitive.left - reach - 0.5f > allowed.right || primitive.right + reach - 0.5f < allowed.left ||
             primitive.bottom - reach - 0.5f > allowed.top || primitive.top + reach - 0.5f < allowed.bottom;
         if (outside) continue;
+        if (onlyTranslucency) {
+            for (std::size_t i = 0; i < corners; ++i) corner[i] = &at(first + i);
+            if (SamplesOnlyTransparentOrOpaque(*onlyTranslucency, std::span(corner).first(corners))) continue;
+        }
         kept_.push_back(static_cast<std::uint32_t>(first));
         kept.Add(primitive);
     }

@@ -23,6 +23,13 @@ Color Mix(const Color& a, const Color& b, float t) {
 // Keeps a coordinate that is out of range, or not a number, convertible to an int.
 float Tame(float coordinate) { return std::fmin(std::fmax(coordinate, -1e6f), 1e6f); }
 
+// The least alpha byte above 0.99, which an alpha test for translucent pixels drops.
+constexpr int LEAST_OPAQUE_ALPHA = 253;
+
+bool IsTranslucent(const Pixel& pixel) { return pixel.a != 0 && pixel.a < LEAST_OPAQUE_ALPHA; }
+
+int SquaresFor(int texels, int side) { return (texels + side - 1) / side; }
+
 }  // namespace
 
 DeviceTexture::DeviceTexture(BatchingDevice& device, int width, int height, host::TextureFormat format,
@@ -43,6 +50,10 @@ void DeviceTexture::Allocate(int width, int height) {
     surface_.reset();
     samplingStale_ = true;
     if (shape_.renderTarget) return;
+
+    // Transparent or opaque black.
+    squaresAcross_ = SquaresFor(width, TRANSLUCENCY_SQUARE);
+    translucentSquares_.assign(static_cast<std::size_t>(squaresAcross_) * SquaresFor(height, TRANSLUCENCY_SQUARE), 0);
 
     pixels_.assign(IndexOf(0, height), shape_.opaque ? Pixel{0, 0, 0, 255} : Pixel{});
     staleBegin_ = 0;
@@ -133,6 +144,7 @@ std::vector<Pixel> DeviceTexture::GetPixels(int x, int y, int width, int height)
 void DeviceTexture::SetPixels(int x, int y, int width, int height, std::span<const Pixel> pixels) {
     CheckBlock({x, y, width, height});
     if (pixels.size() < static_cast<std::size_t>(width) * height) throw std::out_of_range("too few pixels for a block");
+    NoteTranslucency({x, y, width, height}, pixels);
     if (shape_.renderTarget) {
         device_.FlushIfUsing(*this);
         return GetSurface().Upload({x, y, width, height}, pixels);
@@ -152,6 +164,52 @@ void DeviceTexture::SetPixels(int x, int y, int width, int height, std::span<con
     }
     staleBegin_ = std::min(staleBegin_, y);
     staleEnd_ = std::max(staleEnd_, y + height);
+}
+
+// A square that the block covers whole is marked anew; one that it covers in part keeps its mark, as the texels
+// outside the block may be translucent. Opaque formats store no translucency, and a back end that makes no pixels
+// draws nothing to leave out.
+void DeviceTexture::NoteTranslucency(const Block& block, std::span<const Pixel> pixels) {
+    if (shape_.renderTarget || shape_.coverage || shape_.opaque || block.width == 0 || block.height == 0) return;
+    if (!device_.GetBackend().MakesPixels()) return;
+    constexpr int SIDE = TRANSLUCENCY_SQUARE;
+    const int firstColumn = block.x / SIDE, lastColumn = (block.x + block.width - 1) / SIDE;
+    const int firstRow = block.y / SIDE, lastRow = (block.y + block.height - 1) / SIDE;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int bottom = std::max(row * SIDE, block.y);
+        const int top = std::min(row * SIDE + SIDE, block.y + block.height);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const int left = std::max(column * SIDE, block.x);
+            const int right = std::min(column * SIDE + SIDE, block.x + block.width);
+            bool translucent = false;
+            for (int y = bottom; y < top && !translucent; ++y) {
+                const auto line = pixels.subspan(static_cast<std::size_t>(y - block.y) * block.width + (left - block.x),
+                                                 right - left);
+                translucent = std::ranges::any_of(line, IsTranslucent);
+            }
+            const bool whole = right - left == std::min(SIDE, shape_.width - column * SIDE) &&
+                               top - bottom == std::min(SIDE, shape_.height - row * SIDE);
+            std::uint8_t& square = translucentSquares_[static_cast<std::size_t>(row) * squaresAcross_ + column];
+            square = translucent || (square && !whole);
+        }
+    }
+}
+
+bool DeviceTexture::HasNoTranslucencyIn(int left, int bottom, int right, int top) const {
+    if (shape_.renderTarget || shape_.coverage) return false;
+    const bool wraps = left < 0 || bottom < 0 || right >= shape_.width || top >= shape_.height;
+    if (repeat_ && wraps) return false;
+    left = std::clamp(left, 0, shape_.width - 1) / TRANSLUCENCY_SQUARE;
+    right = std::clamp(right, 0, shape_.width - 1) / TRANSLUCENCY_SQUARE;
+    bottom = std::clamp(bottom, 0, shape_.height - 1) / TRANSLUCENCY_SQUARE;
+    top = std::clamp(top, 0, shape_.height - 1) / TRANSLUCENCY_SQUARE;
+    for (int row = bottom; row <= top; ++row) {
+        const auto squares = std::span(translucentSquares_).subspan(static_cast<std::size_t>(row) * squaresAcross_);
+        if (std::any_of(squares.begin() + left, squares.begin() + right + 1, [](std::uint8_t t) { return t != 0; })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int DeviceTexture::Fold(int coordinate, int size) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "desktop/render/render_backend.h"
@@ -46,6 +47,11 @@ public:
     // Whether the back end has the pixels and sampling as they stand, so that GetSurface gives it no work.
     bool IsUpToDate() const { return surface_ && !samplingStale_ && staleBegin_ >= staleEnd_; }
 
+    // Whether each texel of the columns and rows given, ends included, is either fully transparent or opaque enough
+    // to fail an alpha test that keeps the translucent. False for a render target or a coverage texture, whose
+    // texels the device does not see.
+    bool HasNoTranslucencyIn(int left, int bottom, int right, int top) const;
+
 private:
     void Allocate(int width, int height);
     void CheckBlock(const Block& block) const;
@@ -54,6 +60,7 @@ private:
     void UploadStaleRows() const;
     void UploadBlock(const Block& block, std::span<const host::Pixel> pixels);
     void ChangeSampling(host::TextureFilter filter, bool repeat);
+    void NoteTranslucency(const Block& block, std::span<const host::Pixel> pixels);
     int Fold(int coordinate, int size) const;
     std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * shape_.width + x; }
 
@@ -64,6 +71,11 @@ private:
     bool repeat_ = false;
     mutable std::vector<host::Pixel> pixels_;  // empty once the back end alone has them
     mutable bool keepsCopy_ = false;
+
+    // For a picture, a flag for each square of texels: whether one of them may be translucent.
+    static constexpr int TRANSLUCENCY_SQUARE = 8;
+    std::vector<std::uint8_t> translucentSquares_;
+    int squaresAcross_ = 0;
 
     mutable std::unique_ptr<Surface> surface_;
     mutable int staleBegin_ = 0;  // rows that the surface has not seen

@@ -117,6 +117,13 @@ public:
                ((shape_.coverage ? COVERAGE_BYTES : COLOR_BYTES) + (names_.depthStencil ? DEPTH_STENCIL_BYTES : 0));
     }
 
+    // Whether the depth buffer holds only the farthest depth, or the stencil only 0, as a clear leaves them.
+    struct Cleanness {
+        bool depth = true;
+        bool stencil = true;
+    };
+    Cleanness& GetCleanness() { return clean_; }
+
     // Made cleared, as the buffer would be had it been there all along: no draw before has written it.
     void AddDepthStencil() {
         if (names_.depthStencil || !shape_.renderTarget) return;
@@ -141,6 +148,7 @@ private:
     SurfaceShape shape_;
     std::shared_ptr<DeletionQueue> deletions_;
     GlNames names_;
+    Cleanness clean_;
 };
 
 GlSurface& AsGl(Surface& surface) { return static_cast<GlSurface&>(surface); }
@@ -212,14 +220,27 @@ public:
         return surface;
     }
 
+    // The software renderer clears every tile word by word, so a buffer that already holds what the clear would
+    // write is left out. Depth and stencil share their words: clearing one alone means reading each word to keep the
+    // other, so where the other is clean as well both are written.
     void Clear(Surface& target, const host::ClearCall& call) override {
-        AsGl(target).BindFramebuffer();
+        GlSurface& surface = AsGl(target);
+        GlSurface::Cleanness& clean = surface.GetCleanness();
+        bool depth = call.depth && !clean.depth;
+        bool stencil = call.stencil && !clean.stencil;
+        if (depth && clean.stencil) stencil = true;
+        if (stencil && clean.depth) depth = true;
+        if (!call.color && !depth && !stencil) return;
+        clean.depth = clean.depth || depth;
+        clean.stencil = clean.stencil || stencil;
+
+        surface.BindFramebuffer();
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
         if (call.color) glClearColor(call.color->r, call.color->g, call.color->b, call.color->a);
-        glClear((call.color ? GL_COLOR_BUFFER_BIT : 0) | (call.depth ? GL_DEPTH_BUFFER_BIT : 0) |
-                (call.stencil ? GL_STENCIL_BUFFER_BIT : 0));
+        glClear((call.color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0) |
+                (stencil ? GL_STENCIL_BUFFER_BIT : 0));
     }
 
     void Draw(const Batch& batch) override {
@@ -238,6 +259,9 @@ public:
         SetVertices(batch.vertices.front());
         glDrawRangeElements(batch.lines ? GL_LINES : GL_TRIANGLES, 0, batch.vertices.size() - 1, batch.indices.size(),
                             GL_UNSIGNED_INT, batch.indices.data());
+        GlSurface::Cleanness& clean = target.GetCleanness();
+        if (batch.state.depthWrite) clean.depth = false;
+        if (batch.state.stencil == host::StencilMode::Set) clean.stencil = false;
     }
 
     void CopyToWindow(Surface& picture, int width, int height) override {
