@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "desktop/desktop_host.h"
+#include "desktop/render/drawing_state_warm_up.h"
 #include "desktop/services/folders.h"
 #include "desktop/services/framework_pack.h"
 #include "desktop/window/window.h"
@@ -33,6 +34,7 @@ HostOptions OptionsFor(const Arguments& arguments) {
 
 void Play(const HostOptions& options) {
     const DataFolderLock lock(options.dataFolder);
+    const DrawingStateWarmUp warmUp;  // while the display and the window are set up
     DesktopHost host(options);
     host.GetEngine().Start(quendrast::CreateApplication(), [&] { RequireFrameworkPack(options.packFolder); });
     while (host.GetEngine().Step()) {

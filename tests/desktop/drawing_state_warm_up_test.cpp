@@ -1,0 +1,81 @@
+#include "desktop/render/drawing_state_warm_up.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "desktop/services/folders.h"
+#include "support/host_test.h"
+
+namespace morvo::test {
+namespace {
+
+using namespace host;
+
+// The renderer's cache, in a folder of this test's own that starts empty, as on a player's first start. It must be
+// set before the process first loads the renderer.
+class DrawingStateWarmUpTest : public testing::Test {
+protected:
+    DrawingStateWarmUpTest() { setenv("MESA_SHADER_CACHE_DIR", cache_.GetPath().c_str(), 1); }
+    ~DrawingStateWarmUpTest() override { unsetenv("MESA_SHADER_CACHE_DIR"); }
+
+    int CountCachedFiles() const {
+        int files = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(cache_.GetPath())) {
+            files += entry.is_regular_file() && entry.path().filename() != "index";
+        }
+        return files;
+    }
+
+    desktop::TemporaryFolder cache_;
+};
+
+// The boot's first draw is the backdrop: an opaque picture whose sides are not powers of two, drawn without blending
+// onto the screen. A context that finds its code in the cache adds nothing to the cache.
+TEST_F(DrawingStateWarmUpTest, LeavesTheFirstDrawsCodeForTheNextContextToFind) {
+    { const desktop::DrawingStateWarmUp warmUp; }
+    const int cached = CountCachedFiles();
+    ASSERT_GT(cached, 0);
+
+    {
+        TestHost host({.pixels = true, .size = desktop::Size{30, 50}});
+        GraphicsDevice& device = host.host_.GetGraphics();
+        const auto screen = device.CreateRenderTarget(30, 50, TextureFormat::Argb32, TextureFilter::Point);
+        const auto tile = device.CreateTexture(6, 6, TextureFormat::Argb32, TextureFilter::Point);
+        tile->SetPixels(0, 0, 6, 6, std::vector<Pixel>(36, Pixel{10, 20, 30, 255}));
+        tile->Apply();
+        constexpr Color WHITE{1, 1, 1, 1};
+        const Vertex quad[] = {
+            {0, 0, 0, 0, 0, WHITE}, {30, 0, 0, 1, 0, WHITE}, {30, 50, 0, 1, 1, WHITE}, {0, 50, 0, 0, 1, WHITE}};
+        const PipelineState unblended{.sourceColor = BlendFactor::One,
+                                      .destinationColor = BlendFactor::Zero,
+                                      .sourceAlpha = BlendFactor::One,
+                                      .destinationAlpha = BlendFactor::Zero};
+        {
+            const TargetScope scope(device, screen);
+            device.Draw({.primitive = Primitive::Quads, .vertices = quad, .state = unblended, .texture = tile.get()});
+        }
+        EXPECT_EQ(screen->GetPixel(15, 25), (Pixel{10, 20, 30, 255}));
+    }
+    EXPECT_EQ(CountCachedFiles(), cached);
+}
+
+// Without a cache there is nothing to fill; the warm-up ends all the same and leaves the renderer as it found it.
+TEST_F(DrawingStateWarmUpTest, EndsQuietlyWhereTheCacheIsSwitchedOff) {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    { const desktop::DrawingStateWarmUp warmUp; }
+    EXPECT_EQ(CountCachedFiles(), 0);
+
+    TestHost host({.pixels = true, .size = desktop::Size{8, 8}});
+    GraphicsDevice& device = host.host_.GetGraphics();
+    const auto target = device.CreateRenderTarget(8, 8, TextureFormat::Argb32, TextureFilter::Point);
+    const TargetScope scope(device, target);
+    constexpr Color RED{1, 0, 0, 1};
+    const Vertex quad[] = {{0, 0, 0, 0, 0, RED}, {8, 0, 0, 1, 0, RED}, {8, 8, 0, 1, 1, RED}, {0, 8, 0, 0, 1, RED}};
+    device.Draw({.primitive = Primitive::Quads, .vertices = quad});
+    EXPECT_EQ(target->GetPixel(4, 4), (Pixel{255, 0, 0, 255}));
+    unsetenv("MESA_SHADER_CACHE_DISABLE");
+}
+
+}  // namespace
+}  // namespace morvo::test
