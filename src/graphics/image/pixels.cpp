@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 
 #include "graphics/device.h"
 #include "graphics/graphics.h"
@@ -52,6 +53,11 @@ int ScanAlphaType(const host::Texture& texture) {
 }
 
 }  // namespace
+
+int Image::NewPixelsVersion() {
+    static std::atomic<int> last = 0;
+    return ++last;
+}
 
 // Drawing into the image
 
@@ -130,6 +136,7 @@ void Image::SetPixel(int x, int y, const host::Color& color) {
     SettleDecoding();
     if (!image_) return;
     FlushContexts();
+    pixelsVersion_ = NewPixelsVersion();
     image_->SetPixel(x, height_ - 1 - y, host::ToPixel(color));
     image_->Apply();
 }
@@ -142,6 +149,7 @@ void Image::SetNativePixels(int x, int y, int w, int h, std::span<const host::Pi
     OnUiThread([&] {
         FlushContexts();
         SettleDecoding();
+        pixelsVersion_ = NewPixelsVersion();
         if (image_) image_->SetPixels(x, height_ - y - h, w, h, GetBlock(pixels, 0, w, h));
     });
 }
@@ -198,8 +206,9 @@ void Image::EraseColor(int r, int g, int b, int a) { EraseColor(Graphics::GetCol
 
 int Image::SettleAlphaType() {
     if (alpha_ < 255) return alpha_ == 0 ? ALPHATYPE_ALPHATEST : ALPHATYPE_TRANSPARENT;
-    // An image that is not loaded yet is scanned when it is.
+    // An image that is not loaded yet is scanned when it is; one whose pixels were drawn over is scanned again.
     if (alphaType_ == ALPHATYPE_UNKNOWN && image_ && !image_->IsRenderTarget()) {
+        pixelsVersion_ = NewPixelsVersion();
         alphaType_ = OnUiThread([&] { return ScanAlphaType(*image_); });
     }
     return alphaType_ == ALPHATYPE_UNKNOWN ? ALPHATYPE_OPAQUE : alphaType_;

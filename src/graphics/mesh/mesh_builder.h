@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base.h"
+#include "graphics/mesh/texel_cutter.h"
 #include "graphics/rectangle.h"
 #include "host/graphics_device.h"
 
@@ -57,11 +58,14 @@ public:
     void AddTriangleIndicies() { AddIndicies(std::span(QUAD_INDICES).first(3)); }
     void AddQuadIndicies() { AddIndicies(QUAD_INDICES); }
 
-    // Whole additions. The corners run clockwise from the top left, and tv counts from the texture's bottom.
+    // Whole additions. The corners run clockwise from the top left, and tv counts from the texture's bottom. A quad
+    // is cut down to the texels that show, and left out when none does.
     void AddQuad(const std::array<host::Vertex, 4>& corners, const host::Color& color = {});
     void AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th, const host::Color& color = {});
 
     int GetTriangleCount() const;
+    // Since the last Reset, counting quads that were left out as they showed nothing.
+    bool HasAdditions() const;
     int GetVertexCount() const;
     bool HasVertexColor() const;
 
@@ -77,10 +81,12 @@ private:
     Layer& GetLayer();
 
     MeshManager& meshMan_;
+    TexelCutter cutter_;
     float depthScale_;  // applied to a vertex's own z
     float depthStep_;
     Layer* currentLayer_ = nullptr;
     Group* currentGroup_ = nullptr;
+    bool leftOut_ = false;  // a quad since the last Reset
 };
 
 }  // namespace morvo
