@@ -85,13 +85,17 @@ void MeshBuilder::AddQuad(const std::array<host::Vertex, 4>& corners, const host
         corner.color = color;
         AddVertex(corner);
     }
-    std::vector<host::Vertex>& vertices = currentGroup_->vertices;
-    if (!cutter_.Cut(*material, std::span(vertices).last<4>(), material->UntiColor ? 1 : color.a)) {
-        vertices.resize(vertices.size() - corners.size());
-        leftOut_ = true;
-        return;
-    }
+    if (cutter_.IsWorthCutting() && !CutLastQuad(color)) return;
     AddQuadIndicies();
+}
+
+// Kept out of line, so that adding the corners stays inline where no quad is cut.
+[[gnu::noinline]] bool MeshBuilder::CutLastQuad(const host::Color& color) {
+    std::vector<host::Vertex>& vertices = currentGroup_->vertices;
+    if (cutter_.Cut(*material, std::span(vertices).last<4>(), material->UntiColor ? 1 : color.a)) return true;
+    vertices.resize(vertices.size() - 4);
+    leftOut_ = true;
+    return false;
 }
 
 void MeshBuilder::AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th, const host::Color& color) {

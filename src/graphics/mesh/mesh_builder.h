@@ -79,6 +79,9 @@ public:
 
 private:
     Layer& GetLayer();
+    // Cuts the quad added last to the texels that show; false, with the quad taken back, where it would change no
+    // pixel.
+    bool CutLastQuad(const host::Color& color);
 
     MeshManager& meshMan_;
     TexelCutter cutter_;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "graphics/device.h"
 #include "graphics/image.h"
 #include "graphics/material.h"
 
@@ -222,7 +223,7 @@ const Answer& FindAnswer(const Image& picture, std::span<const host::Vertex, 4> 
 }  // namespace
 
 TexelCutter::TexelCutter(const Material& material)
-    : ignoresInvisible_(IgnoresInvisible(material.GetShader()->state)),
+    : worthCutting_(IgnoresInvisible(material.GetShader()->state) && GetDevice().MakesPixels()),
       leavesOutOpaque_(material.GetShader()->state.alphaTest == host::AlphaTest::Translucent) {}
 
 bool Answer::Fits(const Image& picture, std::span<const host::Vertex, 4> corners) const {
@@ -242,7 +243,7 @@ const Answer& TexelCutter::FindAnswer(const Image& picture, std::span<const host
 }
 
 bool TexelCutter::Cut(const Material& material, std::span<host::Vertex, 4> corners, float alpha) {
-    if (!ignoresInvisible_) return true;
+    if (!worthCutting_) return true;
     const Ref<Image>& picture = material.GetImage();
     // A picture faded as a whole is not scanned again when it is drawn over, so its version may not change.
     if (!picture || !picture->GetImage() || picture->GetAlpha() < 255 || !IsSquareToTheAxes(corners)) return true;

@@ -57,6 +57,9 @@ public:
 
     explicit TexelCutter(const Material& material);
 
+    // Asked before each cut, which costs a call even where it changes nothing.
+    bool IsWorthCutting() const { return worthCutting_; }
+
     // At the start of each paint.
     void Restart() { turn_ = 0; }
 
@@ -67,7 +70,7 @@ public:
 private:
     const Answer& FindAnswer(const Image& picture, std::span<const host::Vertex, 4> corners);
 
-    bool ignoresInvisible_;       // a wholly transparent texel leaves its pixel as it was
+    bool worthCutting_;           // a wholly transparent texel leaves its pixel as it was, and pixels are made at all
     bool leavesOutOpaque_;        // only translucent texels are drawn
     std::vector<Answer> byTurn_;  // those of the last paints, by the quad's place in its paint
     std::size_t turn_ = 0;
