@@ -186,8 +186,6 @@ public:
     void EraseColor(int r, int g, int b, int a);
     // A new context that draws into this image; what it drew arrives before the image is next read or drawn.
     Ref<Graphics> GetGraphics();
-    // Changes whenever its texture, the pixels in it or their sampling may have changed; no two images share a value.
-    int GetPixelsVersion() const { return pixelsVersion_; }
 
     // Alpha
 
@@ -280,7 +278,6 @@ private:
     void LeaveAtlas();
     void FlushContexts();
     int SettleAlphaType();
-    static int NewPixelsVersion();
     host::Texture* GetReadTexture(int& x, int& y);
     void WriteRows(int x, int y, int w, int h, const std::function<host::Pixel(int index)>& pixelAt);
     BakedTasks& GetTasks();
@@ -293,7 +290,6 @@ private:
     std::vector<Graphics*> contexts_;  // those from GetGraphics; each leaves when it ends
     int localSourceImageValidateFrames_ = -1;
     int alpha_ = 255;
-    int pixelsVersion_ = NewPixelsVersion();
     bool isDisposed_ = false;
     bool isCreateImage_ = false;      // its pixels exist only in its texture
     bool isForceExpiration_ = false;  // it cannot be loaded again, so expiry disposes it

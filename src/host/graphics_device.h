@@ -108,10 +108,6 @@ public:
 
     // What has been painted on the screen so far.
     virtual Bitmap ReadScreen() = 0;
-
-    // False for a device that draws nothing at all, as when a game is played without a picture: work that would only
-    // spare the renderer pixels is then wasted.
-    virtual bool MakesPixels() const { return true; }
 };
 
 // A layer's camera: while it lives, drawing goes to `target`, whose depth and stencil start out cleared.

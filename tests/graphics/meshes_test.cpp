@@ -82,55 +82,5 @@ TEST_F(MeshesTest, ShadersAreNamedForTheirState) {
     });
 }
 
-// Sprites stand in frames of transparent texels, which would cost the renderer as much as those that show.
-TEST_F(MeshesTest, QuadsAreCutToTheTexelsThatShowWithTheSamePicture) {
-    const Ref<Image> sprite = MakeImage({"    ", " RG ", " B  ", "    "});
-    ExpectPicture(
-        [&](Graphics& g) {
-            g.DrawImage(sprite, 0, 0);
-            g.DrawScaledImage(sprite, 8, 0, 8, 8, 0, 0, 4, 4);
-            g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
-            g.DrawImage(sprite, 4, 0);
-        },
-        {"................", ".RG..GR.........", ".B....B...RRGG..", "..........RRGG..", "..........BB....",
-         "..........BB....", "................"});
-
-    const Ref<Image> mixed = MakeImage({"RR  ", "  rR"});
-    MaterialManager& materials = MaterialManager::GetInstance();
-    Paint([&](Graphics& g) {
-        GLRenderScope block(g);
-        const auto builderOf = [&](const Ref<Image>& image, int part) -> const MeshBuilder& {
-            return g.GetMeshManager().GetMeshBuilder(*materials.GetMaterial(g, image, {.opaTransOrder = part}));
-        };
-        g.DrawImage(sprite, 0, 0);
-        g.DrawImage(sprite, 0, 0, 3, 0, 1, 4);
-        const MeshBuilder& cut = builderOf(sprite, RenderPass::WHOLE);
-        ASSERT_EQ(cut.GetVertexCount(), 4) << "the second quad shows nothing";
-        const auto& corners = cut.layers[0].groups[0]->vertices;
-        const auto [left, right] = std::ranges::minmax(corners, {}, &host::Vertex::x);
-        const auto [bottom, top] = std::ranges::minmax(corners, {}, &host::Vertex::y);
-        EXPECT_NEAR(right.x - left.x, 2, 0.2) << "of 4 columns, 2 show";
-        EXPECT_NEAR(top.y - bottom.y, 2, 0.2);
-
-        // Opaque texels alone give the pass of translucent ones nothing to draw.
-        g.DrawImage(mixed, 0, 0, 0, 0, 4, 1);
-        EXPECT_EQ(builderOf(mixed, RenderPass::OPAQUE_PART).GetTriangleCount(), 2);
-        EXPECT_EQ(builderOf(mixed, RenderPass::TRANSLUCENT_PART).GetTriangleCount(), 0);
-        EXPECT_TRUE(builderOf(mixed, RenderPass::TRANSLUCENT_PART).HasAdditions());
-        g.DrawImage(mixed, 0, 1, 0, 1, 4, 1);
-        EXPECT_EQ(builderOf(mixed, RenderPass::TRANSLUCENT_PART).GetTriangleCount(), 2);
-    });
-}
-
-TEST_F(MeshesTest, AQuadIsCutAfreshOnceItsPictureChanges) {
-    const Ref<Image> sprite = MakeImage({"  ", " R"});
-    const auto draw = [&](Graphics& g) { g.DrawImage(sprite, 0, 0); };
-    ExpectPicture(draw, {"...", ".R."});
-    sprite->SetPixel(0, 0, host::ToColor(PALETTE.at('G')));
-    ExpectPicture(draw, {"G..", ".R."});
-    sprite->GetGraphics()->FillRect(1, 0, 1, 1, Graphics::BLUE);
-    ExpectPicture(draw, {"GB.", ".R."});
-}
-
 }  // namespace
 }  // namespace morvo::test

@@ -32,7 +32,6 @@ public:
     void Clear(const host::ClearCall& call) override;
     void Draw(const host::DrawCall& call) override;
     host::Bitmap ReadScreen() override;
-    bool MakesPixels() const override { return makesPixels_; }
 
     // A point-sampled texture of white whose alpha alone is stored, a quarter of the memory: whatever colour is set,
     // it reads back and draws as white with that alpha.

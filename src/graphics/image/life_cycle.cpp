@@ -193,14 +193,12 @@ void Image::TakeOver(const Image& other) {
     alphaType_ = other.alphaType_;
     renderQueue_ = other.renderQueue_;
     imageAtlasId_ = other.imageAtlasId_;
-    pixelsVersion_ = NewPixelsVersion();
     image_ = other.image_;
 }
 
 // The size stays when the texture goes.
 void Image::SetTexture(Ref<host::Texture> texture) {
     if (Config::COUNT_ENABLE) Config::createImageArea_ += GetArea(texture) - GetArea(image_);
-    pixelsVersion_ = NewPixelsVersion();
     image_ = std::move(texture);
     if (!image_) return;
     width_ = image_->GetWidth();
@@ -393,7 +391,6 @@ void Image::SetStandardResolution(int width, int height) {
 void Image::SetFilterMode(Filter filter) {
     if (filter == Filter::Default) filter = DEFAULT_FILTER;
     OnUiThread([&] {
-        pixelsVersion_ = NewPixelsVersion();
         if (image_) image_->SetFilter(static_cast<host::TextureFilter>(filter));
     });
 }

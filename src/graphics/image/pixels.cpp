@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <atomic>
 
 #include "graphics/device.h"
 #include "graphics/graphics.h"
@@ -53,11 +52,6 @@ int ScanAlphaType(const host::Texture& texture) {
 }
 
 }  // namespace
-
-int Image::NewPixelsVersion() {
-    static std::atomic<int> last = 0;
-    return ++last;
-}
 
 // Drawing into the image
 
@@ -136,7 +130,6 @@ void Image::SetPixel(int x, int y, const host::Color& color) {
     SettleDecoding();
     if (!image_) return;
     FlushContexts();
-    pixelsVersion_ = NewPixelsVersion();
     image_->SetPixel(x, height_ - 1 - y, host::ToPixel(color));
     image_->Apply();
 }
@@ -149,7 +142,6 @@ void Image::SetNativePixels(int x, int y, int w, int h, std::span<const host::Pi
     OnUiThread([&] {
         FlushContexts();
         SettleDecoding();
-        pixelsVersion_ = NewPixelsVersion();
         if (image_) image_->SetPixels(x, height_ - y - h, w, h, GetBlock(pixels, 0, w, h));
     });
 }
@@ -206,9 +198,8 @@ void Image::EraseColor(int r, int g, int b, int a) { EraseColor(Graphics::GetCol
 
 int Image::SettleAlphaType() {
     if (alpha_ < 255) return alpha_ == 0 ? ALPHATYPE_ALPHATEST : ALPHATYPE_TRANSPARENT;
-    // An image that is not loaded yet is scanned when it is; one whose pixels were drawn over is scanned again.
+    // An image that is not loaded yet is scanned when it is.
     if (alphaType_ == ALPHATYPE_UNKNOWN && image_ && !image_->IsRenderTarget()) {
-        pixelsVersion_ = NewPixelsVersion();
         alphaType_ = OnUiThread([&] { return ScanAlphaType(*image_); });
     }
     return alphaType_ == ALPHATYPE_UNKNOWN ? ALPHATYPE_OPAQUE : alphaType_;

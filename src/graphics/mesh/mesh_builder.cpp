@@ -4,7 +4,6 @@
 
 #include "graphics/graphics.h"
 #include "graphics/material.h"
-#include "graphics/mesh/texel_cutter.h"
 #include "graphics/mesh_manager.h"
 
 namespace morvo {
@@ -24,7 +23,6 @@ float GetDepthScale(const MeshManager& meshes) {
 MeshBuilder::MeshBuilder(MeshManager& meshMan, Ref<Material> material)
     : material(std::move(material)),
       meshMan_(meshMan),
-      cutter_(*this->material),
       depthScale_(GetDepthScale(meshMan)),
       depthStep_(depthScale_ * STEP_PER_SCALE) {
     currentLayer_ = &layers.emplace_back(Layer{0, {MakeRef<Group>(meshMan)}});
@@ -32,8 +30,6 @@ MeshBuilder::MeshBuilder(MeshManager& meshMan, Ref<Material> material)
 }
 
 void MeshBuilder::Reset() {
-    leftOut_ = false;
-    cutter_.Restart();
     for (Layer& layer : layers) {
         layer.currentGroup = 0;
         for (const Ref<Group>& group : layer.groups) {
@@ -78,24 +74,13 @@ void MeshBuilder::AddIndicies(std::span<const int> indices) {
     for (int index : indices) group.indices.push_back(group.head + index);
 }
 
-// A quad that would change no pixel still takes its step of depth, so that those after it lie where they did.
 void MeshBuilder::AddQuad(const std::array<host::Vertex, 4>& corners, const host::Color& color) {
     ReadyAddition();
     for (host::Vertex corner : corners) {
         corner.color = color;
         AddVertex(corner);
     }
-    if (cutter_.IsWorthCutting() && !CutLastQuad(color)) return;
     AddQuadIndicies();
-}
-
-// Kept out of line, so that adding the corners stays inline where no quad is cut.
-[[gnu::noinline]] bool MeshBuilder::CutLastQuad(const host::Color& color) {
-    std::vector<host::Vertex>& vertices = currentGroup_->vertices;
-    if (cutter_.Cut(*material, std::span(vertices).last<4>(), material->UntiColor ? 1 : color.a)) return true;
-    vertices.resize(vertices.size() - 4);
-    leftOut_ = true;
-    return false;
 }
 
 void MeshBuilder::AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th, const host::Color& color) {
@@ -119,8 +104,6 @@ int MeshBuilder::GetVertexCount() const {
     }
     return count;
 }
-
-bool MeshBuilder::HasAdditions() const { return leftOut_ || GetTriangleCount() > 0; }
 
 bool MeshBuilder::HasVertexColor() const { return !material->UntiColor; }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/base.h"
-#include "graphics/mesh/texel_cutter.h"
 #include "graphics/rectangle.h"
 #include "host/graphics_device.h"
 
@@ -58,14 +57,11 @@ public:
     void AddTriangleIndicies() { AddIndicies(std::span(QUAD_INDICES).first(3)); }
     void AddQuadIndicies() { AddIndicies(QUAD_INDICES); }
 
-    // Whole additions. The corners run clockwise from the top left, and tv counts from the texture's bottom. A quad
-    // is cut down to the texels that show, and left out when none does.
+    // Whole additions. The corners run clockwise from the top left, and tv counts from the texture's bottom.
     void AddQuad(const std::array<host::Vertex, 4>& corners, const host::Color& color = {});
     void AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th, const host::Color& color = {});
 
     int GetTriangleCount() const;
-    // Since the last Reset, counting quads that were left out as they showed nothing.
-    bool HasAdditions() const;
     int GetVertexCount() const;
     bool HasVertexColor() const;
 
@@ -79,17 +75,12 @@ public:
 
 private:
     Layer& GetLayer();
-    // Cuts the quad added last to the texels that show; false, with the quad taken back, where it would change no
-    // pixel.
-    bool CutLastQuad(const host::Color& color);
 
     MeshManager& meshMan_;
-    TexelCutter cutter_;
     float depthScale_;  // applied to a vertex's own z
     float depthStep_;
     Layer* currentLayer_ = nullptr;
     Group* currentGroup_ = nullptr;
-    bool leftOut_ = false;  // a quad since the last Reset
 };
 
 }  // namespace morvo

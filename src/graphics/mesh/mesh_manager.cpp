@@ -117,7 +117,7 @@ void MeshManager::RemoveInvalidMeshes() {
 
 void MeshManager::ExpireBuilders() {
     RemoveBuilders([](MeshBuilder& builder) {
-        builder.emptyFrames = builder.HasAdditions() ? 0 : builder.emptyFrames + 1;
+        builder.emptyFrames = builder.GetTriangleCount() > 0 ? 0 : builder.emptyFrames + 1;
         return builder.emptyFrames >= MAX_EMPTY_FRAMES;
     });
 }
