@@ -120,7 +120,16 @@ TEST_F(StaffTest, HiringIntoAFullOfficeGoesAheadOnceSomebodyIsDismissed) {
     hiring->list1_ = {people[0]->id_};
     const std::int64_t money = Game().GetMoney();
 
-    PressUntilClosed(Open(hiring));
+    // The dismissal's question opens on no, so the player moves to yes.
+    Open(hiring);
+    for (int presses = 0; presses < 200 && IsOpen(hiring); presses++) {
+        const Ref<SubForm> question = Top<SubForm>();
+        if (question && question->type_ == SubForm::TYPE_DIALOG && question->select_ != ANSWER_YES) {
+            Press(host::key::LEFT);
+        }
+        Select();
+    }
+    ASSERT_FALSE(IsOpen(hiring));
     EXPECT_EQ(people[0]->state_, Character::STATE_EMPLOY);
     EXPECT_EQ(leaver.state_, Character::STATE_FINDED);
     EXPECT_EQ(Game().GetMoney(), money - people[0]->contract_);

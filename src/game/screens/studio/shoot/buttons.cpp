@@ -17,6 +17,8 @@ constexpr int MIN_COLUMNS = 3;
 constexpr int MAX_COLUMNS = 4;
 constexpr int MAX_ROWS = 4;
 constexpr int TALENT_LABEL_HEIGHT = 16;
+// The second of the question's buttons. Removing the art gives up what was paid for it, so the question opens on it.
+constexpr int ANSWER_NO = 1;
 
 const Ref<Seb>& EffectSprite(int type) {
     return GameSeb(type == SButton::EFF_NUM_UP ? RESGAME_EFFECT_UP : RESGAME_EFFECT_DOWN);
@@ -251,7 +253,8 @@ void BringBackMainButtons(GameForm& form, int firstDelay) {
 
 bool AskToResetArt(GameForm& form) {
     if (Programme().GetSetdata()->extendScmd_.IsEmpty()) return true;
-    form.dialog_ = SubForm::MakeDialog(MyFormBase::LT(u"美術を全て撤去しますか？"), SubForm::BUTTONSTR_HAI_IIE);
+    form.dialog_ =
+        SubForm::MakeDialog(MyFormBase::LT(u"美術を全て撤去しますか？"), SubForm::BUTTONSTR_HAI_IIE, ANSWER_NO);
     form.dialog_->dialogId_ = GameForm::DLGID_RSET_CONFIRM;
     return form.Push(form.dialog_);
 }

@@ -59,7 +59,8 @@ void EnterMode(SubForm& form, int mode);
 SubForm& Open(SubForm& form, int type);
 // The same, keeping it in dialog_ for its answer.
 SubForm& OpenChild(SubForm& form, int type);
-// Asks a yes-or-no question, with the cursor on ANSWER_*. It is kept in dialog_.
+// Asks a yes-or-no question, with the cursor on ANSWER_*. It is kept in dialog_. A question opens on yes only where
+// yes gives up nothing that cannot be had again: money, a person, a show, knowledge or progress.
 inline constexpr int ANSWER_NONE = -1;
 inline constexpr int ANSWER_YES = 0;
 inline constexpr int ANSWER_NO = 1;

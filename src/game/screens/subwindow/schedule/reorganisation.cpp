@@ -28,7 +28,7 @@ void ChooseRemake(SubForm& form) {
 
 void Choose(SubForm& form) {
     if (form.select_ == REMAKE) return ChooseRemake(form);
-    if (form.select_ == CANCEL) return Ask(form, u"レギュラー番組を打ち切りますか？", CANCEL_QUESTION, ANSWER_YES);
+    if (form.select_ == CANCEL) return Ask(form, u"レギュラー番組を打ち切りますか？", CANCEL_QUESTION);
     OpenChild(form, SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER).value1_ =
         Game().bangumiList_[form.value1_]->GetRegularZikantai();
 }

@@ -84,7 +84,7 @@ void UpdateHiring(SubForm& form) {
     } else if (ChooseOnStaffPages(form)) {
         OfferContract(form);
     } else if (SoftKeyPressed(SOFT_KANRYOU)) {
-        Ask(form, u"雇用を終了します", QUESTION_STOP_HIRING, ANSWER_YES);
+        Ask(form, u"雇用を終了します", QUESTION_STOP_HIRING);
     } else if (SoftKeyPressed(SOFT_ZISYA)) {
         Open(form, SubForm::TYPE_CHARAINFO).arg1_ = FROM_HIRING;
     }
@@ -136,7 +136,7 @@ void UpdateDismissal(SubForm& form) {
     if (Game().bangumi_ && form.list1_.Size() <= 1) {
         form.Push(u"番組制作中はスタッフが\n一人必要です");
     } else {
-        Ask(form, NameText(u"<0>さんを解雇します", GetShownPerson(form).name_), -1, ANSWER_YES);
+        Ask(form, NameText(u"<0>さんを解雇します", GetShownPerson(form).name_));
     }
 }
 
