@@ -79,7 +79,7 @@ void LineupManager::RefreshList(const JarInflater& archive) {
     if (stamp.IsEmpty()) stamp = archive.GetData(STAMP_FILE).value_or(Bytes());
     Array<Bytes> reply;
     try {
-        reply = MorvoBase::GetInstance().ConnectLineupList(StringEx::Trim(JString::New(stamp)));
+        reply = MorvoBase::GetInstance().ConnectLineupList(JString::New(stamp));
     } catch (const std::exception& e) {
         Log::Info(e);
     }

@@ -46,6 +46,17 @@ TEST_F(LineupTest, AShowCountStopsAtItsLimit) {
     EXPECT_EQ(Lineup().Write(), counts);
 }
 
+// The stamp is the server's own, so it goes back exactly as it came, blanks and all. (Decoding the request trims the
+// ends of its parameters, so the stamp's blank stands at its start.)
+TEST_F(LineupTest, TheListIsAskedForWithTheStampAsTheServerSentIt) {
+    const std::string stamp = "  2024-11-01\n09:00";
+    LineupManager::PutPreferences(u"update.txt", Bytes(stamp.begin(), stamp.end()));
+    RunOnWorker([] { Lineup().Start(); });
+    const std::vector<httplib::Request> requests = RequestsFor("lineup.php");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(ToUtf8(MorvoBase::DecodeUrl(FromUtf8(requests[0].target))), testing::HasSubstr("&time=" + stamp));
+}
+
 TEST_F(LineupTest, WithTheServerDownThePackagedDebutIsShownAndLeadsToItsStorePage) {
     host_.GetSettings().Set("sites.android_store", u"https://store.test/?id=");
     RunOnWorker([] { Lineup().Start(); });

@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "core/config.h"
 #include "game/sim/maps/map.h"
 #include "game/state/small_game.h"
 #include "game/state/text_history.h"
@@ -149,6 +152,31 @@ TEST_F(Saves, OlderSavesLoadAndDamagedOnesAreRefused) {
     EXPECT_ANY_THROW(game_.LoadGame(0));
     EXPECT_ANY_THROW(game_.LoadGame(1));
     EXPECT_ANY_THROW(game_.LoadGame(-1));
+}
+
+// The load's log counts the tables by their place in the list of tables, also one that was saved empty.
+TEST_F(Saves, TheLoadLogCountsEachTableByItsPlaceInTheList) {
+    game_.SaveGame();
+    original_ = Stored();
+    Tamper([](Property& save) { save.bins[SAVEB_GENRU].Clear(); });
+    const bool printed = Config::PRINT;
+    const ScopeExit restore([&] { Config::PRINT = printed; });
+    Config::PRINT = true;
+    testing::internal::CaptureStderr();
+    game_.LoadGame(0);
+    std::istringstream log(testing::internal::GetCapturedStderr());
+
+    const std::string heading = ToUtf8(u"#### データリストのデシリアライズ ");
+    std::vector<std::string> counted;
+    for (std::string line; std::getline(log, line);) {
+        if (line.starts_with(heading)) counted.push_back(line.substr(heading.size()));
+    }
+    std::vector<std::string> places;
+    const Array<AppData::DataSection> tables = game_.GetDataList();
+    for (int place = 0; place < tables.Size(); place++) {
+        if (tables[place].section != -1) places.push_back(std::to_string(place));
+    }
+    EXPECT_EQ(counted, places);
 }
 
 TEST_F(Saves, MoneyAndPointsCarryOverEvenWithoutAFinishedGame) {

@@ -62,7 +62,8 @@ Section Effects(int index, EffectList& list) {
 
 // ---- A master table: its length, then the records back to back. Those added since keep their new-game state. ----
 
-Section Table(int index, const RecordTableBase& table) {
+// `position` is the table's place in AppData::GetDataList, by which the log names it.
+Section Table(int index, int position, const RecordTableBase& table) {
     return {index,
             [&](OutputStream& os) {
                 if (table.Size() == 0) return;
@@ -71,8 +72,9 @@ Section Table(int index, const RecordTableBase& table) {
                     if (table[id]) table[id]->Serialize(os);
                 }
             },
-            [&table, index](InputStream& in) {
-                Log::Info(Concat(u"#### データリストのデシリアライズ ", index));
+            [&table, position](InputStream& in) {
+                Log::Info(Concat(u"#### データリストのデシリアライズ ", position));
+                if (in.Available() == 0) return;
                 const int count = StreamUtil::ReadShort(in);
                 for (int id = 0; id < count; id++) {
                     if (table[id]) table[id]->Deserialize(in);
@@ -216,8 +218,10 @@ Array<Section> ListSections(AppData& game) {
         ObjectList(SAVEB_DELAY_EVENTS_STUDIO, game.delayEventsStudio_),
         section(SAVEB_RECORD, WriteReports, ReadReports),
     };
-    for (const AppData::DataSection& data : game.GetDataList()) {
-        if (data.section != -1) sections.Add(Optional(Table(data.section, *data.table)));
+    const Array<AppData::DataSection> tables = game.GetDataList();
+    for (int position = 0; position < tables.Size(); position++) {
+        const AppData::DataSection& data = tables[position];
+        if (data.section != -1) sections.Add(Table(data.section, position, *data.table));
     }
     sections.AddAll(Array<Section>{
         MapSection(SAVEB_MAP, game.map_),

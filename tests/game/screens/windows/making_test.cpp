@@ -164,6 +164,38 @@ TEST_F(MakingTest, ACastFillsTheSetWithoutRepeatsAndStartsWithTheHost) {
     EXPECT_EQ(RecruitCast(*programme, nullptr), programme->chara_);
 }
 
+// The secretary says that the asked agency ran short only when a talent of another agency walks up.
+TEST_F(MakingTest, OnlyATalentOfAnotherAgencyTellsThatTheAskedOneRanShort) {
+    const Ref<Bangumi> programme = Commission();
+    const Ptr<ZimusyoData> asked = Game().zimusyoData_[0];
+    Character& talent = *Character::GetTalentList(true)[1];
+    struct AgencyCase {
+        int agency;
+        bool told;
+    };
+    constexpr int NO_AGENCY = -1;
+    const FixedArray<AgencyCase, 3> joins{{
+        {asked->id_, false},
+        {Game().zimusyoData_[1]->id_, true},
+        {NO_AGENCY, false},
+    }};
+    for (const AgencyCase& join : joins) {
+        Game().eventNum_[EventData::ID_HAZIMETE_ZIMUSYO_SYUTUENSYA_TARINAI] = 0;
+        talent.zimusyo_ = join.agency;
+        const auto reveal = MakeRef<SubForm>(SubForm::TYPE_TALENT_BOSYUU2);
+        reveal->list1_ = {programme->chara_[0], talent.id_};
+        reveal->bangumi_ = programme;
+        reveal->zimusyo_ = asked;
+        Open(reveal);
+        Select();
+        ASSERT_EQ(reveal->value1_, 1);
+        EXPECT_EQ(Game().CheckAlreadyEvent(EventData::ID_HAZIMETE_ZIMUSYO_SYUTUENSYA_TARINAI), join.told)
+            << join.agency;
+        Game().RemoveAllSubForms();
+        RunFrames(2);
+    }
+}
+
 TEST_F(MakingTest, APressAsTheSponsorsLeaveDoesNotCallThemBack) {
     const Ref<Bangumi> programme = Commission();
     programme->RecordBuildInfo();

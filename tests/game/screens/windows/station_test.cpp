@@ -1,5 +1,7 @@
 // The windows about the timetable, the company and the talents.
 
+#include "game/screens/subwindow/kits/regulars.h"
+#include "game/screens/subwindow/schedule/timetable.h"
 #include "game/screens/windows/window_test.h"
 #include "game/sim/support.h"
 
@@ -106,6 +108,47 @@ TEST_F(StationWindows, BuyingTheLastItemOnSaleLeavesAnEmptyListThatOnlyBackLeave
         RunFrames(5);
         EXPECT_FALSE(IsOpen(window)) << type;
         Game().RemoveAllSubForms();
+        RunFrames(2);
+    }
+}
+
+// The keys of the frame in which the table hears that a regular has ended still count: the arrow moves the cursor
+// onto the other regular, and select opens the list for the emptied slot.
+TEST_F(StationWindows, TheFrameInWhichARegularEndsStillTakesTheKeys) {
+    struct KeyCase {
+        int key;
+        int cursor;
+        int opened;
+    };
+    const FixedArray<KeyCase, 2> presses{{
+        {host::key::DOWN, 1, -1},
+        {host::key::RETURN, 0, SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER},
+    }};
+    for (const KeyCase& press : presses) {
+        for (int slot = 0; slot < 2; slot++) {
+            const Ref<Bangumi> regular = MakeRef<Bangumi>()->Init();
+            regular->StartDevelop(0, 0, 0, 0, -1, {Character::GetTalentList(true).FirstElement()->id_}, -1);
+            Game().bangumiList_.Add(regular);
+            Game().bangumiHyou_[slot] = regular;
+        }
+        const Ref<Bangumi> ended = Game().bangumiHyou_[0];
+        const Ref<SubForm> table = Open(SubForm::TYPE_BANGUMI_HYOU);
+        ASSERT_EQ(Top<SubForm>(), table);
+
+        const auto information = MakeRef<SubForm>(SubForm::TYPE_BANGUMI_HYOU_BANGUMI_INFO);
+        information->list1_ = windows::ListRegulars();
+        information->page_ = 0;
+        information->result_ = windows::ANSWER_END_REGULAR;
+        table->dialog_ = information;
+        Post(desktop::KeyEvent{press.key, true});
+        RunFrames(1);
+        Post(desktop::KeyEvent{press.key, false});
+
+        EXPECT_FALSE(ended->IsRegular()) << press.key;
+        EXPECT_EQ(table->select_, press.cursor) << press.key;
+        EXPECT_EQ(table->dialog_ ? table->dialog_->type_ : -1, press.opened) << press.key;
+        Game().RemoveAllSubForms();
+        Game().bangumiHyou_ = Array<Ref<Bangumi>>(Game().bangumiHyou_.Size());
         RunFrames(2);
     }
 }

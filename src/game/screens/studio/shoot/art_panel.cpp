@@ -104,7 +104,7 @@ private:
         const int tabsLeft = tabsRight - GameForm::SBTN_BUILDCATEGOLY_END * tabWidth;
         {
             AlphaScope translucent(g_, CHROME_ALPHA);
-            GUtil::DrawGradationH(g_, left, top, tabsLeft - left, HEADER_HEIGHT, COLOR_HEADER, COLOR_NIGHT);
+            GUtil::DrawGradationH(g_, left, top, tabsLeft - left, HEADER_HEIGHT, COLOR_NIGHT, COLOR_HEADER);
             g_.FillRect(tabsLeft, top, tabsRight - tabsLeft + 4, HEADER_HEIGHT, COLOR_NIGHT);
         }
         for (int category = 0; category < GameForm::SBTN_BUILDCATEGOLY_END; category++) {
@@ -220,7 +220,8 @@ private:
         const SetData& set = *Programme().GetSetdata();
         FontScope font(g_, SMALL_FONT);
         if (!model.CheckFindSetBonus(set)) {
-            DrawOutlined(g_, u"相性:?", right, top, GUtil::COLOR_WHITE, GUtil::COLOR_GRAY, RIGHT_TOP);
+            g_.SetColor(GUtil::COLOR_WHITE);
+            g_.DrawStringShadow(u"相性:?", right, top, GUtil::COLOR_BLACK, RIGHT_TOP);
         } else if (set.GetAisyou(&model) == SetData::AISYOU_YOI) {
             DrawOutlined(g_, u"相性:○", right, top, GUtil::COLOR_BLUE, GUtil::COLOR_WHITE, RIGHT_TOP);
         } else {

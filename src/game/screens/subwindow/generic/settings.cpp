@@ -120,7 +120,6 @@ void DrawOptions(Graphics& g, SubForm& form, const Edges& box, int row, int y) {
                  MyFormBase::Tv(setting.kind, GetValueOf(form, row, option)),
                  TouchOption::Create()->ExtendValues(GameView::VALUE_SELECT | row));
     }
-    if (row != form.select_) return;
     const int bounce = form.loopCounter_ % 20 / 5;
     ComSprite(RESCOM_BARW)->Draw(g, box.left + 68 - bounce, y + 4, ARROW_FRAME_LEFT);
     ComSprite(RESCOM_BARW)->Draw(g, box.right - 15 + bounce, y + 4, ARROW_FRAME_RIGHT);

@@ -29,6 +29,11 @@ struct Reveal {
     const ThemeData& Theme() const { return *form.bangumi_->GetTheme(); }
     int Fit() const { return Talent().GetJob()->GetTokui(Genru(), Theme()); }
     bool IsFromAskedAgency() const { return form.zimusyo_ && Talent().GetZimusyo() == form.zimusyo_; }
+    // Borrowed from another agency, as the asked one ran short. A talent of no agency was not borrowed.
+    bool IsFromOtherAgency() const {
+        const Ptr<ZimusyoData> agency = Talent().GetZimusyo();
+        return form.zimusyo_ && agency && agency != form.zimusyo_;
+    }
 };
 
 void Init(SubForm& form) { Reveal{form}.Time() = ARRIVED; }
@@ -41,7 +46,7 @@ void CallNext(Reveal reveal) {
     }
     reveal.Turn()++;
     reveal.Time() = 0;
-    if (form.zimusyo_ && !reveal.IsFromAskedAgency()) {
+    if (reveal.IsFromOtherAgency()) {
         RunOnce(EventData::ID_HAZIMETE_ZIMUSYO_SYUTUENSYA_TARINAI, form.zimusyo_->name_);
     }
 }

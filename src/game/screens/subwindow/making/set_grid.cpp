@@ -14,6 +14,9 @@ constexpr int COLUMNS = 2;
 constexpr int PLACES = 4;
 constexpr int PANEL_WIDTH = 106;
 constexpr int PANEL_HEIGHT = 72;
+// A set's title and picture stand this far inside the panel's frame.
+constexpr int PANEL_FRAME = 4;
+constexpr int PANEL_MARGIN = 2;
 
 bool IsChoosing(const SubForm& form) { return form.type_ == SubForm::TYPE_SET_SELECT; }
 
@@ -97,7 +100,7 @@ void DrawArtBonuses(Graphics& g, const Rect& picture, const SetData& set) {
 }
 
 void DrawSet(Graphics& g, const SubForm& form, const Rect& panel, const SetData& set, bool selected) {
-    const Rect inside = GUtil::ContractRect(panel, 3);
+    const Rect inside = GUtil::ContractRect(GUtil::ContractRect(panel, PANEL_FRAME), PANEL_MARGIN);
     const Rect title{inside.X, inside.Y, inside.Width, 16};
     const Rect picture{inside.X, title.GetBottom(), inside.Width, inside.Height - title.Height};
     {

@@ -51,15 +51,25 @@ void Place(SubForm& form, const Ref<Bangumi>& programme, int slot) {
     Review(form, replaced);
 }
 
-void CarryOut(SubForm& form, const SubForm& child) {
+// True if the frame ends with the window that this opened. After an ending the table still takes this frame's keys.
+bool CarryOut(SubForm& form, const SubForm& child) {
     const auto& history = Game().bangumiList_;
     const int answer = child.result_;
-    if (child.type_ == SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER) return Place(form, history[answer], form.select_);
-
+    if (child.type_ == SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER) {
+        Place(form, history[answer], form.select_);
+        return true;
+    }
     const Ref<Bangumi> shown = history[GetShownIndex(child)];
-    if (answer == ANSWER_END_REGULAR) return EndRegular(form, shown);
-    if (answer == GetShownIndex(child)) return Remake(form, shown);
-    Place(form, history[answer], shown->GetRegularZikantai());
+    if (answer == ANSWER_END_REGULAR) {
+        EndRegular(form, shown);
+        return false;
+    }
+    if (answer == GetShownIndex(child)) {
+        Remake(form, shown);
+    } else {
+        Place(form, history[answer], shown->GetRegularZikantai());
+    }
+    return true;
 }
 
 void OpenSlot(SubForm& form) {
@@ -77,8 +87,8 @@ void OpenSlot(SubForm& form) {
 void InitTimetable(SubForm&) { RunOnce(EventData::ID_BANGUMIHYOU_DOUNYUU2); }
 
 void UpdateTimetable(SubForm& form) {
-    if (const Ref<SubForm> child = TakeChild(form); child && child->result_ != ANSWER_NONE) {
-        return CarryOut(form, *child);
+    if (const Ref<SubForm> child = TakeChild(form); child && child->result_ != ANSWER_NONE && CarryOut(form, *child)) {
+        return;
     }
     StepVertically(form.select_, CountSlots());
     if (SelectPressed()) return OpenSlot(form);
