@@ -116,9 +116,54 @@ void Expo(Playtest& test) {
     JumpToMonth(7);
 }
 
-// ---- The middle of a game, with something in every list ----
+// ---- Games kept for a later scene ----
 
-constexpr int REWIND_SLOT = 1;
+// They are kept in the slot that the player's own games leave free: the office as a new game first reached it in
+// the slot's auto-saved record, the scene "midgame" in its saved one.
+constexpr int SPARE_SLOT = 1;
+enum class Kept { FirstOffice, Midgame };
+
+bool IsAutoSaved(Kept game) { return game == Kept::FirstOffice; }
+
+// Whether a scene has been set up in this run, and so has changed the first office.
+bool officeChanged = false;
+
+void KeepGame(Kept game) {
+    const ScopedValue spareSlot(AppData::currentSaveSlot_, SPARE_SLOT);
+    Game().SaveGame(IsAutoSaved(game));
+}
+
+// Through the title, as a player would load a game.
+void LoadKeptGame(Playtest& test, Kept game) {
+    // A window that closes may resume a script, which opens the next one.
+    test.RunUntil("the last window to close", [] {
+        Game().RemoveAllSubForms();
+        return !GetTopWindow() && !FormManager::GetInstance().CheckInitOrFinish();
+    });
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
+    test.RunUntil("the title screen", [] { return IsSettledOn("title"); });
+    {
+        const ScopedValue keepSlot(AppData::currentSaveSlot_, SPARE_SLOT);
+        Game().LoadGame(SPARE_SLOT, IsAutoSaved(game));
+    }
+    Game().frmGame_ = MakeRef<GameForm>();
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmGame_);
+    test.RunUntil("the game", IsGameRunning);
+    test.RunFrames(2);
+}
+
+// Every scene begins in the office of a new game. One that follows another goes back there first, since the scenes
+// do what the game never does: move into a smaller office, or drop a shoot half-way.
+void ReachFirstOffice(Playtest& test) {
+    if (officeChanged) return LoadKeptGame(test, Kept::FirstOffice);
+    Player player(test);
+    if (!IsGameRunning()) player.StartNewGame();
+    player.PlayUntil("the office", [] { return IsSettledOn("studio") && !Game().map_->allHumans_.IsEmpty(); });
+    KeepGame(Kept::FirstOffice);
+    officeChanged = true;
+}
+
+// ---- The middle of a game, with something in every list ----
 
 void StockUp() {
     AppData& game = Game();
@@ -159,8 +204,7 @@ void Midgame(Playtest& test) {
     StockUp();
     MakeHistory(test);
     Game().RemoveAllSubForms();
-    const ScopedValue spareSlot(AppData::currentSaveSlot_, REWIND_SLOT);
-    Game().SaveGame();
+    KeepGame(Kept::Midgame);
 }
 
 // ---- The studio's moments on screen ----
@@ -256,29 +300,11 @@ std::string ListScenes() {
     return names;
 }
 
-void RewindScene(Playtest& test) {
-    // A window that closes may resume a script, which opens the next one.
-    test.RunUntil("the last window to close", [] {
-        Game().RemoveAllSubForms();
-        return !GetTopWindow() && !FormManager::GetInstance().CheckInitOrFinish();
-    });
-    FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
-    test.RunUntil("the title screen", [] { return IsSettledOn("title"); });
-    {
-        const ScopedValue keepSlot(AppData::currentSaveSlot_, REWIND_SLOT);
-        Game().LoadGame(REWIND_SLOT);
-    }
-    Game().frmGame_ = MakeRef<GameForm>();
-    FormManager::GetInstance().ChangeCurrentForm(Game().frmGame_);
-    test.RunUntil("the game", IsGameRunning);
-    test.RunFrames(2);
-}
+void RewindScene(Playtest& test) { LoadKeptGame(test, Kept::Midgame); }
 
 void SetUpScene(Playtest& test, const std::string& name) {
     if (!SCENES.contains(name)) throw Failure("the scenes are " + ListScenes());
-    Player player(test);
-    if (!IsGameRunning()) player.StartNewGame();
-    player.PlayUntil("the office", [] { return IsSettledOn("studio") && !Game().map_->allHumans_.IsEmpty(); });
+    ReachFirstOffice(test);
     Prosper();
     SCENES.at(name)(test);
     test.RunFrames(2);

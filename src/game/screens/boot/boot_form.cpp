@@ -183,7 +183,9 @@ void BootForm::Init2() {
     RebuildSummaries();
     canvas_->SetKeyRepeatInterval(10);
     canvas_->SetKeyDoubleInterval(4);
+    // The soft keys are labelled with the Japanese words, which the pad translates only as it draws them.
     canvas_->RegistBackSoftLabel(LT(u"完了"));
+    canvas_->RegistBackSoftLabel(u"完了");
     Graphics::SetAutoTextLayout(true);
     Graphics::SetOutlineWidth(0.5f);
 

@@ -40,6 +40,9 @@ constexpr int REVIEW_PROMPT_RANK = 5;
 constexpr int SLOW_DEVICE_FPS = 10;  // at this rate or less a frame takes two ticks
 constexpr int AWARD_LOAD_KIND = 3;
 
+// A window or another screen is open over the studio.
+bool IsCovered(const GameForm& form) { return FormManager::GetInstance().GetTopForm().get() != &form; }
+
 void ClearEffects(AppData& game) {
     game.effect_.Clear();
     game.effectOnScr_.Clear();
@@ -230,8 +233,10 @@ bool GameForm::Update() {
     return true;
 }
 
+// Asking whether to quit is the studio's own way back. Over a window or another screen the key stops here: a window
+// with no way back does nothing with it.
 bool GameForm::ProcessBackKey() {
-    if (!pad_ || pad_->mode_ != GamePad::MODE_FULL || !Game().sysSave_) return false;
+    if (!pad_ || pad_->mode_ != GamePad::MODE_FULL || !Game().sysSave_) return IsCovered(*this);
     pad_->mode_ = GamePad::MODE_PLAIN;
     SystemInt(SYSSAVEI_PADMODE) = GamePad::MODE_PLAIN;
     return true;

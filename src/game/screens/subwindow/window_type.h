@@ -47,7 +47,8 @@ struct WindowType {
     SoftKeys softKeys{};
     // For labels that depend on the window's state, in place of softKeys.
     SoftKeys (*liveSoftKeys)(const SubForm&) = nullptr;
-    // What the device's back key does. Without it, the key presses a soft key that is labelled to go back.
+    // What the device's back key does. Without it, the key presses a soft key that is labelled to go back, and with no
+    // such label it does nothing.
     void (*backKey)(SubForm&) = nullptr;
     // Sees each touch before the game view does, and returns false to keep it.
     bool (*touch)(SubForm&, const TouchEvent&) = nullptr;

@@ -82,6 +82,11 @@ void Update(SubForm& form) {
 
 SoftKeys GetSoftKeys(const SubForm& form) { return {form.page_ == PAGE_CHOICE ? SOFT_KIRIKAE : SOFT_NONE}; }
 
+// Who is to find the cast is a choice with no way back, and the cast that they found has only to be accepted.
+void BackAcceptsTheCast(SubForm& form) {
+    if (form.page_ == PAGE_CAST) BackSelects(form);
+}
+
 // ---- The choice ----
 
 void DrawPairing(Graphics& g, const Window& window, const Bangumi& programme) {
@@ -228,7 +233,7 @@ WindowType CastingWindow() {
             .update = Update,
             .draw = Draw,
             .liveSoftKeys = GetSoftKeys,
-            .backKey = BackSelects};
+            .backKey = BackAcceptsTheCast};
 }
 
 }  // namespace quendrast::windows

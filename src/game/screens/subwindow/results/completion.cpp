@@ -98,7 +98,9 @@ void Draw(SubForm& form, Graphics& g) {
 }  // namespace
 
 WindowType CompletionWindow() {
-    return {.type = SubForm::TYPE_BANGUMI_KANSEI, .init = Init, .update = Update, .draw = Draw, .backKey = BackSelects};
+    // Both buttons lead on, to the title's entry or on air, and the finished programme cannot go back to the studio:
+    // the back key is left without a use.
+    return {.type = SubForm::TYPE_BANGUMI_KANSEI, .init = Init, .update = Update, .draw = Draw};
 }
 
 }  // namespace quendrast::windows

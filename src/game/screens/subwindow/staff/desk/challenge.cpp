@@ -175,6 +175,13 @@ void Update(SubForm& form) {
 
 SoftKeys GetSoftKeys(const SubForm& form) { return {SOFT_NONE, form.mode_ == STEP_STAKE ? SOFT_MODORU : SOFT_NONE}; }
 
+// The offer is a question: the key moves to its no, as on every question. The spinning reels stop where the player
+// stops them, which the key does not do for them; every later step only shows what came out.
+void OnBackKey(SubForm& form) {
+    if (form.mode_ == STEP_OFFER) form.select_ = ANSWER_NO;
+    if (form.mode_ > STEP_SPINNING) BackSelects(form);
+}
+
 // ---- The offer and the stake ----
 
 void DrawChallenger(Graphics& g, Challenge challenge, const Edges& box) {
@@ -355,7 +362,7 @@ WindowType ChallengeWindow() {
             .update = Update,
             .draw = Draw,
             .liveSoftKeys = GetSoftKeys,
-            .backKey = BackSelects};
+            .backKey = OnBackKey};
 }
 
 }  // namespace quendrast::windows
