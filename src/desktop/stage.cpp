@@ -1,5 +1,8 @@
 #include "desktop/stage.h"
 
+#include "core/base/scope_exit.h"
+#include "host/input.h"
+
 namespace morvo::desktop {
 namespace {
 
@@ -27,6 +30,10 @@ void Stage::Handle(InputEvent event) {
     overlay_.GetPanel() ? overlay_.Post(std::move(event)) : input_.Post(std::move(event));
 }
 
+void Stage::PressBack() {
+    for (bool down : {true, false}) Post(KeyEvent{host::key::ESCAPE, down});
+}
+
 void Stage::PollWindow() {
     for (Event& event : window_->PollEvents()) Post(std::move(event));
 }
@@ -47,8 +54,11 @@ void Stage::OpenPanel(std::shared_ptr<Panel> panel) {
     overlay_.Open(std::move(panel));
 }
 
+// Pressed once more while a blocking panel waits for its answer (the question whether to quit, above all), the close
+// button means it: the panel is cancelled and the game ends.
 void Stage::RunPanel(std::shared_ptr<Panel> panel) {
     OpenPanel(panel);
+    const ScopedValue waiting(inPanel_, true);
     while (!panel->IsClosed()) {
         PollWindow();
         Present(PANEL_FRAME_MILLIS / 1000.0f);

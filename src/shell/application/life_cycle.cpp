@@ -284,6 +284,9 @@ void IApplication::Gameover() {
     GetFormManager()->Push(MakeRef<GameoverForm>());
 }
 
+// Once the application is ending, nothing is left to ask about.
+bool IApplication::HostAsksBeforeClose() { return !termination_ && HasPlayAtStake(); }
+
 // Each step runs whatever became of the one before, since the threads must be gone before the host is.
 void IApplication::HostQuit() {
     Attempt([] { GoToBackground(AppEventType::Exit); });
