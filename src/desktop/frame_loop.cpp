@@ -97,12 +97,12 @@ void FrameLoop::Finish() {
     Survive([&] { host_.GetPreferences().Save(); });
 }
 
-// Where play is at stake the close button is the back key, which asks wherever the game asks on it; elsewhere, and
-// where the application cannot say, it ends the game at once.
+// Where play is at stake the application asks before the close button ends it; elsewhere, and where the application
+// fails to say, the game ends at once.
 void FrameLoop::PassOnCloseRequest() {
     bool asks = false;
     Survive([&] { asks = application_ && application_->HostAsksBeforeClose(); });
-    asks ? host_.GetStage().PressBack() : Quit();
+    if (!asks) Quit();
 }
 
 void FrameLoop::PassOnWindowChanges() {

@@ -1,7 +1,6 @@
 #include "desktop/stage.h"
 
 #include "core/base/scope_exit.h"
-#include "host/input.h"
 
 namespace morvo::desktop {
 namespace {
@@ -28,10 +27,6 @@ void Stage::Post(Event event) {
 
 void Stage::Handle(InputEvent event) {
     overlay_.GetPanel() ? overlay_.Post(std::move(event)) : input_.Post(std::move(event));
-}
-
-void Stage::PressBack() {
-    for (bool down : {true, false}) Post(KeyEvent{host::key::ESCAPE, down});
 }
 
 void Stage::PollWindow() {

@@ -37,9 +37,6 @@ public:
     // Whether the close button has been pressed since the last call, outside a blocking panel.
     bool TakeCloseRequest() { return std::exchange(closeRequested_, false); }
 
-    // The device's back button, which a desktop has as Escape.
-    void PressBack();
-
     // Input goes to the open panel if there is one, and else to the application.
     void Post(Event event);
     void PollWindow();

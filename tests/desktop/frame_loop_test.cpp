@@ -31,13 +31,15 @@ public:
     void HostQuit() override { entries.push_back("quit"); }
     void HostLateUpdate() override { entries.push_back("late"); }
     void HostRender() override { entries.push_back("layer"); }
-    bool HostAsksBeforeClose() override { return hasPlayAtStake; }
+    bool HostAsksBeforeClose() override {
+        if (hasPlayAtStake) entries.push_back("ask");
+        return hasPlayAtStake;
+    }
 
     void HostUpdate() override {
         entries.push_back("update");
         if (host::Get().GetInput().DidKeyGoDown('a')) entries.push_back("+a");
         if (host::Get().GetInput().DidKeyGoUp('a')) entries.push_back("-a");
-        if (host::Get().GetInput().DidKeyGoDown(host::key::ESCAPE)) entries.push_back("back");
         onUpdate();
     }
 
@@ -123,13 +125,11 @@ TEST_F(FrameLoopTest, WindowChangesReachTheApplicationBetweenFrames) {
     EXPECT_FALSE(RunFrames());
 }
 
-// Where play is at stake the close button is the back key, on which the game may ask; a signal ends it at once.
-TEST_F(FrameLoopTest, TheCloseButtonGoesBackWherePlayIsAtStake) {
+// Where play is at stake the application asks before the close button ends the game; a signal ends it at once.
+TEST_F(FrameLoopTest, TheCloseButtonAsksWherePlayIsAtStake) {
     diary_->hasPlayAtStake = true;
     Post(desktop::CloseEvent{});
-    EXPECT_EQ(Frames(2), "update back late repaint update late repaint");
-    Post(desktop::CloseEvent{});
-    EXPECT_EQ(Frames(1), "update back late repaint");
+    EXPECT_EQ(Frames(2), "ask update late repaint update late repaint");
 
     Post(desktop::EndEvent{});
     EXPECT_EQ(Frames(1), "quit");

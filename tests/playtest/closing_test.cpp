@@ -1,5 +1,6 @@
-// The window's close button ends the game at once only where no play is at stake. In the studio it is the back key,
-// which asks before the month is lost.
+// The window's close button ends the game at once only where no play is at stake. In the studio it asks first, as
+// Escape does, before the month is lost.
+#include "game/screens/subwindow/sub_form.h"
 #include "game/ui/form_manager.h"
 #include "host/input.h"
 #include "playtest/played_game_test.h"
@@ -34,6 +35,16 @@ TEST_F(ClosingTest, DuringAShootItAsksAndAHastyReturnPlaysOn) {
     EXPECT_THAT(asked_, ElementsAre("Quit the game?"));
     EXPECT_TRUE(RunFrames(20));
     EXPECT_TRUE(AppData::IsTopForm(Screen()));
+}
+
+// Many windows take the back key for their select key; the close button confirms none of them.
+TEST_F(ClosingTest, OverAWindowItAsksAndLeavesTheWindowAsItWas) {
+    Play("new-game\nwait 40");
+    const Ref<FormBase> window = FormManager::GetInstance().GetTopForm();
+    ASSERT_TRUE(RefCast<SubForm>(window));
+    Close(Press(host::key::RETURN));
+    EXPECT_THAT(asked_, ElementsAre("Quit the game?"));
+    EXPECT_EQ(FormManager::GetInstance().GetTopForm(), window);
 }
 
 TEST_F(ClosingTest, ASecondCloseWhileItAsksEndsTheGame) {
