@@ -44,8 +44,7 @@ void Hold(Playtest& test, Arguments& arguments) {
 void Close(Playtest& test, Arguments& /*arguments*/) {
     constexpr int FRAMES_TO_ANSWER = 3;
     test.GetHost().GetStage().Post(desktop::CloseEvent{});
-    for (int frame = 0; frame < FRAMES_TO_ANSWER && test.TryFrame(); ++frame) {
-    }
+    for (int frame = 0; frame < FRAMES_TO_ANSWER && test.TryFrame();) ++frame;
 }
 
 void Resize(Playtest& test, Arguments& arguments) {

@@ -114,7 +114,7 @@ void Main::OnCreate() {
 void Main::OnSuspend() { GameAnalyticsTracker::DispatchPageView(); }
 
 // A game is in play while the studio is on the stack, under whatever windows are open over it. The boot, the title
-// and its screens have nothing to lose: a game there is either saved or not yet begun.
+// and the title's screens have nothing to lose, as no game is being played there.
 bool Main::HasPlayAtStake() {
     const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
     return studio && FormManager::GetInstance().GetFormIndex(studio.get()) >= 0;
