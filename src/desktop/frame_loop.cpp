@@ -68,6 +68,7 @@ bool FrameLoop::Step() {
     if (finished_) return false;
     Stage& stage = host_.GetStage();
     stage.PollWindow();
+    if (stage.TakeCloseRequest()) PassOnCloseRequest();
     if (quitting_ || stage.GetStatus().closed) {
         Finish();
         return false;
@@ -94,6 +95,14 @@ void FrameLoop::Finish() {
     layers_.clear();
     objects_.clear();
     Survive([&] { host_.GetPreferences().Save(); });
+}
+
+// Where play is at stake the application asks before the close button ends it; elsewhere, and where the application
+// fails to say, the game ends at once.
+void FrameLoop::PassOnCloseRequest() {
+    bool asks = false;
+    Survive([&] { asks = application_ && application_->HostAsksBeforeClose(); });
+    if (!asks) Quit();
 }
 
 void FrameLoop::PassOnWindowChanges() {

@@ -61,6 +61,7 @@ private:
     template <typename Result, typename... Arguments>
     void Call(Result (host::Application::*callback)(Arguments...), Arguments... arguments);
 
+    void PassOnCloseRequest();
     void PassOnWindowChanges();
     void RunFrame();
     void StepRoutines();

@@ -1,5 +1,7 @@
 #include "desktop/stage.h"
 
+#include "core/base/scope_exit.h"
+
 namespace morvo::desktop {
 namespace {
 
@@ -47,8 +49,11 @@ void Stage::OpenPanel(std::shared_ptr<Panel> panel) {
     overlay_.Open(std::move(panel));
 }
 
+// Pressed once more while a blocking panel waits for its answer (the question whether to quit, above all), the close
+// button means it: the panel is cancelled and the game ends.
 void Stage::RunPanel(std::shared_ptr<Panel> panel) {
     OpenPanel(panel);
+    const ScopedValue waiting(inPanel_, true);
     while (!panel->IsClosed()) {
         PollWindow();
         Present(PANEL_FRAME_MILLIS / 1000.0f);

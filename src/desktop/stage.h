@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "desktop/render/batching_device.h"
 #include "desktop/render/label_painter.h"
@@ -20,7 +21,7 @@ public:
     struct Status {
         bool focused = true;
         bool minimised = false;
-        bool closed = false;
+        bool closed = false;  // by a signal, or by the close button while a blocking panel was open: ends the game
     };
 
     Stage(std::unique_ptr<Window> window, std::unique_ptr<RenderBackend> backend, host::Clock& clock);
@@ -32,6 +33,9 @@ public:
     InputState& GetInput() { return input_; }
     Overlay& GetOverlay() { return overlay_; }
     const Status& GetStatus() const { return status_; }
+
+    // Whether the close button has been pressed since the last call, outside a blocking panel.
+    bool TakeCloseRequest() { return std::exchange(closeRequested_, false); }
 
     // Input goes to the open panel if there is one, and else to the application.
     void Post(Event event);
@@ -57,7 +61,8 @@ private:
     void Handle(const ResizeEvent& event) { screen_.SetWindowSize(event.size); }
     void Handle(const FocusEvent& event) { status_.focused = event.focused; }
     void Handle(const MinimiseEvent& event) { status_.minimised = event.minimised; }
-    void Handle(const CloseEvent&) { status_.closed = true; }
+    void Handle(const CloseEvent&) { (inPanel_ ? status_.closed : closeRequested_) = true; }
+    void Handle(const EndEvent&) { status_.closed = true; }
 
     std::unique_ptr<Window> window_;
     host::Clock& clock_;
@@ -68,6 +73,8 @@ private:
     Overlay overlay_;
     host::Texture* presented_;
     Status status_;
+    bool closeRequested_ = false;
+    bool inPanel_ = false;  // while `RunPanel` waits
     std::function<void()> panelOperator_;
 };
 

@@ -26,6 +26,11 @@ public:
 
     // The screen has a new size.
     virtual void HostResize() {}
+
+    // The window's close button was pressed. True when the application has play at stake and asks the player first;
+    // false lets the host end it at once.
+    virtual bool HostAsksBeforeClose() { return false; }
+
     virtual void HostFocus(bool /*focused*/) {}
     virtual void HostPause(bool /*paused*/) {}
 

@@ -84,6 +84,8 @@ public:
     virtual void OnRender() {}
     virtual void OnDestroy() {}
     virtual Ptr<FormManagerBase> GetFormManager();
+    // Whether ending now would lose play that the player has not saved.
+    virtual bool HasPlayAtStake() { return false; }
 
     // ---- The host's calls
 
@@ -95,6 +97,7 @@ public:
     void HostPaint(host::PaintEvent event) final;
     bool HostIdle() final;
     void HostResize() final;
+    bool HostAsksBeforeClose() final;
     void HostFocus(bool focused) final;
     void HostPause(bool paused) final;
     void HostQuit() final;

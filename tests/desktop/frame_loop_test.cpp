@@ -15,6 +15,7 @@ class Diary : public host::Application, public host::Layer {
 public:
     std::vector<std::string> entries;
     std::function<void()> onUpdate = [] {};
+    bool hasPlayAtStake = false;
 
     std::string Take() {
         std::string text;
@@ -30,6 +31,10 @@ public:
     void HostQuit() override { entries.push_back("quit"); }
     void HostLateUpdate() override { entries.push_back("late"); }
     void HostRender() override { entries.push_back("layer"); }
+    bool HostAsksBeforeClose() override {
+        if (hasPlayAtStake) entries.push_back("ask");
+        return hasPlayAtStake;
+    }
 
     void HostUpdate() override {
         entries.push_back("update");
@@ -120,6 +125,17 @@ TEST_F(FrameLoopTest, WindowChangesReachTheApplicationBetweenFrames) {
     EXPECT_FALSE(RunFrames());
 }
 
+// Where play is at stake the application asks before the close button ends the game; a signal ends it at once.
+TEST_F(FrameLoopTest, TheCloseButtonAsksWherePlayIsAtStake) {
+    diary_->hasPlayAtStake = true;
+    Post(desktop::CloseEvent{});
+    EXPECT_EQ(Frames(2), "ask update late repaint update late repaint");
+
+    Post(desktop::EndEvent{});
+    EXPECT_EQ(Frames(1), "quit");
+    EXPECT_FALSE(RunFrames());
+}
+
 class SdlEventTest : public FrameLoopTest {
 protected:
     SdlEventTest() : FrameLoopTest({.pixels = true}) {}
@@ -135,6 +151,14 @@ TEST_F(SdlEventTest, TheLeftButtonIsFingerZeroAndKeysKeepTheirCodes) {
 
     EXPECT_EQ(Frames(2), "update late down0@30,700 repaint update late up0@30,700 repaint");
     EXPECT_TRUE(host_.GetInput().IsKeyHeld(host::key::KEYPAD_0 + 4));
+}
+
+// SDL makes a quit of SIGTERM and SIGINT, which ends the game without a question.
+TEST_F(SdlEventTest, ASignalEndsTheGameEvenWherePlayIsAtStake) {
+    diary_->hasPlayAtStake = true;
+    SDL_Event quit{.quit = {.type = SDL_QUIT}};
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(Frames(1), "quit");
 }
 
 using VirtualClockTest = HostTest;

@@ -111,6 +111,43 @@ TEST_F(PanelsTest, ClosingTheWindowCancelsADialog) {
     EXPECT_FALSE(RunFrames());
 }
 
+// A dialog holds the game up but not the window: after a resize it is drawn and clicked at the window's new size,
+// over the game's last frame in its own shape.
+TEST_F(PanelsTest, ADialogFollowsAResizeOfTheWindowAtOnce) {
+    constexpr desktop::Size WIDE{900, 500};
+    constexpr host::Pixel GAME{0, 128, 0, 255};
+    PaintFrame([&] { host_.GetStage().GetDevice().Clear({.color = host::ToColor(GAME)}); });
+
+    host::Bitmap shown;
+    std::optional<desktop::Size> no;
+    int frame = 0;
+    host_.GetStage().SetPanelOperator([&] {
+        switch (frame++) {
+            case 0: return Post(desktop::ResizeEvent{WIDE});
+            case 1:
+                shown = host_.GetStage().ReadWindow();
+                no = FindHighlight();
+                return;
+            case 2:
+                if (no)
+                    return Post(
+                        desktop::PointerEvent{desktop::PointerEvent::DOWN, 1.0f * no->width, 1.0f * no->height});
+                return;
+            case 3:
+                if (no)
+                    return Post(desktop::PointerEvent{desktop::PointerEvent::UP, 1.0f * no->width, 1.0f * no->height});
+                return;
+            default: return Post(desktop::KeyEvent{key::ESCAPE, true});
+        }
+    });
+    EXPECT_EQ(device_.ShowDialog(Plugin::DIALOG_YESNOCANCEL, u"Confirm", u"Quit the game?", {}), Plugin::BUTTON_NO);
+
+    ASSERT_EQ((desktop::Size{shown.width, shown.height}), WIDE);
+    EXPECT_EQ(shown.FromTop(0, WIDE.height / 2), (host::Pixel{0, 0, 0, 255})) << "beside the game's frame";
+    EXPECT_THAT(shown.FromTop(WIDE.width / 2, 2), PixelNear(GAME)) << "the game's frame, above the dialog";
+    EXPECT_TRUE(no) << "the highlighted No, which the click answered";
+}
+
 TEST_F(PanelsTest, TextEntryTakesTypingAndPasteWithoutControlCharacters) {
     device_.StartInputPanel({.title = u"Name", .text = u"old", .mode = 2, .maxLength = 7});
     RunFrames();

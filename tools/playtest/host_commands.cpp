@@ -40,6 +40,13 @@ void Hold(Playtest& test, Arguments& arguments) {
     test.RunFrames(1);
 }
 
+// The game may end at once, which is no failure.
+void Close(Playtest& test, Arguments& /*arguments*/) {
+    constexpr int FRAMES_TO_ANSWER = 3;
+    test.GetHost().GetStage().Post(desktop::CloseEvent{});
+    for (int frame = 0; frame < FRAMES_TO_ANSWER && test.TryFrame();) ++frame;
+}
+
 void Resize(Playtest& test, Arguments& arguments) {
     test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(arguments.TakeWord())});
     test.RunFrames(1);
@@ -142,6 +149,7 @@ void AddHostCommands(CommandTable& table) {
         {"tap-text", {"TEXT", "taps a text of the game", [](Playtest& t, Arguments& a) { t.TapText(a.TakeText()); }}},
         {"drag", {"X Y X Y", "drags from one window pixel to another", Drag}},
         {"resize", {"WxH", "resizes the window", Resize}},
+        {"close", {"", "presses the window's close button", Close, IN_DIALOG}},
         {"type", {"TEXT", "enters TEXT in the device's text panel and confirms it", Type, IN_DIALOG}},
         {"answer", {"N", "presses the Nth button or row of the device's dialog, from 1", Answer, IN_DIALOG}},
         {"monkey", {"FRAMES", "random keys and taps, starting the game again if it quits", Monkey}},

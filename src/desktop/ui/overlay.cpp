@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "core/base.h"
 #include "desktop/ui/widgets.h"
 
@@ -67,25 +69,37 @@ void Overlay::RunWidgets(float deltaSeconds) {
     std::vector<std::string> texts = GetTexts();
     texts.push_back(ToUtf8(input_.GetTypedText()));
     const bool japanese = shown_ ? shown_->IsJapanese() : toasts_.front().japanese;
-    gui_->PrepareFont(texts, screen_.GetSize(), japanese);
-    for (int frame = 0; frame < settlingFrames; ++frame) gui_->RunFrame(nullptr, screen_.GetSize(), 0, widgets);
-    gui_->RunFrame(&input_, screen_.GetSize(), deltaSeconds, widgets);
+    const Size size = screen_.GetComingSize();
+    gui_->PrepareFont(texts, size, japanese);
+    for (int frame = 0; frame < settlingFrames; ++frame) gui_->RunFrame(nullptr, size, 0, widgets);
+    gui_->RunFrame(&input_, size, deltaSeconds, widgets);
 }
 
 host::Texture& Overlay::DrawOverScreen() {
-    const auto [width, height] = screen_.GetSize();
+    const auto [width, height] = screen_.GetComingSize();
     if (!picture_ || picture_->GetWidth() != width || picture_->GetHeight() != height) {
         picture_ = device_.CreateRenderTarget(width, height, host::TextureFormat::Rgb24, host::TextureFilter::Bilinear);
     }
     const host::TargetScope target(device_, picture_);
-    const host::Vertex unitSquare[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 1, 0, 1, 1}, {0, 1, 0, 0, 1}};
-    const auto stretch = host::Matrix4::Of(0, 0, 0, width, height);
-    device_.Draw({.primitive = host::Primitive::Quads,
-                  .vertices = unitSquare,
-                  .texture = &device_.GetScreen(),
-                  .matrix = &stretch});
+    DrawGameFrame(width, height);
     gui_->Render();
     return *picture_;
+}
+
+// A panel that waits for an answer holds the game up, so after a resize the game's last frame stays as it was drawn,
+// whole and in its own shape, centred on black, until the game draws at the new size.
+void Overlay::DrawGameFrame(int width, int height) {
+    host::Texture& frame = device_.GetScreen();
+    const float scale =
+        std::min(static_cast<float>(width) / frame.GetWidth(), static_cast<float>(height) / frame.GetHeight());
+    const float shownWidth = frame.GetWidth() * scale;
+    const float shownHeight = frame.GetHeight() * scale;
+    if (shownWidth < width || shownHeight < height) device_.Clear({.color = host::Color{0, 0, 0, 1}});
+
+    const host::Vertex unitSquare[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 1, 0, 1, 1}, {0, 1, 0, 0, 1}};
+    const auto fit =
+        host::Matrix4::Of((width - shownWidth) / 2, (height - shownHeight) / 2, 0, shownWidth, shownHeight);
+    device_.Draw({.primitive = host::Primitive::Quads, .vertices = unitSquare, .texture = &frame, .matrix = &fit});
 }
 
 }  // namespace morvo::desktop

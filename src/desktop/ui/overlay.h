@@ -46,6 +46,7 @@ private:
     void FollowTopPanel();
     void RunWidgets(float deltaSeconds);
     host::Texture& DrawOverScreen();
+    void DrawGameFrame(int width, int height);
 
     BatchingDevice& device_;
     Window& window_;

@@ -21,6 +21,10 @@ public:
     Size GetSize() const { return size_; }
     Size GetNativeSize() const { return native_; }
 
+    // The size that the window asks for now, which the game takes up at its next frame. What the device draws over
+    // the game follows it at once, as the game may be held up by a panel that waits for an answer.
+    Size GetComingSize() const { return nextSize_.value_or(size_); }
+
     // A monitor is further from the eye than a phone, so its pixels count as those of a phone of medium density.
     float GetDpi() const override { return 160; }
 

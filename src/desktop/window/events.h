@@ -58,10 +58,13 @@ struct MinimiseEvent {
     bool minimised = false;
 };
 
-// The window's close button, or a signal to end.
+// The window's close button: a request, which the game may question where play is at stake.
 struct CloseEvent {};
 
+// A signal to end the process, which is obeyed at once.
+struct EndEvent {};
+
 using InputEvent = std::variant<PointerEvent, KeyEvent, RightButtonEvent, WheelEvent, TextEvent, CompositionEvent>;
-using Event = std::variant<InputEvent, ResizeEvent, FocusEvent, MinimiseEvent, CloseEvent>;
+using Event = std::variant<InputEvent, ResizeEvent, FocusEvent, MinimiseEvent, CloseEvent, EndEvent>;
 
 }  // namespace morvo::desktop

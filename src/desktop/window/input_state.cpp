@@ -53,8 +53,9 @@ void InputState::Isolate(std::optional<int> finger) {
 }
 
 bool InputState::Take(const PointerEvent& event) {
-    const float x = event.x * screen_.GetWidth() / screen_.GetNativeWidth();
-    const float y = screen_.GetHeight() - event.y * screen_.GetHeight() / screen_.GetNativeHeight();
+    const auto [width, height] = screen_.GetComingSize();
+    const float x = event.x * width / screen_.GetNativeWidth();
+    const float y = height - event.y * height / screen_.GetNativeHeight();
     const auto touch = std::ranges::find(touches_, event.finger, &Touch::finger);
 
     if (touch == touches_.end()) {

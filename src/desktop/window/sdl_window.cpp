@@ -26,8 +26,10 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-        // With a window, SDL turns SIGTERM and SIGINT into a request to quit; a tool should simply end.
+        // With a window, SDL turns SIGTERM and SIGINT into a request to quit; a tool should simply end. The close
+        // button is reported by itself, as the game may ask before it ends.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
 
@@ -114,7 +116,7 @@ private:
 
     std::optional<Event> Translate(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: return CloseEvent{};
+            case SDL_QUIT: return EndEvent{};
             case SDL_WINDOWEVENT: return onScreen_ ? TranslateWindow(event.window) : std::nullopt;
             case SDL_KEYDOWN:
             case SDL_KEYUP: return TranslateKey(event.key);
@@ -134,6 +136,7 @@ private:
     std::optional<Event> TranslateWindow(const SDL_WindowEvent& event) const {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: return ResizeEvent{GetPixelSize()};
+            case SDL_WINDOWEVENT_CLOSE: return CloseEvent{};
             case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusEvent{true};
             case SDL_WINDOWEVENT_FOCUS_LOST: return FocusEvent{false};
             case SDL_WINDOWEVENT_MINIMIZED: return MinimiseEvent{true};

@@ -4,6 +4,7 @@
 #include "core/text/string_util.h"
 #include "game/application.h"
 #include "game/screens/boot/boot_form.h"
+#include "game/screens/studio/game_form.h"
 #include "game/screens/title/sp_form.h"
 #include "game/state/app_data.h"
 #include "game/state/game_analytics_tracker.h"
@@ -111,6 +112,13 @@ void Main::OnCreate() {
 }
 
 void Main::OnSuspend() { GameAnalyticsTracker::DispatchPageView(); }
+
+// A game is in play while the studio is on the stack, under whatever windows are open over it. The boot, the title
+// and the title's screens have nothing to lose, as no game is being played there.
+bool Main::HasPlayAtStake() {
+    const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
+    return studio && FormManager::GetInstance().GetFormIndex(studio.get()) >= 0;
+}
 
 void Main::OnUpdate() {
     FormManager& forms = FormManager::GetInstance();

@@ -21,6 +21,7 @@ public:
 
     Config::Overrides GetConfig() const override;
     Ptr<FormManagerBase> GetFormManager() override;
+    bool HasPlayAtStake() override;
     void OnCreate() override;
     void OnSuspend() override;
     void OnUpdate() override;

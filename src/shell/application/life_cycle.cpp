@@ -284,6 +284,15 @@ void IApplication::Gameover() {
     GetFormManager()->Push(MakeRef<GameoverForm>());
 }
 
+// The question is the one that the back key asks once no screen takes the key. The close button skips the screens, as
+// many of them take the back key for their select key, and a press that confirmed a window would surprise.
+bool IApplication::HostAsksBeforeClose() {
+    const Ptr<FormManagerBase> forms = GetFormManager();
+    if (termination_ || !forms || !HasPlayAtStake()) return false;
+    forms->ShowTerminationDialog();
+    return true;
+}
+
 // Each step runs whatever became of the one before, since the threads must be gone before the host is.
 void IApplication::HostQuit() {
     Attempt([] { GoToBackground(AppEventType::Exit); });
