@@ -144,9 +144,9 @@ private:
         if (startsLateWord || Overflows(advance)) {
             BreakLine();
             if (isSpace && dropsSpaces_) return;
-            if (advance > 0) advance = GetAdvance(character);
         }
         if (advance <= 0) return;
+        advance = MeasureInRun(character);
         TextBlock& run = OpenRun();
         run.text_ += character;
         run.width_ += advance;
@@ -165,9 +165,22 @@ private:
         return marks;
     }
 
-    // Measured together with its run, so that kerning counts.
+    // Whether a line has room is judged with the text before the character, also across a tag, so that kerning
+    // counts. A picture, or a run in another size or style, says nothing of how the character sits beside it.
     float GetAdvance(StringView character) {
+        if (blocks_.IsEmpty() || !IsTextInPenFont(LastBlock())) return Measure(character);
+        return Measure(Concat(LastBlock().text_, character)) - LastBlock().width_;
+    }
+
+    // The width that the character adds to the run that it joins, or alone when it starts one.
+    float MeasureInRun(StringView character) {
         return isRunOpen_ ? Measure(Concat(LastBlock().text_, character)) - LastBlock().width_ : Measure(character);
+    }
+
+    bool IsTextInPenFont(const TextBlock& block) const {
+        const Font& pen = pen_.font_;
+        return !block.isPictograph_ && !block.isButton_ && block.font_.GetHeight() == pen.GetHeight() &&
+               block.font_.GetStyle() == pen.GetStyle() && block.font_.GetFace() == pen.GetFace();
     }
 
     TextBlock& OpenRun() {
