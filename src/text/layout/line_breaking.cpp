@@ -146,7 +146,8 @@ private:
             if (isSpace && dropsSpaces_) return;
         }
         if (advance <= 0) return;
-        advance = MeasureInRun(character);
+        // A character that starts a run adds its own width to it.
+        if (!isRunOpen_) advance = Measure(character);
         TextBlock& run = OpenRun();
         run.text_ += character;
         run.width_ += advance;
@@ -170,11 +171,6 @@ private:
     float GetAdvance(StringView character) {
         if (blocks_.IsEmpty() || !IsTextInPenFont(LastBlock())) return Measure(character);
         return Measure(Concat(LastBlock().text_, character)) - LastBlock().width_;
-    }
-
-    // The width that the character adds to the run that it joins, or alone when it starts one.
-    float MeasureInRun(StringView character) {
-        return isRunOpen_ ? Measure(Concat(LastBlock().text_, character)) - LastBlock().width_ : Measure(character);
     }
 
     bool IsTextInPenFont(const TextBlock& block) const {
