@@ -39,7 +39,7 @@ std::map<String, int> JavaPlugin::CreateUtcOffsetTable() {
         const char16_t* id;
         int seconds;
     } ZONES[] = {
-#include "zone_offsets.inc"
+#include "core/zone_offsets.inc"
     };
     std::map<String, int> table;
     for (const auto& zone : ZONES) table[zone.id] = zone.seconds * 1000;

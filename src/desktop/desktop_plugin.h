@@ -45,6 +45,8 @@ public:
     TextExtent GetFontTextureSize(const Text& text, int size) override;
 
     bool OpenWebPage(const Text& url) override;
+    // With xdg-open; in file_browser.cpp.
+    bool OpenFolder(const Text& path) override;
 
     std::shared_ptr<host::WebView> CreateWebView(host::WebView::Kind kind,
                                                  const host::WebView::Events& events) override;

@@ -12,24 +12,10 @@ void RequireNumbers(float a, float b = 0) {
     if (std::isnan(a) || std::isnan(b)) throw ArgumentException(u"A transform needs numbers");
 }
 
-// A pivot is taken as it comes, so this does not check.
-Matrix Shift(float x, float y) { return Matrix().SetValues({1, 0, 0, 0, 1, 0, x, y, 1}); }
-
-Matrix About(const Matrix& transform, float px, float py) {
-    if (px == 0 && py == 0) return transform;
-    return Shift(-px, -py).PostConcat(transform).PostConcat(Shift(px, py));
-}
-
-Matrix Rotation(float angle, float px, float py) {
-    RequireNumbers(angle);
+Matrix Rotation(float angle) {
     const float sin = FastMath::Sin(angle);
     const float cos = FastMath::Cos(angle);
-    return About(Matrix().SetValues({cos, sin, 0, -sin, cos, 0, 0, 0, 1}), px, py);
-}
-
-Matrix Scaling(float x, float y, float px, float py) {
-    RequireNumbers(x, y);
-    return Matrix().SetValues({x, 0, 0, 0, y, 0, px - px * x, py - py * y, 1});
+    return Matrix().SetValues({cos, sin, 0, -sin, cos, 0, 0, 0, 1});
 }
 
 }  // namespace
@@ -49,16 +35,27 @@ Matrix& Matrix::SetConcat(const Matrix& a, const Matrix& b) {
     return SetValues({at(0, 0), at(0, 1), at(0, 2), at(1, 0), at(1, 1), at(1, 2), at(2, 0), at(2, 1), at(2, 2)});
 }
 
-Matrix& Matrix::PostRotate(float angle, float px, float py) { return PostConcat(Rotation(angle, px, py)); }
+// A pivot is taken as it comes, so these do not check it.
 
-Matrix& Matrix::PreRotate(float angle, float px, float py) { return PreConcat(Rotation(angle, px, py)); }
+template <class Act>
+Matrix& Matrix::PostAbout(float px, float py, Act act) {
+    const bool moves = px != 0 || py != 0;
+    if (moves) Shift(-px, -py);
+    act();
+    if (moves) Shift(px, py);
+    return *this;
+}
 
-Matrix& Matrix::PostScale(float x, float y, float px, float py) { return PostConcat(Scaling(x, y, px, py)); }
+template <class Act>
+Matrix& Matrix::PreAbout(float px, float py, Act act) {
+    const bool moves = px != 0 || py != 0;
+    if (moves) PreShift(px, py);
+    act();
+    if (moves) PreShift(-px, -py);
+    return *this;
+}
 
-Matrix& Matrix::PreScale(float x, float y, float px, float py) { return PreConcat(Scaling(x, y, px, py)); }
-
-Matrix& Matrix::PostTranslate(float x, float y) {
-    RequireNumbers(x, y);
+Matrix& Matrix::Shift(float x, float y) {
     for (int row = 0; row < 9; row += 3) {
         mtx_[row] += mtx_[row + 2] * x;
         mtx_[row + 1] += mtx_[row + 2] * y;
@@ -66,10 +63,52 @@ Matrix& Matrix::PostTranslate(float x, float y) {
     return *this;
 }
 
-Matrix& Matrix::PreTranslate(float x, float y) {
-    RequireNumbers(x, y);
+Matrix& Matrix::PreShift(float x, float y) {
     for (int column = 0; column < 3; column++) mtx_[6 + column] += mtx_[column] * x + mtx_[3 + column] * y;
     return *this;
+}
+
+// A turn or a scale about a pivot moves the pivot to the origin, acts there and moves it back, each step on its own:
+// one combined matrix would round differently.
+
+Matrix& Matrix::PostRotate(float angle, float px, float py) {
+    RequireNumbers(angle);
+    return PostAbout(px, py, [&] { PostConcat(Rotation(angle)); });
+}
+
+Matrix& Matrix::PreRotate(float angle, float px, float py) {
+    RequireNumbers(angle);
+    return PreAbout(px, py, [&] { PreConcat(Rotation(angle)); });
+}
+
+Matrix& Matrix::PostScale(float x, float y, float px, float py) {
+    RequireNumbers(x, y);
+    return PostAbout(px, py, [&] {
+        for (int row = 0; row < 9; row += 3) {
+            mtx_[row] *= x;
+            mtx_[row + 1] *= y;
+        }
+    });
+}
+
+Matrix& Matrix::PreScale(float x, float y, float px, float py) {
+    RequireNumbers(x, y);
+    return PreAbout(px, py, [&] {
+        for (int column = 0; column < 3; column++) {
+            mtx_[column] *= x;
+            mtx_[3 + column] *= y;
+        }
+    });
+}
+
+Matrix& Matrix::PostTranslate(float x, float y) {
+    RequireNumbers(x, y);
+    return Shift(x, y);
+}
+
+Matrix& Matrix::PreTranslate(float x, float y) {
+    RequireNumbers(x, y);
+    return PreShift(x, y);
 }
 
 void Matrix::MapPoints(std::span<const float> src, std::span<float> dst) const {

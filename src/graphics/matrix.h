@@ -58,6 +58,15 @@ public:
 private:
     static constexpr Values IDENTITY{1, 0, 0, 0, 1, 0, 0, 0, 1};
 
+    // `act` runs with the pivot moved to the origin.
+    template <class Act>
+    Matrix& PostAbout(float px, float py, Act act);
+    template <class Act>
+    Matrix& PreAbout(float px, float py, Act act);
+    // The translations without the check of their arguments.
+    Matrix& Shift(float x, float y);
+    Matrix& PreShift(float x, float y);
+
     Values mtx_ = IDENTITY;
 };
 

@@ -177,6 +177,8 @@ public:
 
     // ---- The world outside the game ----
     virtual bool OpenWebPage(const Text& /*url*/) { return false; }
+    // Shows a folder, given by its whole path, in the file browser of the desktop; false where none was started.
+    virtual bool OpenFolder(const Text& /*path*/) { return false; }
     // Stores a file where the player can find it. `name` is a single path component.
     virtual bool SaveToSharedFolder(const Text& /*name*/, const Data& /*data*/) { return false; }
     virtual Text GetSharedFolder() { return {}; }

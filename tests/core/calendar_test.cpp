@@ -1,5 +1,8 @@
 #include "core/time/jcalendar.h"
 
+#include <ranges>
+
+#include "core/java_plugin.h"
 #include "support/host_test.h"
 
 namespace morvo {
@@ -34,6 +37,49 @@ TEST_F(CalendarTest, AMoveOutOfRangeLeavesTheInstantAsItWas) {
     EXPECT_EQ(calendar.GetTimeInMillis(), FIRST_INSTANT);
     calendar.Set(JCalendar::HOUR_OF_DAY, 10);
     EXPECT_EQ(calendar.GetTimeInMillis(), FIRST_INSTANT + HOUR_MS);
+}
+
+// Off a device, offsets come from a table that is the same on every machine: the zone ids that devices knew in 2015,
+// with the standard time of the middle of that year.
+TEST_F(CalendarTest, ZonesAndTheirOffsetsAreThoseOf2015) {
+    constexpr int HOUR = 3600000, MINUTE = 60000;
+    const std::map<String, int> table = JavaPlugin::CreateUtcOffsetTable();
+    EXPECT_EQ(table.size(), 623u);
+    const std::pair<const char16_t*, int> telling[] = {
+        {u"Etc/GMT+12", -12 * HOUR},
+        {u"Pacific/Kiritimati", 14 * HOUR},
+        {u"Asia/Tokyo", 9 * HOUR},
+        {u"Japan", 9 * HOUR},
+        {u"JST", 9 * HOUR},
+        {u"America/Caracas", -4 * HOUR - 30 * MINUTE},
+        {u"America/Santiago", -3 * HOUR},
+        {u"Asia/Pyongyang", 9 * HOUR},
+        {u"Pacific/Norfolk", 11 * HOUR + 30 * MINUTE},
+        {u"Europe/Istanbul", 2 * HOUR},
+        {u"Asia/Kathmandu", 5 * HOUR + 45 * MINUTE},
+        {u"Australia/Eucla", 8 * HOUR + 45 * MINUTE},
+        {u"Pacific/Chatham", 12 * HOUR + 45 * MINUTE},
+        {u"America/Cancun", -5 * HOUR},
+        {u"Antarctica/Macquarie", 11 * HOUR},
+        {u"Antarctica/Vostok", 6 * HOUR},
+        {u"Canada/East-Saskatchewan", -6 * HOUR},
+        {u"US/Pacific-New", -8 * HOUR},
+        {u"SystemV/YST9YDT", -9 * HOUR},
+        {u"Asia/Riyadh87", 3 * HOUR + 7 * MINUTE},
+        {u"Mideast/Riyadh89", 3 * HOUR + 7 * MINUTE},
+    };
+    for (const auto& [id, offset] : telling) {
+        EXPECT_EQ(JavaPlugin::GetUtcOffset(id), offset) << ToUtf8(id);
+        EXPECT_EQ(JTimeZone(id).GetUtcOffset(), offset) << ToUtf8(id);
+    }
+    for (const char16_t* later : {u"Asia/Yangon", u"Europe/Kyiv", u"America/Nuuk", u"Asia/Tomsk", u"Factory", u"ROC"}) {
+        EXPECT_FALSE(table.contains(later)) << ToUtf8(later);
+        EXPECT_EQ(JavaPlugin::GetUtcOffset(later), 0);
+    }
+    const auto [lowest, highest] = std::ranges::minmax(table | std::views::values);
+    EXPECT_EQ(lowest, -12 * HOUR);
+    EXPECT_EQ(highest, 14 * HOUR);
+    EXPECT_TRUE(std::ranges::all_of(table | std::views::values, [](int offset) { return offset % MINUTE == 0; }));
 }
 
 }  // namespace

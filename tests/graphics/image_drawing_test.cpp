@@ -1,4 +1,6 @@
 #include "graphics/image_atlas_manager.h"
+#include "graphics/mesh/material_manager.h"
+#include "graphics/mesh_manager.h"
 #include "support/drawing_test.h"
 
 namespace morvo::test {
@@ -98,6 +100,67 @@ TEST_F(ImageDrawingTest, ImagesRepeatAndAreCutToSectors) {
             g.DrawImageRepeat(tile, 0, 4, 1, 0, 5, 1);
         },
         {"..BBWW..WWBB", "..BBWW..WWBB", "....YY..YYYY", "....YY..YYYY", "GRGRG......."});
+}
+
+// A sector is a fan around the middle of the box: where the first ray leaves it, the corners inside the sector in the
+// order of their turn, and where the last ray leaves it. The box grows by the image expansion, half of it on each side;
+// the rays sample the image from a hundredth of a pixel above and left of its middle.
+TEST_F(ImageDrawingTest, ASectorIsAFanFromItsFirstRayThroughItsCornersToItsLast) {
+    const Ref<Image> square = MakeImage(Solid('W', 8, 8));
+    ExpectPicture([&](Graphics& g) { g.DrawImageArc(square, 0, 0, 0, 0.05f); }, Solid('.', 8, 8));
+    struct Corner {
+        float x, y, u, v;
+    };
+    struct Case {
+        float start, arc;
+        std::vector<Corner> fan;  // after the middle
+    };
+    constexpr float E = Graphics::DefaultImageExpand / 2, N = 0.01f;
+    const Case cases[] = {
+        // A quarter from the right to the top, and the same given backwards.
+        {0, 90, {{8 + E, 4, 8, 4 - N}, {8 + E, -E, 8, 0}, {4, -E, 4 - N, 0}}},
+        {90, -90, {{8 + E, 4, 8, 4 - N}, {8 + E, -E, 8, 0}, {4, -E, 4 - N, 0}}},
+        // From the bottom to the right, and from the left through the bottom, where the angle scale begins.
+        {270, 90, {{4, 8 + E, 4 - N, 8}, {8 + E, 8 + E, 8, 8}, {8 + E, 4, 8, 4 - N}}},
+        {180, 180, {{-E, 4, 0, 4 - N}, {-E, 8 + E, 0, 8}, {8 + E, 8 + E, 8, 8}, {8 + E, 4, 8, 4 - N}}},
+        // A whole turn from the left: all four corners, counter-clockwise, and back.
+        {180,
+         360,
+         {{-E, 4, 0, 4 - N},
+          {-E, 8 + E, 0, 8},
+          {8 + E, 8 + E, 8, 8},
+          {8 + E, -E, 8, 0},
+          {-E, -E, 0, 0},
+          {-E, 4, 0, 4 - N}}},
+    };
+    for (const Case& test : cases) {
+        std::vector<host::Vertex> built;
+        std::vector<host::Vertex> expected;
+        Paint([&](Graphics& g) {
+            GLRenderScope block(g);
+            g.DrawImageArc(square, 0, 0, test.start, test.arc);
+            const std::vector<host::Color> white(test.fan.size() + 1, {1, 1, 1, 1});
+            Material& material = *MaterialManager::GetInstance().GetMaterial(g, square, {.colors = white});
+            for (const auto& group : g.GetMeshManager().GetMeshBuilder(material).layers.at(0).groups) {
+                built.insert(built.end(), group->vertices.begin(), group->vertices.end());
+            }
+            std::vector<Corner> fan{{4, 4, 4, 4}};
+            fan.insert(fan.end(), test.fan.begin(), test.fan.end());
+            for (const Corner& corner : fan) {
+                host::Vertex vertex = g.GetTransPointGL(corner.x, corner.y);
+                vertex.u = corner.u / 8;
+                vertex.v = (8 - corner.v) / 8;
+                expected.push_back(vertex);
+            }
+        });
+        ASSERT_EQ(built.size(), expected.size()) << test.start << " " << test.arc;
+        for (std::size_t i = 0; i < built.size(); i++) {
+            EXPECT_NEAR(built[i].x, expected[i].x, 1e-3) << test.start << " " << test.arc << " point " << i;
+            EXPECT_NEAR(built[i].y, expected[i].y, 1e-3) << test.start << " " << test.arc << " point " << i;
+            EXPECT_NEAR(built[i].u, expected[i].u, 1e-4) << test.start << " " << test.arc << " point " << i;
+            EXPECT_NEAR(built[i].v, expected[i].v, 1e-4) << test.start << " " << test.arc << " point " << i;
+        }
+    }
 }
 
 TEST_F(ImageDrawingTest, MirroredTilesOfAFillBlockKeepTheirPlaces) {

@@ -176,5 +176,40 @@ TEST(MatrixTest, PostActsAfterAndPreBefore) {
     EXPECT_EQ(ImageTransform::GetPoint(-2, 20, 0.5f, 1, 0, 1, 4), Point(-1, 24));
 }
 
+// Each step rounds on its own, so a turn or a scale about a pivot gives exactly what moving the pivot to the origin,
+// acting there and moving it back gives, and not what one combined matrix would.
+TEST(MatrixTest, APivotIsMovedToTheOriginActedAboutAndMovedBack) {
+    const Matrix start = Matrix::Rotate(33).PostScale(1.7f, 0.6f).PostTranslate(123.4f, 56.7f);
+    constexpr float PX = 317.3f, PY = -41.9f;
+    struct Case {
+        const char* name;
+        std::function<void(Matrix&)> aboutPivot;
+        std::function<void(Matrix&)> stepByStep;
+    };
+    const std::vector<Case> cases{
+        {"PostRotate", [](Matrix& m) { m.PostRotate(71, PX, PY); },
+         [](Matrix& m) { m.PostTranslate(-PX, -PY).PostRotate(71).PostTranslate(PX, PY); }},
+        {"PreRotate", [](Matrix& m) { m.PreRotate(71, PX, PY); },
+         [](Matrix& m) { m.PreTranslate(PX, PY).PreRotate(71).PreTranslate(-PX, -PY); }},
+        {"PostScale", [](Matrix& m) { m.PostScale(0.37f, 2.9f, PX, PY); },
+         [](Matrix& m) { m.PostTranslate(-PX, -PY).PostScale(0.37f, 2.9f).PostTranslate(PX, PY); }},
+        {"PreScale", [](Matrix& m) { m.PreScale(0.37f, 2.9f, PX, PY); },
+         [](Matrix& m) { m.PreTranslate(PX, PY).PreScale(0.37f, 2.9f).PreTranslate(-PX, -PY); }},
+    };
+    for (const Case& test : cases) {
+        Matrix aboutPivot = start;
+        Matrix stepByStep = start;
+        test.aboutPivot(aboutPivot);
+        test.stepByStep(stepByStep);
+        EXPECT_EQ(aboutPivot.GetValues(), stepByStep.GetValues()) << test.name;
+    }
+
+    Matrix unchanged = start;
+    EXPECT_THROW(unchanged.PostRotate(NAN, PX, PY), ArgumentException);
+    EXPECT_THROW(unchanged.PreScale(1, NAN, PX, PY), ArgumentException);
+    EXPECT_EQ(unchanged, start);
+    EXPECT_NO_THROW(unchanged.PostRotate(90, NAN, 0));
+}
+
 }  // namespace
 }  // namespace morvo::test

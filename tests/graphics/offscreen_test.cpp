@@ -132,6 +132,39 @@ TEST_F(OffscreenTest, BlurSoftensAnEdge) {
     EXPECT_EQ(Show(64, 1)[0].substr(30, 4), "WW..");
 }
 
+// The effect keeps blurring a picture that stands still for two renders, counted from when it went on: a render that
+// draws does not start the count again, so the first idle render after it leaves its picture as it is.
+TEST_F(OffscreenTest, BlurRestsAfterTwoIdleRendersSinceItWentOn) {
+    layout_ = {64, 64};
+    bool draws = true;
+    Create([&](Graphics& g, Offscreen& layer) {
+        if (!draws) return false;
+        layer.Clear(Graphics::BLACK);
+        g.FillRect(0, 0, 32, 64, Graphics::WHITE);
+        return true;
+    });
+    const auto edge = [&] {
+        Show(64, 1);
+        std::vector<host::Pixel> row;
+        for (int x = 16; x < 48; x++) row.push_back(host::ToPixel(layer_->GetImage()->GetPixel(x, 0)));
+        return row;
+    };
+    layer_->SetBlur(true);
+    const auto drawn = edge();
+    draws = false;
+    EXPECT_NE(edge(), drawn) << "an idle render blurs the kept picture again";
+    edge();
+    draws = true;
+    EXPECT_EQ(edge(), drawn);
+    draws = false;
+    EXPECT_EQ(edge(), drawn) << "the third idle render since the effect went on";
+    EXPECT_EQ(edge(), drawn);
+    draws = true;
+    EXPECT_EQ(edge(), drawn);
+    draws = false;
+    EXPECT_NE(edge(), drawn) << "a draw after the rest switches the effect on again";
+}
+
 // Two overlapping areas: their pixels are drawn once, and the rest keeps the last picture.
 TEST_F(OffscreenTest, DrawnAreasLimitEachPixelToOneDraw) {
     const int greenTint = Graphics::GetColorOfRGB(0, 100, 0, 255);

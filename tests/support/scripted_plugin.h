@@ -28,6 +28,7 @@ public:
     std::vector<LanguageRequest> languageRequests;
     std::vector<Text> toasts;
     std::vector<Text> webPages;
+    std::vector<Text> openedFolders;
     std::map<Text, Data> preferences;
     std::map<Text, Data> sharedFiles;
     std::map<Text, Text> parameters;
@@ -57,6 +58,10 @@ public:
     }
 
     bool OpenWebPage(const Text& url) override;
+    bool OpenFolder(const Text& path) override {
+        openedFolders.push_back(path);
+        return true;
+    }
     bool SaveToSharedFolder(const Text& name, const Data& data) override;
 };
 

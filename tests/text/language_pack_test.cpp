@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/config.h"
 #include "core/text/string_util.h"
 #include "shell/dialog.h"
 #include "storage/jar_inflater.h"
@@ -6,6 +11,7 @@
 #include "support/form_app.h"
 #include "text/language.h"
 #include "text/language/pack_format.h"
+#include "text/screens/language_select_form.h"
 #include "text/text_layout.h"
 
 namespace morvo::test {
@@ -234,6 +240,38 @@ TEST_F(LanguagePackTest, AJapaneseTemplateSplitsOffWhatAShippedPackHasTranslated
     EXPECT_TRUE(files[0].second.ends_with(u"\"@author\",\"\"\n\"#00001\",\"照明\""));
     EXPECT_TRUE(files[1].second.starts_with(u"\"@title\",\"American\""));
     EXPECT_TRUE(files[1].second.ends_with(u"\"#00002\",\"Sound\"\n\"#00003\",\"=#00002\""));
+}
+
+// The templates go two folders above the working folder, beside the project that the editor runs; that folder is
+// logged whole and shown in the desktop's file browser. The files have Windows line ends and no byte order mark.
+TEST_F(LanguagePackTest, TemplatesAreWrittenBesideTheProjectAndTheirFolderIsShown) {
+    namespace fs = std::filesystem;
+    Boot();
+    const desktop::TemporaryFolder root;
+    const fs::path work = root.GetPath() / "project" / "run";
+    fs::create_directories(work);
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
+    const ScopeExit back([&] { fs::current_path(before); });
+    const ScopedValue print(Config::PRINT, true);
+
+    testing::internal::CaptureStderr();
+    LanguageSelectForm(Array<String>{u"English", u"日本語"}, 0).CreateLangPack();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    const String folder = work.u16string() + u"/../../Localize/";
+    EXPECT_THAT(plugin_->openedFolders, testing::ElementsAre(folder));
+    EXPECT_TRUE(scan::Contains(FromUtf8(log), Concat(u"outputCSV[", folder, u"]"))) << log;
+    const auto written = fs::directory_iterator(root.GetPath() / "Localize");
+    ASSERT_NE(written, fs::directory_iterator());
+    std::stringstream text;
+    text << std::ifstream(written->path(), std::ios::binary).rdbuf();
+    const std::string bytes = text.str();
+    EXPECT_TRUE(bytes.starts_with("\"@")) << bytes.substr(0, 3);
+    EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+    for (std::size_t end = bytes.find('\n'); end != std::string::npos; end = bytes.find('\n', end + 1)) {
+        ASSERT_EQ(bytes.at(end - 1), '\r') << "at byte " << end;
+    }
 }
 
 }  // namespace

@@ -77,6 +77,36 @@ TEST_F(EnglishLayoutTest, WrapsTheTranslationBetweenWords) {
     EXPECT_EQ(GetRuns(Lay(u"nnnnnnnn n", Font().StringWidthF(u"nnnnn") + 1))[0], u"nnnnn");
 }
 
+// Whether a letter after a tag still fits is judged with the text before the tag, as the letter would be measured
+// inside that text. The proportional font's widths are fractions, so measured apart and together they round apart.
+TEST_F(EnglishLayoutTest, ALetterAfterATagFitsAsItWouldInTheTextBeforeIt) {
+    struct Fit {
+        String word;
+        char16_t letter;
+        float lineEnd;  // where the word ends, and where the letter ends when measured with it
+    };
+    std::optional<Fit> tight;
+    for (const String word : {u"Brought", u"audience", u"Quendrast", u"television"}) {
+        const TextLayout alone = Lay(word);
+        const Font& font = alone.GetTextBlocks()[0].font_;
+        const float wordEnd = alone.GetTextBlocks()[0].width_;
+        for (char16_t letter = u'a'; letter <= u'z' && !tight; letter++) {
+            const float lineEnd = wordEnd + (font.MeasureRun(word + letter) - wordEnd);
+            if (wordEnd + font.MeasureRun(String(1, letter)) > lineEnd) tight = Fit{word, letter, lineEnd};
+        }
+    }
+    ASSERT_TRUE(tight) << "no word and letter whose widths round apart";
+    const TextLayout layout = Lay(Concat(tight->word, u"<co=ff0000>", String(1, tight->letter)), tight->lineEnd);
+    EXPECT_THAT(GetRuns(layout), ElementsAre(tight->word, String(1, tight->letter)));
+    EXPECT_EQ(layout.GetTextBlocks()[1].y_, 0) << "on the line of the word";
+}
+
+// A run in another size tells nothing of a character's width after it: the character is measured alone.
+TEST_F(TextLayoutTest, ACharacterAfterARunOfAnotherSizeIsMeasuredAlone) {
+    EXPECT_THAT(Describe(Lay(u"あ<si=2>い", 42)), ElementsAre("0,9 あ", "12,0 い"));
+    EXPECT_THAT(Describe(Lay(u"<si=2>あい</si>う")), ElementsAre("0,0 あい", "60,9 う"));
+}
+
 TEST_F(EnglishLayoutTest, ShrinksToFitAlsoAfterAChangeOfScale) {
     TextLayout layout = Lay(u"far too many words for such a little box", 80, 24);
     const int size = layout.GetRenderingFontSize();

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/array_util.h"
 #include "core/math/fast_math.h"
 #include "core/math/morvo_math.h"
 #include "core/profiler.h"
@@ -47,18 +48,102 @@ int GetSourceArea(std::span<const float> texCoords, std::span<const int> indices
     return area;
 }
 
-// A direction from the middle of a box, as a point on its edge; the edges lie at -1 and 1.
-struct RimPoint {
-    float x;
-    float y;
-    float turn = 0;  // degrees from the start of the sector
+// A point of a sector's rim: where it lies, where it samples the image, and how far it turns from the sector's start.
+struct ArcPoint {
+    PointF at;
+    PointF source;
+    float turn = 0;  // degrees, counter-clockwise on screen
 };
 
-RimPoint CastRay(float angle, float width, float height) {
-    const float x = FastMath::Cos(angle) / width;
-    const float y = -FastMath::Sin(angle) / height;
-    const float reach = std::max(std::abs(x), std::abs(y));
-    return {x / reach, y / reach};
+struct Side {
+    PointF from, to;
+    PointF sourceFrom, sourceTo;
+};
+
+// A box on the screen and the image area that it shows, each with the middle that the sector turns about.
+struct ArcBox {
+    float left, top, right, bottom;
+    PointF centre;
+    float sourceLeft, sourceTop, sourceRight, sourceBottom;
+    PointF sourceCentre;  // a little above and left of the source's middle, where the rays start in the image
+
+    // Where a ray from the middle at `angle` (degrees, counter-clockwise from the right) leaves the box. The left or
+    // right side that it points to is tried first, then the top or bottom; a side is met where the ray's line crosses
+    // it within half a pixel of the box.
+    std::optional<ArcPoint> CastRay(float angle) const {
+        const PointF direction(FastMath::Cos(angle), -FastMath::Sin(angle));
+        if (direction.X != 0) {
+            if (auto point = Meet(direction, direction.X < 0 ? LeftSide() : RightSide())) return point;
+        }
+        if (direction.Y != 0) return Meet(direction, direction.Y < 0 ? TopSide() : BottomSide());
+        return std::nullopt;
+    }
+
+    std::optional<ArcPoint> Meet(PointF direction, const Side& side) const {
+        constexpr float REACH = 0.5f;
+        const PointF at = MorvoMath::GetCrossLine(centre, centre + direction, side.from, side.to);
+        const bool inside = at.X > left - REACH && at.X < right + REACH && at.Y > top - REACH && at.Y < bottom + REACH;
+        if (!inside) return std::nullopt;
+        return ArcPoint{
+            at, MorvoMath::GetCrossLine(sourceCentre, sourceCentre + direction, side.sourceFrom, side.sourceTo)};
+    }
+
+    Side LeftSide() const { return {{left, top}, {left, bottom}, {sourceLeft, sourceTop}, {sourceLeft, sourceBottom}}; }
+    Side RightSide() const {
+        return {{right, top}, {right, bottom}, {sourceRight, sourceTop}, {sourceRight, sourceBottom}};
+    }
+    Side TopSide() const { return {{left, top}, {right, top}, {sourceLeft, sourceTop}, {sourceRight, sourceTop}}; }
+    Side BottomSide() const {
+        return {{left, bottom}, {right, bottom}, {sourceLeft, sourceBottom}, {sourceRight, sourceBottom}};
+    }
+
+    // Clockwise from the top left.
+    std::array<ArcPoint, 4> GetCorners() const {
+        return {{{{left, top}, {sourceLeft, sourceTop}},
+                 {{right, top}, {sourceRight, sourceTop}},
+                 {{right, bottom}, {sourceRight, sourceBottom}},
+                 {{left, bottom}, {sourceLeft, sourceBottom}}}};
+    }
+
+    // Its direction seen from the middle, in degrees from straight down the screen and counter-clockwise.
+    float GetAngle(const ArcPoint& point) const {
+        return MorvoMath::VecToAngle(point.at.X - centre.X, point.at.Y - centre.Y);
+    }
+};
+
+ArcBox MakeArcBox(float x, float y, int sx, int sy, float width, float height, float expand) {
+    const float left = x - expand / 2;
+    const float top = y - expand / 2;
+    constexpr float SOURCE_NUDGE = 0.01f;
+    return {left,
+            top,
+            left + width + expand,
+            top + height + expand,
+            {left + (width + expand) / 2, top + (height + expand) / 2},
+            static_cast<float>(sx),
+            static_cast<float>(sy),
+            sx + width,
+            sy + height,
+            {sx + width / 2 - SOURCE_NUDGE, sy + height / 2 - SOURCE_NUDGE}};
+}
+
+// Keeps the corners that lie inside the sector, which ends `end` degrees after its start; a sector whose end comes
+// before its start on the angle scale runs through the scale's zero. The others turn NaN.
+void DropCornersOutside(std::span<ArcPoint> corners, float end) {
+    for (ArcPoint& corner : corners) {
+        const bool outside = end > 0 ? corner.turn < 0 || corner.turn > end : corner.turn > end && corner.turn < 0;
+        if (outside) {
+            corner.turn = NAN;
+        } else if (corner.turn < 0) {
+            corner.turn += 360;
+        }
+    }
+}
+
+// The kept points by their turn, the dropped ones last.
+int CompareTurns(const ArcPoint& a, const ArcPoint& b) {
+    if (std::isnan(a.turn)) return std::isnan(b.turn) ? 0 : 1;
+    return std::isnan(b.turn) ? -1 : (a.turn > b.turn) - (a.turn < b.turn);
 }
 
 }  // namespace
@@ -128,41 +213,54 @@ void Graphics::DrawImageArc(const Ref<Image>& image, float x, float y, float sta
     DrawImageArc(image, x, y, 0, 0, image->width_, image->height_, startAngle, arcAngle);
 }
 
-// A fan around the middle: where the first ray leaves the box, the corners inside the sector, and the last ray.
+// A fan around the middle: where the first ray leaves the box, the corners inside the sector, and where the last ray
+// leaves it.
 void Graphics::DrawImageArc(const Ref<Image>& image, float x, float y, int sx, int sy, float width, float height,
                             float startAngle, float arcAngle) {
     if (!RequireImage(image)) return;
-    const float sweep = std::min(std::abs(arcAngle), 360.0f);
-    if (!(sweep >= MIN_ARC && width > 0 && height > 0)) return;
-    const float start = arcAngle < 0 ? startAngle + arcAngle : startAngle;
+    image->CheckUse();
+    const float arc = std::min(std::abs(arcAngle), 360.0f);
+    if (arc < MIN_ARC) return;
+    const float sweep = std::fmod(arc, 360.0f);  // a whole turn ends where it starts
+    // A remainder rather than steps of a turn, which would never end for an angle of huge size.
+    float start = std::fmod(arcAngle < 0 ? startAngle + arcAngle : startAngle, 360.0f);
+    if (start < 0) start += 360;
 
-    std::array<RimPoint, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
-    for (RimPoint& corner : corners) {
-        const float angle = std::atan2(-corner.y * height, corner.x * width) * 180 / std::numbers::pi_v<float>;
-        corner.turn = angle - start - 360 * std::floor((angle - start) / 360);
-    }
-    std::ranges::sort(corners, {}, &RimPoint::turn);
+    const ArcBox box = MakeArcBox(x, y, sx, sy, width, height, imageExpand_);
+    const std::optional<ArcPoint> first = box.CastRay(start);
+    const std::optional<ArcPoint> last = box.CastRay(start + sweep);
+    if (!first || !last) return;
 
-    constexpr int MAX_POINTS = 7;
-    constexpr std::array FAN{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
-    std::array<float, 3 * MAX_POINTS> vertices{};
-    std::array<float, 2 * MAX_POINTS> texCoords{};
-    int count = 0;
-    auto add = [&](const RimPoint& point) {
-        vertices[3 * count] = x + width / 2 + point.x * (width + imageExpand_) / 2;
-        vertices[3 * count + 1] = y + height / 2 + point.y * (height + imageExpand_) / 2;
-        texCoords[2 * count] = sx + (1 + point.x) * width / 2;
-        texCoords[2 * count + 1] = sy + (1 + point.y) * height / 2;
-        count++;
-    };
-    add({0, 0});
-    add(CastRay(start, width, height));
-    for (const RimPoint& corner : corners) {
-        if (corner.turn <= sweep) add(corner);
+    // The four corners and the first ray, and then the last ray.
+    constexpr int FIRST_RAY = 4;
+    FixedArray<ArcPoint, 6> points;
+    std::ranges::copy(box.GetCorners(), points.begin());
+    points[FIRST_RAY] = *first;
+    points[FIRST_RAY + 1] = *last;
+    const float base = box.GetAngle(*first);
+    for (ArcPoint& point : points) point.turn = box.GetAngle(point) - base;
+    DropCornersOutside(std::span(points.begin(), FIRST_RAY), points[FIRST_RAY + 1].turn);
+    ArrayUtil::Sort(points, 0, FIRST_RAY + 1, CompareTurns);
+    const int kept = static_cast<int>(std::ranges::count_if(
+        points.begin(), points.begin() + FIRST_RAY + 1, [](const ArcPoint& point) { return !std::isnan(point.turn); }));
+    points[kept] = *last;
+
+    constexpr int MOST_POINTS = 7;
+    std::array<float, 3 * MOST_POINTS> vertices{box.centre.X, box.centre.Y, 0};
+    std::array<float, 2 * MOST_POINTS> texCoords{sx + width / 2, sy + height / 2};
+    std::array<int, 3 * (MOST_POINTS - 2)> fan{};
+    for (int i = 0; i <= kept; i++) {
+        vertices[3 * (i + 1)] = points[i].at.X;
+        vertices[3 * (i + 1) + 1] = points[i].at.Y;
+        texCoords[2 * (i + 1)] = points[i].source.X;
+        texCoords[2 * (i + 1) + 1] = points[i].source.Y;
     }
-    add(CastRay(start + sweep, width, height));
-    DrawPolygons(image, std::span(vertices).first(3 * count), texCoords, {}, std::span(FAN).first(3 * (count - 2)),
-                 PointF(x, y));
+    for (int i = 0; i < kept; i++) {
+        fan[3 * i + 1] = i + 1;
+        fan[3 * i + 2] = i + 2;
+    }
+    DrawPolygons(image, std::span(vertices).first(3 * (kept + 2)), std::span(texCoords).first(2 * (kept + 2)), {},
+                 std::span(fan).first(3 * kept), PointF(x, y));
 }
 
 }  // namespace morvo

@@ -17,7 +17,8 @@
 namespace morvo {
 namespace {
 
-// A picture that stands still is blurred this many more times, and then left as it is.
+// The effect goes on blurring the kept picture through this many renders without drawing, counted from when it went
+// on, and then rests until the owner draws again.
 constexpr int IDLE_BLUR_FRAMES = 2;
 // The static meshes at the bottom are kept as a picture once they have drawn the same this many frames in a row, so
 // that scrolling does not make a picture for every frame.
@@ -186,8 +187,10 @@ void Offscreen::PostRender() {
     RefreshStatics();
     if (PaintDynamics()) {
         previousTasks_->ReleaseTouches();
-        if (blur_ && !blurObject_) blurObject_ = MakeRef<Blur>();
-        blurFrame_ = 0;
+        if (blur_ && !blurObject_) {
+            blurObject_ = MakeRef<Blur>();
+            blurFrame_ = 0;
+        }
         CollectSources();
         DrawMerged();
         // Then whoever shows the drawn areas need not blend them over what lies beneath.

@@ -144,9 +144,10 @@ private:
         if (startsLateWord || Overflows(advance)) {
             BreakLine();
             if (isSpace && dropsSpaces_) return;
-            if (advance > 0) advance = GetAdvance(character);
         }
         if (advance <= 0) return;
+        // A character that starts a run adds its own width to it.
+        if (!isRunOpen_) advance = Measure(character);
         TextBlock& run = OpenRun();
         run.text_ += character;
         run.width_ += advance;
@@ -165,9 +166,17 @@ private:
         return marks;
     }
 
-    // Measured together with its run, so that kerning counts.
+    // Whether a line has room is judged with the text before the character, also across a tag, so that kerning
+    // counts. A picture, or a run in another size or style, says nothing of how the character sits beside it.
     float GetAdvance(StringView character) {
-        return isRunOpen_ ? Measure(Concat(LastBlock().text_, character)) - LastBlock().width_ : Measure(character);
+        if (blocks_.IsEmpty() || !IsTextInPenFont(LastBlock())) return Measure(character);
+        return Measure(Concat(LastBlock().text_, character)) - LastBlock().width_;
+    }
+
+    bool IsTextInPenFont(const TextBlock& block) const {
+        const Font& pen = pen_.font_;
+        return !block.isPictograph_ && !block.isButton_ && block.font_.GetHeight() == pen.GetHeight() &&
+               block.font_.GetStyle() == pen.GetStyle() && block.font_.GetFace() == pen.GetFace();
     }
 
     TextBlock& OpenRun() {

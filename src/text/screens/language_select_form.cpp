@@ -1,5 +1,7 @@
 #include "text/screens/language_select_form.h"
 
+#include <filesystem>
+
 #include "core/config.h"
 #include "core/geometry/size.h"
 #include "core/log.h"
@@ -160,9 +162,11 @@ void LanguageSelectForm::CreateLangPack() const {
         fromJapanese, today.Get(JCalendar::YEAR) * 100 + today.Get(JCalendar::MONTH), true);
     if (fromJapanese) made.file = scan::ReplaceAll(made.file, u"_ja", suffix->second);
 
-    const String folder = u"../../Localize/";
+    // Beside the project that the editor runs in, two levels above its working folder.
+    const String folder = std::filesystem::current_path().u16string() + u"/../../Localize/";
     host::Files& files = host::Get().GetFiles();
     files.CreateFolder(folder);
+    host::Get().GetPlugin().OpenFolder(folder);
     Log::Info(Concat(u"outputCSV[", folder, u"]"));
     for (const auto& [name, text] : made.GetFiles())
         files.Write(folder + name, StringEx::GetBytes(scan::ReplaceAll(text, u"\n", u"\r\n")));
