@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -153,13 +154,19 @@ void WarmUp() {
     _exit(EXIT_SUCCESS);
 }
 
+// A signal that the game handles may interrupt the wait.
+void Reap(pid_t child) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
 
 DrawingStateWarmUp::DrawingStateWarmUp() {
     const pid_t game = getpid();
     const pid_t child = fork();
     if (child == 0) RunChild(game);
-    if (child > 0) reaper_ = std::jthread([child] { waitpid(child, nullptr, 0); });
+    if (child > 0) reaper_ = std::jthread(Reap, child);
 }
 
 }  // namespace morvo::desktop
