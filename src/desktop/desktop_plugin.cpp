@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include "core/base.h"
 #include "desktop/desktop_host.h"
 #include "desktop/services/curl_web.h"
@@ -159,9 +161,12 @@ Plugin::TextExtent DesktopPlugin::GetFontTextureSize(const Text& text, int size)
 
 // ---- The world outside the game ----
 
-// SDL hands the address to xdg-open as one argument, without a shell.
+// SDL hands the address to xdg-open as one argument, without a shell. Whatever the game holds without close-on-exec,
+// its font files or a request's sockets, would stay open in a browser that xdg-open starts, for as long as that runs.
 bool DesktopPlugin::OpenWebPage(const Text& url) {
-    return host_.IsOnScreen() && IsWebAddress(url) && SDL_OpenURL(ToUtf8(url).c_str()) == 0;
+    if (!host_.IsOnScreen() || !IsWebAddress(url)) return false;
+    close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+    return SDL_OpenURL(ToUtf8(url).c_str()) == 0;
 }
 
 host::Plugin::Text DesktopPlugin::GetSharedFolder() { return host_.GetFiles().GetDataPath() + u"/captures"; }

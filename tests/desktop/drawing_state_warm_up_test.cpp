@@ -1,8 +1,16 @@
 #include "desktop/render/drawing_state_warm_up.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <thread>
 
 #include "desktop/services/folders.h"
 #include "support/host_test.h"
@@ -11,6 +19,29 @@ namespace morvo::test {
 namespace {
 
 using namespace host;
+using namespace std::chrono_literals;
+
+// Long enough for the child, which its own alarm ends after ten seconds.
+constexpr auto CHILD_LIMIT = 15s;
+constexpr auto POLL_INTERVAL = 10ms;
+
+// Whether a child of this process has started threads of its own by the limit, which the warm-up's child does only once
+// it has loaded the renderer.
+bool WaitForADrawingChild() {
+    const auto deadline = std::chrono::steady_clock::now() + CHILD_LIMIT;
+    const std::string children = "/proc/self/task/" + std::to_string(getpid()) + "/children";
+    while (std::chrono::steady_clock::now() < deadline) {
+        pid_t child = -1;
+        if (std::ifstream(children) >> child) {
+            std::ifstream status("/proc/" + std::to_string(child) + "/status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.starts_with("Threads:") && std::stoi(line.substr(8)) > 1) return true;
+            }
+        }
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+    return false;
+}
 
 // The renderer's cache, in a folder of this test's own that starts empty, as on a player's first start. It must be
 // set before the process first loads the renderer.
@@ -75,6 +106,44 @@ TEST_F(DrawingStateWarmUpTest, EndsQuietlyWhereTheCacheIsSwitchedOff) {
     device.Draw({.primitive = Primitive::Quads, .vertices = quad});
     EXPECT_EQ(target->GetPixel(4, 4), (Pixel{255, 0, 0, 255}));
     unsetenv("MESA_SHADER_CACHE_DISABLE");
+}
+
+// A game that runs on leaves no ended child behind it.
+TEST_F(DrawingStateWarmUpTest, ItsChildIsReapedAsSoonAsItEnds) {
+    const desktop::DrawingStateWarmUp warmUp;
+    const auto deadline = std::chrono::steady_clock::now() + CHILD_LIMIT;
+    siginfo_t info{};
+    // Tells of a child that has ended without taking it away from its own waiter.
+    while (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0) {
+        ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << "a child is still there: " << info.si_pid;
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+    EXPECT_EQ(errno, ECHILD);
+}
+
+// A game killed while its child draws is followed at once by one that gets the data folder, and the child, which only
+// ever worked for the killed game, is ended with it rather than drawing on.
+TEST_F(DrawingStateWarmUpTest, AGameKilledWhileItsChildDrawsLeavesNothingBehind) {
+    const desktop::TemporaryFolder data;
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the killed game's orphan comes to this process
+    const pid_t game = fork();
+    if (game == 0) {
+        try {
+            const desktop::DataFolderLock lock(data.GetPath());
+            const desktop::DrawingStateWarmUp warmUp;
+            if (WaitForADrawingChild()) raise(SIGKILL);
+        } catch (const std::exception&) {
+        }
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the warm-up's child was never seen drawing";
+
+    EXPECT_NO_THROW(desktop::DataFolderLock{data.GetPath()});
+    const pid_t orphan = waitpid(-1, &status, 0);
+    ASSERT_GT(orphan, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself, with " << status;
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <fcntl.h>
+
+#include <chrono>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "desktop/desktop_plugin.h"
 #include "desktop/services/file_preferences.h"
@@ -196,6 +201,35 @@ TEST_F(ServicesTest, EveryKindOfWebViewIsABrowserTabThatAnEmbeddedOneReportsOn) 
         EXPECT_EQ(view->IsVisible(), kind == Kind::BrowserTab);
         EXPECT_FALSE(view->GoBack());
     }
+}
+
+// The browser stays when the game goes, and must not keep what the game has open, even what a library opened without
+// close-on-exec. Here a stand-in for xdg-open writes down the files that it was given.
+TEST(BrowserTest, ABrowserThatTheGameStartsGetsNoneOfItsFiles) {
+    const desktop::TemporaryFolder folder;
+    const fs::path given = folder.GetPath() / "given";
+    fs::create_directory(folder.GetPath() / "bin");
+    std::ofstream(folder.GetPath() / "bin/xdg-open")
+        << "#!/bin/sh\nls -l /proc/$$/fd > " << given << ".part && mv " << given << ".part " << given << "\n";
+    fs::permissions(folder.GetPath() / "bin/xdg-open", fs::perms::owner_all);
+    setenv("PATH", (folder.GetPath().string() + "/bin:" + std::getenv("PATH")).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+
+    std::ofstream(folder.GetPath() / "held");
+    const desktop::FileDescriptor held(open((folder.GetPath() / "held").c_str(), O_RDONLY));
+    desktop::DesktopHost host({.dataFolder = folder.GetPath() / "data", .display = desktop::Display::Window});
+    desktop::DesktopPlugin plugin(host);
+    ASSERT_TRUE(plugin.OpenWebPage(u"https://example.invalid/"));
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(given) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::stringstream list;
+    list << std::ifstream(given).rdbuf();
+    EXPECT_THAT(list.str(), testing::HasSubstr("given.part"));  // its own output
+    EXPECT_THAT(list.str(), testing::Not(testing::HasSubstr("/held")));
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -136,12 +139,13 @@ void WarmUp() {
     eglReleaseThread();
 }
 
-}  // namespace
-
-DrawingStateWarmUp::DrawingStateWarmUp() {
-    child_ = fork();
-    if (child_ != 0) return;
-    // The child never returns into the game's code, which would run on in two copies.
+// The child never returns into the game's code, which would run on in two copies. It lets go of the game's descriptors
+// before anything else, as a game killed meanwhile would otherwise leave its data folder locked; a game that went
+// before the child asked to be ended with it has left the child to another parent.
+[[noreturn]] void RunChild(pid_t game) {
+    closefrom(STDERR_FILENO + 1);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != game) _exit(EXIT_SUCCESS);
     alarm(CHILD_SECONDS);
     try {
         WarmUp();
@@ -150,8 +154,19 @@ DrawingStateWarmUp::DrawingStateWarmUp() {
     _exit(EXIT_SUCCESS);
 }
 
-DrawingStateWarmUp::~DrawingStateWarmUp() {
-    if (child_ > 0) waitpid(child_, nullptr, 0);
+// A signal that the game handles may interrupt the wait.
+void Reap(pid_t child) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+DrawingStateWarmUp::DrawingStateWarmUp() {
+    const pid_t game = getpid();
+    const pid_t child = fork();
+    if (child == 0) RunChild(game);
+    if (child > 0) reaper_ = std::jthread(Reap, child);
 }
 
 }  // namespace morvo::desktop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <sys/types.h>
+#include <thread>
 
 namespace morvo::desktop {
 
@@ -10,7 +10,9 @@ namespace morvo::desktop {
 // This draws the same combinations on GL contexts of its own, without a window, while the display and the window are
 // still being set up; the window's context then finds their code in the cache. The contexts live in a child process,
 // whose memory, some 20 MB while it builds, is not the game's; the cache on disk is all that the two share. The child
-// is started before the game has threads of its own.
+// is started before the game has threads of its own. It closes at once every descriptor that it was given beyond the
+// standard streams, the data folder's lock among them, and it is ended with the thread that started it, so that a game
+// that dies leaves nothing of its own held. A thread of the game's reaps the child as soon as it ends.
 //
 // It only ever saves time: where the renderer has no windowless context the child ends at once, where the cache is
 // switched off its drawing is lost, and where the window's context gets to a combination first, that context builds
@@ -18,12 +20,12 @@ namespace morvo::desktop {
 class DrawingStateWarmUp {
 public:
     DrawingStateWarmUp();
-    ~DrawingStateWarmUp();  // waits for the child
+    ~DrawingStateWarmUp() = default;  // waits for the child to end
     DrawingStateWarmUp(const DrawingStateWarmUp&) = delete;
     DrawingStateWarmUp& operator=(const DrawingStateWarmUp&) = delete;
 
 private:
-    pid_t child_ = -1;
+    std::jthread reaper_;
 };
 
 }  // namespace morvo::desktop
