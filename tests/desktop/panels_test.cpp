@@ -188,6 +188,33 @@ TEST_F(PanelsTest, AClickConfirmsAndEscapeCancels) {
     EXPECT_FALSE(FindHighlight());
 }
 
+// Characters beyond the basic plane, such as emoji, come back as they were given, typed or pasted, and each counts as
+// two code units against the length.
+TEST_F(PanelsTest, TextEntryKeepsEmojiAsTheyCame) {
+    device_.StartInputPanel({.text = u"📺", .mode = 2, .maxLength = 7});
+    RunFrames();
+    PressKey(key::END);
+    Type(u"TV🎬");
+    host_.GetStage().GetWindow().SetClipboard("x🌟");
+    Post(desktop::KeyEvent{key::LEFT_CONTROL, true});
+    PressKey('v');
+    Post(desktop::KeyEvent{key::LEFT_CONTROL, false});
+    PressKey(key::RETURN);
+    ASSERT_TRUE(device_.IsInputPanelFinish());
+    EXPECT_EQ(device_.GetInputPanelResult().text, u"📺TV🎬x");
+}
+
+TEST_F(PanelsTest, ACharacterThatTheTypefaceLacksShowsAsTheStandIn) {
+    const auto shown = [&](const String& text) {
+        device_.StartInputPanel({.text = text, .mode = 2});
+        RunFrames(2);
+        return host_.GetStage().ReadWindow().pixels;
+    };
+    const auto standIn = shown(u"TV〓");
+    EXPECT_TRUE(shown(u"TV📺") == standIn);
+    EXPECT_FALSE(shown(u"TV?") == standIn);
+}
+
 TEST_F(PanelsTest, TheLanguagePanelGivesTheChosenRow) {
     device_.StartLanguagePanel({.languages = {u"日本語", u"English", u"Deutsch"}, .index = 1});
     PressKey(key::DOWN);

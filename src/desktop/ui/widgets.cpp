@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/base.h"
+#include "desktop/ui/basic_plane.h"
 #include "desktop/ui/game_look.h"
 #include "host/input.h"
 
@@ -273,26 +274,48 @@ TextField::TextField(const String& text, int maxLength, bool digitsOnly)
 
 bool TextField::Accepts(char16_t unit) const {
     if (digitsOnly_) return unit >= u'0' && unit <= u'9';
-    return unit >= u' ' && (unit < 0x7F || unit > 0x9F);
+    const bool isHalf = BasicPlane::IsFirstHalf(unit) || BasicPlane::IsSecondHalf(unit);
+    return unit >= u' ' && (unit < 0x7F || unit > 0x9F) && !isHalf;
 }
 
-std::string TextField::Cut(String text) const {
-    const auto isSecondHalf = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
-    if (Length(text) > maxLength_) text.resize(maxLength_ - isSecondHalf(text[maxLength_]));
-    return ToUtf8(text);
+// The longest beginning of a folded text whose characters take no more than `maxLength_` code units.
+String TextField::Cut(String folded) const {
+    int length = 0;
+    const auto fits = [&](char16_t unit) { return (length += BasicPlane::UnfoldedLength(unit)) <= maxLength_; };
+    folded.erase(std::ranges::find_if_not(folded, fits), folded.end());
+    return folded;
 }
+
+std::string TextField::GetText() const { return ToUtf8(BasicPlane::Unfold(FromUtf8(buffer_.data()))); }
 
 void TextField::SetText(String text) {
-    std::erase_if(text, [this](char16_t unit) { return !Accepts(unit); });
+    String folded = BasicPlane::Fold(text);
+    std::erase_if(folded, [this](char16_t unit) { return !Accepts(unit); });
     buffer_.fill(0);
-    std::ranges::copy(Cut(std::move(text)), buffer_.begin());
+    std::ranges::copy(ToUtf8(Cut(std::move(folded))), buffer_.begin());
+}
+
+// A typed character beyond the basic plane arrives as its two halves, which make one folded character.
+bool TextField::TakeTyped(char16_t& unit) {
+    const char16_t first = std::exchange(firstHalf_, 0);
+    if (BasicPlane::IsFirstHalf(unit)) {
+        firstHalf_ = unit;
+        return false;
+    }
+    if (BasicPlane::IsSecondHalf(unit) && first) unit = BasicPlane::Fold(BasicPlane::Join(first, unit));
+    return Accepts(unit);
 }
 
 int TextField::OnEdit(ImGuiInputTextCallbackData* edit) {
-    const auto& self = *static_cast<const TextField*>(edit->UserData);
-    if (edit->EventFlag == ImGuiInputTextFlags_CallbackCharFilter) return !self.Accepts(edit->EventChar);
+    auto& self = *static_cast<TextField*>(edit->UserData);
+    if (edit->EventFlag == ImGuiInputTextFlags_CallbackCharFilter) {
+        char16_t unit = edit->EventChar;
+        const bool taken = self.TakeTyped(unit);
+        edit->EventChar = unit;
+        return !taken;
+    }
 
-    const int kept = static_cast<int>(self.Cut(FromUtf8(edit->Buf)).size());
+    const int kept = static_cast<int>(ToUtf8(self.Cut(FromUtf8(edit->Buf))).size());
     if (kept < edit->BufTextLen) edit->DeleteChars(kept, edit->BufTextLen - kept);
     return 0;
 }
