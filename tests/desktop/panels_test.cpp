@@ -22,6 +22,28 @@ protected:
         return device_.ShowDialog(type, u"Title", u"A message", labels);
     }
 
+    // Shows a dialog to a player who clicks its `index`th button.
+    int AskByClick(int type, int index) {
+        host_.GetStage().SetPanelOperator([&, clicked = false]() mutable {
+            if (std::exchange(clicked, true)) return;
+            const desktop::ShownButton button = Buttons().at(index);
+            for (auto kind : {desktop::PointerEvent::DOWN, desktop::PointerEvent::UP}) {
+                Post(desktop::PointerEvent{kind, button.left + button.width / 2, button.top + button.height / 2});
+            }
+        });
+        return device_.ShowDialog(type, u"Title", u"A message", {});
+    }
+
+    std::vector<desktop::ShownButton> Buttons() { return host_.GetStage().GetOverlay().GetButtons(); }
+
+    // Clicks the open panel's `index`th button, and lets the panel settle in what follows: a page of another height
+    // takes a frame to find it.
+    void Click(int index) {
+        const desktop::ShownButton button = Buttons().at(index);
+        Tap(button.left + button.width / 2, button.top + button.height / 2);
+        RunFrames(2);
+    }
+
     void Type(const String& text) {
         Post(desktop::TextEvent{text});
         RunFrames(2);
@@ -77,6 +99,17 @@ TEST_F(PanelsTest, EveryQuestionOpensOnTheAnswerThatKeepsWhatIsAtStake) {
     for (const Question& question : questions) {
         EXPECT_EQ(Ask(question.type, {key::RETURN}, question.labels), question.onEnter) << question.what;
         EXPECT_EQ(Ask(question.type, {key::KEYPAD_ENTER}, question.labels), question.onEnter) << question.what;
+    }
+}
+
+TEST_F(PanelsTest, AClickOnEachButtonOfADialogIsItsAnswer) {
+    const std::pair<int, std::vector<int>> dialogs[] = {
+        {Plugin::DIALOG_INFO, {Plugin::BUTTON_OK}},
+        {Plugin::DIALOG_YESNO, {Plugin::BUTTON_YES, Plugin::BUTTON_NO}},
+        {Plugin::DIALOG_YESNOCANCEL, {Plugin::BUTTON_YES, Plugin::BUTTON_NO, Plugin::BUTTON_CANCEL}},
+    };
+    for (const auto& [type, answers] : dialogs) {
+        for (int i = 0; i < std::ssize(answers); ++i) EXPECT_EQ(AskByClick(type, i), answers[i]) << type << ", " << i;
     }
 }
 
@@ -213,6 +246,50 @@ TEST_F(PanelsTest, ACharacterThatTheTypefaceLacksShowsAsTheStandIn) {
     const auto standIn = shown(u"TV〓");
     EXPECT_TRUE(shown(u"TV📺") == standIn);
     EXPECT_FALSE(shown(u"TV?") == standIn);
+}
+
+TEST_F(PanelsTest, AClickOnEachButtonOfTheTextPanelIsItsAnswer) {
+    for (const bool confirmed : {true, false}) {
+        device_.StartInputPanel({.text = u"Sunny TV", .mode = 2});
+        RunFrames();
+        Click(confirmed ? 0 : 1);
+        ASSERT_TRUE(device_.IsInputPanelFinish());
+        EXPECT_EQ(device_.GetInputPanelResult().confirmed, confirmed);
+    }
+}
+
+TEST_F(PanelsTest, AClickOnEachButtonOfTheLanguagePanelIsItsAnswer) {
+    using Choice = Plugin::LanguageChoice;
+    enum OnTheList { PACK_PAGE, OK, CANCEL };
+    enum OnThePackPage { DOWNLOAD, HELP, BACK, JAPANESE_TEMPLATE, ENGLISH_TEMPLATE };
+    constexpr const char16_t* LOCATION = u"https://example.org/pack.csv";
+    struct Clicks {
+        std::vector<int> buttons;
+        std::optional<Choice> result;
+    };
+    const Clicks cases[] = {
+        {{OK}, Choice{1}},
+        {{CANCEL}, std::nullopt},
+        {{PACK_PAGE, BACK, OK}, Choice{1}},
+        {{PACK_PAGE, DOWNLOAD}, Choice{Choice::CUSTOM_PACK, LOCATION}},
+        {{PACK_PAGE, HELP}, Choice{Choice::HELP}},
+        {{PACK_PAGE, JAPANESE_TEMPLATE}, Choice{Choice::TEMPLATES, u"ja"}},
+        {{PACK_PAGE, ENGLISH_TEMPLATE}, Choice{Choice::TEMPLATES, u"en"}},
+    };
+    for (const auto& [buttons, result] : cases) {
+        device_.StartLanguagePanel({.languages = {u"日本語", u"English"}, .index = 1, .customPackLocation = LOCATION});
+        RunFrames();
+        for (const int button : buttons) {
+            ASSERT_FALSE(device_.IsLanguagePanelFinish()) << button;
+            Click(button);
+        }
+        ASSERT_TRUE(device_.IsLanguagePanelFinish()) << buttons.back();
+        const auto chosen = device_.GetLanguagePanelResult();
+        ASSERT_EQ(chosen.has_value(), result.has_value()) << buttons.back();
+        if (result) {
+            EXPECT_EQ(std::pair(chosen->index, chosen->detail), std::pair(result->index, result->detail));
+        }
+    }
 }
 
 TEST_F(PanelsTest, TheLanguagePanelGivesTheChosenRow) {

@@ -31,6 +31,11 @@ std::vector<std::string> Overlay::GetTexts() const {
     return texts;
 }
 
+std::vector<ShownButton> Overlay::GetButtons() const {
+    if (!GetPanel() || GetPanel() != shown_.get()) return {};
+    return GetShownButtons();
+}
+
 host::Texture& Overlay::Compose(float deltaSeconds) {
     input_.BeginFrame(deltaSeconds);
     FollowTopPanel();

@@ -87,7 +87,7 @@ std::vector<std::string> MessagePanel::GetTexts() const {
 void MessagePanel::DrawBody() {
     ShowParagraph(message_);
     focused_ = StepWithKeys(focused_, std::ssize(labels_), host::key::LEFT, host::key::RIGHT);
-    if (const auto pressed = ShowButtons(labels_, focused_, &focused_)) Choose(*pressed);
+    if (const auto pressed = ShowButtons("answers", labels_, focused_, &focused_)) Choose(*pressed);
     if (IsEnterPressed() || ImGui::IsKeyPressed(host::key::SPACE, false)) Choose(focused_);
 }
 
@@ -108,7 +108,7 @@ TextPanel::TextPanel(const Plugin::InputRequest& request, bool japanese)
 
 void TextPanel::DrawBody() {
     if (field_.Show()) Choose(0);
-    if (const auto pressed = ShowButtons(labels_, 0)) Choose(*pressed);
+    if (const auto pressed = ShowButtons("answers", labels_, 0)) Choose(*pressed);
 }
 
 bool TextPanel::Choose(int index) {
@@ -151,8 +151,8 @@ void LanguagePanel::DrawBody() { onPackPage_ ? DrawPackPage() : DrawLanguages();
 
 void LanguagePanel::DrawLanguages() {
     ShowList(languages_, selected_);
-    if (ShowButtons({words_.otherPack}, -1)) onPackPage_ = true;
-    const auto pressed = ShowButtons({words_.ok, words_.cancel}, 0);
+    if (ShowButtons("packs", {words_.otherPack}, -1)) onPackPage_ = true;
+    const auto pressed = ShowButtons("answers", {words_.ok, words_.cancel}, 0);
     if (pressed == 0 || IsEnterPressed()) Choose(selected_);
     if (pressed == 1) Cancel();
 }
@@ -160,12 +160,12 @@ void LanguagePanel::DrawLanguages() {
 void LanguagePanel::DrawPackPage() {
     ShowCaption(words_.location);
     const bool entered = location_.Show();
-    const auto pressed = ShowButtons({words_.download, words_.help, words_.back}, 0);
+    const auto pressed = ShowButtons("answers", {words_.download, words_.help, words_.back}, 0);
     if (entered || pressed == 0) Enter(FromUtf8(location_.GetText()));
     if (pressed == 1) Finish(Plugin::LanguageChoice::HELP);
     if (pressed == 2) onPackPage_ = false;
     if (!offersTemplates_) return;
-    if (const auto source = ShowButtons({words_.japaneseTemplate, words_.englishTemplate}, -1)) {
+    if (const auto source = ShowButtons("templates", {words_.japaneseTemplate, words_.englishTemplate}, -1)) {
         Finish(Plugin::LanguageChoice::TEMPLATES, source == 0 ? u"ja" : u"en");
     }
 }

@@ -59,6 +59,12 @@ constexpr float SCROLLING_SHARE_OF_HEIGHT = 0.5f;
 
 ImVec2 DisplaySize() { return ImGui::GetIO().DisplaySize; }
 
+// The overlay draws one panel at a time, on the UI thread.
+std::vector<ShownButton>& ShownButtons() {
+    static std::vector<ShownButton> shown;
+    return shown;
+}
+
 // One of the game's pixels on this screen.
 float Px(float count = 1) { return look::ScaleOf(DisplaySize()) * count; }
 
@@ -159,6 +165,7 @@ void BeginPanelWindow(const std::string& title) {
     ImGui::SetNextWindowSize({Snap(width), 0});
     ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
     ShowTitleBar(title);
+    ShownButtons().clear();
 }
 
 void ShowToastBubble(const std::string& text) {
@@ -198,23 +205,25 @@ void ShowCaption(const std::string& text) {
 }
 
 // Labels too long to share a row take one each.
-std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accented, int* hovered) {
+std::optional<int> ShowButtons(const char* row, const std::vector<std::string>& labels, int accented, int* hovered) {
     const int count = static_cast<int>(labels.size());
     const float gap = ImGui::GetStyle().ItemSpacing.x;
-    const float row = ImGui::GetContentRegionAvail().x;
+    const float rowWidth = ImGui::GetContentRegionAvail().x;
     float widest = 0;
     for (const std::string& label : labels) widest = std::max(widest, WidthOf(label));
     const float labelPlate = Snap(widest / Px() + 2 * LABEL_MARGIN);
-    const bool stacked = Px(labelPlate) > (row + gap) / count - gap;
-    const float slot = stacked ? row : (row + gap) / count - gap;
+    const bool stacked = Px(labelPlate) > (rowWidth + gap) / count - gap;
+    const float slot = stacked ? rowWidth : (rowWidth + gap) / count - gap;
     const float plate = std::min(labelPlate, Snap(slot / Px()));
 
     std::optional<int> clicked;
+    ImGui::PushID(row);
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !stacked) ImGui::SameLine();
         ImGui::PushID(i);
         const ImVec2 at = ImGui::GetCursorScreenPos();
         if (ImGui::InvisibleButton("button", {slot, Px(BUTTON_HEIGHT)})) clicked = i;
+        ShownButtons().push_back({labels[i], at.x, at.y, slot, Px(BUTTON_HEIGHT)});
         if (hovered && ImGui::IsItemHovered() && (ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0))
             *hovered = i;
 
@@ -229,8 +238,11 @@ std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accen
                 labels[i]);
         ImGui::PopID();
     }
+    ImGui::PopID();
     return clicked;
 }
+
+const std::vector<ShownButton>& GetShownButtons() { return ShownButtons(); }
 
 // The chosen row sits on the game's highlight, with its glove pointing at it.
 void ShowList(const std::vector<std::string>& rows, int& selected) {

@@ -24,8 +24,22 @@ void ShowParagraph(const std::string& text);
 void ShowCaption(const std::string& text);
 
 // A row of buttons of equal width, of which `accented` stands out, or each on a button of its own when `accented` is
-// none of them. Returns the one that was clicked; `hovered`, when given, follows the pointer as it moves.
-std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accented, int* hovered = nullptr);
+// none of them. Returns the one that was clicked; `hovered`, when given, follows the pointer as it moves. Each row of a
+// panel needs a `row` name of its own, which tells its buttons apart from those of the other rows.
+std::optional<int> ShowButtons(const char* row, const std::vector<std::string>& labels, int accented,
+                               int* hovered = nullptr);
+
+// A button as the last frame of a panel showed it, in screen pixels from the top left.
+struct ShownButton {
+    std::string label;
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+// For tests and tools: the buttons of the last panel frame, in the order in which they were shown.
+const std::vector<ShownButton>& GetShownButtons();
 
 // Rows to choose from, by pointer or by the arrow keys.
 void ShowList(const std::vector<std::string>& rows, int& selected);
