@@ -502,7 +502,8 @@ TEST_F(DeviceTest, ALabelFillsWhatWasMeasuredAndMatchesItsPicture) {
     EXPECT_GT(ink, 50);
 }
 
-// Such as an emoji: it is measured, drawn and rendered as the stand-in, which the device's panels show too.
+// Such as an emoji: it is measured, drawn and rendered as the stand-in, which the device's panels show too. The
+// variation selector that may follow it shows nothing.
 TEST_F(DeviceTest, ACharacterThatTheTypefaceLacksShowsAsTheStandIn) {
     Fonts& fonts = host_.GetFonts();
     const auto drawn = [&](std::u16string_view text, const TextStyle& style) {
@@ -512,9 +513,11 @@ TEST_F(DeviceTest, ACharacterThatTheTypefaceLacksShowsAsTheStandIn) {
     };
     for (const char16_t* typeface : {u"Fonts/default", u"Fonts/default-en"}) {
         const TextStyle style{.typeface = fonts.FindTypeface(typeface), .size = 12};
-        EXPECT_FLOAT_EQ(fonts.MeasureWidth(u"a📺", style), fonts.MeasureWidth(u"a〓", style));
-        EXPECT_EQ(fonts.Render(u"a📺", style, 1).pixels, fonts.Render(u"a〓", style, 1).pixels);
-        EXPECT_EQ(drawn(u"a📺", style), drawn(u"a〓", style));
+        for (const char16_t* lacking : {u"a📺", u"a📺\uFE0F"}) {
+            EXPECT_FLOAT_EQ(fonts.MeasureWidth(lacking, style), fonts.MeasureWidth(u"a〓", style));
+            EXPECT_EQ(fonts.Render(lacking, style, 1).pixels, fonts.Render(u"a〓", style, 1).pixels);
+            EXPECT_EQ(drawn(lacking, style), drawn(u"a〓", style));
+        }
         EXPECT_NE(drawn(u"a📺", style), drawn(u"a?", style));
     }
 }

@@ -245,6 +245,7 @@ TEST_F(PanelsTest, ACharacterThatTheTypefaceLacksShowsAsTheStandIn) {
     };
     const auto standIn = shown(u"TV〓");
     EXPECT_TRUE(shown(u"TV📺") == standIn);
+    EXPECT_TRUE(shown(u"TV📺\uFE0F") == standIn) << "a variation selector shows nothing";
     EXPECT_FALSE(shown(u"TV?") == standIn);
 }
 

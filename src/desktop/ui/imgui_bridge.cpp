@@ -70,10 +70,15 @@ host::ClipRect ClipOf(const ImVec4& edges) {
     return {ToInt(edges.x), ToInt(edges.y), ToInt(edges.z - edges.x), ToInt(edges.w - edges.y)};
 }
 
-// Where the typeface lacks a character, the panels show the same stand-in as the game's own texts.
-void ShowStandInForMissing(ImFont& font) {
-    if (!font.FindGlyphNoFallback(STAND_IN_CHARACTER)) return;
-    font.FallbackChar = STAND_IN_CHARACTER;
+// Where the typeface lacks a character, the panels show what the game's own texts show: the stand-in, or nothing for
+// a format mark.
+void ShowAsTheGameDoes(ImFont& font, const std::set<char16_t>& characters) {
+    for (const char16_t character : characters) {
+        if (IsFormatMark(character) && !font.FindGlyphNoFallback(character)) {
+            font.AddGlyph(nullptr, character, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        }
+    }
+    if (font.FindGlyphNoFallback(STAND_IN_CHARACTER)) font.FallbackChar = STAND_IN_CHARACTER;
     font.BuildLookupTable();
 }
 
@@ -134,7 +139,7 @@ void ImGuiBridge::BakeFont() {
     int width = 0;
     int height = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
-    ShowStandInForMissing(*atlas.Fonts[0]);
+    ShowAsTheGameDoes(*atlas.Fonts[0], characters_);
     fontTexture_ = device_.CreateTexture(width, height, host::TextureFormat::Argb32, host::TextureFilter::Bilinear);
     fontTexture_->SetPixels(0, 0, width, height, {reinterpret_cast<host::Pixel*>(pixels), std::size_t(width) * height});
     fontTexture_->Apply();
