@@ -293,6 +293,21 @@ TEST_F(PanelsTest, AClickOnEachButtonOfTheLanguagePanelIsItsAnswer) {
     }
 }
 
+TEST_F(PanelsTest, EscapeLeadsFromThePackPageBackToTheListAndThenCancels) {
+    device_.StartLanguagePanel({.languages = {u"日本語", u"English"}, .index = 1});
+    RunFrames();
+    const std::vector<desktop::ShownButton> list = Buttons();
+    Click(0);
+    ASSERT_NE(Buttons().size(), list.size()) << "on the pack page";
+    PressKey(key::ESCAPE);
+    RunFrames();
+    EXPECT_EQ(Buttons().size(), list.size()) << "back on the list";
+    EXPECT_FALSE(device_.IsLanguagePanelFinish());
+    PressKey(key::ESCAPE);
+    ASSERT_TRUE(device_.IsLanguagePanelFinish());
+    EXPECT_FALSE(device_.GetLanguagePanelResult());
+}
+
 TEST_F(PanelsTest, TheLanguagePanelGivesTheChosenRow) {
     device_.StartLanguagePanel({.languages = {u"日本語", u"English", u"Deutsch"}, .index = 1});
     PressKey(key::DOWN);

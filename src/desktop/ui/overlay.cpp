@@ -64,7 +64,7 @@ void Overlay::RunWidgets(float deltaSeconds) {
         BeginPanelWindow(shown_->GetTitle());
         if (input_.IsComposing()) ImGui::TextUnformatted(ToUtf8(input_.GetComposition()).c_str());
         shown_->DrawBody();
-        if (ImGui::IsKeyPressed(host::key::ESCAPE, false)) shown_->Cancel();
+        if (ImGui::IsKeyPressed(host::key::ESCAPE, false)) shown_->GoBack();
         ImGui::End();
     };
 

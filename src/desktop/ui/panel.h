@@ -35,8 +35,10 @@ public:
     // Runs its widgets inside the overlay's window.
     virtual void DrawBody() = 0;
 
-    // What the Escape key does.
+    // Closes it without an answer.
     virtual void Cancel() { Close(); }
+    // What the Escape key does.
+    virtual void GoBack() { Cancel(); }
 
     // For scripts: presses a button or row, counted from 0, or enters a text and confirms it. False when the panel has
     // no such thing.

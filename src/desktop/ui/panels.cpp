@@ -168,11 +168,16 @@ void LanguagePanel::DrawPackPage() {
     const auto pressed = ShowButtons("answers", {words_.download, words_.help, words_.back}, 0);
     if (entered || pressed == 0) Enter(FromUtf8(location_.GetText()));
     if (pressed == 1) Finish(Plugin::LanguageChoice::HELP);
-    if (pressed == 2) onPackPage_ = false;
+    if (pressed == 2) GoBack();
     if (!offersTemplates_) return;
     if (const auto source = ShowButtons("templates", {words_.japaneseTemplate, words_.englishTemplate}, -1)) {
         Finish(Plugin::LanguageChoice::TEMPLATES, source == 0 ? u"ja" : u"en");
     }
+}
+
+void LanguagePanel::GoBack() {
+    if (!onPackPage_) return Cancel();
+    onPackPage_ = false;
 }
 
 bool LanguagePanel::Choose(int index) {

@@ -59,6 +59,8 @@ public:
     void DrawBody() override;
     bool Choose(int index) override;
     bool Enter(const std::u16string& location) override;
+    // From the pack page to the list, as its Back button does.
+    void GoBack() override;
 
     const std::optional<host::Plugin::LanguageChoice>& GetResult() const { return result_; }
 
