@@ -1,6 +1,9 @@
+#include "core/text/jstring.h"
 #include "host/input.h"
 #include "host/plugin.h"
+#include "support/form_app.h"
 #include "support/host_test.h"
+#include "text/language.h"
 
 namespace morvo::test {
 namespace {
@@ -327,6 +330,30 @@ TEST_F(PanelsTest, AToastShowsForAWhileAndTakesNoInput) {
     EXPECT_TRUE(RunUntil([&] { return host_.GetStage().GetOverlay().GetTexts().empty(); }, 130));
     RunFrames();
     EXPECT_TRUE(host_.GetStage().ReadWindow().pixels == untouched);
+}
+
+// A panel's own words follow the language pack in force: the pack's where it has them, and English elsewhere.
+class PanelsUnderAPackTest : public FormAppTest {
+protected:
+    PanelsUnderAPackTest() : FormAppTest({.pixels = true, .realPlugin = true}) {
+        WriteAsset(u"Data/language_pack_format.txt", "Text,10,9");
+        WriteAsset(u"Data/language_pack_template_en.txt", "5,lib.language,0-0,Yes\n6,lib.language,1-0,No\n");
+        WriteAsset(u"Data/language_pack_template_ja.txt", "5,lib.language,0-0,はい\n6,lib.language,1-0,いいえ\n");
+    }
+};
+
+TEST_F(PanelsUnderAPackTest, AQuestionTakesThePacksWordsWhereItHasThem) {
+    Boot();
+    ASSERT_TRUE(
+        Language::SetLanguagePack(u"https://example.org/pack.csv", StringEx::GetBytes(u"@language,fr\n#5,Oui"), false));
+    desktop::Stage& stage = host_.GetStage();
+    std::vector<std::string> shown;
+    stage.SetPanelOperator([&] {
+        shown = stage.GetOverlay().GetTexts();
+        stage.GetOverlay().GetPanel()->Cancel();
+    });
+    host_.GetPlugin().ShowDialog(Plugin::DIALOG_YESNO, u"", u"?", {});
+    EXPECT_THAT(shown, testing::IsSupersetOf({"Oui", "No"}));
 }
 
 }  // namespace
