@@ -9,7 +9,7 @@
 #include "desktop/services/curl_web.h"
 #include "desktop/stage.h"
 #include "desktop/ui/panels.h"
-#include "host/system.h"
+#include "text/language.h"
 
 namespace morvo::desktop {
 namespace {
@@ -53,7 +53,10 @@ std::optional<Plugin::Text> DesktopPlugin::GetParam(const Text& key) {
     return found->second;
 }
 
-bool DesktopPlugin::IsJapanese() const { return host_.GetSystem().GetLocale().language == u"ja"; }
+// The game may speak another language than the system, and a player may switch it at any time.
+Speech DesktopPlugin::SpeechOfTheGame() {
+    return {Language::Japanese(), [](const Text& text) { return Language::TranslateText(text); }};
+}
 
 // ---- Device and screen ----
 
@@ -96,24 +99,24 @@ void DesktopPlugin::RemovePreference(const Text& key) {
 
 void DesktopPlugin::ShowToast(const Text& text, int duration) {
     host_.GetStage().GetOverlay().ShowToast(ToUtf8(text), duration == 0 ? SHORT_TOAST_SECONDS : LONG_TOAST_SECONDS,
-                                            IsJapanese());
+                                            SpeechOfTheGame().japanese);
 }
 
 int DesktopPlugin::ShowDialog(int type, const Text& title, const Text& message, const std::vector<Text>& labels) {
-    const auto panel = std::make_shared<MessagePanel>(type, title, message, labels, IsJapanese());
+    const auto panel = std::make_shared<MessagePanel>(type, title, message, labels, SpeechOfTheGame());
     host_.GetStage().RunPanel(panel);
     return panel->GetResult();
 }
 
 Plugin::InputResult DesktopPlugin::ShowInputPanel(const InputRequest& request) {
-    const auto panel = std::make_shared<TextPanel>(request, IsJapanese());
+    const auto panel = std::make_shared<TextPanel>(request, SpeechOfTheGame());
     host_.GetStage().RunPanel(panel);
     return panel->GetResult();
 }
 
 void DesktopPlugin::StartInputPanel(const InputRequest& request) {
     if (textPanel_) textPanel_->Cancel();
-    textPanel_ = std::make_shared<TextPanel>(request, IsJapanese());
+    textPanel_ = std::make_shared<TextPanel>(request, SpeechOfTheGame());
     host_.GetStage().OpenPanel(textPanel_);
 }
 
@@ -125,7 +128,7 @@ Plugin::InputResult DesktopPlugin::GetInputPanelResult() {
 
 void DesktopPlugin::StartLanguagePanel(const LanguageRequest& request) {
     if (languagePanel_) languagePanel_->Cancel();
-    languagePanel_ = std::make_shared<LanguagePanel>(request, IsJapanese());
+    languagePanel_ = std::make_shared<LanguagePanel>(request, SpeechOfTheGame());
     host_.GetStage().OpenPanel(languagePanel_);
 }
 

@@ -11,6 +11,7 @@ namespace morvo::desktop {
 class DesktopHost;
 class LanguagePanel;
 class TextPanel;
+struct Speech;
 
 // The device's services that a desktop has: panels, toasts, preferences, text pictures and the browser.
 class DesktopPlugin : public host::Plugin {
@@ -55,7 +56,7 @@ public:
     bool SaveToSharedFolder(const Text& name, const Data& data) override;
 
 private:
-    bool IsJapanese() const;
+    static Speech SpeechOfTheGame();
 
     DesktopHost& host_;
     KeyValueFile preferences_;

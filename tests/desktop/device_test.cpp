@@ -502,6 +502,26 @@ TEST_F(DeviceTest, ALabelFillsWhatWasMeasuredAndMatchesItsPicture) {
     EXPECT_GT(ink, 50);
 }
 
+// Such as an emoji: it is measured, drawn and rendered as the stand-in, which the device's panels show too. The
+// variation selector that may follow it shows nothing.
+TEST_F(DeviceTest, ACharacterThatTheTypefaceLacksShowsAsTheStandIn) {
+    Fonts& fonts = host_.GetFonts();
+    const auto drawn = [&](std::u16string_view text, const TextStyle& style) {
+        device_.Clear({.color = Color{}});
+        fonts.DrawLabel(text, 0, 0, style, std::nullopt);
+        return desktop::ReadWhole(*target_).pixels;
+    };
+    for (const char16_t* typeface : {u"Fonts/default", u"Fonts/default-en"}) {
+        const TextStyle style{.typeface = fonts.FindTypeface(typeface), .size = 12};
+        for (const char16_t* lacking : {u"a📺", u"a📺\uFE0F"}) {
+            EXPECT_FLOAT_EQ(fonts.MeasureWidth(lacking, style), fonts.MeasureWidth(u"a〓", style));
+            EXPECT_EQ(fonts.Render(lacking, style, 1).pixels, fonts.Render(u"a〓", style, 1).pixels);
+            EXPECT_EQ(drawn(lacking, style), drawn(u"a〓", style));
+        }
+        EXPECT_NE(drawn(u"a📺", style), drawn(u"a?", style));
+    }
+}
+
 TEST_F(DeviceTest, LabelsSurviveAFullAtlas) {
     const auto draw = [&] {
         device_.Clear({.color = Color{}});

@@ -1,6 +1,9 @@
+#include "core/text/jstring.h"
 #include "host/input.h"
 #include "host/plugin.h"
+#include "support/form_app.h"
 #include "support/host_test.h"
+#include "text/language.h"
 
 namespace morvo::test {
 namespace {
@@ -20,6 +23,28 @@ protected:
             }
         });
         return device_.ShowDialog(type, u"Title", u"A message", labels);
+    }
+
+    // Shows a dialog to a player who clicks its `index`th button.
+    int AskByClick(int type, int index) {
+        host_.GetStage().SetPanelOperator([&, clicked = false]() mutable {
+            if (std::exchange(clicked, true)) return;
+            const desktop::ShownButton button = Buttons().at(index);
+            for (auto kind : {desktop::PointerEvent::DOWN, desktop::PointerEvent::UP}) {
+                Post(desktop::PointerEvent{kind, button.left + button.width / 2, button.top + button.height / 2});
+            }
+        });
+        return device_.ShowDialog(type, u"Title", u"A message", {});
+    }
+
+    std::vector<desktop::ShownButton> Buttons() { return host_.GetStage().GetOverlay().GetButtons(); }
+
+    // Clicks the open panel's `index`th button, and lets the panel settle in what follows: a page of another height
+    // takes a frame to find it.
+    void Click(int index) {
+        const desktop::ShownButton button = Buttons().at(index);
+        Tap(button.left + button.width / 2, button.top + button.height / 2);
+        RunFrames(2);
     }
 
     void Type(const String& text) {
@@ -77,6 +102,17 @@ TEST_F(PanelsTest, EveryQuestionOpensOnTheAnswerThatKeepsWhatIsAtStake) {
     for (const Question& question : questions) {
         EXPECT_EQ(Ask(question.type, {key::RETURN}, question.labels), question.onEnter) << question.what;
         EXPECT_EQ(Ask(question.type, {key::KEYPAD_ENTER}, question.labels), question.onEnter) << question.what;
+    }
+}
+
+TEST_F(PanelsTest, AClickOnEachButtonOfADialogIsItsAnswer) {
+    const std::pair<int, std::vector<int>> dialogs[] = {
+        {Plugin::DIALOG_INFO, {Plugin::BUTTON_OK}},
+        {Plugin::DIALOG_YESNO, {Plugin::BUTTON_YES, Plugin::BUTTON_NO}},
+        {Plugin::DIALOG_YESNOCANCEL, {Plugin::BUTTON_YES, Plugin::BUTTON_NO, Plugin::BUTTON_CANCEL}},
+    };
+    for (const auto& [type, answers] : dialogs) {
+        for (int i = 0; i < std::ssize(answers); ++i) EXPECT_EQ(AskByClick(type, i), answers[i]) << type << ", " << i;
     }
 }
 
@@ -188,6 +224,93 @@ TEST_F(PanelsTest, AClickConfirmsAndEscapeCancels) {
     EXPECT_FALSE(FindHighlight());
 }
 
+// Characters beyond the basic plane, such as emoji, come back as they were given, typed or pasted, and each counts as
+// two code units against the length.
+TEST_F(PanelsTest, TextEntryKeepsEmojiAsTheyCame) {
+    device_.StartInputPanel({.text = u"📺", .mode = 2, .maxLength = 7});
+    RunFrames();
+    PressKey(key::END);
+    Type(u"TV🎬");
+    host_.GetStage().GetWindow().SetClipboard("x🌟");
+    Post(desktop::KeyEvent{key::LEFT_CONTROL, true});
+    PressKey('v');
+    Post(desktop::KeyEvent{key::LEFT_CONTROL, false});
+    PressKey(key::RETURN);
+    ASSERT_TRUE(device_.IsInputPanelFinish());
+    EXPECT_EQ(device_.GetInputPanelResult().text, u"📺TV🎬x");
+}
+
+TEST_F(PanelsTest, ACharacterThatTheTypefaceLacksShowsAsTheStandIn) {
+    const auto shown = [&](const String& text) {
+        device_.StartInputPanel({.text = text, .mode = 2});
+        RunFrames(2);
+        return host_.GetStage().ReadWindow().pixels;
+    };
+    const auto standIn = shown(u"TV〓");
+    EXPECT_TRUE(shown(u"TV📺") == standIn);
+    EXPECT_TRUE(shown(u"TV📺\uFE0F") == standIn) << "a variation selector shows nothing";
+    EXPECT_FALSE(shown(u"TV?") == standIn);
+}
+
+TEST_F(PanelsTest, AClickOnEachButtonOfTheTextPanelIsItsAnswer) {
+    for (const bool confirmed : {true, false}) {
+        device_.StartInputPanel({.text = u"Sunny TV", .mode = 2});
+        RunFrames();
+        Click(confirmed ? 0 : 1);
+        ASSERT_TRUE(device_.IsInputPanelFinish());
+        EXPECT_EQ(device_.GetInputPanelResult().confirmed, confirmed);
+    }
+}
+
+TEST_F(PanelsTest, AClickOnEachButtonOfTheLanguagePanelIsItsAnswer) {
+    using Choice = Plugin::LanguageChoice;
+    enum OnTheList { PACK_PAGE, OK, CANCEL };
+    enum OnThePackPage { DOWNLOAD, HELP, BACK, JAPANESE_TEMPLATE, ENGLISH_TEMPLATE };
+    constexpr const char16_t* LOCATION = u"https://example.org/pack.csv";
+    struct Clicks {
+        std::vector<int> buttons;
+        std::optional<Choice> result;
+    };
+    const Clicks cases[] = {
+        {{OK}, Choice{1}},
+        {{CANCEL}, std::nullopt},
+        {{PACK_PAGE, BACK, OK}, Choice{1}},
+        {{PACK_PAGE, DOWNLOAD}, Choice{Choice::CUSTOM_PACK, LOCATION}},
+        {{PACK_PAGE, HELP}, Choice{Choice::HELP}},
+        {{PACK_PAGE, JAPANESE_TEMPLATE}, Choice{Choice::TEMPLATES, u"ja"}},
+        {{PACK_PAGE, ENGLISH_TEMPLATE}, Choice{Choice::TEMPLATES, u"en"}},
+    };
+    for (const auto& [buttons, result] : cases) {
+        device_.StartLanguagePanel({.languages = {u"日本語", u"English"}, .index = 1, .customPackLocation = LOCATION});
+        RunFrames();
+        for (const int button : buttons) {
+            ASSERT_FALSE(device_.IsLanguagePanelFinish()) << button;
+            Click(button);
+        }
+        ASSERT_TRUE(device_.IsLanguagePanelFinish()) << buttons.back();
+        const auto chosen = device_.GetLanguagePanelResult();
+        ASSERT_EQ(chosen.has_value(), result.has_value()) << buttons.back();
+        if (result) {
+            EXPECT_EQ(std::pair(chosen->index, chosen->detail), std::pair(result->index, result->detail));
+        }
+    }
+}
+
+TEST_F(PanelsTest, EscapeLeadsFromThePackPageBackToTheListAndThenCancels) {
+    device_.StartLanguagePanel({.languages = {u"日本語", u"English"}, .index = 1});
+    RunFrames();
+    const std::vector<desktop::ShownButton> list = Buttons();
+    Click(0);
+    ASSERT_NE(Buttons().size(), list.size()) << "on the pack page";
+    PressKey(key::ESCAPE);
+    RunFrames();
+    EXPECT_EQ(Buttons().size(), list.size()) << "back on the list";
+    EXPECT_FALSE(device_.IsLanguagePanelFinish());
+    PressKey(key::ESCAPE);
+    ASSERT_TRUE(device_.IsLanguagePanelFinish());
+    EXPECT_FALSE(device_.GetLanguagePanelResult());
+}
+
 TEST_F(PanelsTest, TheLanguagePanelGivesTheChosenRow) {
     device_.StartLanguagePanel({.languages = {u"日本語", u"English", u"Deutsch"}, .index = 1});
     PressKey(key::DOWN);
@@ -207,6 +330,30 @@ TEST_F(PanelsTest, AToastShowsForAWhileAndTakesNoInput) {
     EXPECT_TRUE(RunUntil([&] { return host_.GetStage().GetOverlay().GetTexts().empty(); }, 130));
     RunFrames();
     EXPECT_TRUE(host_.GetStage().ReadWindow().pixels == untouched);
+}
+
+// A panel's own words follow the language pack in force: the pack's where it has them, and English elsewhere.
+class PanelsUnderAPackTest : public FormAppTest {
+protected:
+    PanelsUnderAPackTest() : FormAppTest({.pixels = true, .realPlugin = true}) {
+        WriteAsset(u"Data/language_pack_format.txt", "Text,10,9");
+        WriteAsset(u"Data/language_pack_template_en.txt", "5,lib.language,0-0,Yes\n6,lib.language,1-0,No\n");
+        WriteAsset(u"Data/language_pack_template_ja.txt", "5,lib.language,0-0,はい\n6,lib.language,1-0,いいえ\n");
+    }
+};
+
+TEST_F(PanelsUnderAPackTest, AQuestionTakesThePacksWordsWhereItHasThem) {
+    Boot();
+    ASSERT_TRUE(
+        Language::SetLanguagePack(u"https://example.org/pack.csv", StringEx::GetBytes(u"@language,fr\n#5,Oui"), false));
+    desktop::Stage& stage = host_.GetStage();
+    std::vector<std::string> shown;
+    stage.SetPanelOperator([&] {
+        shown = stage.GetOverlay().GetTexts();
+        stage.GetOverlay().GetPanel()->Cancel();
+    });
+    host_.GetPlugin().ShowDialog(Plugin::DIALOG_YESNO, u"", u"?", {});
+    EXPECT_THAT(shown, testing::IsSupersetOf({"Oui", "No"}));
 }
 
 }  // namespace

@@ -36,21 +36,31 @@ FT_FaceRec_& FontFace::Open() const {
     return *face_;
 }
 
+unsigned FontFace::GlyphIndexOf(char32_t character) const {
+    FT_FaceRec_& face = Open();
+    const FT_UInt index = FT_Get_Char_Index(&face, character);
+    return index != 0 ? index : FT_Get_Char_Index(&face, STAND_IN_CHARACTER);
+}
+
+bool FontFace::ShowsNothingFor(char32_t character) const {
+    return IsFormatMark(character) && FT_Get_Char_Index(&Open(), character) == 0;
+}
+
 float FontFace::GetAdvance(char32_t character) const {
     if (character < advances_.size() && advances_[character] >= 0) return advances_[character];
 
     FT_FaceRec_& face = Open();
     FT_Fixed units = 0;
-    FT_Get_Advance(&face, FT_Get_Char_Index(&face, character), FT_LOAD_NO_SCALE, &units);
-    const float advance = static_cast<float>(units) / face.units_per_EM;
+    FT_Get_Advance(&face, GlyphIndexOf(character), FT_LOAD_NO_SCALE, &units);
+    const float advance = ShowsNothingFor(character) ? 0 : static_cast<float>(units) / face.units_per_EM;
     if (character < advances_.size()) advances_[character] = advance;
     return advance;
 }
 
 GlyphImage FontFace::Rasterise(char32_t character, int size, host::FontStyle style) const {
     FT_FaceRec_& face = Open();
-    if (FT_Set_Pixel_Sizes(&face, 0, size) ||
-        FT_Load_Char(&face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP)) {
+    if (ShowsNothingFor(character) || FT_Set_Pixel_Sizes(&face, 0, size) ||
+        FT_Load_Glyph(&face, GlyphIndexOf(character), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP)) {
         return {};
     }
     ApplyStyle(face.glyph->outline, size, style);

@@ -7,6 +7,7 @@
 
 #include "core/base.h"
 #include "desktop/render/font_face.h"
+#include "desktop/ui/basic_plane.h"
 #include "desktop/ui/game_look.h"
 #include "desktop/ui/widgets.h"
 
@@ -51,7 +52,9 @@ void FeedInput(ImGuiIO& io, const InputState* input) {
     const host::Mouse mouse = input->GetMouse();
     io.MousePos = {mouse.x, io.DisplaySize.y - mouse.y};
     io.MouseWheel = mouse.wheel;
-    for (char16_t unit : input->GetTypedText()) io.AddInputCharacterUTF16(unit);
+    // One unit at a time, so that the halves of a character beyond the basic plane reach the text field, which folds
+    // them; Dear ImGui would make the pair one replacement character.
+    for (char16_t unit : input->GetTypedText()) io.AddInputCharacter(unit);
 }
 
 std::vector<host::Vertex> VerticesOf(const ImDrawList& list, float height) {
@@ -67,6 +70,18 @@ host::ClipRect ClipOf(const ImVec4& edges) {
     return {ToInt(edges.x), ToInt(edges.y), ToInt(edges.z - edges.x), ToInt(edges.w - edges.y)};
 }
 
+// Where the typeface lacks a character, the panels show what the game's own texts show: the stand-in, or nothing for
+// a format mark.
+void ShowAsTheGameDoes(ImFont& font, const std::set<char16_t>& characters) {
+    for (const char16_t character : characters) {
+        if (IsFormatMark(character) && !font.FindGlyphNoFallback(character)) {
+            font.AddGlyph(nullptr, character, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        }
+    }
+    if (font.FindGlyphNoFallback(STAND_IN_CHARACTER)) font.FallbackChar = STAND_IN_CHARACTER;
+    font.BuildLookupTable();
+}
+
 }  // namespace
 
 ImGuiBridge::ImGuiBridge(host::GraphicsDevice& device, Window& window)
@@ -78,10 +93,11 @@ ImGuiBridge::ImGuiBridge(host::GraphicsDevice& device, Window& window)
     io.UserData = io.ClipboardUserData = this;
     io.GetClipboardTextFn = [](void* data) {
         auto& self = *static_cast<ImGuiBridge*>(data);
-        return (self.clipboard_ = self.window_.GetClipboard()).c_str();
+        self.clipboard_ = ToUtf8(BasicPlane::Fold(FromUtf8(self.window_.GetClipboard())));
+        return self.clipboard_.c_str();
     };
     io.SetClipboardTextFn = [](void* data, const char* text) {
-        static_cast<ImGuiBridge*>(data)->window_.SetClipboard(text);
+        static_cast<ImGuiBridge*>(data)->window_.SetClipboard(ToUtf8(BasicPlane::Unfold(FromUtf8(text))));
     };
     io.ImeSetInputScreenPosFn = [](int x, int y) {
         const ImGuiIO& state = ImGui::GetIO();
@@ -89,6 +105,7 @@ ImGuiBridge::ImGuiBridge(host::GraphicsDevice& device, Window& window)
         self.window_.SetCaret(x / state.DisplaySize.x, (y + self.fontSize_) / state.DisplaySize.y);
     };
     for (char16_t unit = u' '; unit <= u'~'; ++unit) characters_.insert(unit);
+    characters_.insert(STAND_IN_CHARACTER);
 }
 
 ImGuiBridge::~ImGuiBridge() { ImGui::DestroyContext(context_); }
@@ -122,6 +139,7 @@ void ImGuiBridge::BakeFont() {
     int width = 0;
     int height = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    ShowAsTheGameDoes(*atlas.Fonts[0], characters_);
     fontTexture_ = device_.CreateTexture(width, height, host::TextureFormat::Argb32, host::TextureFilter::Bilinear);
     fontTexture_->SetPixels(0, 0, width, height, {reinterpret_cast<host::Pixel*>(pixels), std::size_t(width) * height});
     fontTexture_->Apply();

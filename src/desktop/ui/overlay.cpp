@@ -31,6 +31,11 @@ std::vector<std::string> Overlay::GetTexts() const {
     return texts;
 }
 
+std::vector<ShownButton> Overlay::GetButtons() const {
+    if (!GetPanel() || GetPanel() != shown_.get()) return {};
+    return GetShownButtons();
+}
+
 host::Texture& Overlay::Compose(float deltaSeconds) {
     input_.BeginFrame(deltaSeconds);
     FollowTopPanel();
@@ -59,7 +64,7 @@ void Overlay::RunWidgets(float deltaSeconds) {
         BeginPanelWindow(shown_->GetTitle());
         if (input_.IsComposing()) ImGui::TextUnformatted(ToUtf8(input_.GetComposition()).c_str());
         shown_->DrawBody();
-        if (ImGui::IsKeyPressed(host::key::ESCAPE, false)) shown_->Cancel();
+        if (ImGui::IsKeyPressed(host::key::ESCAPE, false)) shown_->GoBack();
         ImGui::End();
     };
 

@@ -9,6 +9,7 @@
 #include "desktop/render/batching_device.h"
 #include "desktop/ui/imgui_bridge.h"
 #include "desktop/ui/panel.h"
+#include "desktop/ui/widgets.h"
 #include "desktop/window/input_state.h"
 
 namespace morvo::desktop {
@@ -32,6 +33,8 @@ public:
 
     // All that it shows now, in UTF-8.
     std::vector<std::string> GetTexts() const;
+    // The buttons of the open panel as the last frame showed them.
+    std::vector<ShownButton> GetButtons() const;
 
     // Runs one frame of the overlay, and gives the game's screen with the overlay on top.
     host::Texture& Compose(float deltaSeconds);

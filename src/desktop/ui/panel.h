@@ -1,9 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace morvo::desktop {
+
+// The language that the game speaks as a panel opens, which the panel's words follow rather than the system's.
+struct Speech {
+    bool japanese = false;
+    // The game's translation of a text written in Japanese; none leaves it as it is.
+    std::function<std::u16string(const std::u16string&)> translate;
+
+    // One of the panel's own words, written in Japanese: as the game translates it, with the words of a language pack
+    // where one is in force and has them, or else in our own English.
+    std::string Say(const std::u16string& japaneseWord, const std::string& english) const;
+};
 
 // A device window laid over the game, which takes all input until it closes. Texts are UTF-8; `japanese` sets them in
 // the game's Japanese typeface.
@@ -23,8 +35,10 @@ public:
     // Runs its widgets inside the overlay's window.
     virtual void DrawBody() = 0;
 
-    // What the Escape key does.
+    // Closes it without an answer.
     virtual void Cancel() { Close(); }
+    // What the Escape key does.
+    virtual void GoBack() { Cancel(); }
 
     // For scripts: presses a button or row, counted from 0, or enters a text and confirms it. False when the panel has
     // no such thing.

@@ -11,17 +11,10 @@ namespace morvo::desktop {
 
 using host::Plugin;
 
-struct LanguagePanel::Wording {
-    std::string title, ok, cancel, otherPack, location, download, help, back, japaneseTemplate, englishTemplate;
-
-    static const Wording& Of(bool japanese) {
-        static const Wording JAPANESE{"言語", "決定",   "中止", "言語パック…",    "言語パックの場所",
-                                      "取得", "ヘルプ", "戻る", "日本語のひな形", "英語のひな形"};
-        static const Wording ENGLISH{"Language", "OK",   "Cancel", "Language pack...",  "Address or code of the pack",
-                                     "Download", "Help", "Back",   "Japanese template", "English template"};
-        return japanese ? JAPANESE : ENGLISH;
-    }
-};
+std::string Speech::Say(const String& japaneseWord, const std::string& english) const {
+    const String said = translate ? translate(japaneseWord) : japaneseWord;
+    return !japanese && said == japaneseWord ? english : ToUtf8(said);
+}
 
 namespace {
 
@@ -36,17 +29,17 @@ std::string Plain(String text) {
     return ToUtf8(text);
 }
 
-std::string LabelOf(int button, bool japanese) {
+std::string LabelOf(int button, const Speech& speech) {
     switch (button) {
-        case Plugin::BUTTON_YES: return japanese ? "はい" : "Yes";
-        case Plugin::BUTTON_NO: return japanese ? "いいえ" : "No";
-        case Plugin::BUTTON_CANCEL: return japanese ? "中止" : "Cancel";
-        default: return "OK";
+        case Plugin::BUTTON_YES: return speech.Say(u"はい", "Yes");
+        case Plugin::BUTTON_NO: return speech.Say(u"いいえ", "No");
+        case Plugin::BUTTON_CANCEL: return speech.Say(u"中止", "Cancel");
+        default: return speech.Say(u"OK", "OK");
     }
 }
 
-std::string LabelOr(const String& given, int button, bool japanese) {
-    return given.empty() ? LabelOf(button, japanese) : Plain(given);
+std::string LabelOr(const String& given, int button, const Speech& speech) {
+    return given.empty() ? LabelOf(button, speech) : Plain(given);
 }
 
 // A question opens on its No, so that a hasty Enter keeps whatever it puts at stake; other dialogs on their first
@@ -67,14 +60,14 @@ std::vector<int> ButtonsOf(int type) {
 // ---- MessagePanel ----
 
 MessagePanel::MessagePanel(int type, const String& title, const String& message, const std::vector<String>& labels,
-                           bool japanese)
-    : Panel(Plain(title), japanese),
+                           const Speech& speech)
+    : Panel(Plain(title), speech.japanese),
       message_(Plain(message)),
       results_(ButtonsOf(type)),
       chosen_(std::ssize(results_) - 1),
       focused_(FindOpeningFocus(results_)) {
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        labels_.push_back(LabelOr(i < labels.size() ? labels[i] : u"", results_[i], japanese));
+        labels_.push_back(LabelOr(i < labels.size() ? labels[i] : u"", results_[i], speech));
     }
 }
 
@@ -87,7 +80,7 @@ std::vector<std::string> MessagePanel::GetTexts() const {
 void MessagePanel::DrawBody() {
     ShowParagraph(message_);
     focused_ = StepWithKeys(focused_, std::ssize(labels_), host::key::LEFT, host::key::RIGHT);
-    if (const auto pressed = ShowButtons(labels_, focused_, &focused_)) Choose(*pressed);
+    if (const auto pressed = ShowButtons("answers", labels_, focused_, &focused_)) Choose(*pressed);
     if (IsEnterPressed() || ImGui::IsKeyPressed(host::key::SPACE, false)) Choose(focused_);
 }
 
@@ -100,15 +93,15 @@ bool MessagePanel::Choose(int index) {
 
 // ---- TextPanel ----
 
-TextPanel::TextPanel(const Plugin::InputRequest& request, bool japanese)
-    : Panel(Plain(request.title), japanese),
+TextPanel::TextPanel(const Plugin::InputRequest& request, const Speech& speech)
+    : Panel(Plain(request.title), speech.japanese),
       field_(request.text, request.maxLength, request.mode == DIGITS_MODE),
-      labels_{LabelOr(request.positive, Plugin::BUTTON_OK, japanese),
-              LabelOr(request.negative, Plugin::BUTTON_CANCEL, japanese)} {}
+      labels_{LabelOr(request.positive, Plugin::BUTTON_OK, speech),
+              LabelOr(request.negative, Plugin::BUTTON_CANCEL, speech)} {}
 
 void TextPanel::DrawBody() {
     if (field_.Show()) Choose(0);
-    if (const auto pressed = ShowButtons(labels_, 0)) Choose(*pressed);
+    if (const auto pressed = ShowButtons("answers", labels_, 0)) Choose(*pressed);
 }
 
 bool TextPanel::Choose(int index) {
@@ -127,9 +120,21 @@ Plugin::InputResult TextPanel::GetResult() const { return {confirmed_, FromUtf8(
 
 // ---- LanguagePanel ----
 
-LanguagePanel::LanguagePanel(const Plugin::LanguageRequest& request, bool japanese)
-    : Panel(Wording::Of(japanese).title, japanese),
-      words_(Wording::Of(japanese)),
+LanguagePanel::Wording LanguagePanel::WordingOf(const Speech& speech) {
+    return {.ok = speech.Say(u"決定", "OK"),
+            .cancel = speech.Say(u"中止", "Cancel"),
+            .otherPack = speech.Say(u"言語パック…", "Language pack..."),
+            .location = speech.Say(u"言語パックの場所", "Address or code of the pack"),
+            .download = speech.Say(u"取得", "Download"),
+            .help = speech.Say(u"ヘルプ", "Help"),
+            .back = speech.Say(u"戻る", "Back"),
+            .japaneseTemplate = speech.Say(u"日本語のひな形", "Japanese template"),
+            .englishTemplate = speech.Say(u"英語のひな形", "English template")};
+}
+
+LanguagePanel::LanguagePanel(const Plugin::LanguageRequest& request, const Speech& speech)
+    : Panel(speech.Say(u"言語", "Language"), speech.japanese),
+      words_(WordingOf(speech)),
       selected_(request.index),
       offersTemplates_(request.mode != LANGUAGE_MODE_NO_TEMPLATES && request.mode != LANGUAGE_MODE_RETRY),
       onPackPage_(request.mode == LANGUAGE_MODE_RETRY),
@@ -151,8 +156,8 @@ void LanguagePanel::DrawBody() { onPackPage_ ? DrawPackPage() : DrawLanguages();
 
 void LanguagePanel::DrawLanguages() {
     ShowList(languages_, selected_);
-    if (ShowButtons({words_.otherPack}, -1)) onPackPage_ = true;
-    const auto pressed = ShowButtons({words_.ok, words_.cancel}, 0);
+    if (ShowButtons("packs", {words_.otherPack}, -1)) onPackPage_ = true;
+    const auto pressed = ShowButtons("answers", {words_.ok, words_.cancel}, 0);
     if (pressed == 0 || IsEnterPressed()) Choose(selected_);
     if (pressed == 1) Cancel();
 }
@@ -160,14 +165,19 @@ void LanguagePanel::DrawLanguages() {
 void LanguagePanel::DrawPackPage() {
     ShowCaption(words_.location);
     const bool entered = location_.Show();
-    const auto pressed = ShowButtons({words_.download, words_.help, words_.back}, 0);
+    const auto pressed = ShowButtons("answers", {words_.download, words_.help, words_.back}, 0);
     if (entered || pressed == 0) Enter(FromUtf8(location_.GetText()));
     if (pressed == 1) Finish(Plugin::LanguageChoice::HELP);
-    if (pressed == 2) onPackPage_ = false;
+    if (pressed == 2) GoBack();
     if (!offersTemplates_) return;
-    if (const auto source = ShowButtons({words_.japaneseTemplate, words_.englishTemplate}, -1)) {
+    if (const auto source = ShowButtons("templates", {words_.japaneseTemplate, words_.englishTemplate}, -1)) {
         Finish(Plugin::LanguageChoice::TEMPLATES, source == 0 ? u"ja" : u"en");
     }
+}
+
+void LanguagePanel::GoBack() {
+    if (!onPackPage_) return Cancel();
+    onPackPage_ = false;
 }
 
 bool LanguagePanel::Choose(int index) {

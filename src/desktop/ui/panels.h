@@ -8,11 +8,12 @@
 
 namespace morvo::desktop {
 
-// A message with one to three buttons. `japanese` chooses the wording of the texts that the caller does not give.
+// A message with one to three buttons. The caller's texts come translated; the labels that it leaves out follow
+// `speech`.
 class MessagePanel : public Panel {
 public:
     MessagePanel(int type, const std::u16string& title, const std::u16string& message,
-                 const std::vector<std::u16string>& labels, bool japanese);
+                 const std::vector<std::u16string>& labels, const Speech& speech);
 
     std::vector<std::string> GetTexts() const override;
     void DrawBody() override;
@@ -32,7 +33,7 @@ private:
 // One line of text, with a confirming and a cancelling button.
 class TextPanel : public Panel {
 public:
-    TextPanel(const host::Plugin::InputRequest& request, bool japanese);
+    TextPanel(const host::Plugin::InputRequest& request, const Speech& speech);
 
     std::vector<std::string> GetTexts() const override { return {field_.GetText(), labels_[0], labels_[1]}; }
     bool TakesText() const override { return true; }
@@ -51,24 +52,30 @@ private:
 // The list of languages, and a second page for fetching a pack that a player has made.
 class LanguagePanel : public Panel {
 public:
-    LanguagePanel(const host::Plugin::LanguageRequest& request, bool japanese);
+    LanguagePanel(const host::Plugin::LanguageRequest& request, const Speech& speech);
 
     std::vector<std::string> GetTexts() const override;
     bool TakesText() const override { return onPackPage_; }
     void DrawBody() override;
     bool Choose(int index) override;
     bool Enter(const std::u16string& location) override;
+    // From the pack page to the list, as its Back button does.
+    void GoBack() override;
 
     const std::optional<host::Plugin::LanguageChoice>& GetResult() const { return result_; }
 
 private:
-    struct Wording;
+    // Its words below the title.
+    struct Wording {
+        std::string ok, cancel, otherPack, location, download, help, back, japaneseTemplate, englishTemplate;
+    };
+    static Wording WordingOf(const Speech& speech);
 
     void DrawLanguages();
     void DrawPackPage();
     void Finish(int index, std::u16string detail = {});
 
-    const Wording& words_;
+    Wording words_;
     std::vector<std::string> languages_;
     int selected_;
     bool offersTemplates_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/base.h"
+#include "desktop/ui/basic_plane.h"
 #include "desktop/ui/game_look.h"
 #include "host/input.h"
 
@@ -57,6 +58,12 @@ constexpr float TOAST_HEIGHT_SHARE = 0.85f;
 constexpr float SCROLLING_SHARE_OF_HEIGHT = 0.5f;
 
 ImVec2 DisplaySize() { return ImGui::GetIO().DisplaySize; }
+
+// The overlay draws one panel at a time, on the UI thread.
+std::vector<ShownButton>& ShownButtons() {
+    static std::vector<ShownButton> shown;
+    return shown;
+}
 
 // One of the game's pixels on this screen.
 float Px(float count = 1) { return look::ScaleOf(DisplaySize()) * count; }
@@ -158,6 +165,7 @@ void BeginPanelWindow(const std::string& title) {
     ImGui::SetNextWindowSize({Snap(width), 0});
     ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
     ShowTitleBar(title);
+    ShownButtons().clear();
 }
 
 void ShowToastBubble(const std::string& text) {
@@ -197,23 +205,25 @@ void ShowCaption(const std::string& text) {
 }
 
 // Labels too long to share a row take one each.
-std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accented, int* hovered) {
+std::optional<int> ShowButtons(const char* row, const std::vector<std::string>& labels, int accented, int* hovered) {
     const int count = static_cast<int>(labels.size());
     const float gap = ImGui::GetStyle().ItemSpacing.x;
-    const float row = ImGui::GetContentRegionAvail().x;
+    const float rowWidth = ImGui::GetContentRegionAvail().x;
     float widest = 0;
     for (const std::string& label : labels) widest = std::max(widest, WidthOf(label));
     const float labelPlate = Snap(widest / Px() + 2 * LABEL_MARGIN);
-    const bool stacked = Px(labelPlate) > (row + gap) / count - gap;
-    const float slot = stacked ? row : (row + gap) / count - gap;
+    const bool stacked = Px(labelPlate) > (rowWidth + gap) / count - gap;
+    const float slot = stacked ? rowWidth : (rowWidth + gap) / count - gap;
     const float plate = std::min(labelPlate, Snap(slot / Px()));
 
     std::optional<int> clicked;
+    ImGui::PushID(row);
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !stacked) ImGui::SameLine();
         ImGui::PushID(i);
         const ImVec2 at = ImGui::GetCursorScreenPos();
         if (ImGui::InvisibleButton("button", {slot, Px(BUTTON_HEIGHT)})) clicked = i;
+        ShownButtons().push_back({labels[i], at.x, at.y, slot, Px(BUTTON_HEIGHT)});
         if (hovered && ImGui::IsItemHovered() && (ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0))
             *hovered = i;
 
@@ -228,8 +238,11 @@ std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accen
                 labels[i]);
         ImGui::PopID();
     }
+    ImGui::PopID();
     return clicked;
 }
+
+const std::vector<ShownButton>& GetShownButtons() { return ShownButtons(); }
 
 // The chosen row sits on the game's highlight, with its glove pointing at it.
 void ShowList(const std::vector<std::string>& rows, int& selected) {
@@ -273,26 +286,48 @@ TextField::TextField(const String& text, int maxLength, bool digitsOnly)
 
 bool TextField::Accepts(char16_t unit) const {
     if (digitsOnly_) return unit >= u'0' && unit <= u'9';
-    return unit >= u' ' && (unit < 0x7F || unit > 0x9F);
+    const bool isHalf = BasicPlane::IsFirstHalf(unit) || BasicPlane::IsSecondHalf(unit);
+    return unit >= u' ' && (unit < 0x7F || unit > 0x9F) && !isHalf;
 }
 
-std::string TextField::Cut(String text) const {
-    const auto isSecondHalf = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
-    if (Length(text) > maxLength_) text.resize(maxLength_ - isSecondHalf(text[maxLength_]));
-    return ToUtf8(text);
+// The longest beginning of a folded text whose characters take no more than `maxLength_` code units.
+String TextField::Cut(String folded) const {
+    int length = 0;
+    const auto fits = [&](char16_t unit) { return (length += BasicPlane::UnfoldedLength(unit)) <= maxLength_; };
+    folded.erase(std::ranges::find_if_not(folded, fits), folded.end());
+    return folded;
 }
+
+std::string TextField::GetText() const { return ToUtf8(BasicPlane::Unfold(FromUtf8(buffer_.data()))); }
 
 void TextField::SetText(String text) {
-    std::erase_if(text, [this](char16_t unit) { return !Accepts(unit); });
+    String folded = BasicPlane::Fold(text);
+    std::erase_if(folded, [this](char16_t unit) { return !Accepts(unit); });
     buffer_.fill(0);
-    std::ranges::copy(Cut(std::move(text)), buffer_.begin());
+    std::ranges::copy(ToUtf8(Cut(std::move(folded))), buffer_.begin());
+}
+
+// A typed character beyond the basic plane arrives as its two halves, which make one folded character.
+bool TextField::TakeTyped(char16_t& unit) {
+    const char16_t first = std::exchange(firstHalf_, 0);
+    if (BasicPlane::IsFirstHalf(unit)) {
+        firstHalf_ = unit;
+        return false;
+    }
+    if (BasicPlane::IsSecondHalf(unit) && first) unit = BasicPlane::Fold(BasicPlane::Join(first, unit));
+    return Accepts(unit);
 }
 
 int TextField::OnEdit(ImGuiInputTextCallbackData* edit) {
-    const auto& self = *static_cast<const TextField*>(edit->UserData);
-    if (edit->EventFlag == ImGuiInputTextFlags_CallbackCharFilter) return !self.Accepts(edit->EventChar);
+    auto& self = *static_cast<TextField*>(edit->UserData);
+    if (edit->EventFlag == ImGuiInputTextFlags_CallbackCharFilter) {
+        char16_t unit = edit->EventChar;
+        const bool taken = self.TakeTyped(unit);
+        edit->EventChar = unit;
+        return !taken;
+    }
 
-    const int kept = static_cast<int>(self.Cut(FromUtf8(edit->Buf)).size());
+    const int kept = static_cast<int>(ToUtf8(self.Cut(FromUtf8(edit->Buf))).size());
     if (kept < edit->BufTextLen) edit->DeleteChars(kept, edit->BufTextLen - kept);
     return 0;
 }

@@ -24,8 +24,22 @@ void ShowParagraph(const std::string& text);
 void ShowCaption(const std::string& text);
 
 // A row of buttons of equal width, of which `accented` stands out, or each on a button of its own when `accented` is
-// none of them. Returns the one that was clicked; `hovered`, when given, follows the pointer as it moves.
-std::optional<int> ShowButtons(const std::vector<std::string>& labels, int accented, int* hovered = nullptr);
+// none of them. Returns the one that was clicked; `hovered`, when given, follows the pointer as it moves. Each row of a
+// panel needs a `row` name of its own, which tells its buttons apart from those of the other rows.
+std::optional<int> ShowButtons(const char* row, const std::vector<std::string>& labels, int accented,
+                               int* hovered = nullptr);
+
+// A button as the last frame of a panel showed it, in screen pixels from the top left.
+struct ShownButton {
+    std::string label;
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+// For tests and tools: the buttons of the last panel frame, in the order in which they were shown.
+const std::vector<ShownButton>& GetShownButtons();
 
 // Rows to choose from, by pointer or by the arrow keys.
 void ShowList(const std::vector<std::string>& rows, int& selected);
@@ -33,13 +47,14 @@ void ShowList(const std::vector<std::string>& rows, int& selected);
 int StepWithKeys(int index, int count, int previousKey, int nextKey);
 bool IsEnterPressed();
 
-// A line of text that holds the keyboard focus, and never a control character.
+// A line of text that holds the keyboard focus, and never a control character. It keeps characters beyond the basic
+// plane, such as emoji, as they are, and shows each as the stand-in for a character that the typeface lacks.
 class TextField {
 public:
     // `maxLength` counts UTF-16 code units; 0 or less sets no limit of its own.
     TextField(const std::u16string& text, int maxLength, bool digitsOnly);
 
-    std::string GetText() const { return buffer_.data(); }
+    std::string GetText() const;
     void SetText(std::u16string text);
 
     // Returns whether Enter was pressed.
@@ -49,12 +64,15 @@ private:
     static constexpr int CAPACITY = 1024;
 
     bool Accepts(char16_t unit) const;
-    std::string Cut(std::u16string text) const;
+    std::u16string Cut(std::u16string folded) const;
+    bool TakeTyped(char16_t& unit);
     static int OnEdit(ImGuiInputTextCallbackData* edit);
 
+    // Dear ImGui's copy of the text, in UTF-8, with characters beyond the basic plane folded.
     std::array<char, 3 * CAPACITY + 1> buffer_{};
     int maxLength_;
     bool digitsOnly_;
+    char16_t firstHalf_ = 0;
 };
 
 }  // namespace morvo::desktop

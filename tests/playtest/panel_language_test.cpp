@@ -1,0 +1,90 @@
+// The device's panels speak the language that the game is played in, which a player may switch away from the
+// system's by the globe on the title.
+#include "game/screens/title/language_form.h"
+#include "game/ui/form_manager.h"
+#include "playtest/played_game_test.h"
+#include "text/language.h"
+
+namespace quendrast::playtest {
+namespace {
+
+using namespace morvo;
+namespace key = host::key;
+
+constexpr int FRAMES_TO_OPEN = 5;
+
+struct Switch {
+    const char* systemLocale;
+    const char* language;  // as the language panel lists it
+    bool japanese;
+    // What the language panel and the quit question show once the game speaks it.
+    std::vector<std::string> languageWords;
+    std::vector<std::string> quitWords;
+};
+
+void PrintTo(const Switch& to, std::ostream* out) { *out << to.language << " on " << to.systemLocale; }
+
+class PanelLanguageTest : public PlayedGameTest, public testing::WithParamInterface<Switch> {
+protected:
+    PanelLanguageTest() : PlayedGameTest(GetParam().systemLocale) {}
+
+    desktop::Overlay& Overlay() { return host_.GetStage().GetOverlay(); }
+
+    void OpenLanguagePanel() {
+        FormManager::GetInstance().Push(MakeRef<LanguageForm>());
+        test_.RunFrames(FRAMES_TO_OPEN);
+    }
+
+    // By the keys, to the row that lists `language`; the title comes first in the panel's texts.
+    void SelectRow(const std::string& language) {
+        const std::vector<std::string> texts = Overlay().GetTexts();
+        const auto row = std::ranges::find(texts, language) - texts.begin() - 1;
+        for (std::size_t i = 0; i < texts.size(); ++i) test_.PressKey(key::UP);
+        for (int i = 0; i < row; ++i) test_.PressKey(key::DOWN);
+    }
+
+    void Click(int index) {
+        const desktop::ShownButton button = Overlay().GetButtons().at(index);
+        test_.Tap(button.left + button.width / 2, button.top + button.height / 2);
+        test_.RunFrames(FRAMES_TO_OPEN);
+    }
+
+    // The words of the quit question that Escape puts on the title; No keeps the game.
+    std::vector<std::string> AskToQuit() {
+        std::vector<std::string> shown;
+        test_.dialogOperator_ = [&](desktop::Panel& panel) {
+            shown = Overlay().GetTexts();
+            panel.Choose(1);
+        };
+        test_.PressKey(key::ESCAPE);
+        test_.dialogOperator_ = nullptr;
+        return shown;
+    }
+};
+
+TEST_P(PanelLanguageTest, PanelsOpenedAfterASwitchSpeakTheGamesNewLanguage) {
+    constexpr int OK = 1;  // after the button for language packs
+    Play("until title");
+    OpenLanguagePanel();
+    SelectRow(GetParam().language);
+    Click(OK);
+    ASSERT_EQ(Language::Japanese(), GetParam().japanese);
+
+    OpenLanguagePanel();
+    EXPECT_THAT(Overlay().GetTexts(), testing::IsSupersetOf(GetParam().languageWords));
+    test_.PressKey(key::ESCAPE);
+    test_.RunFrames(FRAMES_TO_OPEN);
+    ASSERT_FALSE(Overlay().GetPanel());
+
+    EXPECT_THAT(AskToQuit(), testing::IsSupersetOf(GetParam().quitWords));
+    EXPECT_TRUE(RunFrames()) << "No keeps the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWays, PanelLanguageTest,
+    testing::Values(Switch{"en_US", "日本語", true, {"言語", "言語パック…", "決定", "中止"}, {"はい", "いいえ"}},
+                    Switch{"ja_JP", "English", false, {"Language", "Language pack...", "Cancel"}, {"Yes", "No"}}),
+    [](const auto& info) { return info.param.japanese ? "JapaneseOnAnEnglishSystem" : "EnglishOnAJapaneseSystem"; });
+
+}  // namespace
+}  // namespace quendrast::playtest
