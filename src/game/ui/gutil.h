@@ -173,6 +173,9 @@ public:
                                int imgId);
 
     static void DrawSebScale(Graphics& g, float x, float y, const Ref<Seb>& seb, int frame, float width, float height);
+    // The x nearest to `x` at which `seb` lies wholly inside the screen's width at every frame: a pointer beside
+    // something at the screen's edge moves in as far as it must, and stays put while it taps.
+    static float KeepOnScreen(const Graphics& g, const Seb& seb, float x);
     static void DrawSebScale(Graphics& g, float x, float y, const Ref<Seb>& seb, int frame, int lay, int width,
                              int height);
     static void DrawSebScale(Graphics& g, float x, float y, int width, int height, const Ref<Seb>& seb, int frame,

@@ -102,6 +102,17 @@ int TicksThisFrame(GameForm& form) {
     return fast || form.formMan_->GetTargetFps() <= SLOW_DEVICE_FPS ? 2 : 1;
 }
 
+// A soft key pressed here just as a window opened is pressed again once the studio shows the same label on it.
+void ReplayKeptSoftKey(GameForm& form) {
+    if (!form.keptSoftKey_) return;
+    const GameForm::KeptSoftKey kept = *form.keptSoftKey_;
+    const Canvas::SoftLabel shown =
+        kept.key == KEY_SOFT1 ? form.canvas_->GetSoftLabelL() : form.canvas_->GetSoftLabelR();
+    if (!shown || shown->empty()) return;  // the window's empty labels are still on show
+    if (*shown == kept.label) form.canvas_->KeyClickImmediate(kept.key);
+    form.keptSoftKey_.reset();
+}
+
 // The frame's result, if a soft key has ended it.
 std::optional<bool> ReadSoftKeys(GameForm& form) {
     const auto open = [&](const Ref<SubForm>& window) {
@@ -220,6 +231,7 @@ bool GameForm::Update() {
     const int ticks = TicksThisFrame(*this);
 
     errLine_ = 2017;
+    ReplayKeptSoftKey(*this);
     if (const std::optional<bool> result = ReadSoftKeys(*this)) return *result;
 
     errLine_ = 2020;

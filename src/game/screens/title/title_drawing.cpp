@@ -35,6 +35,10 @@ constexpr int CHARA_RIGHT_USHER = 0;
 constexpr int ICON_SAVED = 0;
 constexpr int ICON_SUSPENDED = 1;
 
+// On a short screen the logo rests no higher than this, so that the "new" badge of the language button in the corner
+// above keeps clear of its last letter.
+constexpr int LOGO_BELOW_BADGE = 68;
+
 Seb& TitleSprite(int id) { return *AppData::GetInstance().resTitle_->seb[id]; }
 
 bool IsMenuOnTop() {
@@ -159,7 +163,7 @@ void TitleForm::DrawMonitors(Graphics& g, Point picture) {
 void TitleForm::DrawLogo(Graphics& g) {
     Seb& logo = TitleSprite(RESTITLE_LOGO);
     const int x = view_->GetGameWidth() / 2;
-    const int restY = std::max(view_->GetGameHeight() / 2 - 100, logo.GetBRect(0).Height / 4);
+    const int restY = std::max({view_->GetGameHeight() / 2 - 100, LOGO_BELOW_BADGE, logo.GetBRect(0).Height / 4});
     int y = Graph::Easing(-135, restY, MENU_FRAME - LOGO_FRAME, titleFrame_ - LOGO_FRAME, 80);
     _finishTitleAnim |= y == restY;
     if (_finishTitleAnim) y += titleFrame_ / 12 % 2;

@@ -1,4 +1,7 @@
 // Frames of an animation tiled, stretched, shown in part or taken from another image.
+#include <algorithm>
+
+#include "game/screens/surfaces/game_view.h"
 #include "game/ui/gutil.h"
 #include "game/ui/layers.h"
 #include "graphics/scopes.h"
@@ -147,6 +150,13 @@ void GUtil::DrawSebReverse(Graphics& g, int x, int y, const Ref<Seb>& seb, int f
         sprite.X = -sprite.X - sprite.W;
         DrawSprite(g, imgs[sprite.TexId], x, y, sprite);
     });
+}
+
+float GUtil::KeepOnScreen(const Graphics& g, const Seb& seb, float x) {
+    const Rect box = seb.GetBRect();
+    const float left = -g.GetOriginFX() - box.X;
+    const float right = GameView::GetInstance().GetGameWidth() - g.GetOriginFX() - box.GetRight();
+    return left > right ? x : std::clamp(x, left, right);
 }
 
 }  // namespace quendrast

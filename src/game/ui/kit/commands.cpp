@@ -49,7 +49,9 @@ private:
 };
 
 void DrawFinger(AppData& game, Graphics& g, float x, float textY, const FormBase& form, int frame) {
-    if (AppData::IsTopForm(form)) game.resCom_->DrawSeb(g, x, textY + FINGER_DROP, RESCOM_FINGER_L, frame);
+    if (!AppData::IsTopForm(form)) return;
+    const float onScreen = GUtil::KeepOnScreen(g, *game.resCom_->seb[RESCOM_FINGER_L], x);
+    game.resCom_->DrawSeb(g, onScreen, textY + FINGER_DROP, RESCOM_FINGER_L, frame);
 }
 
 Rect PlaceText(Graphics& g, const String& text, int x, int y, int anchor) {

@@ -26,6 +26,9 @@ constexpr int BAR_WIDTH = 180;
 constexpr int BAR_HEIGHT = 10;
 constexpr int TEXT_WIDTH = 176;
 constexpr int LINE_STEP = 11;
+constexpr int EDGE = 1;
+constexpr int NOTICE_FILL = Rgb(255, 248, 228);
+constexpr int NOTICE_EDGE = Rgb(14, 59, 71);
 
 auto OfHint(Ptr<YuudouData> hint) {
     return [hint](const Ref<TextHistory>& line) { return hint && line->yuudou_ == hint; };
@@ -69,10 +72,10 @@ void DrawLine(AppData& game, Graphics& g, const TextHistory& line, const Rect& b
     const auto write = [&](const String& text, int x, int color, int anchor) {
         TextLayout::Draw(g, text, x, bar.Y, TEXT_WIDTH, BAR_HEIGHT, color, 0, anchor);
     };
-    {
-        const AlphaScope translucent(g, 155);
-        GUtil::FillRect(g, bar, GUtil::COLOR_WHITE);
-    }
+    // The look of the game's notices, cream on a dark teal edge, so that a line reads over the brightest roofs. The
+    // edge lies below and right of the bar, in the gap to the next line.
+    GUtil::FillRect(g, bar.X, bar.Y, bar.Width + EDGE, bar.Height + EDGE, NOTICE_EDGE);
+    GUtil::FillRect(g, bar, NOTICE_FILL);
     {
         const FontScope font(g, BAR_HEIGHT);
         write(line.text_, DrawBadge(game, g, line, bar), GUtil::COLOR_BLACK, anchors::MIDDLE_LEFT);
@@ -126,7 +129,7 @@ void AppData::DrawHistory(Graphics& g, int top) {
         if (line.frame_ >= FADE_START) y -= Graph::Easing(0, LINE_STEP, FADE_FRAMES, line.frame_ - FADE_START, EDGING);
         const int rightmost = GameView::GetInstance().GetGameWidth() - BAR_WIDTH;
         const int x = Graph::Easing(rightmost, 0, SLIDE_FRAMES, line.frame_, EDGING);
-        const ClipScope clip(g, x, std::max(y, top), BAR_WIDTH, BAR_HEIGHT);
+        const ClipScope clip(g, x, std::max(y, top), BAR_WIDTH + EDGE, BAR_HEIGHT + EDGE);
         DrawLine(*this, g, line, {x, y, BAR_WIDTH, BAR_HEIGHT});
     }
 }

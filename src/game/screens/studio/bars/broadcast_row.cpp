@@ -16,6 +16,9 @@ constexpr int GRID_WIDTH = 89;
 constexpr int GRID_SPACING = 8;  // the least distance of two lines, in pixels
 constexpr int GRID_UNIT = 1000;
 constexpr float FIRST_SCALE = 0.02F;  // pixels a viewer
+constexpr int LABEL_FONT = 8;
+constexpr int LABEL_HEIGHT = 8;  // its digits and their outline
+constexpr int LABEL_DROP = 4;    // from a line to the bottom of its label
 
 struct BarColors {
     int light;
@@ -78,37 +81,68 @@ void FitChart(Bangumi& bangumi) {
 }
 
 // The labels start beside the first bar, and get out of the way of the second.
-void DrawGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_t thousands, int y) {
+void DrawGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_t thousands, int bottom) {
     const int firstRight = 158 + Util::GetNumFigures(thousands) * 5;
     const int right = bangumi.chartIndex_ == 1 ? Ease(firstRight, 231, 6, bangumi.chartUpdate_ + 1, 80) : 231;
     const float x = row.X(bangumi.chartIndex_ == 0 ? 153 : right);
     const int anchor = bangumi.chartIndex_ == 0 ? LEFT_BOTTOM : RIGHT_BOTTOM;
     if (IsHighQuality()) {
-        FontScope font(row.g, 8);
+        FontScope font(row.g, LABEL_FONT);
         row.g.SetColor(GUtil::COLOR_WHITE);
-        row.g.DrawStringBold(MyFormBase::LT(u"<0>k", thousands), x, y + 4, GUtil::COLOR_BLACK, anchor);
+        row.g.DrawStringBold(MyFormBase::LT(u"<0>k", thousands), x, bottom, GUtil::COLOR_BLACK, anchor);
     } else {
-        DrawNumber(row.g, RESNUM_NUM6, thousands, x, y + 4, anchor, {}, u":");
+        DrawNumber(row.g, RESNUM_NUM6, thousands, x, bottom, anchor, {}, u":");
     }
 }
 
+int GetLabelHeight() { return IsHighQuality() ? LABEL_HEIGHT : HeightOf(Game().resNum_->seb[RESNUM_NUM6]); }
+
+// A label sits on its line. One that would reach past the chart's edge moves inside it, and one that would then run
+// into the label below it is left out, so that no label is cut or covered.
+struct LabelColumn {
+    int height;
+    int top;
+    int bottom;
+    int floor;  // the top of the label placed last, or the chart's bottom
+
+    std::optional<int> Place(int line) {
+        const int labelBottom = std::max(std::min(line + LABEL_DROP, bottom), top + height);
+        if (labelBottom > floor) return std::nullopt;
+        floor = labelBottom - height;
+        return labelBottom;
+    }
+};
+
 void DrawGrid(const InfoRow& row, const Bangumi& bangumi) {
-    ClipRectScope clip(row.g, 0, row.y + CHART_TOP, BASE_WIDTH, CHART_HEIGHT);
+    struct Line {
+        int y;
+        std::int64_t viewers;
+    };
+    const int chartTop = row.y + CHART_TOP;
+    ClipRectScope clip(row.g, 0, chartTop, BASE_WIDTH, CHART_HEIGHT);
     const std::int64_t spacing =
         ToLong(GRID_SPACING / bangumi.chartScale_ + 0.1F + (GRID_UNIT - 1)) / GRID_UNIT * GRID_UNIT;
     const std::int64_t perPixel = ToLong(1 / bangumi.chartScale_ + 0.1F);
     // Each row of pixels stands for the viewers from `from` up to the next row's, and shows a line that falls there.
+    Vector<Line> lines;
     for (int pixel = 0; pixel < CHART_HEIGHT; pixel++) {
         const std::int64_t from = bangumi.chartScroll_ + pixel * perPixel;
         const std::int64_t line = DivOrZero(from + spacing - 1, spacing) * spacing;
-        if (line >= from + perPixel) continue;
-        const int y = row.y + CHART_TOP + CHART_HEIGHT - 1 - pixel;
-        const bool major = line % (10 * GRID_UNIT) == 0;
-        const int color = major                         ? Rgb(220, 240, 240)
-                          : line % (5 * GRID_UNIT) == 0 ? Rgb(240, 220, 220)
-                                                        : Rgb(220, 220, 220);
-        row.g.FillRect(row.X(BARS_LEFT), y, GRID_WIDTH, major ? 2 : 1, color);
-        if (bangumi.state_ != Bangumi::STATE_PRE_SALE) DrawGridLabel(row, bangumi, line / GRID_UNIT, y);
+        if (line < from + perPixel) lines.Add({chartTop + CHART_HEIGHT - 1 - pixel, line});
+    }
+    for (const Line& line : lines) {
+        const bool major = line.viewers % (10 * GRID_UNIT) == 0;
+        const int color = major                                 ? Rgb(220, 240, 240)
+                          : line.viewers % (5 * GRID_UNIT) == 0 ? Rgb(240, 220, 220)
+                                                                : Rgb(220, 220, 220);
+        row.g.FillRect(row.X(BARS_LEFT), line.y, GRID_WIDTH, major ? 2 : 1, color);
+    }
+    if (bangumi.state_ == Bangumi::STATE_PRE_SALE) return;
+    // The labels go over every line, from the bottom up.
+    const int chartBottom = chartTop + CHART_HEIGHT;
+    LabelColumn labels{GetLabelHeight(), chartTop, chartBottom, chartBottom};
+    for (const Line& line : lines) {
+        if (const auto bottom = labels.Place(line.y)) DrawGridLabel(row, bangumi, line.viewers / GRID_UNIT, *bottom);
     }
 }
 

@@ -39,32 +39,44 @@ void ClampScroll(GameForm& form, int entries) {
     form.scrollPosition_ = std::clamp(form.scrollPosition_, 0, (entries - 1) * GameForm::INFO_STEP);
 }
 
-// The wings fill a screen that is wider than the bar.
+// The wings fill a screen that is wider than the bar: a much wider one by stretching them to its edges, a little
+// wider one at their own size, the left one tucked a little under the bar.
+void DrawWings(Graphics& g, const BarLayout& bar, const Ref<Seb>& picture) {
+    constexpr int STRETCH_MARGIN = 129;
+    constexpr int WING_TUCK = 2;
+    const int top = bar.screen.infoTop;
+    const float margin = (GameForm::VIEW_W - BASE_WIDTH * bar.squeeze) * 0.5F;
+    if (margin >= STRETCH_MARGIN) {
+        GUtil::DrawSebScale(g, -(margin + 1), top, picture, LEFT_WING_FRAME, margin + 1, HEIGHT);
+        GUtil::DrawSebScale(g, bar.width, top, picture, RIGHT_WING_FRAME, margin + 1, HEIGHT);
+        return;
+    }
+    ImageClipScope inView(g, GameForm::VIEW_X - g.GetOriginX(), GameForm::VIEW_Y, GameForm::VIEW_W + 2,
+                          GameForm::VIEW_H);
+    const int leftWing = BASE_WIDTH - bar.width + WING_TUCK - WING_WIDTH;
+    GUtil::DrawSebScale(g, leftWing, top, picture, LEFT_WING_FRAME, WING_WIDTH, HEIGHT);
+    GUtil::DrawSebScale(g, bar.left + bar.width, top, picture, RIGHT_WING_FRAME, WING_WIDTH, HEIGHT);
+}
+
 void DrawFrame(const GameForm& form, Graphics& g, const BarLayout& bar) {
     GLRenderScope batch(g);
     const Ref<Seb>& picture = Uif(RESUIF_INTERFACE);
-    const int top = bar.screen.infoTop;
-    if (const int margin = (GameForm::VIEW_W - bar.width + 1) / 2; margin > 0) {
-        const int wing = std::max(margin + 1, WING_WIDTH);
-        ImageClipScope inView(g, GameForm::VIEW_X - g.GetOriginX(), GameForm::VIEW_Y, GameForm::VIEW_W + 2,
-                              GameForm::VIEW_H);
-        GUtil::DrawSebScale(g, bar.left - wing, top, picture, LEFT_WING_FRAME, wing, HEIGHT);
-        GUtil::DrawSebScale(g, bar.left + bar.width, top, picture, RIGHT_WING_FRAME, wing, HEIGHT);
-    }
+    if (GameForm::VIEW_W >= BASE_WIDTH) DrawWings(g, bar, picture);
     const bool pressed = form.view_->CheckFirstTouch(GameView::ID_BOTTOMBAR) && !form.bottomBarScrollMode_;
-    AppData::DrawSebScale(g, bar.left, top, picture, pressed ? PRESSED_BAR_FRAME : BAR_FRAME, bar.width, -1);
+    AppData::DrawSebScale(g, bar.left, bar.screen.infoTop, picture, pressed ? PRESSED_BAR_FRAME : BAR_FRAME, bar.width,
+                          -1);
 }
 
 Bangumi& OnAir(int contentsId) { return *Game().bangumiList_[contentsId - GameForm::INFO_ON_AIR]; }
 
 void DrawRows(GameForm& form, Graphics& g, const BarLayout& bar, const Array<int>& contents) {
     const int top = bar.screen.infoTop;
-    ClipScope clip(g, 0, top + 1, bar.screen.width, HEIGHT - 1);
+    ClipScope clip(g, 0, top + 1, bar.screen.width, HEIGHT);
     MatrixScope squeezed(g, Matrix::Scale(bar.squeeze, 1), bar.squeeze < 1);
     OriginScope origin(g, bar.left, 0, true);
     for (int i = 0; i < contents.Size(); i++) {
         const InfoRow row{form, g, top - form.scrollPosition_ * HEIGHT / GameForm::INFO_STEP + HEIGHT * i, bar.squeeze};
-        if (std::abs(row.y - top) >= HEIGHT) continue;
+        if (row.y >= top + HEIGHT || row.y + HEIGHT < top) continue;
         if (contents[i] == GameForm::INFO_ZENTAI) DrawYearRow(row);
         if (contents[i] == GameForm::INFO_MAKING) DrawProductionRow(row, Programme());
         if (contents[i] >= GameForm::INFO_ON_AIR) DrawBroadcastRow(row, OnAir(contents[i]));

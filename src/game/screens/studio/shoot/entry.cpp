@@ -207,6 +207,9 @@ void GameForm::ToStudio(int genruId, int themeId, int setId, bool buildmode) {
         ChangeState(STATE_STUDIO);
     }
     ResetOffscreen();
+    // A window may open over the studio at once, the tutorial of the set editor among them: the layer is to show the
+    // studio under it, not the office that it held before.
+    drawForce_ = true;
     FocusInfo(INFO_MAKING);
 }
 

@@ -13,6 +13,7 @@ constexpr float ICON_SCALE = 0.75F;
 constexpr int SKILL_ROW_HEIGHT = 16;
 constexpr int SKILL_GAUGE_COLOR = 3;
 constexpr int SELECTED_LIFT = 4;
+constexpr int BAR_GAP = 2;       // between the main buttons and the info bar
 constexpr int BUTTON_FRAME = 0;  // of RESUIF_BUTTON01
 constexpr int DISABLED_BUTTON_FRAME = 1;
 
@@ -88,8 +89,10 @@ bool IsHinted(int mainId) {
 void DrawMainButton(const GameForm& form, Graphics& g, int index, int x, int y) {
     SButton& button = *(*form.buttons_->mainBtnList_)[index];
     const bool selected = index == form.select_;
-    const Rect box(x + button.GetOffX(), y + button.GetOffY() - (selected ? SELECTED_LIFT : 0), button.width_,
-                   button.height_);
+    // A button that feeds in rises only as far as the gap above the info bar allows, so that none of it lies over the
+    // bar's figures while it fades in.
+    const int rise = std::min(button.GetOffY(), BAR_GAP);
+    const Rect box(x + button.GetOffX(), y + rise - (selected ? SELECTED_LIFT : 0), button.width_, button.height_);
     button.recordX_ = box.X;
     button.recordY_ = box.Y;
     if (!button.Visible()) return;
@@ -126,7 +129,7 @@ void DrawMainButtons(const GameForm& form, Graphics& g, const Screen& screen) {
         left = televisionWidth + (width - BASE_WIDTH) / 2;
     }
     for (int i = 0; i < row.Size(); i++)
-        DrawMainButton(form, g, i, left + i * pitch, screen.infoTop - row[i]->height_ - 2);
+        DrawMainButton(form, g, i, left + i * pitch, screen.infoTop - row[i]->height_ - BAR_GAP);
 }
 
 bool IsShowingCaption(const Bangumi& bangumi) {

@@ -64,9 +64,18 @@ void DrawFades(const GameForm& form, Graphics& g, const Screen& screen) {
     if (form.bonusFade_) Darken(g, screen, Blackout(form.bonusFadeFrame_, 10, 20));
 }
 
+// A sponsor's credits fill the view while it is presented; the people's balloons would run into them.
+bool ShowsSponsorCredits(const GameForm& form) {
+    if (form.state_ != GameForm::STATE_STUDIO || form.mode_ != GameForm::MODE_NONE || !Game().mapS_) return false;
+    const Ref<Bangumi>& making = Game().bangumi_;
+    return making && making->IsRunEffSponsor() && !making->IsRunEffStaff();
+}
+
 void DrawWorld(const GameForm& form, Graphics& g) {
-    g.DrawScaledImage(form.offGameScreen_->GetImage(), GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W,
-                      GameForm::VIEW_H, GameForm::VIEW_X, GameForm::VIEW_Y, form.GetGameWidth(), form.GetGameHeight());
+    const Ref<Image> world = form.offGameScreen_->GetImage();
+    ScopedValue balloons(world->IsRenderBalloon, !ShowsSponsorCredits(form));
+    g.DrawScaledImage(world, GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H, GameForm::VIEW_X,
+                      GameForm::VIEW_Y, form.GetGameWidth(), form.GetGameHeight());
 }
 
 void DrawBottomPanels(GameForm& form, Graphics& g) {

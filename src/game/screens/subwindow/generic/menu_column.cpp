@@ -173,7 +173,8 @@ private:
         if (guided) {
             UifSprite(RESUIF_FINGER_BIG_L)->Draw(g_, x - 4, y, Blinks(form_.draw_, 10) ? 0 : 1);
         } else if (row == cursorRow_) {
-            ComSprite(onTheRight ? RESCOM_FINGER_L : RESCOM_FINGER_R)->Draw(g_, x, y);
+            const Ref<Seb>& finger = ComSprite(onTheRight ? RESCOM_FINGER_L : RESCOM_FINGER_R);
+            finger->Draw(g_, GUtil::KeepOnScreen(g_, *finger, x), y);
         }
     }
 

@@ -131,7 +131,10 @@ void DrawFooter(Graphics& g, const Window& window, const String& text, int color
 
 // ---- Marks ----
 
-void DrawCursor(Graphics& g, float x, float y) { ComSprite(RESCOM_FINGER_R)->Draw(g, x, y); }
+void DrawCursor(Graphics& g, float x, float y) {
+    const Ref<Seb>& finger = ComSprite(RESCOM_FINGER_R);
+    finger->Draw(g, GUtil::KeepOnScreen(g, *finger, x), y);
+}
 
 void DrawNextArrow(Graphics& g, float x, float y) { ComSprite(RESCOM_PUSH)->Draw(g, x, y); }
 

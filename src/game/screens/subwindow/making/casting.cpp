@@ -124,6 +124,7 @@ String Explain(Ptr<const ZimusyoData> agency) {
 // Those who are in the cast already hold a microphone.
 void DrawRoster(Graphics& g, const Edges& box, const ZimusyoData& agency, const Bangumi& programme) {
     constexpr int PITCH = 10;
+    constexpr int FEET_BELOW_BOX = 11;  // the box shows their faces down to the chin
     const Vector<Ptr<Character>> talents = agency.GetTalentList(true);
     const int y = box.bottom - 7;
     int x = box.right - 2 - (talents.Size() - 1) * PITCH;
@@ -134,7 +135,7 @@ void DrawRoster(Graphics& g, const Edges& box, const ZimusyoData& agency, const 
     const ClipTo inside(g, GUtil::ContractRect(box.ToRect(), 1));
     for (const Ptr<Character> talent : talents) {
         const bool isCast = programme.chara_.Contains(talent->id_);
-        talent->Draw(g, x, box.bottom + 13, isCast ? RESBODY_S_MIKE_STAND_D : RESBODY_STAND_D, 0);
+        talent->Draw(g, x, box.bottom + FEET_BELOW_BOX, isCast ? RESBODY_S_MIKE_STAND_D : RESBODY_STAND_D, 0);
         x += PITCH;
     }
 }

@@ -172,7 +172,9 @@ void DrawRow(Graphics& g, const SubForm& form, const ListRow& row) {
 
     // On the label's top edge, above its text.
     if (open && HasNews(row.index) && Blinks(form.draw_, 10)) ComSprite(RESCOM_NEW)->Draw(g, label.X - 1, label.Y - 4);
-    if (row.selected) ComSprite(RESCOM_FINGER_L)->Draw(g, value.GetRight() + 4, row.middle);
+    if (!row.selected) return;
+    const Ref<Seb>& finger = ComSprite(RESCOM_FINGER_L);
+    finger->Draw(g, GUtil::KeepOnScreen(g, *finger, value.GetRight() + 4), row.middle);
 }
 
 // Who asked for the programme, and the first two things that they will judge it by.

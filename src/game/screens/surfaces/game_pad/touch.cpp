@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/jsystem.h"
 #include "core/log.h"
+#include "game/screens/studio/game_form.h"
 #include "game/screens/surfaces/game_pad/tables.h"
 #include "game/screens/surfaces/game_view.h"
 #include "game/screens/surfaces/touch_effect.h"
@@ -32,6 +33,21 @@ bool IsTitleOnTop() {
     return top && top->GetId() == FORMID_TITLE;
 }
 
+// A window that opened over the studio between a soft key's press and its release, an event's as the clock ran, has
+// taken the soft keys away before the studio saw the press. The press was meant for the studio, which acts on it once
+// it is on top again; the window, which has not yet shown, does not.
+void KeepPressCutShort(const TouchEvent& e) {
+    if (e.component->id != GamePad::ID_SOFT1 && e.component->id != GamePad::ID_SOFT2) return;
+    const FormManager& forms = FormManager::GetInstance();
+    const int count = forms.GetFormsNum();
+    const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
+    if (count < 2 || !studio || forms.GetForm(count - 2) != studio || forms.GetForm(count - 1)->updated_) return;
+    const Canvas& canvas = Canvas::GetInstance();
+    const Canvas::SoftLabel shown =
+        e.component->id == GamePad::ID_SOFT1 ? canvas.GetSoftLabelL() : canvas.GetSoftLabelR();
+    if (shown && !shown->empty()) studio->keptSoftKey_ = GameForm::KeptSoftKey{e.component->value, *shown};
+}
+
 void RememberMode(int mode) {
     try {
         AppData& game = AppData::GetInstance();
@@ -59,6 +75,8 @@ void GamePad::OnTouchEvent(const TouchEvent& e) {
         OnDebugButton(e);
     } else if (e.type == TouchEvent::TYPE_CLICK) {
         Canvas::GetInstance().KeyClick(e.component->value);
+    } else if (e.type == TouchEvent::TYPE_CANCEL) {
+        KeepPressCutShort(e);
     }
     // Held over any other screen, the press goes on counting, and opens the support screen once the title is back.
     if (id == ID_WEB && IsLongPress(e, webTouchBegin_, SUPPORT_PRESS_MS, IsTitleOnTop())) {
