@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
-#include <unistd.h>
-
 #include "core/base.h"
 #include "desktop/desktop_host.h"
+#include "desktop/file_browser.h"
 #include "desktop/services/curl_web.h"
 #include "desktop/stage.h"
 #include "desktop/ui/panels.h"
@@ -164,12 +163,10 @@ Plugin::TextExtent DesktopPlugin::GetFontTextureSize(const Text& text, int size)
 
 // ---- The world outside the game ----
 
-// SDL hands the address to xdg-open as one argument, without a shell. Whatever the game holds without close-on-exec,
-// its font files or a request's sockets, would stay open in a browser that xdg-open starts, for as long as that runs.
+// Through the desktop's opener, as a folder is shown: it tells when there is no opener to start, where SDL's own way
+// reports the page as shown all the same.
 bool DesktopPlugin::OpenWebPage(const Text& url) {
-    if (!host_.IsOnScreen() || !IsWebAddress(url)) return false;
-    close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
-    return SDL_OpenURL(ToUtf8(url).c_str()) == 0;
+    return host_.IsOnScreen() && IsWebAddress(url) && StartProgram(DESKTOP_OPENER, ToUtf8(url));
 }
 
 host::Plugin::Text DesktopPlugin::GetSharedFolder() { return host_.GetFiles().GetDataPath() + u"/captures"; }

@@ -45,8 +45,8 @@ public:
     Data MakeFontTexture(const Text& text, const TextStyle& style) override;
     TextExtent GetFontTextureSize(const Text& text, int size) override;
 
+    // Both with xdg-open; the folder in file_browser.cpp.
     bool OpenWebPage(const Text& url) override;
-    // With xdg-open; in file_browser.cpp.
     bool OpenFolder(const Text& path) override;
 
     std::shared_ptr<host::WebView> CreateWebView(host::WebView::Kind kind,

@@ -95,7 +95,7 @@ bool StartProgram(const std::string& program, const std::string& argument) {
 
 // Without a window there is no desktop to show the folder on.
 bool DesktopPlugin::OpenFolder(const Text& path) {
-    return host_.IsOnScreen() && StartProgram(FILE_BROWSER, ToUtf8(path));
+    return host_.IsOnScreen() && StartProgram(DESKTOP_OPENER, ToUtf8(path));
 }
 
 }  // namespace morvo::desktop

@@ -203,6 +203,16 @@ TEST_F(ServicesTest, EveryKindOfWebViewIsABrowserTabThatAnEmbeddedOneReportsOn) 
     }
 }
 
+// Where no xdg-open stands on the PATH no browser can take the page, and the game must hear so, not think it shown.
+TEST(BrowserTest, AMachineWithoutAnOpenerTakesNoPage) {
+    const desktop::TemporaryFolder folder;
+    setenv("PATH", folder.GetPath().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    desktop::DesktopHost host({.dataFolder = folder.GetPath() / "data", .display = desktop::Display::Window});
+    EXPECT_FALSE(desktop::DesktopPlugin(host).OpenWebPage(u"https://example.invalid/"));
+}
+
 // The browser stays when the game goes, and must not keep what the game has open, even what a library opened without
 // close-on-exec. Here a stand-in for xdg-open writes down the files that it was given.
 TEST(BrowserTest, ABrowserThatTheGameStartsGetsNoneOfItsFiles) {

@@ -3,6 +3,7 @@
 #include "game/screens/title/language_form.h"
 #include "game/ui/form_manager.h"
 #include "playtest/played_game_test.h"
+#include "playtest/screens.h"
 #include "text/language.h"
 
 namespace quendrast::playtest {
@@ -20,6 +21,9 @@ struct Switch {
     // What the language panel and the quit question show once the game speaks it.
     std::vector<std::string> languageWords;
     std::vector<std::string> quitWords;
+    // What Help says when there is no page to show, and when there is no browser to show it in; and the caption of
+    // the pack page, to which it leads back.
+    std::string noHelpPage, noBrowser, packPage;
 };
 
 void PrintTo(const Switch& to, std::ostream* out) { *out << to.language << " on " << to.systemLocale; }
@@ -49,6 +53,18 @@ protected:
         test_.RunFrames(FRAMES_TO_OPEN);
     }
 
+    // In the game's new language, from the title.
+    void SwitchLanguage() {
+        constexpr int OK = 1;  // after the button for language packs
+        Play("until title");
+        OpenLanguagePanel();
+        SelectRow(GetParam().language);
+        Click(OK);
+        ASSERT_EQ(Language::Japanese(), GetParam().japanese);
+        // The game loads its texts anew in the new language.
+        test_.RunUntil("the title screen", [] { return IsSettledOn("title"); });
+    }
+
     // The words of the quit question that Escape puts on the title; No keeps the game.
     std::vector<std::string> AskToQuit() {
         std::vector<std::string> shown;
@@ -63,12 +79,7 @@ protected:
 };
 
 TEST_P(PanelLanguageTest, PanelsOpenedAfterASwitchSpeakTheGamesNewLanguage) {
-    constexpr int OK = 1;  // after the button for language packs
-    Play("until title");
-    OpenLanguagePanel();
-    SelectRow(GetParam().language);
-    Click(OK);
-    ASSERT_EQ(Language::Japanese(), GetParam().japanese);
+    SwitchLanguage();
 
     OpenLanguagePanel();
     EXPECT_THAT(Overlay().GetTexts(), testing::IsSupersetOf(GetParam().languageWords));
@@ -80,11 +91,55 @@ TEST_P(PanelLanguageTest, PanelsOpenedAfterASwitchSpeakTheGamesNewLanguage) {
     EXPECT_TRUE(RunFrames()) << "No keeps the game";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothWays, PanelLanguageTest,
-    testing::Values(Switch{"en_US", "日本語", true, {"言語", "言語パック…", "決定", "中止"}, {"はい", "いいえ"}},
-                    Switch{"ja_JP", "English", false, {"Language", "Language pack...", "Cancel"}, {"Yes", "No"}}),
-    [](const auto& info) { return info.param.japanese ? "JapaneseOnAnEnglishSystem" : "EnglishOnAJapaneseSystem"; });
+// Without the maker's site in the settings there is no help page, and off screen there is no browser to show one in.
+TEST_P(PanelLanguageTest, HelpThatCannotShowItsPageSaysWhyAndLeadsBackToThePackPage) {
+    constexpr int PACKS = 0, HELP = 1;
+    constexpr const char* SITE = "https://games.example";
+    SwitchLanguage();
+    for (const char* site : {"", SITE}) {
+        SCOPED_TRACE(site);
+        host_.GetSettings().Set("sites.root", FromUtf8(site));
+        OpenLanguagePanel();
+        Click(PACKS);
+        Click(HELP);
+        EXPECT_FALSE(Overlay().GetPanel());
+        if (*site == 0) {
+            EXPECT_TRUE(test_.ShowsText(GetParam().noHelpPage));
+        } else {
+            EXPECT_TRUE(test_.ShowsText(GetParam().noBrowser));
+            EXPECT_TRUE(test_.ShowsText(std::string(SITE) + "/language_pack_en.html"));
+        }
+        test_.PressKey(key::RETURN);
+        test_.RunFrames(FRAMES_TO_OPEN);
+        ASSERT_TRUE(Overlay().GetPanel());
+        EXPECT_THAT(Overlay().GetTexts(), testing::Contains(GetParam().packPage));
+        test_.PressKey(key::ESCAPE);
+        test_.PressKey(key::ESCAPE);
+        test_.RunFrames(FRAMES_TO_OPEN);
+        ASSERT_FALSE(Overlay().GetPanel());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, PanelLanguageTest,
+                         testing::Values(Switch{"en_US",
+                                                "日本語",
+                                                true,
+                                                {"言語", "言語パック…", "決定", "中止"},
+                                                {"はい", "いいえ"},
+                                                "ヘルプのページが",
+                                                "ブラウザで次のページを開けませんでした。",
+                                                "言語パックの場所"},
+                                         Switch{"ja_JP",
+                                                "English",
+                                                false,
+                                                {"Language", "Language pack...", "Cancel"},
+                                                {"Yes", "No"},
+                                                "No help page is set.",
+                                                "Could not open a browser for",
+                                                "The pack's address or code"}),
+                         [](const auto& info) {
+                             return info.param.japanese ? "JapaneseOnAnEnglishSystem" : "EnglishOnAJapaneseSystem";
+                         });
 
 }  // namespace
 }  // namespace quendrast::playtest

@@ -4,9 +4,8 @@
 #include <iostream>
 
 #include "pack/art/art.h"
-#include "pack/data/data.h"
 #include "pack/places/map_picture.h"
-#include "pack/sound/sound.h"
+#include "pack/sections.h"
 
 // The sound font synthesiser and its GLib run threads of their own that the thread checker was not built into, so a
 // sanitised build would report their inner workings as races in our compiler.
@@ -16,20 +15,6 @@ extern "C" const char* __tsan_default_suppressions() {
 
 namespace quendrast::pack {
 namespace {
-
-// The sections of the pack. The build runs each apart, when one of its own sources has changed.
-const std::map<std::string, void (*)(Project&)> SECTIONS = {
-    {"art", CompileArt},
-    {"data", CompileData},
-    {"rules", CheckRules},
-    {"sound", CompileSound},
-};
-
-void Compile(Project& project, const std::vector<std::string>& only) {
-    for (const auto& [name, compile] : SECTIONS) {
-        if (only.empty() || std::ranges::count(only, name) > 0) project.problems.Guard([&] { compile(project); });
-    }
-}
 
 void ListStandIns(const Problems& problems) {
     for (const std::string& name : problems.GetStandIns()) std::cout << "stand-in: " << name << '\n';
@@ -53,7 +38,7 @@ int Run(int argc, char** argv) {
     build->add_option("--out", output, "The pack's folder")->capture_default_str();
     CLI::App* check = app.add_subcommand("check", "Report every problem, and list the stand-ins");
     for (CLI::App* command : {build, check})
-        command->add_option("--only", only, "Just these sections")->check(CLI::IsMember(SECTIONS));
+        command->add_option("--only", only, "Just these sections")->check(CLI::IsMember(GetSections()));
 
     CLI::App* sheet = app.add_subcommand("sheet", "Write a labelled contact sheet of a bank's sprites");
     sheet->add_option("BANK", request.bank, "A folder of content/art")->required();

@@ -124,7 +124,7 @@ LanguagePanel::Wording LanguagePanel::WordingOf(const Speech& speech) {
     return {.ok = speech.Say(u"決定", "OK"),
             .cancel = speech.Say(u"中止", "Cancel"),
             .otherPack = speech.Say(u"言語パック…", "Language pack..."),
-            .location = speech.Say(u"言語パックの場所", "Address or code of the pack"),
+            .location = speech.Say(u"言語パックの場所", "The pack's address or code"),
             .download = speech.Say(u"取得", "Download"),
             .help = speech.Say(u"ヘルプ", "Help"),
             .back = speech.Say(u"戻る", "Back"),

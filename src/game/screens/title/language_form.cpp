@@ -70,10 +70,24 @@ void LanguageForm::CarryOut(const Choice& choice) {
     } else if (choice.index == Choice::TEMPLATES) {
         UploadTemplates(choice.detail == u"ja");
     } else if (choice.index == Choice::HELP) {
-        Canvas::OpenBrowser(Config::GetSetting(links::SITE) + u"/language_pack_en.html");
+        OpenHelp();
     } else if (languages_.HasIndex(choice.index) && languages_[choice.index].files != Language::GetLanguagePackFile()) {
         SwitchTo(languages_[choice.index].files, std::nullopt);
     }
+}
+
+// Without the maker's site in the settings there is no page, and without a browser nothing to show it in.
+void LanguageForm::OpenHelp() {
+    const String site = Config::GetSetting(links::SITE);
+    if (site.empty()) return ReopenUnder(LT(u"ヘルプのページが<br>設定されていません。"));
+    const String page = site + u"/language_pack_en.html";
+    if (!Canvas::OpenBrowser(page)) ReopenUnder(LT(u"ブラウザで次のページを開けませんでした。<br><0>", page));
+}
+
+// Once the player has read why the choice came to nothing, the chooser opens again where it was left.
+void LanguageForm::ReopenUnder(const String& message) {
+    FormManager::GetInstance().Push(MakeRef<LanguageForm>(MODE_RETRY));
+    FormManager::GetInstance().Push(SubForm::MakeDialog(message));
 }
 
 void LanguageForm::SwitchTo(const String& pack, const std::optional<Bytes>& data) {
@@ -88,8 +102,7 @@ void LanguageForm::Download(const String& location) {
     };
     const auto use = [location](HttpForm&, Result& result) {
         if (result.Succeed) return SwitchTo(location, result.Get<Bytes>(KEY_PACK));
-        FormManager::GetInstance().Push(MakeRef<LanguageForm>(MODE_RETRY));
-        FormManager::GetInstance().Push(SubForm::MakeDialog(result.Error));
+        ReopenUnder(result.Error);
     };
     const auto connection = MakeRef<HttpForm>(fetch, use);
     connection->ProcessError = false;

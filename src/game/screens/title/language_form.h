@@ -33,6 +33,8 @@ private:
     void OpenPanel();
     void CarryOut(const MorvoPlugin::LanguageChoice& choice);
     void Download(const String& location);
+    static void OpenHelp();
+    static void ReopenUnder(const String& message);
     void UploadTemplates(bool japanese);
     static void SwitchTo(const String& pack, const std::optional<Bytes>& data);
 
