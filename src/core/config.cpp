@@ -192,6 +192,17 @@ std::optional<String> Config::DescribeOutOfRange(const RangedSetting& setting, S
     return Concat(given, u" is outside ", range, u"; the game uses ", taken);
 }
 
+std::optional<String> Config::DescribeWrongSize(const SizedSetting& setting, StringView text) {
+    const int bytes = static_cast<int>(ToUtf8(text).size());
+    if (bytes >= setting.shortest && bytes <= setting.longest) return std::nullopt;
+    const String allowed = setting.shortest == setting.longest ? Concat(setting.shortest)
+                           : setting.longest == std::numeric_limits<int>::max()
+                               ? Concat(setting.shortest, u" or more")
+                               : Concat(setting.shortest, u" to ", setting.longest);
+    return Concat(FromUtf8(setting.key), u" is ", bytes, bytes == 1 ? u" byte" : u" bytes", u" long; it must be ",
+                  allowed);
+}
+
 std::optional<String> Config::GetConfigValue(StringView key) {
     const host::Files& files = host::Get().GetFiles();
     const auto file = files.Read(files.GetDataPath() + u"/config.inf");

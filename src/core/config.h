@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -18,6 +19,14 @@ struct RangedSetting {
     int lowest;
     int highest;
     int fallback;  // while it is not set, or not set to a whole number
+};
+
+// A text setting of the host whose UTF-8 bytes number from `shortest` to `longest`, such as a key that another side
+// must share. Any other length cannot work, so it stops the game at start.
+struct SizedSetting {
+    std::string_view key;
+    int shortest;
+    int longest;
 };
 
 class Config {
@@ -155,12 +164,24 @@ public:
 
     // Seconds that a request may take before it fails.
     static constexpr RangedSetting HTTP_TIMEOUT_SECONDS{"http.timeout_seconds", 1, 600, 60};
+    // The number that ends each posted form, which tells our servers that it arrived whole.
+    static constexpr RangedSetting HTTP_POST_MARK{"http.post_mark", std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max(), 1297044054};
     // Every ranged setting, so that the host can tell at start of one that is out of its range.
-    static constexpr FixedArray RANGED_SETTINGS{HTTP_TIMEOUT_SECONDS};
+    static constexpr FixedArray RANGED_SETTINGS{HTTP_TIMEOUT_SECONDS, HTTP_POST_MARK};
     // The value brought into its range.
     static int GetSetting(const RangedSetting& setting);
     // A sentence on what the game takes for a ranged setting's text, when that is not the text itself.
     static std::optional<String> DescribeOutOfRange(const RangedSetting& setting, StringView text);
+
+    // The keys that scramble what is handed to the maker's other applications, and the service's queries and debug
+    // reports. An empty one would leave nothing to scramble with.
+    static constexpr SizedSetting INTENT_KEY{"intent.key", 44, 44};
+    static constexpr SizedSetting HTTP_QUERY_KEY{"http.query_key", 1, std::numeric_limits<int>::max()};
+    static constexpr SizedSetting HTTP_DEBUG_KEY{"http.debug_key", 1, std::numeric_limits<int>::max()};
+    static constexpr FixedArray SIZED_SETTINGS{INTENT_KEY, HTTP_QUERY_KEY, HTTP_DEBUG_KEY};
+    // A sentence on why a sized setting's text cannot be used, when it cannot.
+    static std::optional<String> DescribeWrongSize(const SizedSetting& setting, StringView text);
     // A value from the developer's "config.inf".
     static std::optional<String> GetConfigValue(StringView key);
 };

@@ -21,6 +21,10 @@ public:
     static constexpr int ACCESS_SERIES = 4;
     static constexpr int SHARE_APPLICATION = 8;
     static constexpr int SHARE_CONTENTS_PROVIDER = 16;
+    // The longest name and extension of a phone's "8.3" file names; no medium of ours holds names to them. The C
+    // library's FILENAME_MAX macro would replace that spelling of the first, so the family is STORAGE_.
+    static constexpr int STORAGE_FILENAME_MAX = 8;
+    static constexpr int STORAGE_FILEEXT_MAX = 3;
 
     // A phone file system's settings: no medium of ours depends on them, nor on the `security` flags below.
     static void Setup(int /*access*/, int /*share*/, const String& /*root*/) {}

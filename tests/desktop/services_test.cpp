@@ -124,6 +124,56 @@ TEST_F(ServicesTest, ARangedSettingOutsideItsRangeIsToldOfWithItsLine) {
         std::ofstream(file) << "[http]\ntimeout_seconds = " << value << "\n";
         EXPECT_EQ(desktop::TomlSettings(file).GetNotes(), notes) << value;
     }
+    std::ofstream(file) << "[http]\npost_mark = 'soon'\n";
+    EXPECT_THAT(desktop::TomlSettings(file).GetNotes(),
+                ElementsAre(where + "http.post_mark = soon is not a whole number from -2147483648 to 2147483647; the "
+                                    "game uses 1297044054"));
+}
+
+// Each file either stops the game with one line that names its file, line and setting, or is taken.
+TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
+    files_.CreateFolder(data_);
+    const fs::path file = data_ + u"/settings.toml";
+    const std::string where = file.string() + ":2: ";
+    const std::string VALUE = " must be a text, a whole number, true or false";
+    const std::string key44(44, 'k');
+    const std::pair<std::string, std::string> cases[] = {
+        // Where a whole number belongs.
+        {"[http]\ntimeout_seconds = {a = 1}", where + "http.timeout_seconds" + VALUE},
+        {"[http]\ntimeout_seconds = [1]", where + "http.timeout_seconds" + VALUE},
+        {"[http]\ntimeout_seconds = 1.5", where + "http.timeout_seconds" + VALUE},
+        {"[http]\n[http.timeout_seconds]\na = 1", where + "http.timeout_seconds" + VALUE},
+        {"[http]\ntimeout_seconds = 30", ""},
+        // Where a text belongs.
+        {"[servers]\ncommon = {address = 'https://example.org'}", where + "servers.common" + VALUE},
+        {"[servers]\ncommon = 1979-05-27", where + "servers.common" + VALUE},
+        {"[servers]\ncommon = 'https://example.org'", ""},
+        // A key that the other side must share, of its fixed length in bytes.
+        {"[intent]\nkey = ''", where + "intent.key is 0 bytes long; it must be 44"},
+        {"[intent]\nkey = 5", where + "intent.key is 1 byte long; it must be 44"},
+        {"[intent]\nkey = '" + key44 + "x'", where + "intent.key is 45 bytes long; it must be 44"},
+        {"[intent]\nkey = '" + key44.substr(1) + "é'", where + "intent.key is 45 bytes long; it must be 44"},
+        {"[intent]\nkey = {a = 1}", where + "intent.key" + VALUE},
+        {"[intent]\nkey = '" + key44 + "'", ""},
+        {"[http]\nquery_key = ''", where + "http.query_key is 0 bytes long; it must be 1 or more"},
+        {"[http]\ndebug_key = ''", where + "http.debug_key is 0 bytes long; it must be 1 or more"},
+    };
+    for (const auto& [text, error] : cases) {
+        std::ofstream(file) << text << "\n";
+        if (error.empty()) {
+            EXPECT_NO_THROW(desktop::TomlSettings{file}) << text;
+        } else {
+            EXPECT_THAT([&] { desktop::TomlSettings{file}; },
+                        testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)))
+                << text;
+        }
+    }
+
+    // A folder in place of the file stops the game as a missing file does.
+    EXPECT_THAT([&] { desktop::TomlSettings{data_}; }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                                                           ToUtf8(data_) + ": is a folder, not a settings file")));
+    EXPECT_THAT([&] { desktop::TomlSettings{data_ + u"/absent.toml"}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("absent.toml")));
 }
 
 TEST_F(ServicesTest, PicturesSurviveEncodingAndBadOnesAreRefused) {

@@ -195,10 +195,21 @@ TEST(BspMap, FindsAnObjectOnceWhereverItMoves) {
 }
 
 TEST_F(ToolkitTest, AnIntentCarriesItsBytesAndNoticesDamage) {
-    String text = IntentUtil::PackSendData({1, 2, 2, 3});
-    EXPECT_EQ(IntentUtil::UnpackReceivedData(text), (Bytes{1, 2, 2, 3}));
-    text[14] = text[14] == u'A' ? u'B' : u'A';
-    EXPECT_ANY_THROW(IntentUtil::UnpackReceivedData(text));
+    // An empty payload is its checksum, zero, scrambled with the first eight bytes of the game's key.
+    EXPECT_EQ(IntentUtil::PackSendData({}), u"YW4gb3dsIGk=");
+    EXPECT_EQ(IntentUtil::UnpackReceivedData(u"YW4gb3dsIGk="), Bytes{});
+
+    const String packed = IntentUtil::PackSendData({1, 2, 2, 3});
+    EXPECT_EQ(IntentUtil::UnpackReceivedData(packed), (Bytes{1, 2, 2, 3}));
+    String damaged = packed;
+    damaged[14] = damaged[14] == u'A' ? u'B' : u'A';
+    EXPECT_ANY_THROW(IntentUtil::UnpackReceivedData(damaged));
+
+    // A key of the settings takes the place of the game's: what it packs comes back, what the game's key packed not.
+    host_.GetSettings().Set("intent.key", String(44, u'k'));
+    EXPECT_NE(IntentUtil::PackSendData({1, 2, 2, 3}), packed);
+    EXPECT_EQ(IntentUtil::UnpackReceivedData(IntentUtil::PackSendData({1, 2, 2, 3})), (Bytes{1, 2, 2, 3}));
+    EXPECT_ANY_THROW(IntentUtil::UnpackReceivedData(packed));
 }
 
 TEST_F(ToolkitTest, ALoaderRunsAgainOnlyWhatFailed) {

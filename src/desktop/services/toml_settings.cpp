@@ -17,12 +17,14 @@ std::string Where(const std::filesystem::path& file, const toml::source_region& 
     throw std::runtime_error(Where(file, where) + std::string(reason));
 }
 
+// The file's tables are its sections, such as [http]; every setting is a value in one of them, so a table inside a
+// section stands where a value belongs.
 void AddTable(TomlSettings& settings, Lines& lines, const std::filesystem::path& file, const toml::table& table,
               const std::string& prefix) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
         lines[key] = node.source();
-        if (const auto* inner = node.as_table()) {
+        if (const auto* inner = node.as_table(); inner && prefix.empty()) {
             AddTable(settings, lines, file, *inner, key + ".");
         } else if (const auto* text = node.as_string()) {
             settings.Set(key, FromUtf8(text->get()));
@@ -40,6 +42,7 @@ void AddTable(TomlSettings& settings, Lines& lines, const std::filesystem::path&
 
 TomlSettings::TomlSettings(const std::filesystem::path& file) {
     if (file.empty()) return;
+    if (std::filesystem::is_directory(file)) Reject(file, {}, "is a folder, not a settings file");
     Lines lines;
     try {
         AddTable(*this, lines, file, toml::parse_file(file.string()), "");
@@ -51,6 +54,13 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
         if (line == lines.end()) continue;
         if (const auto note = Config::DescribeOutOfRange(setting, Get(setting.key))) {
             notes_.push_back(Where(file, line->second) + ToUtf8(*note));
+        }
+    }
+    for (const SizedSetting& setting : Config::SIZED_SETTINGS) {
+        const auto line = lines.find(setting.key);
+        if (line == lines.end()) continue;
+        if (const auto reason = Config::DescribeWrongSize(setting, Get(setting.key))) {
+            Reject(file, line->second, ToUtf8(*reason));
         }
     }
 }

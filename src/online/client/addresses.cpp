@@ -14,14 +14,14 @@ namespace {
 
 constexpr int DEFAULT_LOG_LEVEL = 222;
 
-Bytes Scramble(Bytes data, std::string_view keySetting, StringView defaultKey) {
-    Encrypter::Encode(data, ToUtf8Bytes(Config::GetSetting(keySetting, defaultKey)));
+Bytes Scramble(Bytes data, const SizedSetting& keySetting, StringView defaultKey) {
+    Encrypter::Encode(data, ToUtf8Bytes(Config::GetSetting(keySetting.key, defaultKey)));
     return data;
 }
 
 // Both are their own inverse.
-Bytes ScrambleQuery(Bytes data) { return Scramble(std::move(data), "http.query_key", u"q7D"); }
-Bytes ScrambleDebug(Bytes data) { return Scramble(std::move(data), "http.debug_key", u"mV4x"); }
+Bytes ScrambleQuery(Bytes data) { return Scramble(std::move(data), Config::HTTP_QUERY_KEY, u"q7D"); }
+Bytes ScrambleDebug(Bytes data) { return Scramble(std::move(data), Config::HTTP_DEBUG_KEY, u"mV4x"); }
 
 Bytes FromBase64(StringView text) {
     if (auto data = Base64::Decode(text)) return std::move(*data);

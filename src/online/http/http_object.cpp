@@ -24,7 +24,6 @@ namespace {
 constexpr int POLL_MILLIS = 10;
 constexpr int RETRY_PAUSE_MILLIS = 500;
 constexpr int STATUS_SIZE = 2;
-constexpr StringView DEFAULT_POST_MARK = u"1297044054";
 
 // How long a request may take before it fails.
 int GetTimeoutMillis() { return Config::GetSetting(Config::HTTP_TIMEOUT_SECONDS) * 1000; }
@@ -35,8 +34,7 @@ void Trace(int stage) { MorvoPlugin::LogAndroidOnly(Concat(u"[HttpObject._connec
 std::optional<Bytes> MakeBody(const HttpRequest& request) {
     std::optional<Bytes> body = request.body;
     if (body && request.postMark && Config::POST_MARK) {
-        const int mark = JInteger::ParseInt(Config::GetSetting("http.post_mark", DEFAULT_POST_MARK));
-        body->AddAll(EncodeUtil::IntToByteAry(mark, true));
+        body->AddAll(EncodeUtil::IntToByteAry(Config::GetSetting(Config::HTTP_POST_MARK), true));
     }
     return body;
 }
