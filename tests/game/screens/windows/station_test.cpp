@@ -37,22 +37,28 @@ TEST_F(StationWindows, AnAgencyThatGainsTwoLevelsAtOncePaysEachOfThem) {
     }
 }
 
-TEST_F(StationWindows, OnlyAChangeOfPolicyCostsPointsAndTheItem) {
+// The price is due for any choice; only a change says so and uses the memo.
+TEST_F(StationWindows, ChoosingAPolicyCostsItsPriceAndOnlyAChangeUsesTheItem) {
     ItemData& memo = *Game().itemData_[ItemData::ITEMID_HOUSOU_HOUSHIN];
     const Ref<Bangumi> programme = Game().bangumiHyou_[0] = MakeRef<Bangumi>()->Init();
     memo.stock_ = 2;
     Game().AddPoint(50);
     const int before = Game().GetPoint();
 
-    for (int visit = 0; visit < 2; visit++) {
+    for (int visit = 1; visit <= 2; visit++) {
         const auto window = MakeRef<SubForm>(SubForm::TYPE_BANGUMI_HOUSOU_HOUSHIN);
         window->bangumi_ = programme;
         window->item_ = &memo;
         window->select_ = Bangumi::REGULAR_HOUSOU_HOUSHIN2;
-        PressUntilClosed(Open(window));
-        EXPECT_EQ(programme->regularHousouHoushin_, Bangumi::REGULAR_HOUSOU_HOUSHIN2);
-        EXPECT_EQ(Game().GetPoint(), before - 5);
-        EXPECT_EQ(memo.stock_, 1);
+        Open(window);
+        Select();
+        EXPECT_FALSE(IsOpen(window)) << visit;
+        const Ref<SubForm> message = Top<SubForm>();
+        EXPECT_EQ(message != nullptr, visit == 1) << visit;
+        if (message) PressUntilClosed(message);
+        EXPECT_EQ(programme->regularHousouHoushin_, Bangumi::REGULAR_HOUSOU_HOUSHIN2) << visit;
+        EXPECT_EQ(Game().GetPoint(), before - 5 * visit) << visit;
+        EXPECT_EQ(memo.stock_, 1) << visit;
     }
     Game().bangumiHyou_[0] = nullptr;
 }
