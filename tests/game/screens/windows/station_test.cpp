@@ -63,6 +63,25 @@ TEST_F(StationWindows, ChoosingAPolicyCostsItsPriceAndOnlyAChangeUsesTheItem) {
     Game().bangumiHyou_[0] = nullptr;
 }
 
+TEST_F(StationWindows, TheHintUnderAWonTrophyStandsAPixelAboveTheNoticeOfNoneWon) {
+    for (AwardData& award : Game().awardData_) award.state_ = AwardData::STATE_UNFINDED;
+    for (const int id : {AwardData::ID_0, AwardData::ID_1}) Game().awardData_[id]->state_ = AwardData::STATE_FINDED;
+    Game().awardData_[AwardData::ID_0]->prizeCount_ = 1;
+    const auto middleOf = [this](StringView text) {
+        const auto found = std::ranges::find(GetTexts(), text, &desktop::DrawnText::text);
+        return found == GetTexts().end() ? -1.0f : found->y + found->height / 2;
+    };
+
+    const Ref<SubForm> window = Open(SubForm::TYPE_AWARD_INFO);
+    const float hint = middleOf(u"Tap to put it on show");
+    window->select_ = 1;
+    RunFrames(1);
+    const float notice = middleOf(u"Not won yet");
+    ASSERT_GT(hint, 0);
+    ASSERT_GT(notice, 0);
+    EXPECT_EQ(notice - hint, desktop::DEFAULT_WINDOW_SIZE.width / windows::SCREEN_SIZE);
+}
+
 TEST_F(StationWindows, AListWithNothingToChooseIgnoresSelectAndCanBeLeft) {
     for (ItemData& item : Game().itemData_) item.state_ = ItemData::STATE_UNFINDED;
     for (AwardData& award : Game().awardData_) award.state_ = AwardData::STATE_COMPLETE;
