@@ -161,9 +161,22 @@ TEST_F(LanguagePackTest, ReordersDevanagariForTheHindiFont) {
     Boot();
     EXPECT_EQ(Language::UnicodeToChanakya(u"\u0915\u093F"), u"\u0915\u093F");
     ASSERT_TRUE(Download(u"@language,hi"));
-    EXPECT_EQ(Language::UnicodeToChanakya(u"\u0915\u093F"), u"\u00E7\u00B7\u00A4");
-    EXPECT_EQ(Language::UnicodeToChanakya(u"\u0938\u094D\u0925\u093F"), u"\u00E7\u0113\u00CD");
-    EXPECT_EQ(Language::UnicodeToChanakya(u"\u0915\u0930\u094D\u092E"), u"\u00B7\u00A4\u00D7\u00FC");
+    struct Case {
+        StringView text;
+        StringView glyphs;
+        const char* what;
+    };
+    const Case cases[] = {
+        {u"\u0915\u093F", u"\u00E7\u00B7\u00A4", "the short i before its consonant"},
+        {u"\u0938\u094D\u0925\u093F", u"\u00E7\u0113\u00CD", "the short i before the whole conjunct"},
+        {u"\u0915\u0930\u094D\u092E", u"\u00B7\u00A4\u00D7\u00FC", "the reph after its consonant"},
+        {u"\u0915\u0930\u094D\u092E\u0940", u"\u00B7\u00A4\u00D7\u00E8\u00FC", "the reph after the long i"},
+        // With nothing after it to join, a half letter is drawn whole, with its virama.
+        {u"\u0915\u094D", u"\u00B7\u00A4\u00F7", "a half letter at the end"},
+        // A final reordering goes over the text once, and leaves the pair that it makes as it is.
+        {u"\u00FC\u00FC\u00E8", u"\u00FC\u00E8\u00FC", "one pass of a reordering"},
+    };
+    for (const auto& [text, glyphs, what] : cases) EXPECT_EQ(Language::UnicodeToChanakya(text), glyphs) << what;
 }
 
 // What record 1 of a pack shows.

@@ -29,6 +29,8 @@ using EffectList = Vector<Array<int>>;
 using DelayEventList = Vector<Ref<DelayEvent>>;
 // The text argument of a script run: pieces separated by tabs, for "<0>", "<1>"... Absent means the station's name.
 using ScriptText = std::optional<String>;
+// A rectangle of 16-bit numbers.
+using ShortRect = BasicRect<std::int16_t>;
 // The nodes of a route search, by row and column.
 using RouteGrid = Array<Array<RouteNode>>;
 // Totals by REPORTTERM_*, REPORTTYPE_* and REPORT_* category.
@@ -351,6 +353,10 @@ public:
     // The smallest rectangle around both. Rect::Null adds nothing.
     static Rect CompositeRect(const Rect& rc1, const Rect& rc2);
     static Rect CompositeRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
+    // The same on 16-bit rectangles: the edges are found in 32 bits, and the result is cut back to 16.
+    static ShortRect CompositeRect(const ShortRect& rc1, const ShortRect& rc2);
+    static ShortRect CompositeRect(std::int16_t x1, std::int16_t y1, std::int16_t w1, std::int16_t h1, std::int16_t x2,
+                                   std::int16_t y2, std::int16_t w2, std::int16_t h2);
     // Where the isometric grid lines through two points meet. With `side`, the one through the first runs down-right.
     static Point GetCrossPoint(int x1, int y1, int x2, int y2, bool side);
     static FixedArray<Point, 2> GetCrossPoint(int x1, int y1, int x2, int y2);

@@ -26,7 +26,13 @@ constexpr int CACHE_LIFETIME = 21;  // frames
 
 bool IsConsonant(char16_t c) { return (c >= u'\u0915' && c <= u'\u0939') || (c >= u'\u0958' && c <= u'\u095F'); }
 
+// Each pair in its turn, in one pass over the text: what a replacement makes is not looked at again.
 void Substitute(String& text, std::span<const Substitution> table) {
+    for (const auto& [from, to] : table) text = scan::ReplaceAll(text, from, to);
+}
+
+// Each pair of the glyph table is applied until the text holds no more of its source.
+void SubstituteUntilGone(String& text, std::span<const Substitution> table) {
     for (const auto& [from, to] : table) {
         while (scan::Contains(text, from)) text = scan::ReplaceAll(text, from, to);
     }
@@ -76,7 +82,7 @@ String Convert(String text) {
     FormHalfLetters(text);
     Substitute(text, hindi::RA_CLUSTERS);
     MoveReph(text);
-    Substitute(text, hindi::GLYPHS);
+    SubstituteUntilGone(text, hindi::GLYPHS);
     Substitute(text, hindi::REORDERINGS);
     return text;
 }

@@ -72,6 +72,7 @@ TEST_F(Formulas, APoseTurnsAsFarAsItsSpritesAllow) {
 
 TEST_F(Formulas, PlaneGeometry) {
     EXPECT_EQ(AppData::CompositeRect(Rect(0, 0, 10, 10), Rect(5, -5, 10, 10)), Rect(0, -5, 15, 15));
+    EXPECT_EQ(AppData::CompositeRect(Rect::Null, Rect(5, -5, 10, 10)), Rect(5, -5, 10, 10));
     EXPECT_THAT(AppData::GetCrossPoint(0, 0, 8, 0), ElementsAre(Point(4, 2), Point(4, -2)));
     EXPECT_EQ(AppData::RotatePoint(1, 2, DIR_RIGHT), Point(-2, 1));
 
@@ -79,6 +80,20 @@ TEST_F(Formulas, PlaneGeometry) {
     EXPECT_TRUE(AppData::CheckPointInPolygon(6, 5, arrow));
     EXPECT_FALSE(AppData::CheckPointInPolygon(1, 5, arrow));
     EXPECT_FALSE(AppData::CheckPointInPolygon(9, 1, arrow));
+}
+
+// The 16-bit forms find the far edges in 32 bits, so an edge past 32767 is still the farthest, and only the result is
+// cut back to 16 bits.
+TEST_F(Formulas, CompositeRectOfShortsSumsInIntAndStoresShorts) {
+    const auto shorts = [](auto... values) { return AppData::CompositeRect(static_cast<std::int16_t>(values)...); };
+    EXPECT_EQ(shorts(0, 0, 10, 10, 5, -5, 10, 10), ShortRect(0, -5, 15, 15));
+    EXPECT_EQ(shorts(20000, 0, 20000, 10, 25000, 0, 5000, 10), ShortRect(20000, 0, 20000, 10));
+    EXPECT_EQ(shorts(-20000, 0, 10, 10, 20000, 0, 10, 10), ShortRect(-20000, 0, -25526, 10));
+
+    const ShortRect rect(20000, 100, 20000, 10);
+    EXPECT_EQ(AppData::CompositeRect(rect, ShortRect(25000, 0, 5000, 10)), ShortRect(20000, 0, 20000, 110));
+    EXPECT_EQ(AppData::CompositeRect(ShortRect::Null, rect), rect);
+    EXPECT_EQ(AppData::CompositeRect(rect, ShortRect::Null), rect);
 }
 
 TEST_F(Formulas, ARouteStepsBackToWhereItCameFromOrElseToItsCheapestNeighbour) {

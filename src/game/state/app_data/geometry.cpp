@@ -16,6 +16,24 @@ bool CrossesRightOf(const Point& p, const Point& q, int x, int y) {
     return p.X + (y - p.Y) * (q.X - p.X) / (q.Y - p.Y) >= x;
 }
 
+// The edges are found in int, so that a right or bottom edge past the range of T still counts as the farthest.
+template <class T>
+BasicRect<T> Union(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    const int width = std::max(x1 + w1, x2 + w2) - left;
+    const int height = std::max(y1 + h1, y2 + h2) - top;
+    return {static_cast<T>(left), static_cast<T>(top), static_cast<T>(width), static_cast<T>(height)};
+}
+
+// An empty rectangle adds nothing.
+template <class T>
+BasicRect<T> Union(const BasicRect<T>& rc1, const BasicRect<T>& rc2) {
+    if (rc1.IsEmpty()) return rc2;
+    if (rc2.IsEmpty()) return rc1;
+    return Union<T>(rc1.X, rc1.Y, rc1.Width, rc1.Height, rc2.X, rc2.Y, rc2.Width, rc2.Height);
+}
+
 }  // namespace
 
 int AppData::RoundFloat(float value) { return Util::Around(value); }
@@ -28,16 +46,17 @@ void AppData::Sort(Array<int>& list) { std::ranges::sort(list); }
 
 String AppData::Format(int v, int len, char16_t pad) { return StringUtil::FormatString(Concat(v), len, pad); }
 
-Rect AppData::CompositeRect(const Rect& rc1, const Rect& rc2) {
-    if (rc1.IsEmpty()) return rc2;
-    if (rc2.IsEmpty()) return rc1;
-    return CompositeRect(rc1.X, rc1.Y, rc1.Width, rc1.Height, rc2.X, rc2.Y, rc2.Width, rc2.Height);
-}
+Rect AppData::CompositeRect(const Rect& rc1, const Rect& rc2) { return Union(rc1, rc2); }
 
 Rect AppData::CompositeRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
-    const int left = std::min(x1, x2);
-    const int top = std::min(y1, y2);
-    return {left, top, std::max(x1 + w1, x2 + w2) - left, std::max(y1 + h1, y2 + h2) - top};
+    return Union<int>(x1, y1, w1, h1, x2, y2, w2, h2);
+}
+
+ShortRect AppData::CompositeRect(const ShortRect& rc1, const ShortRect& rc2) { return Union(rc1, rc2); }
+
+ShortRect AppData::CompositeRect(std::int16_t x1, std::int16_t y1, std::int16_t w1, std::int16_t h1, std::int16_t x2,
+                                 std::int16_t y2, std::int16_t w2, std::int16_t h2) {
+    return Union<std::int16_t>(x1, y1, w1, h1, x2, y2, w2, h2);
 }
 
 // Each line is known by the row in which it meets x = 0.

@@ -37,24 +37,49 @@ TEST_F(StationWindows, AnAgencyThatGainsTwoLevelsAtOncePaysEachOfThem) {
     }
 }
 
-TEST_F(StationWindows, OnlyAChangeOfPolicyCostsPointsAndTheItem) {
+// The price is due for any choice; only a change says so and uses the memo.
+TEST_F(StationWindows, ChoosingAPolicyCostsItsPriceAndOnlyAChangeUsesTheItem) {
     ItemData& memo = *Game().itemData_[ItemData::ITEMID_HOUSOU_HOUSHIN];
     const Ref<Bangumi> programme = Game().bangumiHyou_[0] = MakeRef<Bangumi>()->Init();
     memo.stock_ = 2;
     Game().AddPoint(50);
     const int before = Game().GetPoint();
 
-    for (int visit = 0; visit < 2; visit++) {
+    for (int visit = 1; visit <= 2; visit++) {
         const auto window = MakeRef<SubForm>(SubForm::TYPE_BANGUMI_HOUSOU_HOUSHIN);
         window->bangumi_ = programme;
         window->item_ = &memo;
         window->select_ = Bangumi::REGULAR_HOUSOU_HOUSHIN2;
-        PressUntilClosed(Open(window));
-        EXPECT_EQ(programme->regularHousouHoushin_, Bangumi::REGULAR_HOUSOU_HOUSHIN2);
-        EXPECT_EQ(Game().GetPoint(), before - 5);
-        EXPECT_EQ(memo.stock_, 1);
+        Open(window);
+        Select();
+        EXPECT_FALSE(IsOpen(window)) << visit;
+        const Ref<SubForm> message = Top<SubForm>();
+        EXPECT_EQ(message != nullptr, visit == 1) << visit;
+        if (message) PressUntilClosed(message);
+        EXPECT_EQ(programme->regularHousouHoushin_, Bangumi::REGULAR_HOUSOU_HOUSHIN2) << visit;
+        EXPECT_EQ(Game().GetPoint(), before - 5 * visit) << visit;
+        EXPECT_EQ(memo.stock_, 1) << visit;
     }
     Game().bangumiHyou_[0] = nullptr;
+}
+
+TEST_F(StationWindows, TheHintUnderAWonTrophyStandsAPixelAboveTheNoticeOfNoneWon) {
+    for (AwardData& award : Game().awardData_) award.state_ = AwardData::STATE_UNFINDED;
+    for (const int id : {AwardData::ID_0, AwardData::ID_1}) Game().awardData_[id]->state_ = AwardData::STATE_FINDED;
+    Game().awardData_[AwardData::ID_0]->prizeCount_ = 1;
+    const auto middleOf = [this](StringView text) {
+        const auto found = std::ranges::find(GetTexts(), text, &desktop::DrawnText::text);
+        return found == GetTexts().end() ? -1.0f : found->y + found->height / 2;
+    };
+
+    const Ref<SubForm> window = Open(SubForm::TYPE_AWARD_INFO);
+    const float hint = middleOf(u"Tap to put it on show");
+    window->select_ = 1;
+    RunFrames(1);
+    const float notice = middleOf(u"Not won yet");
+    ASSERT_GT(hint, 0);
+    ASSERT_GT(notice, 0);
+    EXPECT_EQ(notice - hint, desktop::DEFAULT_WINDOW_SIZE.width / windows::SCREEN_SIZE);
 }
 
 TEST_F(StationWindows, AListWithNothingToChooseIgnoresSelectAndCanBeLeft) {

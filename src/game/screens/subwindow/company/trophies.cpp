@@ -87,7 +87,9 @@ void DrawCaptions(Graphics& g, const Window& window, const AwardData& award) {
     DrawLabelIn(g, Text(u"<0> <1>", AWARD_NAME, award.name_), window.box.left, window.headerY + 8, window.box.width,
                 BLUE, CENTER_MIDDLE);
     if (award.prizeCount_ == 0) return DrawFooter(g, window, u"まだ受賞していません", BLACK);
-    DrawFooter(g, window, IsOnShow(award) ? u"タッチで倉庫にしまいます" : u"タッチで事務所に飾ります");
+    // The hint for a won award stands a pixel above the usual footer.
+    DrawLabelIn(g, IsOnShow(award) ? u"タッチで倉庫にしまいます" : u"タッチで事務所に飾ります", window.box.left,
+                window.footerY + 5, window.box.width, DARK_BLUE, CENTER_MIDDLE);
 }
 
 void Draw(SubForm& form, Graphics& g) {

@@ -32,13 +32,11 @@ void Adopt(SubForm& form, Bangumi& programme, int policy) {
     if (form.item_) form.item_->AddStock(-1);
 }
 
-// Keeping the policy that is in force is free.
+// The price is due for any choice, the policy in force included; only a change says so and uses the item.
 void Choose(SubForm& form) {
     Bangumi& programme = *form.bangumi_;
-    if (form.select_ != programme.regularHousouHoushin_) {
-        if (!Pay(form, programme.GetRegularHousouHoushinCost(form.select_))) return;
-        Adopt(form, programme, form.select_);
-    }
+    if (!Pay(form, programme.GetRegularHousouHoushinCost(form.select_))) return;
+    if (form.select_ != programme.regularHousouHoushin_) Adopt(form, programme, form.select_);
     form.Pop();
 }
 
