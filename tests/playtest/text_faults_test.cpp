@@ -1,4 +1,8 @@
+#include "game/application.h"
+#include "playtest/game_commands.h"
+#include "playtest/playtest.h"
 #include "playtest/text_overlaps.h"
+#include "playtest/windows/commands.h"
 #include "support/host_test.h"
 
 namespace quendrast::playtest {
@@ -60,6 +64,48 @@ TEST(TextFaults, AreTextsOverTextsAndTextsCut) {
             EXPECT_THAT(found[i], testing::StartsWith(test.faults[i])) << test.name;
     }
 }
+
+// What a window shows on purpose, so that it is no fault: the window, the text covering or cut, and why. None is
+// today: the words that blink take turns rather than overlap, and the reveals, slides and scrolls of the windows are
+// over by the time the sweep looks.
+struct Meant {
+    int type;
+    TextFault::Kind kind;
+    std::u16string_view text;
+    const char* why;
+};
+
+const std::vector<Meant> MEANT{};
+
+bool IsMeant(const WindowTextFault& fault) {
+    return std::ranges::any_of(MEANT, [&](const Meant& meant) {
+        return meant.type == fault.type && meant.kind == fault.fault.kind &&
+               fault.fault.text.text.find(meant.text) != std::u16string::npos;
+    });
+}
+
+class EveryWindowsTexts : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
+protected:
+    EveryWindowsTexts() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
+};
+
+TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
+    std::vector<WindowTextFault> faults;
+    CommandTable commands;
+    AddHostCommands(commands);
+    AddGameCommands(commands);
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) {
+                             faults = SweepTextFaults(test, {"480x720", "420x760"});
+                         }};
+    std::ostringstream out;
+    Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+    for (const WindowTextFault& fault : faults) {
+        if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EveryWindowsTexts, testing::Values("en_US", "ja_JP"),
+                         [](const auto& locale) { return std::string(locale.param); });
 
 }  // namespace
 }  // namespace quendrast::playtest
