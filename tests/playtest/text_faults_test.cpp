@@ -1,4 +1,5 @@
 #include "game/application.h"
+#include "game/screens/subwindow/sub_form.h"
 #include "playtest/game_commands.h"
 #include "playtest/playtest.h"
 #include "playtest/text_overlaps.h"
@@ -65,23 +66,17 @@ TEST(TextFaults, AreTextsOverTextsAndTextsCut) {
     }
 }
 
-// What a window shows on purpose, so that it is no fault: the window, the text covering or cut, and why. None is
-// today: the words that blink take turns rather than overlap, and the reveals, slides and scrolls of the windows are
-// over by the time the sweep looks.
-struct Meant {
-    int type;
-    TextFault::Kind kind;
-    std::u16string_view text;
-    const char* why;
+// The windows whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
+// it covers the row before, which shows whole again as soon as another row is chosen. Nothing else is meant: the words
+// that blink take turns rather than overlap, and the reveals, slides and scrolls are over by the time the sweep looks.
+const std::map<int, const char*> BALLOON_OVER_ROW_BEFORE{
+    {SubForm::TYPE_TALENT_SELECT_LIST, "the selected talent's fit with the genre and the theme"},
+    {SubForm::TYPE_ZISSEKI_LIST, "the selected goal's progress"},
 };
 
-const std::vector<Meant> MEANT{};
-
 bool IsMeant(const WindowTextFault& fault) {
-    return std::ranges::any_of(MEANT, [&](const Meant& meant) {
-        return meant.type == fault.type && meant.kind == fault.fault.kind &&
-               fault.fault.text.text.find(meant.text) != std::u16string::npos;
-    });
+    return fault.fault.kind == TextFault::Kind::Covers && BALLOON_OVER_ROW_BEFORE.contains(fault.type) &&
+           fault.fault.text.height < fault.fault.other.height;
 }
 
 class EveryWindowsTexts : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {

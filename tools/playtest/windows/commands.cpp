@@ -130,6 +130,7 @@ void Leave(Playtest& test, Arguments& arguments) {
 
 // After the opening has played, over a few frames far enough apart to catch what blinks or moves.
 constexpr int SETTLE_FRAMES = 300;
+constexpr int KEY_SETTLE_FRAMES = 60;
 constexpr int LOOKS = 4;
 constexpr int FRAMES_BETWEEN_LOOKS = 17;
 
@@ -174,9 +175,15 @@ std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<s
             if (!SubForm::IsKnownType(type)) continue;
             const Ref<CheckedWindow> window = OpenWindow(test, type);
             test.RunFrames(SETTLE_FRAMES);
-            for (int look = 0; look < LOOKS && IsOpen(window); look++) {
-                LookAtTexts(test, *window, found, size);
-                test.RunFrames(FRAMES_BETWEEN_LOOKS);
+            for (const char* key : {"", "down", "right"}) {
+                if (*key != 0 && IsOpen(window) && GetTopWindow() == window) {
+                    test.PressKey(KeyCodeOf(key));
+                    test.RunFrames(KEY_SETTLE_FRAMES);
+                }
+                for (int look = 0; look < LOOKS && IsOpen(window); look++) {
+                    LookAtTexts(test, *window, found, size);
+                    test.RunFrames(FRAMES_BETWEEN_LOOKS);
+                }
             }
             RewindScene(test);
         }
