@@ -225,6 +225,11 @@ std::vector<DrawnText> Playtest::GetGameTexts() {
     std::vector<DrawnText> texts = JoinLabels(host_.GetStage().GetFonts().GetTexts());
     for (DrawnText& text : texts) {
         for (float* measure : {&text.x, &text.y, &text.width, &text.height}) *measure *= scale;
+        for (host::ClipRect* area : {&text.clip, &text.ink}) {
+            for (int* measure : {&area->left, &area->top, &area->width, &area->height}) {
+                *measure = static_cast<int>(std::lround(*measure * scale));
+            }
+        }
     }
     return texts;
 }

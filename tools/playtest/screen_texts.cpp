@@ -21,6 +21,15 @@ bool FollowsOn(const DrawnText& before, const DrawnText& after) {
     return std::abs(after.y - before.y) <= slack && std::abs(after.x - before.x - before.width) <= slack;
 }
 
+morvo::host::ClipRect Unite(const morvo::host::ClipRect& a, const morvo::host::ClipRect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+            std::max(a.top + a.height, b.top + b.height) - top};
+}
+
 // The last copy is the text itself, on top of the others.
 std::vector<DrawnText> DropCopies(const std::vector<DrawnText>& labels) {
     std::vector<DrawnText> kept;
@@ -44,6 +53,7 @@ std::vector<DrawnText> JoinLabels(const std::vector<DrawnText>& labels) {
         }
         lines.back().text += piece.text;
         lines.back().width = piece.x + piece.width - lines.back().x;
+        lines.back().ink = Unite(lines.back().ink, piece.ink);
     }
     return lines;
 }

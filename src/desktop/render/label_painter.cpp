@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace morvo::desktop {
 namespace {
@@ -54,6 +55,25 @@ void Stamp(host::Bitmap& bitmap, const GlyphImage& glyph, int left, int top, flo
     }
 }
 
+// The part of the glyph's square that its coverage reaches.
+host::ClipRect InkOf(const GlyphImage& glyph) {
+    int left = glyph.width;
+    int top = glyph.height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            if (glyph.coverage[y * glyph.width + x] == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right <= left) return {};
+    return {glyph.left + left, glyph.top + top, right - left, bottom - top};
+}
+
 }  // namespace
 
 const host::Typeface* LabelPainter::FindTypeface(std::u16string_view name) {
@@ -86,16 +106,44 @@ void LabelPainter::DrawLabel(std::u16string_view text, float x, float y, const h
     });
     if (recording_ && !device_.GetTarget()) {
         Record({std::u16string(text), x, y, width, static_cast<float>(CountLines(text) * style.size), style.color},
-               clip);
+               face, style, clip);
     }
 }
 
-void LabelPainter::Record(DrawnText text, const std::optional<host::ClipRect>& clip) {
+host::ClipRect LabelPainter::MeasureInk(std::u16string_view text, float x, float y, const FontFace& face,
+                                        const host::TextStyle& style) {
+    int left = std::numeric_limits<int>::max();
+    int top = left;
+    int right = std::numeric_limits<int>::min();
+    int bottom = right;
+    LayOut(text, face, style.size, [&](char32_t character, float penX, int penY) {
+        const auto key = std::tuple(&face, character, style.size, style.style);
+        auto found = inkBoxes_.find(key);
+        if (found == inkBoxes_.end()) {
+            found = inkBoxes_.emplace(key, InkOf(face.Rasterise(character, style.size, style.style))).first;
+        }
+        const host::ClipRect& shape = found->second;
+        if (shape.width == 0 || shape.height == 0) return;
+        const int glyphLeft = static_cast<int>(Snap(x) + Snap(penX)) + shape.left;
+        const int glyphTop = static_cast<int>(Snap(y)) + penY + shape.top;
+        left = std::min(left, glyphLeft);
+        top = std::min(top, glyphTop);
+        right = std::max(right, glyphLeft + shape.width);
+        bottom = std::max(bottom, glyphTop + shape.height);
+    });
+    return left > right ? host::ClipRect{} : host::ClipRect{left, top, right - left, bottom - top};
+}
+
+void LabelPainter::Record(DrawnText text, const FontFace& face, const host::TextStyle& style,
+                          const std::optional<host::ClipRect>& clip) {
     const host::ClipRect area =
         clip.value_or(host::ClipRect{0, 0, device_.GetScreen().GetWidth(), device_.GetScreen().GetHeight()});
     const bool visible = text.x < area.left + area.width && text.x + text.width > area.left &&
                          text.y < area.top + area.height && text.y + text.height > area.top;
-    if (visible) texts_.push_back(std::move(text));
+    if (!visible) return;
+    text.clip = area;
+    if (measuringInk_) text.ink = MeasureInk(text.text, text.x, text.y, face, style);
+    texts_.push_back(std::move(text));
 }
 
 host::Bitmap LabelPainter::Render(std::u16string_view text, const host::TextStyle& style, int outlineWidth) {

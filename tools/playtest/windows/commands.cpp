@@ -5,8 +5,10 @@
 #include "playtest/key_names.h"
 #include "playtest/playtest.h"
 #include "playtest/scenes.h"
+#include "playtest/screen_texts.h"
 #include "playtest/screens.h"
 #include "playtest/windows/samples.h"
+#include "text/language.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -15,18 +17,32 @@ using namespace windows;
 
 constexpr int PATIENCE_MOVES = 1500;
 
-// Notes a fault if its drawing leaves anything pushed for the forms after it.
+// Notes a fault if its drawing leaves anything pushed for the forms after it, and keeps which of the frame's texts
+// are its own.
 class CheckedWindow : public SubForm {
 public:
-    using SubForm::SubForm;
+    CheckedWindow(int type, const desktop::LabelPainter& fonts) : SubForm(type), fonts_(fonts) {}
 
     void Draw(Graphics& g) override {
         const auto before = GetState(g);
+        const std::size_t firstText = fonts_.GetTexts().size();
         SubForm::Draw(g);
+        texts_ = {firstText, fonts_.GetTexts().size()};
         if (GetState(g) != before) Faults::Note(ToString() + u" leaves the drawing state changed");
     }
 
+    // Those of the last frame, if it drew in it.
+    std::vector<desktop::DrawnText> GetOwnTexts() const {
+        const auto& all = fonts_.GetTexts();
+        if (texts_.second > all.size()) return {};
+        return {all.begin() + static_cast<std::ptrdiff_t>(texts_.first),
+                all.begin() + static_cast<std::ptrdiff_t>(texts_.second)};
+    }
+
 private:
+    const desktop::LabelPainter& fonts_;
+    std::pair<std::size_t, std::size_t> texts_;
+
     static std::tuple<Rect, int, int, int, int, bool, float> GetState(const Graphics& g) {
         return {g.GetClip(),      g.GetFont().GetSize(), g.GetRenderModeOperator(),  g.GetRenderModeSrcRatio(),
                 g.GetBlendMode(), g.CheckLocalMatrix(),  Graphics::GetOutlineWidth()};
@@ -45,7 +61,7 @@ void Prepare(SubForm& window) {
 bool IsOpen(const Ref<SubForm>& window) { return FormManager::GetInstance().GetFormIndex(window.get()) >= 0; }
 
 // The window that `open` opened last.
-Ref<SubForm> FindOpened() {
+Ref<CheckedWindow> FindOpened() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = forms.GetFormsNum() - 1; i >= 0; i--) {
         if (const auto window = RefCast<CheckedWindow>(forms.GetForm(i))) return window;
@@ -58,11 +74,10 @@ bool IsMessage(const SubForm& window) {
     return MESSAGES.Contains(window.type_);
 }
 
-void Open(Playtest& test, Arguments& arguments) {
-    const int type = arguments.TakeInt();
+Ref<CheckedWindow> OpenWindow(Playtest& test, int type) {
     if (!IsGameRunning()) throw Failure("no game is running");
     if (!SubForm::IsKnownType(type)) throw Failure("there is no window of this type");
-    const Ref<SubForm> window = MakeRef<CheckedWindow>(type);
+    const Ref<CheckedWindow> window = MakeRef<CheckedWindow>(type, test.GetHost().GetStage().GetFonts());
     Prepare(*window);
     FormManager::GetInstance().Push(window);
     test.RunFrames(2);
@@ -70,11 +85,16 @@ void Open(Playtest& test, Arguments& arguments) {
     // What its set-up has to say first is read and dismissed.
     for (int move = 0; move < PATIENCE_MOVES; move++) {
         const Ref<SubForm> top = GetTopWindow();
-        if (!IsOpen(window) || top == window || !top || !IsMessage(*top)) return test.RunFrames(1);
+        if (!IsOpen(window) || top == window || !top || !IsMessage(*top)) {
+            test.RunFrames(1);
+            return window;
+        }
         test.PressKey(KeyCodeOf("return"));
     }
     throw Failure("the messages over the window do not end");
 }
+
+void Open(Playtest& test, Arguments& arguments) { OpenWindow(test, arguments.TakeInt()); }
 
 void PressAnyKey(Playtest& test) {
     constexpr FixedArray KEYS{"return", "return", "return", "escape", "up", "down", "left", "right", "soft1", "soft2"};
@@ -108,12 +128,78 @@ void Leave(Playtest& test, Arguments& arguments) {
     }
 }
 
+// After the opening has played, over a few frames far enough apart to catch what blinks or moves.
+constexpr int SETTLE_FRAMES = 300;
+constexpr int KEY_SETTLE_FRAMES = 60;
+constexpr int LOOKS = 4;
+constexpr int FRAMES_BETWEEN_LOOKS = 17;
+
+// Each fault once a window and size, as it was first seen.
+void LookAtTexts(Playtest& test, const CheckedWindow& window, std::vector<WindowTextFault>& found,
+                 const std::string& size) {
+    const host::Screen& screen = test.GetHost().GetScreen();
+    const String language = Language::GetLanguageCode();
+    for (TextFault& fault : FindTextFaults(JoinLabels(window.GetOwnTexts()), screen.GetWidth(), screen.GetHeight())) {
+        const auto same = [&](const WindowTextFault& seen) {
+            return seen.type == window.type_ && seen.size == size && seen.fault.kind == fault.kind &&
+                   seen.fault.text.text == fault.text.text && seen.fault.other.text == fault.other.text;
+        };
+        if (std::ranges::none_of(found, same)) found.push_back({window.type_, ToUtf8(language), size, fault});
+    }
+}
+
+void PrintTextFaults(Playtest& test, Arguments& arguments) {
+    std::vector<std::string> sizes;
+    while (!arguments.IsEmpty()) sizes.push_back(arguments.TakeWord());
+    if (sizes.empty()) sizes = {"480x720", "420x760"};
+    for (const WindowTextFault& fault : SweepTextFaults(test, sizes)) test.Out() << Describe(fault) << '\n';
+    test.Out().flush();
+}
+
 }  // namespace
+
+std::string Describe(const WindowTextFault& fault) {
+    return "window " + std::to_string(fault.type) + " " + fault.language + " " + fault.size + ": " +
+           Describe(fault.fault);
+}
+
+std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes) {
+    desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    fonts.SetMeasuringInk(true);
+    const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
+    std::vector<WindowTextFault> found;
+    for (const std::string& size : sizes) {
+        test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
+        RewindScene(test);
+        for (int type = 0; type <= SubForm::TYPE_NOTES; type++) {
+            if (!SubForm::IsKnownType(type)) continue;
+            const Ref<CheckedWindow> window = OpenWindow(test, type);
+            test.RunFrames(SETTLE_FRAMES);
+            for (const char* key : {"", "down", "right"}) {
+                if (*key != 0 && IsOpen(window) && GetTopWindow() == window) {
+                    test.PressKey(KeyCodeOf(key));
+                    test.RunFrames(KEY_SETTLE_FRAMES);
+                }
+                for (int look = 0; look < LOOKS && IsOpen(window); look++) {
+                    LookAtTexts(test, *window, found, size);
+                    test.RunFrames(FRAMES_BETWEEN_LOOKS);
+                }
+            }
+            RewindScene(test);
+        }
+    }
+    return found;
+}
 
 void AddWindowCommands(CommandTable& table) {
     table.insert({
         {"open", {"TYPE", "opens that sub-window on a sample subject; meant for the scene midgame", Open}},
         {"leave", {"keys|taps", "presses or taps at random until the opened window has closed", Leave}},
+        {"overlaps",
+         {"[WxH...]",
+          "opens every window at each size (480x720 and 420x760 if none is given) and prints each text that covers "
+          "another or is cut; meant for the scene midgame",
+          PrintTextFaults}},
         {"rewind", {"", "returns to the start of the scene midgame", [](Playtest& t, Arguments&) { RewindScene(t); }}},
     });
 }

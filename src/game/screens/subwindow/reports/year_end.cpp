@@ -115,7 +115,9 @@ void DrawCategory(Graphics& g, int category, int width, int time) {
                category == REPORT_END - 1 ? GUtil::COLOR_DARK_GRAY : Rgb(240, 240, 255));
     DrawLabel(g, REPORTTEXT[category], NAME_X, y - (MyFormBase::Jp() ? 0 : 1), BLUE, LEFT_MIDDLE);
 
-    ClipScope line(g, 0, y - 6, width, 11);
+    // It hides the amounts below the row while they rise, down to the rule: the lowest stroke of the Japanese money
+    // sign reaches the pixel above it.
+    ClipScope line(g, 0, y - 6, width, 12);
     const int risingY = y + Graph::Easing(12, 0, 16, time, 0) - (MyFormBase::Jp() ? 0 : 1);
     for (int type = 0; type < REPORTTYPE_END; type++) {
         const Column& column = COLUMNS[type];

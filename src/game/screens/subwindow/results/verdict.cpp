@@ -20,6 +20,8 @@ constexpr int REACTION_FRAME = 80;
 constexpr int READY_FRAME = 120;
 
 constexpr int STAGE_EDGE = Rgb(64, 113, 61);
+// How far in from each side of the stage an onlooker's balloon reaches, for cries up to four full-width characters.
+constexpr int BALLOON_SPACE = 44;
 constexpr int NO_JINGLE = -1;
 constexpr int NO_STAMP = -1;
 
@@ -100,17 +102,20 @@ void DrawBackdrop(Graphics& g, const SubForm& form, const Rect& stage) {
     }
 }
 
-// An icon and a name that slide to the centre from one `side` of it, -1 or 1.
-void DrawSlidingName(Graphics& g, int icon, const String& name, Point center, int side, int time) {
+// An icon and a name that slide to the centre from one `side` of it, -1 or 1. A name wider than `room` is drawn
+// smaller.
+void DrawSlidingName(Graphics& g, int icon, const String& name, Point center, int side, int time, float room) {
     constexpr int SMALL_ICON = 1;
     constexpr int LENGTH = 20;
     if (time <= 0) return;
     const int iconWidth = WidthOf(ComSprite(icon), SMALL_ICON) + 2;
-    const int half = (iconWidth + g.StringWidth(name)) / 2;
+    const float nameRoom = room - iconWidth;
+    const int half = ToInt((iconWidth + g.TextWidth(name, nameRoom)) / 2);
     const int x = center.X - half + Graph::Easing(side * half, 0, LENGTH, time, 50);
     const FadeIn fade(g, LENGTH, time);
     DrawIcon(g, icon, x, center.Y, SMALL_ICON);
-    DrawOutlinedLabel(g, name, x + iconWidth, center.Y, BLACK, LEFT_MIDDLE);
+    g.SetColor(BLACK);
+    g.DrawTextBold(name, x + iconWidth, center.Y, nameRoom, WHITE, LEFT_MIDDLE);
 }
 
 void DrawMeeting(Graphics& g, const SubForm& form, const Rect& stage) {
@@ -119,10 +124,12 @@ void DrawMeeting(Graphics& g, const SubForm& form, const Rect& stage) {
     const int apart = BUMP.HasIndex(time - BUMP_FRAME) ? BUMP[time - BUMP_FRAME] : 0;
     const int x = stage.GetCenter().X;
     const int bottom = stage.GetBottom();
+    // The first name stands between the onlookers' balloons.
     DrawSlidingName(g, JudgesSet(form) ? RESCOM_ICON_SET : RESCOM_ICON_GENRU,
                     JudgesSet(form) ? form.setdata_->name_ : form.genru_->name_, {x, bottom - 36 - apart}, 1,
-                    time - FIRST_FRAME);
-    DrawSlidingName(g, RESCOM_ICON_THEME, form.theme_->name_, {x, bottom - 10 + apart}, -1, time - SECOND_FRAME);
+                    time - FIRST_FRAME, stage.Width - 2 * BALLOON_SPACE);
+    DrawSlidingName(g, RESCOM_ICON_THEME, form.theme_->name_, {x, bottom - 10 + apart}, -1, time - SECOND_FRAME,
+                    stage.Width);
     if (time <= CROSS_FRAME) return;
     const FadeIn fade(g, 10, time - CROSS_FRAME);
     NumSprite(RESNUM_NUM33)->DrawAnchor(g, x, bottom - 22, GUtil::NUM_FRAME_MUL, CENTER_MIDDLE);

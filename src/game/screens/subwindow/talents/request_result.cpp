@@ -111,11 +111,13 @@ void DrawFeelings(Graphics& g, const SubForm& form, int x, int y) {
     }
 }
 
-// A text fades by closing on its middle line.
+// A text fades by closing on its middle line. Open, the slit reaches a little past the panel, as three lines fill it
+// and a descender of the last one hangs below.
 void DrawNarration(Graphics& g, const Rect& panel) {
     constexpr int FADE = Score::EFF_FEEDIN_OUT_FRAME;
+    constexpr int DESCENDER_ROOM = 2;
     const int open = Score::IsFeedOut() ? Step()[Score::EFF_FEEDOUT_FRAME] : FADE - Step()[Score::EFF_FEEDIN_FRAME];
-    const int height = Graph::Easing(0, panel.Height, FADE, open, 0);
+    const int height = Graph::Easing(0, panel.Height + 2 * DESCENDER_ROOM, FADE, open, 0);
     {
         const ClipScope slit(g, panel.X, panel.GetCenter().Y - height / 2, panel.Width, height);
         DrawParagraph(g, Score::EFFECT_TEXT[Score::EFFECT_INDEX], panel, BLACK, 2);
