@@ -139,6 +139,36 @@ TEST_F(TouchTest, PriorityThenSurfaceThenOrderDecideWhoGetsATouch) {
     }
 }
 
+// Area 1 and, registered after it, area 2 overlap from x 50 to 100; each shows its picture 10 inside its edges.
+TEST_F(TouchTest, APictureUnderTheFingerWinsOverTheMarginsOfOtherAreas) {
+    struct Case {
+        bool secondPicture;  // otherwise area 2 does not tell where its picture is
+        int x, y;
+        const char* down;
+    };
+    const Case cases[] = {
+        {true, 55, 50, "DOWN 1"},  // the picture of 1, the margin of 2
+        {true, 95, 50, "DOWN 2"},  // the margin of 1, the picture of 2
+        {true, 70, 50, "DOWN 2"},  // both pictures: the order decides
+        {true, 55, 5, "DOWN 2"},   // both margins: the order decides
+        {true, 5, 50, "DOWN 1"},   // the margin of 1 alone
+        {false, 55, 50, "DOWN 2"},
+    };
+    for (const Case& c : cases) {
+        SetAreas([&] {
+            view_.AddTouchComponent(1, 0, 0, 100, 100)->picture = Rect(10, 10, 80, 80);
+            const Ref<TouchComponent> second = view_.AddTouchComponent(2, 50, 0, 100, 100);
+            if (c.secondPicture) second->picture = Rect(60, 10, 80, 80);
+        });
+        Send(DOWN, c.x, c.y);
+        Send(UP, c.x, c.y);
+        RunFrames();
+        Names downs;
+        std::ranges::copy_if(view_.Take(), std::back_inserter(downs), [](auto& n) { return n.starts_with("DOWN"); });
+        EXPECT_THAT(downs, ElementsAre(c.down)) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(TouchTest, GridDragsKeepTheirRemainderAndCellDragsMergeCells) {
     const Ref<TouchOption> cells = TouchOption::Create();
     cells->dragCell = {100, 0, 100, 100, 4, 0, 1, 2};

@@ -149,6 +149,9 @@ public:
     // Tests the pointer against one area; true when the touch stops there.
     virtual bool DoEvent(const Ref<TouchComponent>& area);
     virtual void DoEnd();
+    // Where the pointer of this pass lies on an area. An area whose picture is not known has no margin either.
+    enum class PointerPlace { Outside, Margin, Picture };
+    PointerPlace GetPointerPlace(const TouchComponent& area) const;
 
     // Has the next pass act as if a touch went down on the first area with this id.
     void TouchDown(int componentId);

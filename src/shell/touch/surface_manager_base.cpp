@@ -15,6 +15,8 @@
 namespace morvo {
 namespace {
 
+using Place = SurfaceBase::PointerPlace;
+
 constexpr int PIXELS_PER_POINT = 3;
 constexpr int AREA_TINT_ALPHA = 32;
 
@@ -181,8 +183,14 @@ Array<Ref<TouchComponent>> SurfaceManagerBase::CollectAreas() const {
 void SurfaceManagerBase::DoEvents() {
     for (const Ptr<SurfaceBase> surface : surfaceList_) surface->DoBegin();
     for (const Ptr<SurfaceBase> surface : surfaceList_) surface->ProcessTouchDown();
-    for (const Ref<TouchComponent>& area : CollectAreas()) {
-        if (area->surface_->DoEvent(area) || ClickByButton(area)) break;
+    // Where areas overlap, a picture under the pointer wins over every area that reaches there by its margin alone.
+    const Array<Ref<TouchComponent>> areas = CollectAreas();
+    const auto placeOn = [](const Ref<TouchComponent>& area) { return area->surface_->GetPointerPlace(*area); };
+    const bool onPicture =
+        std::ranges::any_of(areas, [&](const auto& area) { return placeOn(area) == Place::Picture; });
+    for (const Ref<TouchComponent>& area : areas) {
+        const bool passedOver = onPicture && placeOn(area) == Place::Margin;
+        if ((!passedOver && area->surface_->DoEvent(area)) || ClickByButton(area)) break;
     }
     ForEachFromLast([](SurfaceBase& surface) { surface.DoEnd(); });
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/base.h"
+#include "core/geometry/rect.h"
 #include "shell/touch/touch_option.h"
 
 namespace morvo {
@@ -45,6 +46,9 @@ public:
     int paintX = NOT_PAINTED;
     int paintY = NOT_PAINTED;
     int paintFrame = 0;
+    // Where the area's own picture lies, in the units of the area; the rest of the area is the margin that it takes
+    // around it. Null when the registering code does not tell.
+    Rect picture = Rect::Null;
     int hasCount = 0;  // an area that is held on to ranks below all others
     // The UI component that was being drawn when the area was registered.
     std::weak_ptr<UIComponent> component;

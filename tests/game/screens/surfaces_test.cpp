@@ -19,13 +19,14 @@ public:
 
     void Draw(Graphics& g) override { draw_(g); }
     bool Update() override {
-        for (const int key : {KEY_SELECT, KEY_LEFT, KEY_UP, KEY_SOFT2}) presses_[key] += canvas_->CheckKeyPulse(key);
+        for (const int key : watched_) presses_[key] += canvas_->CheckKeyPulse(key);
         return true;
     }
     int GetTouchValue(int type, int) override { return values_[type]; }
     void SetTouchValue(int type, int value) override { values_[type] = value; }
 
     std::function<void(Graphics&)> draw_ = [](Graphics&) {};
+    Array<int> watched_{KEY_SELECT, KEY_LEFT, KEY_UP, KEY_SOFT2};
     std::map<int, int> values_;
     std::map<int, int> presses_;
 };
@@ -109,6 +110,67 @@ TEST_F(SurfacesTest, PadButtonsArriveAsKeysAndItsSwitchIsRemembered) {
     EXPECT_FALSE(TouchEffectManager::GetInstance().effects.IsEmpty());
     RunFrames(10);
     EXPECT_TRUE(TouchEffectManager::GetInstance().effects.IsEmpty());
+}
+
+// Where a button's margin reaches over another button's picture, the picture wins; where only margins meet, the
+// button registered last keeps them, and where the switch is drawn over a soft key, it is the switch.
+TEST_F(SurfacesTest, ATapOnAPadButtonsPicturePressesThatButton) {
+    enum Hit { SOFT1, SOFT2, SOFT3, SOFT4, SWITCH };
+    constexpr const char* NAMES[] = {"soft1 ", "soft2 ", "soft3 ", "soft4 ", "switch "};
+    struct Case {
+        int width, height, choice;
+        int x, y;  // window pixels
+        Hit hit;
+    };
+    constexpr int SMALL = GamePad::MODE_PLAIN;
+    constexpr int FULL = GamePad::MODE_FULL;
+    const Case cases[] = {
+        // The soft keys over the small pad's switch, which reaches up into them.
+        {480, 720, SMALL, 180, 660, SOFT3},
+        {480, 720, SMALL, 200, 675, SOFT3},
+        {480, 720, SMALL, 300, 660, SOFT4},
+        {480, 720, SMALL, 220, 684, SWITCH},  // its top edge is drawn over the third key's bottom
+        {480, 720, SMALL, 239, 693, SWITCH},
+        {480, 720, SMALL, 239, 715, SWITCH},  // below it, its margin
+        {480, 720, SMALL, 170, 690, SWITCH},  // where its margin meets the third key's
+        {480, 720, SMALL, 60, 700, SOFT1},
+        {480, 760, SMALL, 195, 705, SOFT3},
+        {480, 760, SMALL, 239, 732, SWITCH},
+        {420, 760, SMALL, 158, 696, SOFT3},
+        {420, 760, SMALL, 209, 736, SWITCH},
+        // On the full pad the upper soft keys reach down into the lower ones.
+        {480, 720, FULL, 60, 570, SOFT3},
+        {480, 720, FULL, 418, 570, SOFT4},
+        {480, 720, FULL, 60, 558, SOFT1},  // between the two, margins only
+        {480, 720, FULL, 64, 693, SWITCH},
+        {420, 760, FULL, 53, 629, SOFT3},
+        // In the corners of a wide view, and of one so narrow that the keys shrink.
+        {900, 500, SMALL, 63, 416, SOFT3},
+        {900, 500, SMALL, 838, 416, SOFT4},
+        {900, 500, SMALL, 62, 468, SOFT1},
+        {640, 480, SMALL, 39, 422, SOFT3},
+        {640, 480, SMALL, 39, 455, SOFT1},
+    };
+    form_->watched_ = {KEY_SOFT1, KEY_SOFT2, KEY_SOFT3, KEY_SOFT4};
+    form_->SetSoftLabel(String(u"One"), String(u"Two"), String(u"Three"), String(u"Four"));
+    GamePad& pad = GamePad::GetInstance();
+    for (const Case& c : cases) {
+        Game().sysSave_->ints[SYSSAVEI_PADMODE] = c.choice;
+        Resize(c.width, c.height);
+        const int mode = pad.GetMode();
+        std::map<int, int> before = form_->presses_;
+        for (const auto kind : {desktop::PointerEvent::DOWN, desktop::PointerEvent::UP}) {
+            Post(desktop::PointerEvent{kind, float(c.x), float(c.y)});
+            RunFrames(2);
+        }
+        std::string hits;
+        for (const Hit key : {SOFT1, SOFT2, SOFT3, SOFT4}) {
+            if (form_->presses_[form_->watched_[key]] != before[form_->watched_[key]]) hits += NAMES[key];
+        }
+        if (pad.GetMode() != mode) hits += NAMES[SWITCH];
+        EXPECT_EQ(hits, NAMES[c.hit]) << c.width << "x" << c.height << " pad " << c.choice << " at " << c.x << ", "
+                                      << c.y;
+    }
 }
 
 TEST_F(SurfacesTest, NeighboursShareTheirOverlap) {

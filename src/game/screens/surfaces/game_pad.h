@@ -109,6 +109,8 @@ private:
     void DrawButton(Graphics& g, float x, float y, int id) const;
     String GetDebugLabel(int id) const;
     void DrawSiteLogo(Graphics& g, float x, float y, float scale) const;
+    // Where a button at (x, y) shows at rest, drawn at `scale`, and where it takes touches.
+    Rect GetPicture(float x, float y, int id, float scale) const;
     Rect GetReach(float x, float y, int id) const;
     bool DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bool enable);
     void DrawSoftLabelImage(Graphics& g, float x, float y, int imgId) const;

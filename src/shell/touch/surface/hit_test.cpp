@@ -165,6 +165,13 @@ bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
     return !area->Check(TouchOption::FLAG_THROUGH);
 }
 
+SurfaceBase::PointerPlace SurfaceBase::GetPointerPlace(const TouchComponent& area) const {
+    if (last_.IsEmpty() || area.picture.IsEmpty()) return PointerPlace::Outside;
+    const Point at = ToLocal(last_.x, last_.y);
+    if (!area.Contains(at.X, at.Y)) return PointerPlace::Outside;
+    return area.picture.Contains(at.X, at.Y) ? PointerPlace::Picture : PointerPlace::Margin;
+}
+
 void SurfaceBase::HitDown(const Hit& hit) {
     if (hit.wasOn) return;
     Emit(hit.area, {TouchEvent::TYPE_ENTER});

@@ -61,10 +61,13 @@ bool IsWindowBackKey(int id) {
            (GetTopFormId() == FORMID_RANK || GetTopFormId() == FORMID_SUB);
 }
 
-void Register(GamePad& pad, int id, const Rect& reach, int value, int flags, float x, float y) {
+// `picture` is where the button shows at rest; the reach around it is margin.
+void Register(GamePad& pad, int id, const Rect& reach, const Rect& picture, int value, int flags, float x, float y) {
     const auto area =
         pad.AddTouchComponent(id, reach.X, reach.Y, reach.Width, reach.Height, value, TouchOption::Create(flags));
-    if (area) area->SetPaint(ToInt(x), ToInt(y));
+    if (!area) return;
+    area->SetPaint(ToInt(x), ToInt(y));
+    area->picture = picture;
 }
 
 }  // namespace
@@ -88,7 +91,15 @@ void GamePad::AddTouch(Graphics& g, float x, float y, int id, int value, bool en
     const bool through = IsArrow(id) || id == ID_DIALOG || (id == ID_SKIP && mode_ == MODE_FULL);
     const int flags =
         (through ? TouchOption::FLAG_THROUGH : 0) | (IsOverlapStyle() ? 0 : TouchOption::FLAG_MIN_PRIORITY);
-    Register(*this, id, reach, value, flags, x, y);
+    // The arrows' cuts reach well beyond the keys that they show, and where the arrows' margins overlap a touch
+    // presses both, so they take no side in which picture is under a touch.
+    const Rect picture = IsArrow(id) ? Rect::Null : GetPicture(x, y, id, 1);
+    Register(*this, id, reach, picture, value, flags, x, y);
+}
+
+Rect GamePad::GetPicture(float x, float y, int id, float scale) const {
+    const TextureSheet::Texture& face = images_[COMPONENTS[id].normal];
+    return {ToInt(x + face.x), ToInt(y + face.y), ToInt(scale * face.w), ToInt(scale * face.h)};
 }
 
 Rect GamePad::GetReach(float x, float y, int id) const {
@@ -181,7 +192,7 @@ bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bo
     const int above = IsCrowded(id) ? -button.top : ToInt((1 - ratio) * pressed.h * 0.5f);
     reach.Y -= above;
     reach.Height += above - (IsCrowded(id) ? button.bottom : 0);
-    Register(*this, id, reach, value, TouchOption::FLAG_TOP_PRIORITY, at.X, at.Y);
+    Register(*this, id, reach, GetPicture(at.X, at.Y, id, ratio), value, TouchOption::FLAG_TOP_PRIORITY, at.X, at.Y);
     return true;
 }
 
