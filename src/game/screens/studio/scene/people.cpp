@@ -15,6 +15,7 @@
 #include "game/sim/people/human.h"
 #include "game/sim/programmes/bangumi.h"
 #include "game/ui/gutil.h"
+#include "game/ui/kit/map_balloon.h"
 
 namespace quendrast::scene {
 namespace {
@@ -130,19 +131,48 @@ void DrawFigure(Graphics& g, AppData& game, const Human& human) {
     }
 }
 
-void DrawBalloons(Graphics& g, AppData& game, const Human& human) {
+// A balloon that somebody is showing, and for how long it has shown.
+struct Spoken {
+    MapBalloon balloon;
+    int age;
+};
+
+// A free text has no age, and stands back for any numbered balloon in its way.
+constexpr int TEXT_AGE = -1;
+
+void CollectBalloons(AppData& game, const Human& human, std::vector<Spoken>& spoken) {
     const int x = human.headCenterX_, y = human.headTopY_ - ABOVE_HEAD;
     const int balloon = human.fukidashiNo_;
     if (balloon != -1 && human.fukidashiDelay_ < 1) {
         game.fukidashiHideFrame_[balloon] = 0;
         if (STATES_WITH_BALLOONS.Contains(game.frmGame_->state_)) {
-            balloon == FUKIDASHI_SHINKIROKU_AURA
-                ? game.DrawFukidashiShinkirokuAura(g, x, y, balloon, human.GetStaffTokuiParamType(),
-                                                   human.fukidashiTime_)
-                : game.DrawFukidashi(g, x, y, balloon, human.fukidashiTime_);
+            auto shown = balloon == FUKIDASHI_SHINKIROKU_AURA
+                             ? MapBalloon::WithParameter(game, x, y, balloon, human.GetStaffTokuiParamType())
+                             : MapBalloon::Numbered(x, y, balloon, human.fukidashiTime_);
+            if (shown) spoken.push_back({std::move(*shown), human.fukidashiTime_});
         }
     }
-    if (human.fukidashiText_) game.DrawFukidashiText(g, x, y, *human.fukidashiText_, BALLOON_TEXT, 1);
+    if (!human.fukidashiText_) return;
+    if (auto text = MapBalloon::Text(x, y, *human.fukidashiText_, BALLOON_TEXT, 1)) {
+        spoken.push_back({std::move(*text), TEXT_AGE});
+    }
+}
+
+// In a crowd the balloons would bury one another. Of those that would meet, the one that has shown longest is drawn
+// and the others are left out until it has gone; people in the same moment speak in the order of the map's list.
+void DrawUncoveredBalloons(Graphics& g, std::vector<Spoken>& spoken) {
+    std::stable_sort(spoken.begin(), spoken.end(), [](const Spoken& a, const Spoken& b) { return a.age > b.age; });
+    Vector<RectangleF> taken;
+    for (Spoken& said : spoken) {
+        const RectangleF reach = said.balloon.GetReach(g.GetFont());
+        const bool meets = std::ranges::any_of(taken, [&](const RectangleF& other) {
+            return reach.left < other.right && other.left < reach.right && reach.top < other.bottom &&
+                   other.top < reach.bottom;
+        });
+        if (meets) continue;
+        taken.Add(reach);
+        said.balloon.Draw(g);
+    }
 }
 
 void DrawAudiencePopups(Graphics& g, const AppData& game, const Map& map) {
@@ -180,15 +210,17 @@ void RefreshPeople(AppData& game, const Map& map) {
 
 void DrawPeople(Graphics& g, AppData& game, const Map& map, bool withBalloons) {
     const bool halfTheCrowd = &map == game.mapD_.get() && !IsFullQuality(game);
-    const int balloonDepth = DepthOf(*map.GetCell(map.GetRight(), map.GetBottom()), AT_CELL_CENTRE);
+    std::vector<Spoken> spoken;
     for (const Ref<Human>& human : map.allHumans_) {
         if (human->type_ == Human::TYPE_S_NARRATION || human->type_ == Human::TYPE_VTR) continue;
         if (halfTheCrowd && IsAudience(*human) && human->id_ % 2 == 0) continue;
         if (human->draw_) DrawFigure(g, game, *human);
-        if (!withBalloons) continue;
+        if (withBalloons && human->draw_) CollectBalloons(game, *human, spoken);
+    }
+    if (withBalloons) {
         SetLayer(g, Layer::Balloons);
-        SetDepth(g, balloonDepth);
-        if (human->draw_) DrawBalloons(g, game, *human);
+        SetDepth(g, DepthOf(*map.GetCell(map.GetRight(), map.GetBottom()), AT_CELL_CENTRE));
+        DrawUncoveredBalloons(g, spoken);
     }
     DrawAudiencePopups(g, game, map);
 }
