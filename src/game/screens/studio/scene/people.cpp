@@ -131,6 +131,24 @@ void DrawFigure(Graphics& g, AppData& game, const Human& human) {
     }
 }
 
+// What has been drawn of a crowd's balloons or pop-ups, so that nothing is drawn over it.
+class ClearSpace {
+public:
+    // True, and then taken, when nothing taken meets it.
+    bool Claim(const RectangleF& reach) {
+        const auto meets = [&](const RectangleF& other) {
+            return reach.left < other.right && other.left < reach.right && reach.top < other.bottom &&
+                   other.top < reach.bottom;
+        };
+        if (std::ranges::any_of(taken_, meets)) return false;
+        taken_.Add(reach);
+        return true;
+    }
+
+private:
+    Vector<RectangleF> taken_;
+};
+
 // A balloon that somebody is showing, and for how long it has shown.
 struct Spoken {
     MapBalloon balloon;
@@ -162,26 +180,39 @@ void CollectBalloons(AppData& game, const Human& human, std::vector<Spoken>& spo
 // and the others are left out until it has gone; people in the same moment speak in the order of the map's list.
 void DrawUncoveredBalloons(Graphics& g, std::vector<Spoken>& spoken) {
     std::stable_sort(spoken.begin(), spoken.end(), [](const Spoken& a, const Spoken& b) { return a.age > b.age; });
-    Vector<RectangleF> taken;
+    ClearSpace space;
     for (Spoken& said : spoken) {
-        const RectangleF reach = said.balloon.GetReach(g.GetFont());
-        const bool meets = std::ranges::any_of(taken, [&](const RectangleF& other) {
-            return reach.left < other.right && other.left < reach.right && reach.top < other.bottom &&
-                   other.top < reach.bottom;
-        });
-        if (meets) continue;
-        taken.Add(reach);
-        said.balloon.Draw(g);
+        if (space.Claim(said.balloon.GetReach(g.GetFont()))) said.balloon.Draw(g);
     }
 }
 
+// A crowd reacts together, and its pop-ups would bury one another: as with balloons, of those that would meet only the
+// oldest is drawn.
 void DrawAudiencePopups(Graphics& g, const AppData& game, const Map& map) {
+    struct Popup {
+        const Human* human;
+        int y;
+        Rect reach;
+    };
+    std::vector<Popup> popups;
     int count = 0;
     for (const Ref<Human>& human : map.allHumans_) {
         if (!IsAudience(*human) || human->paramUp_[Human::PARAMUP_TYPE] == -1) continue;
-        if (++count > REDUCED_POPUPS && !IsFullQuality(game)) return;
+        if (++count > REDUCED_POPUPS && !IsFullQuality(game)) break;
+        const int x = human->paramUp_[Human::PARAMUP_X];
         const int y = human->paramUp_[Human::PARAMUP_Y] - human->GetCharacter()->headHeight_ - POPUP_LIFT;
-        human->DrawParamUp(g, human->paramUp_[Human::PARAMUP_X], y, -POPUP_RANGE / 2, POPUP_RANGE);
+        popups.push_back({human.get(), y, human->GetParamUpReach(x, y, -POPUP_RANGE / 2, POPUP_RANGE)});
+    }
+    std::stable_sort(popups.begin(), popups.end(), [](const Popup& a, const Popup& b) {
+        return a.human->paramUp_[Human::PARAMUP_FRAME] > b.human->paramUp_[Human::PARAMUP_FRAME];
+    });
+    ClearSpace space;
+    for (const Popup& popup : popups) {
+        const Rect& reach = popup.reach;
+        const RectangleF edges{static_cast<float>(reach.X), static_cast<float>(reach.Y),
+                               static_cast<float>(reach.GetRight()), static_cast<float>(reach.GetBottom())};
+        if (!space.Claim(edges)) continue;
+        popup.human->DrawParamUp(g, popup.human->paramUp_[Human::PARAMUP_X], popup.y, -POPUP_RANGE / 2, POPUP_RANGE);
     }
 }
 
