@@ -65,25 +65,11 @@ void DrawRepeat(Graphics& g, float x, float y, int width, int height, const Seb&
 // One draw of a balloon, in the context's current font, with the tip of the tail at (tipX, tipY).
 class Balloon::Painter {
 public:
-    Painter(const Balloon& balloon, Graphics& g, float tipX, float tipY)
-        : balloon_(balloon), g_(g), tipX_(tipX), tipY_(tipY) {
-        if (const auto& seb = balloon.seb_) {
-            leftWidth_ = seb->GetBRect(TOP_LEFT).Width;
-            topHeight_ = seb->GetBRect(TOP_LEFT).Height;
-            rightWidth_ = seb->GetBRect(TOP_RIGHT).Width;
-            bottomHeight_ = seb->GetBRect(BOTTOM_LEFT).Height;
-        }
-        // The text reaches a little way into the corners, which are also tall enough for its line.
-        const int textWidth = MeasureLine(g.font_, balloon.text_);
-        const int edgeWidth = textWidth <= 4 ? 0 : (textWidth - 3) & ~1;
-        overhang_ = static_cast<float>(textWidth - edgeWidth) / 2;
-        middleWidth_ = edgeWidth + balloon.leftSpace_.width + balloon.rightSpace_.width;
-        middleHeight_ = balloon.topSpace_ + balloon.bottomSpace_;
+    Painter(const Balloon& balloon, Graphics& g, float tipX, float tipY) : Painter(balloon, g.font_, &g, tipX, tipY) {}
 
-        const int width = leftWidth_ + middleWidth_ + rightWidth_;
-        const int height = topHeight_ + middleHeight_ + bottomHeight_;
-        box_ = ToEdges(tipX - width / 2 - 1, tipY - height - TAIL_HEIGHT, width, height);
-        lineTop_ = box_.top + 4 + balloon.topSpace_;
+    // The bounds of a balloon whose tip is at (0, 0).
+    static RectangleF Measure(const Balloon& balloon, const Font& font) {
+        return Painter(balloon, font, nullptr, 0, 0).GetBounds();
     }
 
     RectangleF GetBounds() const {
@@ -97,27 +83,49 @@ public:
     }
 
 private:
+    // Without a context it only measures.
+    Painter(const Balloon& balloon, const Font& font, Graphics* g, float tipX, float tipY)
+        : balloon_(balloon), g_(g), tipX_(tipX), tipY_(tipY) {
+        if (const auto& seb = balloon.seb_) {
+            leftWidth_ = seb->GetBRect(TOP_LEFT).Width;
+            topHeight_ = seb->GetBRect(TOP_LEFT).Height;
+            rightWidth_ = seb->GetBRect(TOP_RIGHT).Width;
+            bottomHeight_ = seb->GetBRect(BOTTOM_LEFT).Height;
+        }
+        // The text reaches a little way into the corners, which are also tall enough for its line.
+        const int textWidth = MeasureLine(font, balloon.text_);
+        const int edgeWidth = textWidth <= 4 ? 0 : (textWidth - 3) & ~1;
+        overhang_ = static_cast<float>(textWidth - edgeWidth) / 2;
+        middleWidth_ = edgeWidth + balloon.leftSpace_.width + balloon.rightSpace_.width;
+        middleHeight_ = balloon.topSpace_ + balloon.bottomSpace_;
+
+        const int width = leftWidth_ + middleWidth_ + rightWidth_;
+        const int height = topHeight_ + middleHeight_ + bottomHeight_;
+        box_ = ToEdges(tipX - width / 2 - 1, tipY - height - TAIL_HEIGHT, width, height);
+        lineTop_ = box_.top + 4 + balloon.topSpace_;
+    }
+
     void DrawFrame(Seb& seb) const {
         const float x1 = box_.left + leftWidth_;
         const float x2 = box_.right - rightWidth_;
         const float y1 = box_.top + topHeight_;
         const float y2 = box_.bottom - bottomHeight_;
-        const auto drawOnce = [&](Piece piece, float x, float y) { seb.DrawFrame(g_, x, y, seb.GetImages(), piece); };
+        const auto drawOnce = [&](Piece piece, float x, float y) { seb.DrawFrame(*g_, x, y, seb.GetImages(), piece); };
         drawOnce(TOP_LEFT, box_.left, box_.top);
-        DrawRepeat(g_, x1, box_.top, middleWidth_, OWN_SIZE, seb, TOP);
+        DrawRepeat(*g_, x1, box_.top, middleWidth_, OWN_SIZE, seb, TOP);
         drawOnce(TOP_RIGHT, x2, box_.top);
-        DrawRepeat(g_, box_.left, y1, OWN_SIZE, middleHeight_, seb, LEFT);
-        DrawRepeat(g_, x1, y1, middleWidth_, middleHeight_, seb, CENTER);
-        DrawRepeat(g_, x2, y1, OWN_SIZE, middleHeight_, seb, RIGHT);
+        DrawRepeat(*g_, box_.left, y1, OWN_SIZE, middleHeight_, seb, LEFT);
+        DrawRepeat(*g_, x1, y1, middleWidth_, middleHeight_, seb, CENTER);
+        DrawRepeat(*g_, x2, y1, OWN_SIZE, middleHeight_, seb, RIGHT);
         drawOnce(BOTTOM_LEFT, box_.left, y2);
-        DrawRepeat(g_, x1, y2, middleWidth_, OWN_SIZE, seb, BOTTOM);
+        DrawRepeat(*g_, x1, y2, middleWidth_, OWN_SIZE, seb, BOTTOM);
         drawOnce(BOTTOM_RIGHT, x2, y2);
         if (balloon_.isTail_) drawOnce(TAIL, tipX_ - 5, tipY_ - 6);
     }
 
     void DrawText() const {
         const float x = box_.left + leftWidth_ + balloon_.leftSpace_.width - overhang_;
-        const float y = lineTop_ + static_cast<float>(DEFAULT_FONT_SIZE - g_.font_.size_) / 2;
+        const float y = lineTop_ + static_cast<float>(DEFAULT_FONT_SIZE - g_->font_.size_) / 2;
         if (balloon_.isShadow_) {
             ScopedValue hidePictures(TextLayout::pictographVisible_, false);
             const String plain = TextLayout::RemoveColorTag(balloon_.text_);
@@ -128,11 +136,11 @@ private:
     }
 
     void DrawLine(const String& text, float x, float y, int color) const {
-        g_.SetColor(color);
+        g_->SetColor(color);
         if (scan::Contains(text, u'<')) {
-            g_.DrawString2(text, x, y);
+            g_->DrawString2(text, x, y);
         } else {
-            g_.DrawString(text, x, y);
+            g_->DrawString(text, x, y);
         }
     }
 
@@ -145,18 +153,18 @@ private:
         const RectangleF right{end - balloon_.rightSpace_.width, top, end, bottom};
         DrawIcon(balloon_.leftSpace_, left.left);
         DrawIcon(balloon_.rightSpace_, right.left + 1);
-        if (balloon_.render_) balloon_.render_(g_, lineTop_, left, right, balloon_.frame_);
+        if (balloon_.render_) balloon_.render_(*g_, lineTop_, left, right, balloon_.frame_);
     }
 
     void DrawIcon(const Space& space, float x) const {
         if (!space.icon) return;
         const Rect box = space.icon->GetBRect(space.iconFrame);
-        const float y = lineTop_ + static_cast<float>(g_.font_.usedSize_ - box.Height) / 2;
-        space.icon->DrawFrame(g_, x - box.X, y - box.Y, space.icon->GetImages(), space.iconFrame);
+        const float y = lineTop_ + static_cast<float>(g_->font_.usedSize_ - box.Height) / 2;
+        space.icon->DrawFrame(*g_, x - box.X, y - box.Y, space.icon->GetImages(), space.iconFrame);
     }
 
     const Balloon& balloon_;
-    Graphics& g_;
+    Graphics* g_;
     float tipX_;
     float tipY_;
     int leftWidth_ = 0;
@@ -214,6 +222,16 @@ void Balloon::AddMask(int x, int y, int width, int height) { maskList_.Add(ToEdg
 void Balloon::SetClip(float x, float y, float width, float height) { clip_ = ToEdges(x, y, width, height); }
 
 void Balloon::Draw(Graphics& g, float x, float y) { Draw(g, x, y, Matrix()); }
+
+RectangleF Balloon::GetBounds(const Font& font, float x, float y) const {
+    Balloon measured = *this;
+    measured.SetText(text_);
+    Font sized = font;
+    sized.SetSize(measured.FitFontSize(font));
+    const RectangleF box = Painter::Measure(measured, sized);
+    const float scale = scale_ * scale2_;
+    return {x + box.left * scale, y + box.top * scale, x + box.right * scale, y + box.bottom * scale};
+}
 
 void Balloon::Draw(Graphics& g, float x, float y, const Matrix& matrix) {
     SetText(text_);

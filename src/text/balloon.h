@@ -64,6 +64,8 @@ public:
     void SetClip(float x, float y, float width, float height);
 
     void Draw(Graphics& g, float x, float y);
+    // What Draw(g, x, y) covers, tail included, for a context whose font is `font`.
+    RectangleF GetBounds(const Font& font, float x, float y) const;
     // `matrix` maps the clip and the masks to the screen.
     void Draw(Graphics& g, float x, float y, const Matrix& matrix);
 

@@ -8,6 +8,7 @@
 #include "game/state/app_data.h"
 #include "graphics/graphics.h"
 #include "graphics/resource_manager.h"
+#include "graphics/scopes.h"
 #include "graphics/seb.h"
 #include "text/language.h"
 
@@ -57,9 +58,16 @@ void InsertRivals(Vector<TrendWord>& ranking, const RecordTable<AreaData>& areas
 
 }  // namespace
 
+void TrendWord::DrawFace(Graphics& g, const Character& person, const Rect& row) {
+    // Lower than this and the chin would leave the row; the tallest hair loses its tip instead.
+    constexpr int FEET_BELOW_ROW = 3;
+    const ClipRectScope inside(g, row.X, row.Y, row.Width, row.Height);
+    person.Draw(g, row.X + 10, row.GetBottom() + FEET_BELOW_ROW, RESBODY_BUSTUP, 0);
+}
+
 void TrendWord::DrawImage(Graphics& g, const Rect& rect) const {
     if (chara_) {
-        chara_->Draw(g, rect.X + 10, rect.GetBottom() - 2, RESBODY_BUSTUP, 0);
+        DrawFace(g, *chara_, rect);
     } else if (iconSeb_ != -1) {
         const Ref<Seb>& icon = AppData::GetInstance().resCom_->seb[iconSeb_];
         icon->DrawAnchor(g, rect.X + 2, rect.GetCenter().Y, iconFrame_, Graphics::ANCHOR_MIDDLE);

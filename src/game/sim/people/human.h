@@ -227,6 +227,8 @@ public:
     std::optional<Rect> GetBoundingRect() const;
     ResourceManager& GetResource() const;
     void DrawParamUp(Graphics& g, int x, int y, int viewX, int viewW) const;
+    // All that DrawParamUp with these arguments may cover over the pop-up's whole life; empty without a pop-up.
+    Rect GetParamUpReach(int x, int y, int viewX, int viewW) const;
 
     // ---- Saving ----
 

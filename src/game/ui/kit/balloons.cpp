@@ -8,6 +8,7 @@
 #include "game/ui/anchors.h"
 #include "game/ui/gutil.h"
 #include "game/ui/kit/caption_balloon.h"
+#include "game/ui/kit/map_balloon.h"
 #include "game/ui/kit/nine_slice.h"
 #include "game/ui/my_form_base.h"
 #include "graphics/scopes.h"
@@ -21,6 +22,8 @@ constexpr int NO_BALLOON = -1;
 
 enum Motion { STILL, BOB_BRIEFLY, RISE, SINK, BOB };
 constexpr int BRIEF_BOB_TICKS = 16;
+constexpr int BOB_REACH = 1;  // a bob only ever lifts a balloon
+constexpr int TRAVEL = 3;     // how far a balloon rises or sinks
 
 constexpr int ICON_SPACE = 14;  // for a parameter's icon or a face, left of the text
 
@@ -71,7 +74,7 @@ ScenarioLook GetLook(const ChartScenario& scenario) {
 int AppData::GetFukidashiY(int y, int fukidashiId, int time) {
     if (fukidashiId >= FUKIDASHI_END) return y;
     const int bobbing = y + time / 8 * 2 - time / 4;
-    const int travel = Graph::Easing(0, 3, 3, time, 0);
+    const int travel = Graph::Easing(0, TRAVEL, 3, time, 0);
     switch (FUKIDASHIPARAM[fukidashiId][FUKIDASHIPARAM_TYPE]) {
         case BOB_BRIEFLY: return time < BRIEF_BOB_TICKS ? bobbing : y;
         case RISE: return y - travel;
@@ -81,27 +84,54 @@ int AppData::GetFukidashiY(int y, int fukidashiId, int time) {
     }
 }
 
-void AppData::DrawFukidashi(Graphics& g, int x, int y, int fukidashiId, int time) {
-    if (fukidashiId >= FUKIDASHI_END) return;
-    MakeNumberedBalloon(fukidashiId).Draw(g, x + 2, GetFukidashiY(y, fukidashiId, time) + 2);
+std::optional<MapBalloon> MapBalloon::Numbered(int x, int y, int fukidashiId, int time) {
+    if (fukidashiId >= FUKIDASHI_END) return std::nullopt;
+    MapBalloon balloon{MakeNumberedBalloon(fukidashiId), static_cast<float>(x + 2),
+                       static_cast<float>(AppData::GetFukidashiY(y, fukidashiId, time) + 2), static_cast<float>(y + 2)};
+    switch (FUKIDASHIPARAM[fukidashiId][FUKIDASHIPARAM_TYPE]) {
+        case BOB_BRIEFLY:
+        case BOB: balloon.rise = BOB_REACH; break;
+        case RISE: balloon.rise = TRAVEL; break;
+        case SINK: balloon.sink = TRAVEL; break;
+        default: break;
+    }
+    return balloon;
 }
 
-void AppData::DrawFukidashiShinkirokuAura(Graphics& g, int x, int y, int fukidashiId, int para, int /*time*/) {
-    const auto drawIcon = [icons = resCom_->seb[RESCOM_ICON_PARA], para](Graphics& target, float,
-                                                                         const RectangleF& space, const RectangleF&) {
+MapBalloon MapBalloon::WithParameter(AppData& game, int x, int y, int fukidashiId, int para) {
+    const auto drawIcon = [icons = game.resCom_->seb[RESCOM_ICON_PARA], para](
+                              Graphics& target, float, const RectangleF& space, const RectangleF&) {
         const MatrixScope smaller(target, Matrix::Scale(0.75f, 0.75f));
         icons->DrawAnchor(target, space.left, space.top + space.Height() / 2, para, anchors::MIDDLE_LEFT);
     };
     Balloon balloon = MakeNumberedBalloon(fukidashiId);
     balloon.SetSpace(ICON_SPACE, 0, 0, 0, Balloon::BalloonRender(drawIcon));
-    balloon.Draw(g, x + 2, y + 2);
+    const float tipY = static_cast<float>(y + 2);
+    return {std::move(balloon), static_cast<float>(x + 2), tipY, tipY};
+}
+
+std::optional<MapBalloon> MapBalloon::Text(int x, int y, const String& text, int color, float scale) {
+    if (text.empty()) return std::nullopt;
+    Balloon balloon(text, color);
+    if (scale != 1) balloon.SetScale(scale);
+    return MapBalloon{std::move(balloon), static_cast<float>(x + 2), static_cast<float>(y), static_cast<float>(y)};
+}
+
+RectangleF MapBalloon::GetReach(const Font& font) const {
+    const RectangleF atRest = balloon.GetBounds(font, x, restY);
+    return {atRest.left, atRest.top - rise, atRest.right, atRest.bottom + sink};
+}
+
+void AppData::DrawFukidashi(Graphics& g, int x, int y, int fukidashiId, int time) {
+    if (auto balloon = MapBalloon::Numbered(x, y, fukidashiId, time)) balloon->Draw(g);
+}
+
+void AppData::DrawFukidashiShinkirokuAura(Graphics& g, int x, int y, int fukidashiId, int para, int /*time*/) {
+    MapBalloon::WithParameter(*this, x, y, fukidashiId, para).Draw(g);
 }
 
 void AppData::DrawFukidashiText(Graphics& g, int x, int y, const String& text, int color, float scale) {
-    if (text.empty()) return;
-    Balloon balloon(text, color);
-    if (scale != 1) balloon.SetScale(scale);
-    balloon.Draw(g, x + 2, y);
+    if (auto balloon = MapBalloon::Text(x, y, text, color, scale)) balloon->Draw(g);
 }
 
 bool AppData::CheckFukidashiPriority(int src, int dest) {

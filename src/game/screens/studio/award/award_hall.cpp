@@ -41,6 +41,9 @@ constexpr int WHITE = Graphics::GetColorOfRGB(255, 255, 255);
 constexpr int TITLE_BLUE = Graphics::GetColorOfRGB(0, 76, 255);
 constexpr int STATION_BLUE = Graphics::GetColorOfRGB(30, 30, 128);
 constexpr int PROGRAMME_BLUE = Graphics::GetColorOfRGB(0, 0, 160);
+// The look of the game's notices, cream on a dark teal edge.
+constexpr int PLATE_FILL = Graphics::GetColorOfRGB(255, 248, 228);
+constexpr int PLATE_EDGE = Graphics::GetColorOfRGB(14, 59, 71);
 constexpr int CENTRE_TOP = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
 
 using Act = AwardCeremony::Winner::Act;
@@ -103,6 +106,17 @@ private:
              : g_.DrawString(fit, text, MIDDLE, y, CENTRE_TOP);
     }
 
+    // Over the winning set each line of the board stands on a plate of its own, snug around it, so that it reads over
+    // the busiest set and leaves the rest of the picture to be seen.
+    void DrawPlate(const String& text, int y, int width) {
+        constexpr int PAD = 3;
+        const int textWidth = std::min(g_.StringWidth(text), width);
+        const int height = g_.GetFont().GetHeight();
+        const Rect plate(MIDDLE - textWidth / 2 - PAD, y - 1, textWidth + 2 * PAD, height + 2);
+        g_.FillRect(plate.X - 1, plate.Y - 1, plate.Width + 2, plate.Height + 2, PLATE_EDGE);
+        g_.FillRect(plate.X, plate.Y, plate.Width, plate.Height, PLATE_FILL);
+    }
+
     void DrawTitle() {
         bank_.DrawSeb(g_, 0, 0, RESAWARD_WINDOW, TITLE_BAR);
         const String title =
@@ -121,6 +135,11 @@ private:
             48 +
             (show_.awardMode_ == AwardCeremony::AWARDMODE_SELECT ? Graph::Easing(5, 0, 4, show_.awardFrame_, 80) : 0);
         const String& award = show_.GetAward().name_;
+        if (won) {
+            DrawPlate(award, nameY, 160);
+            DrawPlate(show_.awardArticleName_, 75, 160);
+            DrawPlate(show_.awardArticlePublisher_, 90, 144);
+        }
         fullQuality_ || won ? Write(award, nameY, 160, WHITE, GUtil::COLOR_BLUE)
                             : Write(award, nameY, 160, GUtil::COLOR_BLUE);
 
@@ -141,8 +160,8 @@ private:
         const Point offset = set->GetOffSet(PICTURE.Width, PICTURE.Height);
         SetData::Draw(g_, set, programme.buildInfo_, PICTURE.X, PICTURE.Y, PICTURE.Width, PICTURE.Height, offset.X,
                       offset.Y, &programme.charaInfo_);
-        // Thick enough that the award, the programme and the station read over a busy set.
-        constexpr int VEIL_ALPHA = 150;
+        // Light, so that the set shows through; the texts have plates of their own.
+        constexpr int VEIL_ALPHA = 64;
         const AlphaScope veil(g_, VEIL_ALPHA);
         g_.FillRect(BOARD.X, BOARD.Y, BOARD.Width, BOARD.Height, WHITE);
     }

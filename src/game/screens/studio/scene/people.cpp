@@ -15,6 +15,7 @@
 #include "game/sim/people/human.h"
 #include "game/sim/programmes/bangumi.h"
 #include "game/ui/gutil.h"
+#include "game/ui/kit/map_balloon.h"
 
 namespace quendrast::scene {
 namespace {
@@ -130,28 +131,88 @@ void DrawFigure(Graphics& g, AppData& game, const Human& human) {
     }
 }
 
-void DrawBalloons(Graphics& g, AppData& game, const Human& human) {
+// What has been drawn of a crowd's balloons or pop-ups, so that nothing is drawn over it.
+class ClearSpace {
+public:
+    // True, and then taken, when nothing taken meets it.
+    bool Claim(const RectangleF& reach) {
+        const auto meets = [&](const RectangleF& other) {
+            return reach.left < other.right && other.left < reach.right && reach.top < other.bottom &&
+                   other.top < reach.bottom;
+        };
+        if (std::ranges::any_of(taken_, meets)) return false;
+        taken_.Add(reach);
+        return true;
+    }
+
+private:
+    Vector<RectangleF> taken_;
+};
+
+// A balloon that somebody is showing, and for how long it has shown.
+struct Spoken {
+    MapBalloon balloon;
+    int age;
+};
+
+// A free text has no age, and stands back for any numbered balloon in its way.
+constexpr int TEXT_AGE = -1;
+
+void CollectBalloons(AppData& game, const Human& human, std::vector<Spoken>& spoken) {
     const int x = human.headCenterX_, y = human.headTopY_ - ABOVE_HEAD;
     const int balloon = human.fukidashiNo_;
     if (balloon != -1 && human.fukidashiDelay_ < 1) {
         game.fukidashiHideFrame_[balloon] = 0;
         if (STATES_WITH_BALLOONS.Contains(game.frmGame_->state_)) {
-            balloon == FUKIDASHI_SHINKIROKU_AURA
-                ? game.DrawFukidashiShinkirokuAura(g, x, y, balloon, human.GetStaffTokuiParamType(),
-                                                   human.fukidashiTime_)
-                : game.DrawFukidashi(g, x, y, balloon, human.fukidashiTime_);
+            auto shown = balloon == FUKIDASHI_SHINKIROKU_AURA
+                             ? MapBalloon::WithParameter(game, x, y, balloon, human.GetStaffTokuiParamType())
+                             : MapBalloon::Numbered(x, y, balloon, human.fukidashiTime_);
+            if (shown) spoken.push_back({std::move(*shown), human.fukidashiTime_});
         }
     }
-    if (human.fukidashiText_) game.DrawFukidashiText(g, x, y, *human.fukidashiText_, BALLOON_TEXT, 1);
+    if (!human.fukidashiText_) return;
+    if (auto text = MapBalloon::Text(x, y, *human.fukidashiText_, BALLOON_TEXT, 1)) {
+        spoken.push_back({std::move(*text), TEXT_AGE});
+    }
 }
 
+// In a crowd the balloons would bury one another. Of those that would meet, the one that has shown longest is drawn
+// and the others are left out until it has gone; people in the same moment speak in the order of the map's list.
+void DrawUncoveredBalloons(Graphics& g, std::vector<Spoken>& spoken) {
+    std::stable_sort(spoken.begin(), spoken.end(), [](const Spoken& a, const Spoken& b) { return a.age > b.age; });
+    ClearSpace space;
+    for (Spoken& said : spoken) {
+        if (space.Claim(said.balloon.GetReach(g.GetFont()))) said.balloon.Draw(g);
+    }
+}
+
+// A crowd reacts together, and its pop-ups would bury one another: as with balloons, of those that would meet only the
+// oldest is drawn.
 void DrawAudiencePopups(Graphics& g, const AppData& game, const Map& map) {
+    struct Popup {
+        const Human* human;
+        int y;
+        Rect reach;
+    };
+    std::vector<Popup> popups;
     int count = 0;
     for (const Ref<Human>& human : map.allHumans_) {
         if (!IsAudience(*human) || human->paramUp_[Human::PARAMUP_TYPE] == -1) continue;
-        if (++count > REDUCED_POPUPS && !IsFullQuality(game)) return;
+        if (++count > REDUCED_POPUPS && !IsFullQuality(game)) break;
+        const int x = human->paramUp_[Human::PARAMUP_X];
         const int y = human->paramUp_[Human::PARAMUP_Y] - human->GetCharacter()->headHeight_ - POPUP_LIFT;
-        human->DrawParamUp(g, human->paramUp_[Human::PARAMUP_X], y, -POPUP_RANGE / 2, POPUP_RANGE);
+        popups.push_back({human.get(), y, human->GetParamUpReach(x, y, -POPUP_RANGE / 2, POPUP_RANGE)});
+    }
+    std::stable_sort(popups.begin(), popups.end(), [](const Popup& a, const Popup& b) {
+        return a.human->paramUp_[Human::PARAMUP_FRAME] > b.human->paramUp_[Human::PARAMUP_FRAME];
+    });
+    ClearSpace space;
+    for (const Popup& popup : popups) {
+        const Rect& reach = popup.reach;
+        const RectangleF edges{static_cast<float>(reach.X), static_cast<float>(reach.Y),
+                               static_cast<float>(reach.GetRight()), static_cast<float>(reach.GetBottom())};
+        if (!space.Claim(edges)) continue;
+        popup.human->DrawParamUp(g, popup.human->paramUp_[Human::PARAMUP_X], popup.y, -POPUP_RANGE / 2, POPUP_RANGE);
     }
 }
 
@@ -180,15 +241,17 @@ void RefreshPeople(AppData& game, const Map& map) {
 
 void DrawPeople(Graphics& g, AppData& game, const Map& map, bool withBalloons) {
     const bool halfTheCrowd = &map == game.mapD_.get() && !IsFullQuality(game);
-    const int balloonDepth = DepthOf(*map.GetCell(map.GetRight(), map.GetBottom()), AT_CELL_CENTRE);
+    std::vector<Spoken> spoken;
     for (const Ref<Human>& human : map.allHumans_) {
         if (human->type_ == Human::TYPE_S_NARRATION || human->type_ == Human::TYPE_VTR) continue;
         if (halfTheCrowd && IsAudience(*human) && human->id_ % 2 == 0) continue;
         if (human->draw_) DrawFigure(g, game, *human);
-        if (!withBalloons) continue;
+        if (withBalloons && human->draw_) CollectBalloons(game, *human, spoken);
+    }
+    if (withBalloons) {
         SetLayer(g, Layer::Balloons);
-        SetDepth(g, balloonDepth);
-        if (human->draw_) DrawBalloons(g, game, *human);
+        SetDepth(g, DepthOf(*map.GetCell(map.GetRight(), map.GetBottom()), AT_CELL_CENTRE));
+        DrawUncoveredBalloons(g, spoken);
     }
     DrawAudiencePopups(g, game, map);
 }

@@ -142,7 +142,7 @@ void DrawOwnRow(Graphics& g, Ranking ranking, const Rect& row) {
     GUtil::FillRect(g, row, form.mode_ == WAITING ? Rgb(250, 113, 42) : BLUE);
     DrawRowTexts(g, cells, place == ranking.Size() ? u"--位" : Text(u"<0>位", place),
                  form.bangumi_ ? form.bangumi_->name_ : StationName(), WHITE);
-    Game().characters_[CHARA_HISYO]->Draw(g, cells[1].X + 10, row.GetBottom() - 2, RESBODY_BUSTUP, 0);
+    TrendWord::DrawFace(g, *Game().characters_[CHARA_HISYO], cells[1]);
     if (form.mode_ != WAITING) return;
 
     const int best = SaveInt(SAVEI_BEST_TREND_RANK);

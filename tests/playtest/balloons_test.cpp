@@ -1,0 +1,46 @@
+// What the people on a map say, as it is shown.
+
+#include "graphics/image_tasks.h"
+#include "graphics/offscreen.h"
+#include "playtest/played_game_test.h"
+#include "text/balloon.h"
+
+namespace quendrast::playtest {
+namespace {
+
+class CrowdBalloons : public PlayedGameTest {
+protected:
+    CrowdBalloons() : PlayedGameTest("en_US", true) {}
+};
+
+bool Meet(const RectangleF& a, const RectangleF& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A busy shoot has people speaking all over the studio, and yet no balloon is drawn over another.
+TEST_F(CrowdBalloons, NeverCoverOneAnother) {
+    int shown = 0;
+    int together = 0;
+    int meetings = 0;
+    test_.OnFrame([&] {
+        const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
+        const Ref<Offscreen> layer = studio ? studio->offGameScreen_ : nullptr;
+        const Ref<BakedTasks> tasks = layer ? layer->GetImage()->tasks_ : nullptr;
+        if (!tasks) return;
+        std::vector<RectangleF> boxes;
+        for (const Image::BalloonRenderTask& task : tasks->balloons)
+            boxes.push_back(task.Balloon->GetBounds(Font(), task.X, task.Y));
+        shown += static_cast<int>(boxes.size());
+        together += boxes.size() > 1;
+        for (std::size_t i = 0; i < boxes.size(); i++) {
+            for (std::size_t j = i + 1; j < boxes.size(); j++) meetings += Meet(boxes[i], boxes[j]);
+        }
+    });
+    Play("scene busy-shoot\nwait 1500");
+    EXPECT_GT(shown, 500);
+    EXPECT_GT(together, 100);
+    EXPECT_EQ(meetings, 0);
+}
+
+}  // namespace
+}  // namespace quendrast::playtest
