@@ -12,11 +12,6 @@ class ResizeTest : public PlayedGameTest {
 protected:
     ResizeTest() : PlayedGameTest("en_US", /*pixels=*/true) {}
 
-    void Resize(desktop::Size size) {
-        Post(desktop::ResizeEvent{size});
-        RunFrames(15);
-    }
-
     // The first row of the game's view that is black from edge to edge, counted from the window's top.
     std::optional<int> FindBlackRow() {
         const host::Bitmap screen = ReadScreen();
