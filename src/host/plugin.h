@@ -135,6 +135,9 @@ public:
     virtual int GetStatusBarHeight() { return 0; }
     virtual int GetStatusBarPosition() { return 0; }
     virtual void Fullscreen(bool /*enable*/) {}
+    // Whether the keyboard of an open text panel takes its room from the screen, which then reports a smaller size, as
+    // on a phone. A desktop window changes its size only when the player resizes it.
+    virtual bool IsScreenShrunkByKeyboard() { return false; }
     // The area left to the application; nothing means the whole window.
     virtual std::optional<Extent> GetAppSize() { return std::nullopt; }
     // Nothing means that the display cannot be measured.

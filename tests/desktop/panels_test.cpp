@@ -148,7 +148,7 @@ TEST_F(PanelsTest, ClosingTheWindowCancelsADialog) {
 }
 
 // A dialog holds the game up but not the window: after a resize it is drawn and clicked at the window's new size,
-// over the game's last frame in its own shape.
+// over the game's last frame in its own shape and inside it.
 TEST_F(PanelsTest, ADialogFollowsAResizeOfTheWindowAtOnce) {
     constexpr desktop::Size WIDE{900, 500};
     constexpr host::Pixel GAME{0, 128, 0, 255};
@@ -179,9 +179,20 @@ TEST_F(PanelsTest, ADialogFollowsAResizeOfTheWindowAtOnce) {
     EXPECT_EQ(device_.ShowDialog(Plugin::DIALOG_YESNOCANCEL, u"Confirm", u"Quit the game?", {}), Plugin::BUTTON_NO);
 
     ASSERT_EQ((desktop::Size{shown.width, shown.height}), WIDE);
-    EXPECT_EQ(shown.FromTop(0, WIDE.height / 2), (host::Pixel{0, 0, 0, 255})) << "beside the game's frame";
     EXPECT_THAT(shown.FromTop(WIDE.width / 2, 2), PixelNear(GAME)) << "the game's frame, above the dialog";
     EXPECT_TRUE(no) << "the highlighted No, which the click answered";
+
+    // The dialog stands on the game's frame, as the game's own windows do, and leaves the black beside it black.
+    constexpr host::Pixel BLACK{0, 0, 0, 255};
+    int frameLeft = 0;
+    while (frameLeft < WIDE.width / 2 && shown.FromTop(frameLeft, 2) == BLACK) frameLeft++;
+    ASSERT_GT(frameLeft, 1) << "black beside the game's frame";
+    int lit = 0;
+    for (int y = 0; y < WIDE.height; y++) {
+        for (int x = 0; x < frameLeft - 1; x++) lit += shown.FromTop(x, y) != BLACK;
+        for (int x = WIDE.width - frameLeft + 1; x < WIDE.width; x++) lit += shown.FromTop(x, y) != BLACK;
+    }
+    EXPECT_EQ(lit, 0) << "pixels beside the game's frame that are not black";
 }
 
 TEST_F(PanelsTest, TextEntryTakesTypingAndPasteWithoutControlCharacters) {

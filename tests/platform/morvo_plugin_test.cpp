@@ -23,12 +23,14 @@ struct Phone : test::ScriptedPlugin {
     std::optional<Text> referrer;
     Text resultExtras;
     int appSizeQueries = 0;
+    bool keyboardTakesRoom = true;
 
     int GetApiLevel() override { return apiLevel; }
     Text GetRelease() override { return release; }
     Text GetModel() override { return model; }
     int GetStatusBarHeight() override { return 24; }
     std::optional<Extent> GetAppSize() override { return appSizeQueries++, appSize; }
+    bool IsScreenShrunkByKeyboard() override { return keyboardTakesRoom; }
     std::optional<Metrics> GetMetrics() override {
         return Metrics{.density = 2.625f, .size = {1080, 1800}, .realSize = {1080, 1920}};
     }
@@ -134,6 +136,20 @@ TEST_F(MorvoPluginTest, AStartedPanelReportsOnceAndHoldsTheScreenSizeStill) {
     panel->Show();
     EXPECT_EQ(panel->log, u"yes:Bo no:Cy ");
     EXPECT_EQ(FepPanel::GetStringLength(u"aｱあ\t"), 6);
+}
+
+// A desktop's text panel takes no room from the screen, so a resize while it is open is the player's.
+TEST_F(MorvoPluginTest, WhereNoKeyboardTakesRoomTheSizeFollowsTheScreenUnderAPanel) {
+    phone_->keyboardTakesRoom = false;
+    phone_->panelsAreFinished = false;
+    EXPECT_NE(MorvoPlugin::GetHeight(), 300);
+    const auto panel = MakeRef<NamePanel>();
+    panel->Start();
+    host_.GetScreen().SetResolution(360, 300);
+    RunFrames();
+    EXPECT_FALSE(panel->Update());
+    EXPECT_EQ(MorvoPlugin::GetWidth(), 360);
+    EXPECT_EQ(MorvoPlugin::GetHeight(), 300);
 }
 
 TEST_F(MorvoPluginTest, ReferrersAreReadAndResultsWrittenAsPairs) {

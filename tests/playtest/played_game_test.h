@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "desktop/window/events.h"
 #include "game/application.h"
 #include "game/screens/studio/support.h"
 #include "playtest/game_commands.h"
@@ -25,6 +26,12 @@ protected:
     void Press(int key) {
         test_.PressKey(key);
         test_.RunFrames(1);
+    }
+
+    // Gives the window a new size, and the game a few frames to lay itself out again.
+    void Resize(desktop::Size size) {
+        Post(desktop::ResizeEvent{size});
+        RunFrames(15);
     }
 
     static GameForm& Screen() { return *AppData::GetInstance().frmGame_; }

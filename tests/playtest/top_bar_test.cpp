@@ -20,11 +20,6 @@ class TopBarTest : public PlayedGameTest {
 protected:
     TopBarTest() : PlayedGameTest("en_US", /*pixels=*/true) {}
 
-    void Resize(desktop::Size size) {
-        Post(desktop::ResizeEvent{size});
-        RunFrames(15);
-    }
-
     // The columns, in the rows from `top` to `bottom`, that look different with other research points. The points
     // change back and forth within one frame's distance, so that the map behind them has no time to move.
     Span ColumnsOfThePoints(int top, int bottom) {

@@ -58,7 +58,10 @@ void Overlay::FollowTopPanel() {
 }
 
 void Overlay::RunWidgets(float deltaSeconds) {
-    const auto widgets = [this] {
+    const Size size = screen_.GetComingSize();
+    const GameArea area = FitGameFrame(size);
+    const auto widgets = [this, &area] {
+        SetGameArea(area);
         if (!toasts_.empty()) ShowToastBubble(toasts_.front().text);
         if (!shown_) return;
         BeginPanelWindow(shown_->GetTitle());
@@ -68,14 +71,16 @@ void Overlay::RunWidgets(float deltaSeconds) {
         ImGui::End();
     };
 
-    // A new window takes a few frames to find its size and focus; they run unseen.
-    const int settlingFrames = gui_ ? 0 : 3;
+    // A new window takes a few frames to find its size and focus, and one at a new scale a frame to find its size;
+    // they run unseen.
+    const Size scaledBy{ToInt(area.width), ToInt(area.height)};
+    const bool rescaled = std::exchange(scaledBy_, scaledBy) != scaledBy;
+    const int settlingFrames = !gui_ ? 3 : rescaled ? 1 : 0;
     if (!gui_) gui_.emplace(device_, window_);
     std::vector<std::string> texts = GetTexts();
     texts.push_back(ToUtf8(input_.GetTypedText()));
     const bool japanese = shown_ ? shown_->IsJapanese() : toasts_.front().japanese;
-    const Size size = screen_.GetComingSize();
-    gui_->PrepareFont(texts, size, japanese);
+    gui_->PrepareFont(texts, scaledBy, japanese);
     for (int frame = 0; frame < settlingFrames; ++frame) gui_->RunFrame(nullptr, size, 0, widgets);
     gui_->RunFrame(&input_, size, deltaSeconds, widgets);
 }
@@ -86,25 +91,31 @@ host::Texture& Overlay::DrawOverScreen() {
         picture_ = device_.CreateRenderTarget(width, height, host::TextureFormat::Rgb24, host::TextureFilter::Bilinear);
     }
     const host::TargetScope target(device_, picture_);
-    DrawGameFrame(width, height);
+    DrawGameFrame(FitGameFrame({width, height}), width, height);
     gui_->Render();
     return *picture_;
 }
 
-// A panel that waits for an answer holds the game up, so after a resize the game's last frame stays as it was drawn,
-// whole and in its own shape, centred on black, until the game draws at the new size.
-void Overlay::DrawGameFrame(int width, int height) {
-    host::Texture& frame = device_.GetScreen();
-    const float scale =
-        std::min(static_cast<float>(width) / frame.GetWidth(), static_cast<float>(height) / frame.GetHeight());
-    const float shownWidth = frame.GetWidth() * scale;
-    const float shownHeight = frame.GetHeight() * scale;
-    if (shownWidth < width || shownHeight < height) device_.Clear({.color = host::Color{0, 0, 0, 1}});
-
+void Overlay::DrawGameFrame(const GameArea& area, int width, int height) {
+    if (area.width < width || area.height < height) device_.Clear({.color = host::Color{0, 0, 0, 1}});
     const host::Vertex unitSquare[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 1, 0, 1, 1}, {0, 1, 0, 0, 1}};
-    const auto fit =
-        host::Matrix4::Of((width - shownWidth) / 2, (height - shownHeight) / 2, 0, shownWidth, shownHeight);
-    device_.Draw({.primitive = host::Primitive::Quads, .vertices = unitSquare, .texture = &frame, .matrix = &fit});
+
+    // The device draws from the bottom up; the area is centred, so its corner is the same either way.
+    const auto fit = host::Matrix4::Of(area.left, area.top, 0, area.width, area.height);
+    device_.Draw(
+        {.primitive = host::Primitive::Quads, .vertices = unitSquare, .texture = &device_.GetScreen(), .matrix = &fit});
+}
+
+// A panel that waits for an answer holds the game up, so after a resize the game's last frame stays as it was drawn,
+// whole and in its own shape, centred on black, until the game draws at the new size. The panel stands on that frame,
+// not on the black around it.
+GameArea Overlay::FitGameFrame(Size size) const {
+    const host::Texture& frame = device_.GetScreen();
+    const float scale = std::min(static_cast<float>(size.width) / frame.GetWidth(),
+                                 static_cast<float>(size.height) / frame.GetHeight());
+    const float width = frame.GetWidth() * scale;
+    const float height = frame.GetHeight() * scale;
+    return {(size.width - width) / 2, (size.height - height) / 2, width, height};
 }
 
 }  // namespace morvo::desktop

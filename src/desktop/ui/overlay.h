@@ -49,13 +49,17 @@ private:
     void FollowTopPanel();
     void RunWidgets(float deltaSeconds);
     host::Texture& DrawOverScreen();
-    void DrawGameFrame(int width, int height);
+    void DrawGameFrame(const GameArea& area, int width, int height);
+
+    // Where the game's picture stands on a screen of this size.
+    GameArea FitGameFrame(Size size) const;
 
     BatchingDevice& device_;
     Window& window_;
     const DesktopScreen& screen_;
     InputState input_;
     std::optional<ImGuiBridge> gui_;
+    Size scaledBy_;  // the size of the game's area at the last frame
     std::shared_ptr<host::Texture> picture_;
 
     std::vector<std::shared_ptr<Panel>> panels_;

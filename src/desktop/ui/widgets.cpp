@@ -57,12 +57,27 @@ constexpr float TOAST_PADDING_Y = 6;
 constexpr float TOAST_HEIGHT_SHARE = 0.85f;
 constexpr float SCROLLING_SHARE_OF_HEIGHT = 0.5f;
 
-ImVec2 DisplaySize() { return ImGui::GetIO().DisplaySize; }
-
 // The overlay draws one panel at a time, on the UI thread.
 std::vector<ShownButton>& ShownButtons() {
     static std::vector<ShownButton> shown;
     return shown;
+}
+
+GameArea& CurrentGameArea() {
+    static GameArea area;
+    return area;
+}
+
+// The size of the game's part of the screen, in which the panels are placed and scaled.
+ImVec2 DisplaySize() {
+    const GameArea& area = CurrentGameArea();
+    return area.width > 0 && area.height > 0 ? ImVec2{area.width, area.height} : ImGui::GetIO().DisplaySize;
+}
+
+// The top left corner of the game's part.
+ImVec2 DisplayCorner() {
+    const GameArea& area = CurrentGameArea();
+    return area.width > 0 && area.height > 0 ? ImVec2{area.left, area.top} : ImVec2{0, 0};
 }
 
 // One of the game's pixels on this screen.
@@ -158,10 +173,14 @@ void ApplyPanelStyle(float fontSize) {
     for (const auto& [place, color] : COLORS) style.Colors[place] = ImGui::ColorConvertU32ToFloat4(color);
 }
 
+void SetGameArea(const GameArea& area) { CurrentGameArea() = area; }
+
 void BeginPanelWindow(const std::string& title) {
     const ImVec2 display = DisplaySize();
+    const ImVec2 corner = DisplayCorner();
     const float width = std::min(Px(PANEL_WIDTH), display.x - Px(2 * SCREEN_MARGIN));
-    ImGui::SetNextWindowPos({Snap(display.x / 2), Snap(display.y / 2)}, ImGuiCond_Always, {0.5f, 0.5f});
+    ImGui::SetNextWindowPos({Snap(corner.x + display.x / 2), Snap(corner.y + display.y / 2)}, ImGuiCond_Always,
+                            {0.5f, 0.5f});
     ImGui::SetNextWindowSize({Snap(width), 0});
     ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
     ShowTitleBar(title);
@@ -174,7 +193,9 @@ void ShowToastBubble(const std::string& text) {
     const ImVec2 size = MeasureWrapped(text, wrapWidth);
     const float width = Snap(size.x / Px() + 2 * TOAST_PADDING_X);
     const float height = Snap(size.y / Px() + 2 * TOAST_PADDING_Y);
-    const ImVec2 corner{Snap((display.x - Px(width)) / 2), Snap(display.y * TOAST_HEIGHT_SHARE - Px(height))};
+    const ImVec2 area = DisplayCorner();
+    const ImVec2 corner{Snap(area.x + (display.x - Px(width)) / 2),
+                        Snap(area.y + display.y * TOAST_HEIGHT_SHARE - Px(height))};
 
     ImDrawList& list = *ImGui::GetForegroundDrawList();
     PainterAt(list, corner).Notice(width, height);

@@ -13,6 +13,17 @@ namespace morvo::desktop {
 
 void ApplyPanelStyle(float fontSize);
 
+// The part of the screen that shows the game, in pixels from the top left. Panels and toasts stand inside it and take
+// their scale from it, as the game's own windows stand in its column; an empty one stands for the whole screen.
+struct GameArea {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+void SetGameArea(const GameArea& area);
+
 // Opens the centred window of a panel over the dimmed game; `ImGui::End` closes it.
 void BeginPanelWindow(const std::string& title);
 

@@ -46,10 +46,14 @@ Extent ReadScreenSize() {
 
 bool IsPortrait(Extent size) { return size.width < size.height; }
 
+// While a text panel's keyboard covers part of the screen, the game keeps the size from before it opened. Where no
+// keyboard takes room, a change of size while the panel is open is the player's, and the game follows it.
+bool IsKeyboardShrinking() { return FepPanel::GetCurrent() && host::Get().GetPlugin().IsScreenShrunkByKeyboard(); }
+
 Extent GetSizeWithoutKeyboard() {
     return IApplication::RunOnUiThread([] {
         static std::optional<Extent> last;
-        if (!last || !FepPanel::GetCurrent()) last = ReadScreenSize();
+        if (!last || !IsKeyboardShrinking()) last = ReadScreenSize();
         return *last;
     });
 }
@@ -73,7 +77,7 @@ float Percent(int part, float whole) { return static_cast<float>(part * 100) / w
 float MeasureScale(const ScaleRequest& request) {
     const int length = Config::LANDSCAPE_GAME ? request.height : request.width;
     const auto last = lastScale.Peek();
-    if (FepPanel::GetCurrent() && last && last->base > 0) return Percent(length, last->base);
+    if (IsKeyboardShrinking() && last && last->base > 0) return Percent(length, last->base);
 
     const int bannerHeight = Config::IsDeviceBuild() && Config::ADMOB_ENABLE ? AdMobView::GetAdHeight() : 0;
     const float ratio = std::min(Percent(request.appWidth, static_cast<float>(request.width)),

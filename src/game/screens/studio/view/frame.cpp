@@ -209,7 +209,12 @@ namespace studio {
 void FitViewToScreen(GameForm& form) {
     const int width = form.view_->GetGameWidth() - GameForm::VIEW_X;
     const int height = form.view_->GetGameHeight() - GameForm::VIEW_Y;
-    if (width != GameForm::VIEW_W || height != GameForm::VIEW_H) form.ResetOffscreen();
+    // A picture kept from another size would leave part of the view empty, so even under a window the map is drawn
+    // once more at the new one.
+    if (width != GameForm::VIEW_W || height != GameForm::VIEW_H) {
+        form.ResetOffscreen();
+        form.drawForce_ = true;
+    }
     GameForm::VIEW_W = width;
     GameForm::VIEW_H = height;
 }
