@@ -31,6 +31,13 @@ void Complete(SubForm& window) {
     window.bangumi_ = Game().bangumi_;
 }
 
+// In production, on a theme that is in a boom, whose mark blinks beside its name.
+void CompleteOnBoom(SubForm& window) {
+    Complete(window);
+    Game().boomTheme_.Clear();
+    Game().boomTheme_.Add(window.bangumi_->GetTheme()->id_);
+}
+
 void ListHistory(SubForm& window) {
     for (int i = 0; i < Game().bangumiList_.Size(); i++) window.list1_.Add(i);
 }
@@ -48,7 +55,7 @@ Array<WindowSample> ResultSamples() {
         {SubForm::TYPE_GENRU_THEME_RESULT, Judge},
         {SubForm::TYPE_SET_THEME_RESULT, JudgeSet},
         {SubForm::TYPE_SNS, RaiseHopes},
-        {SubForm::TYPE_BANGUMI_INFO, Complete},
+        {SubForm::TYPE_BANGUMI_INFO, CompleteOnBoom},
         {SubForm::TYPE_BANGUMI_KANSEI, Complete},
         {SubForm::TYPE_CROSS_REVIEW, Complete},
         {SubForm::TYPE_HOUSOU_KEKKA, [](SubForm& w) { w.bangumi_ = Game().bangumiList_[0]; }},

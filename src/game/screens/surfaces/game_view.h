@@ -148,6 +148,9 @@ public:
 
     void DrawImage(Graphics& g, float x, float y, int imgId) const;
     void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int imgId) const;
+    // Draws the marker frames asked for so far now rather than after the last form, so that a pointer drawn next
+    // stands over the frame of the area that it points at.
+    void DrawMarkersNow(Graphics& g) { DrawDelayed(g); }
     RectF GetImageRect(int imgId) const;
 
     struct Knob {

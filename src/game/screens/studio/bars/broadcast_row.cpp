@@ -19,6 +19,7 @@ constexpr float FIRST_SCALE = 0.02F;  // pixels a viewer
 constexpr int LABEL_FONT = 8;
 constexpr int LABEL_HEIGHT = 8;  // its digits and their outline
 constexpr int LABEL_DROP = 4;    // from a line to the bottom of its label
+constexpr int LABEL_OUTLINE = 1;
 
 struct BarColors {
     int light;
@@ -80,22 +81,29 @@ void FitChart(Bangumi& bangumi) {
     }
 }
 
+int GetLabelHeight() { return IsHighQuality() ? LABEL_HEIGHT : HeightOf(Game().resNum_->seb[RESNUM_NUM6]); }
+
 // The labels start beside the first bar, and get out of the way of the second.
 void DrawGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_t thousands, int bottom) {
     const int firstRight = 158 + Util::GetNumFigures(thousands) * 5;
     const int right = bangumi.chartIndex_ == 1 ? Ease(firstRight, 231, 6, bangumi.chartUpdate_ + 1, 80) : 231;
     const float x = row.X(bangumi.chartIndex_ == 0 ? 153 : right);
-    const int anchor = bangumi.chartIndex_ == 0 ? LEFT_BOTTOM : RIGHT_BOTTOM;
+    const bool fromLeft = bangumi.chartIndex_ == 0;
+    const int anchor = fromLeft ? LEFT_BOTTOM : RIGHT_BOTTOM;
+    const FontScope font(row.g, LABEL_FONT);
+    const String text = MyFormBase::LT(u"<0>k", thousands);
+    // The label stands on the chart's own white, so that the lines stop at its edges rather than run through it.
+    const float width = IsHighQuality() ? row.g.StringWidthF(text) + 2 * LABEL_OUTLINE
+                                        : (Util::GetNumFigures(thousands) + 1) * GlyphWidth(RESNUM_NUM6);
+    const int height = GetLabelHeight();
+    row.g.FillRect(fromLeft ? x : x - width, bottom - height, width, height, GUtil::COLOR_WHITE);
     if (IsHighQuality()) {
-        FontScope font(row.g, LABEL_FONT);
         row.g.SetColor(GUtil::COLOR_WHITE);
-        row.g.DrawStringBold(MyFormBase::LT(u"<0>k", thousands), x, bottom, GUtil::COLOR_BLACK, anchor);
+        row.g.DrawStringBold(text, x, bottom, GUtil::COLOR_BLACK, anchor);
     } else {
         DrawNumber(row.g, RESNUM_NUM6, thousands, x, bottom, anchor, {}, u":");
     }
 }
-
-int GetLabelHeight() { return IsHighQuality() ? LABEL_HEIGHT : HeightOf(Game().resNum_->seb[RESNUM_NUM6]); }
 
 // A label sits on its line. One that would reach past the chart's edge moves inside it, and one that would then run
 // into the label below it is left out, so that no label is cut or covered.

@@ -116,6 +116,7 @@ void DrawGrid(SubForm& form, Graphics& g) {
                                               .bottom = 5});
     const int width = WidthOf(ComSprite(RESCOM_ITEM));
     const int height = HeightOf(ComSprite(RESCOM_ITEM));
+    std::optional<Point> cursor;
     for (int place = 0; place < COLUMNS * GRID_ROWS_SHOWN; place++) {
         const int index = form.scrollValue_ * COLUMNS + place;
         const Rect cell(window.left + 3 + place % COLUMNS * (width + 1),
@@ -124,8 +125,9 @@ void DrawGrid(SubForm& form, Graphics& g) {
         AddCellTouch(g, cell, index, COLUMNS, TouchOption::FLAG_MARKER);
         item ? DrawCell(g, cell, *item) : DrawEmptyCell(g, cell);
         // An empty shop points at nothing.
-        if (item && index == form.select_ && form.Active()) DrawCursor(g, cell.X + 3, cell.GetCenter().Y);
+        if (item && index == form.select_ && form.Active()) cursor = Point(cell.X + 3, cell.GetCenter().Y);
     }
+    if (cursor) DrawGridCursor(g, cursor->X, cursor->Y);
     if (const Ptr<ItemData> item = GetListedItem(form, form.select_)) DrawDetails(g, window, *item);
     DrawShopNotice(g, form, window, form.value1_);
 }

@@ -136,6 +136,11 @@ void DrawCursor(Graphics& g, float x, float y) {
     finger->Draw(g, GUtil::KeepOnScreen(g, *finger, x), y);
 }
 
+void DrawGridCursor(Graphics& g, float x, float y) {
+    GameView::GetInstance().DrawMarkersNow(g);
+    DrawCursor(g, x, y);
+}
+
 void DrawNextArrow(Graphics& g, float x, float y) { ComSprite(RESCOM_PUSH)->Draw(g, x, y); }
 
 void DrawNewMark(Graphics& g, SubForm& form, const DiscoverableData& record, float x, float y) {

@@ -137,6 +137,9 @@ inline constexpr int ARROW_FRAME_LEFT = 3;
 
 // The finger, pointing right at (x, y).
 void DrawCursor(Graphics& g, float x, float y);
+// The same beside a cell of a grid, over the marker frame that a tap leaves on the cell. Drawn once every cell is,
+// since the cells after it would cover the frame.
+void DrawGridCursor(Graphics& g, float x, float y);
 // The arrow that asks for a press. Call AnimateNextArrow() once a frame, in the update or here.
 void DrawNextArrow(Graphics& g, float x, float y);
 // Draws the mark of a record that is new, and notes it in newFlag_ for ClearNewMarks().

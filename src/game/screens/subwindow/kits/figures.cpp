@@ -78,9 +78,19 @@ void DrawHeadline(Graphics& g, const String& text, float x, float y, int color, 
     g.DrawStringBold(text, x, y, outline, anchor);
 }
 
+constexpr const char16_t* BOOM_WORD = u"ﾌﾞｰﾑ";
+constexpr int BOOM_WORD_GAP = 3;
+constexpr int BOOM_WORD_OUTLINE = 1;
+
 void DrawBoomWord(Graphics& g, float x, float y, float width, int anchor) {
     g.SetColor(235, 25, 235);
-    g.DrawTextBold(u"ﾌﾞｰﾑ", x, y, width, WHITE, anchor);
+    g.DrawTextBold(BOOM_WORD, x, y, width, WHITE, anchor);
+}
+
+float GetBoomWordRoom(const Graphics& g) { return BOOM_WORD_GAP + g.StringWidthF(BOOM_WORD) + 2 * BOOM_WORD_OUTLINE; }
+
+void DrawBoomWordAfter(Graphics& g, float nameRight, float y) {
+    DrawBoomWord(g, nameRight + BOOM_WORD_GAP, y, GetBoomWordRoom(g) - BOOM_WORD_GAP, LEFT_MIDDLE);
 }
 
 void Wash(Graphics& g, const Rect& area, int color) {

@@ -56,6 +56,10 @@ void DrawOutlinedLabel(Graphics& g, const String& text, float x, float y, int co
 void DrawHeadline(Graphics& g, const String& text, float x, float y, int color, int outline, int shadow, int anchor);
 // The word for a theme in a boom, in a span that starts at x.
 void DrawBoomWord(Graphics& g, float x, float y, float width, int anchor);
+// Beside a booming theme's name the word stands just after it, so the name leaves it this much room.
+float GetBoomWordRoom(const Graphics& g);
+// The word just after a name that ends at `nameRight`.
+void DrawBoomWordAfter(Graphics& g, float nameRight, float y);
 // Covers an area with a colour, half transparently.
 void Wash(Graphics& g, const Rect& area, int color = WHITE);
 // The same for all of the screen below the top bar.

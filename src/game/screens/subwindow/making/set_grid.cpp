@@ -125,7 +125,6 @@ void DrawPlace(Graphics& g, const SubForm& form, const Rect& panel, int place) {
         Game().DrawBuildPanel(g, panel.X, panel.Y, panel.Width, panel.Height, selected);
     }
     if (set) DrawSet(g, form, panel, *set, selected);
-    if (selected) DrawCursor(g, panel.X, panel.GetCenter().Y);
 }
 
 void Draw(SubForm& form, Graphics& g) {
@@ -136,11 +135,13 @@ void Draw(SubForm& form, Graphics& g) {
                                               .flag = 0,
                                               .page = form.page_,
                                               .pages = form.qlist1_.Size()});
-    for (int place = 0; place < PLACES; place++) {
-        const int x = window.box.left + place % COLUMNS * (PANEL_WIDTH + 1);
-        const int y = window.box.top + place / COLUMNS * (PANEL_HEIGHT + 1);
-        DrawPlace(g, form, {x, y, PANEL_WIDTH, PANEL_HEIGHT}, place);
-    }
+    const auto panelAt = [&](int place) {
+        return Rect{window.box.left + place % COLUMNS * (PANEL_WIDTH + 1),
+                    window.box.top + place / COLUMNS * (PANEL_HEIGHT + 1), PANEL_WIDTH, PANEL_HEIGHT};
+    };
+    for (int place = 0; place < PLACES; place++) DrawPlace(g, form, panelAt(place), place);
+    const Rect selected = panelAt(form.select_);
+    DrawGridCursor(g, selected.X, selected.GetCenter().Y);
 
     const Ptr<SetData> set = Game().setData_.OrNull(GetPagedEntry(form));
     if (set && IsChoosing(form)) {

@@ -6,6 +6,7 @@
 #include "game/screens/subwindow/kits/topic_icons.h"
 #include "game/screens/subwindow/results/programme_view.h"
 #include "game/screens/surfaces/game_pad.h"
+#include "text/text_layout.h"
 
 namespace quendrast::windows {
 namespace {
@@ -100,9 +101,23 @@ void DrawPicture(Graphics& g, const Rect& frame, const Bangumi& programme) {
 
 // ---- Genre, theme and sponsors ----
 
-// Leaves room for an icon on the left.
-void DrawFact(Graphics& g, const Rect& row, const String& text, int color) {
-    DrawParagraph(g, text, {row.X + 20, row.Y + 3, row.Width - 22, row.Height - 6}, color, 0, LEFT_MIDDLE);
+// Leaves room for an icon on the left, and `room` more on the right. Returns the width of the text.
+float DrawFact(Graphics& g, const Rect& row, const String& text, int color, float room = 0) {
+    g.SetColor(color);
+    return TextLayout::Draw(g, text, row.X + 20, row.Y + 3, row.Width - 22 - room, row.Height - 6, color, 0,
+                            LEFT_MIDDLE)
+        .Width;
+}
+
+// A theme in a boom says so just after its name, blinking.
+void DrawThemeFact(Graphics& g, const SubForm& form, const Rect& row, const ThemeData& theme) {
+    DrawTopicIcon(g, theme, row.X + 2, row.GetCenter().Y);
+    if (!theme.IsBoom()) {
+        DrawFact(g, row, theme.name_, BLACK);
+        return;
+    }
+    const float name = DrawFact(g, row, theme.name_, DARK_BLUE, GetBoomWordRoom(g));
+    if (Blinks(form.draw_, 20)) DrawBoomWordAfter(g, row.X + 20 + name, row.GetCenter().Y);
 }
 
 void DrawSlotFitBalloon(Graphics& g, const Rect& row, const Bangumi& programme, int slot) {
@@ -123,7 +138,6 @@ void DrawSlotFitBalloon(Graphics& g, const Rect& row, const Bangumi& programme, 
 
 void DrawFacts(Graphics& g, const SubForm& form, const Edges& box, int slot) {
     const Bangumi& programme = *form.bangumi_;
-    const ThemeData& theme = *programme.GetTheme();
     const Array<Rect> rows = GUtil::SplitRectV({box.right - 114, box.top + 3, 110, 67}, -1, {23, 23, 23});
 
     DrawTopicIcon(g, *programme.GetGenru(), rows[0].X + 2, rows[0].GetCenter().Y);
@@ -132,11 +146,7 @@ void DrawFacts(Graphics& g, const SubForm& form, const Edges& box, int slot) {
         DrawSlotFitBalloon(g, rows[0], programme, slot);
     }
 
-    DrawTopicIcon(g, theme, rows[1].X + 2, rows[1].GetCenter().Y);
-    DrawFact(g, rows[1], theme.name_, theme.IsBoom() ? DARK_BLUE : BLACK);
-    if (theme.IsBoom() && Blinks(form.draw_, 20)) {
-        DrawBoomWord(g, rows[1].X + 20, rows[1].GetCenter().Y, rows[1].Width - 22, LEFT_MIDDLE);
-    }
+    DrawThemeFact(g, form, rows[1], *programme.GetTheme());
 
     DrawIcon(g, RESCOM_ICON_SPONSOR, rows[2].X + 1, rows[2].GetCenter().Y);
     DrawFact(g, rows[2], u"スポンサー", BLUE);

@@ -36,9 +36,12 @@ void DrawTopics(Graphics& g, const SubForm& form, const Rect& cell, int y, const
     DrawTopicIcon(g, theme, x, y);
     x += ICON_WIDTH;
     const float room = std::min<float>(NAME_WIDTH, cell.GetRight() - (hasPolicy ? 23 : 2) - x);
-    DrawLabelIn(g, theme.name_, x, y, room, theme.IsBoom() ? DARK_BLUE : programme.GetRegularThemeAisyouColor(),
-                LEFT_MIDDLE);
-    if (theme.IsBoom() && Blinks(form.draw_, 20)) DrawBoomWord(g, x, y, room, LEFT_MIDDLE);
+    if (theme.IsBoom()) {
+        const float name = DrawLabelIn(g, theme.name_, x, y, room - GetBoomWordRoom(g), DARK_BLUE, LEFT_MIDDLE);
+        if (Blinks(form.draw_, 20)) DrawBoomWordAfter(g, x + name, y);
+    } else {
+        DrawLabelIn(g, theme.name_, x, y, room, programme.GetRegularThemeAisyouColor(), LEFT_MIDDLE);
+    }
     DrawPolicyIcon(g, programme.regularHousouHoushin_, cell.GetRight() - 22, y);
 }
 

@@ -1,0 +1,86 @@
+#include "game/screens/studio/shoot/buttons.h"
+#include "game/screens/surfaces/game_view.h"
+#include "graphics/resource_manager.h"
+#include "playtest/played_game_test.h"
+
+namespace quendrast::playtest {
+namespace {
+
+constexpr host::Pixel WHITE{255, 255, 255, 255};
+
+// A tap leaves a blinking frame on the cell that it chose, drawn over the cells around it. The glove that points at
+// the cell stands over the frame: every pixel of its white is still white while the frame shows.
+class PointerTest : public PlayedGameTest {
+protected:
+    PointerTest() : PlayedGameTest("en_US", /*pixels=*/true) {}
+
+    static Rect GetGloveBox() { return AppData::GetInstance().resCom_->seb[RESCOM_FINGER_R]->GetBRect(); }
+
+    // The window pixels of a part of the view, given in the view's own units.
+    static Rect ToWindow(const Rect& local) {
+        const GameView& view = GameView::GetInstance();
+        const Point from = view.LocalTouchToScreen(local.X, local.Y);
+        const Point to = view.LocalTouchToScreen(local.GetRight(), local.GetBottom());
+        return {from.X, from.Y, to.X - from.X, to.Y - from.Y};
+    }
+
+    // Whether the white of a glove shows in `plain`, and is white in `marked` too. The glove's white lies in patches;
+    // the thin white line of a cell's frame, which the mark may well cover, does not count.
+    static bool KeepsTheWhite(const host::Bitmap& marked, const host::Bitmap& plain, const Rect& area) {
+        const auto isPatch = [&](int x, int y) {
+            return plain.FromTop(x - 1, y) == WHITE && plain.FromTop(x, y) == WHITE && plain.FromTop(x + 1, y) == WHITE;
+        };
+        int white = 0;
+        for (int y = area.Y; y < area.GetBottom(); y++) {
+            for (int x = area.X; x < area.GetRight(); x++) {
+                if (!isPatch(x, y)) continue;
+                if (marked.FromTop(x, y) != WHITE) return false;
+                white++;
+            }
+        }
+        return white >= 20;
+    }
+
+    // Taps the cell, whose glove lies in `glove`. The glove taps, so the picture without the frame is looked for in
+    // the frames that follow, until one shows the glove where it was.
+    void ExpectTheGloveOverTheFrame(const TouchComponent& area, const Rect& cell, const Rect& glove) {
+        const Point centre = ToWindow(cell).GetCenter();
+        test_.Tap(centre.X, centre.Y);
+        test_.RunFrames(3);
+        ASSERT_TRUE(GameView::CheckMarker(area.GetKey()));
+        const host::Bitmap marked = ReadScreen();
+        GameView::ClearMarker();
+        bool seenWhole = false;
+        for (int frame = 0; frame < 30 && !seenWhole; frame++) {
+            test_.RunFrames(1);
+            seenWhole = KeepsTheWhite(marked, ReadScreen(), ToWindow(glove));
+        }
+        EXPECT_TRUE(seenWhole);
+    }
+};
+
+TEST_F(PointerTest, StandsOverTheFrameOfATappedSet) {
+    Play("scene midgame\nopen 51\nwait 10");
+    const Ref<TouchComponent> panel =
+        GameView::GetInstance().GetComponent(GameView::ID_DLGSEL, GameView::VALUE_SELECT | 1);
+    ASSERT_TRUE(panel);
+    const Rect cell(panel->x, panel->y, panel->width, panel->height);
+    const Rect box = GetGloveBox();
+    ExpectTheGloveOverTheFrame(*panel, cell, {cell.X + box.X, cell.GetCenter().Y + box.Y, box.Width, box.Height});
+}
+
+TEST_F(PointerTest, StandsOverTheFrameOfATappedArtPiece) {
+    Play("scene set-editor\nwait 5\ntap-text Art\nwait 30");
+    const SButton& piece = *(*Screen().buttons_->subBtnList_)[1];
+    const Ref<TouchComponent> area =
+        GameView::GetInstance().GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT2 + 1);
+    ASSERT_TRUE(area);
+    const Rect cell(piece.recordX_, piece.recordY_, piece.width_, piece.height_);
+    const Rect box = GetGloveBox();
+    // Centred on the cell's edge, and a pixel further right while it taps.
+    ExpectTheGloveOverTheFrame(
+        *area, cell, {cell.X - box.Width / 2, cell.GetCenter().Y - box.Height / 2, box.Width + 1, box.Height});
+}
+
+}  // namespace
+}  // namespace quendrast::playtest
