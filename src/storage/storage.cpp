@@ -83,11 +83,11 @@ public:
         });
     }
 
+    // A folder name names no file, so nothing is written for it.
     void Write(const String& name, const Bytes& data) override {
         if (Hooks::Get().isReplayRunning()) return;  // a replay must find the same saves every time
-        WithFiles([&](host::Files& files) {
-            IsFolderName(name) ? files.CreateFolder(PathOf(name)) : files.Write(PathOf(name), data);
-        });
+        const String path = PathOf(name);
+        if (!IsFolderName(name)) WithFiles([&](host::Files& files) { files.Write(path, data); });
     }
 
     void Delete(const String& name) override {
@@ -143,6 +143,12 @@ Storage OpenKnown(int media) {
 }
 
 }  // namespace
+
+void Storage::Setup(int access, int share, const String& root) {
+    access_ = access;
+    share_ = share;
+    root_ = WithClosingSlash(root);
+}
 
 std::optional<String> Storage::GetFolder(int media) {
     if (media != MEDIA_DATAFOLDER && media != MEDIA_RECORDSTORE) return std::nullopt;

@@ -26,8 +26,12 @@ public:
     static constexpr int STORAGE_FILENAME_MAX = 8;
     static constexpr int STORAGE_FILEEXT_MAX = 3;
 
-    // A phone file system's settings: no medium of ours depends on them, nor on the `security` flags below.
-    static void Setup(int /*access*/, int /*share*/, const String& /*root*/) {}
+    // A phone file system's settings, kept as given (the root with its closing "/"). No medium of ours depends on
+    // them, nor on the `security` flags below.
+    static void Setup(int access, int share, const String& root);
+    static int GetAccess() { return access_; }
+    static int GetShare() { return share_; }
+    static const std::optional<String>& GetRoot() { return root_; }
     static std::optional<String> GetFolder(int media);
     // Nothing for an unknown medium. A name opens that sub-application's folder in place of the current one.
     static std::optional<Storage> Open(int media, bool security = false, const String& assemblyName = {});
@@ -54,6 +58,10 @@ private:
     explicit Storage(Ref<Medium> medium) : medium_(std::move(medium)) {}
 
     Ref<Medium> medium_;
+
+    static inline int access_ = 0;
+    static inline int share_ = 0;
+    static inline std::optional<String> root_;
 };
 
 }  // namespace morvo

@@ -195,6 +195,10 @@ public:
 
     static String UnicodeToChanakya(StringView text);
     static inline bool UnicodeToChanakyaEnable = true;
+    // The text with each code unit from 0x40 to 0x7D raised by 192, to where the Hindi font keeps those glyphs.
+    static String conv(StringView text);
+    // The text with the first `find` at or after `begin` replaced; the text unchanged when there is none.
+    static String ReplaceOnce(StringView source, int begin, StringView find, StringView replace);
 
     // Developer aids
 

@@ -136,7 +136,7 @@ TEST_F(RecordStoreTest, TestDataCannotWriteOutsideTheRecordFolder) {
 TEST_F(RecordStoreTest, NamesCannotLeaveAMediumsFolder) {
     constexpr int MEDIA = Storage::MEDIA_DATAFOLDER;
     store_.WriteRecord(0, Ascii("save"));
-    Storage::Write(MEDIA, false, u"news/", {});
+    Storage::Write(MEDIA, false, u"news/today", {});
     EXPECT_TRUE(Storage::Exists(MEDIA, u"news/"));
     for (const String name : {u"../rs/0000", u"news/../../rs/0000", u"../rs/"}) {
         EXPECT_EQ(Storage::Read(MEDIA, false, name), std::nullopt);
@@ -146,7 +146,29 @@ TEST_F(RecordStoreTest, NamesCannotLeaveAMediumsFolder) {
     }
     EXPECT_THROW(Storage::Open(MEDIA, false, u"../"), ArgumentException);
     Storage::Write(MEDIA, false, u"/c:/x", {});
-    EXPECT_EQ(Storage::Open(MEDIA)->GetFiles(), Array<String>{u"c:/x"});
+    EXPECT_EQ(Storage::Open(MEDIA)->GetFiles(), (Array<String>{u"c:/x", u"news/today"}));
+}
+
+// A folder's name names no file: writing under it makes nothing, while deleting it takes its files along.
+TEST_F(RecordStoreTest, AFolderNameIsWrittenAsNothingAndDeletedWithItsFiles) {
+    constexpr int MEDIA = Storage::MEDIA_DATAFOLDER;
+    Storage::Write(MEDIA, false, u"later/", Ascii("lost"));
+    EXPECT_FALSE(Storage::Exists(MEDIA, u"later/"));
+    Storage::Write(MEDIA, false, u"later/a", Ascii("kept"));
+    EXPECT_TRUE(Storage::Exists(MEDIA, u"later/"));
+    Storage::Delete(MEDIA, u"later/");
+    EXPECT_FALSE(Storage::Exists(MEDIA, u"later/a"));
+    EXPECT_FALSE(Storage::Exists(MEDIA, u"later/"));
+}
+
+TEST_F(RecordStoreTest, SetupKeepsThePhoneSettingsWithTheRootClosedBySlash) {
+    EXPECT_EQ(Storage::GetRoot(), std::nullopt);
+    Storage::Setup(Storage::ACCESS_PLATFORM, Storage::SHARE_APPLICATION, u"maker/app");
+    EXPECT_EQ(Storage::GetAccess(), Storage::ACCESS_PLATFORM);
+    EXPECT_EQ(Storage::GetShare(), Storage::SHARE_APPLICATION);
+    EXPECT_EQ(Storage::GetRoot(), u"maker/app/");
+    Storage::Setup(0, 0, u"maker/app/");
+    EXPECT_EQ(Storage::GetRoot(), u"maker/app/");
 }
 
 }  // namespace

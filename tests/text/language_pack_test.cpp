@@ -175,8 +175,20 @@ TEST_F(LanguagePackTest, ReordersDevanagariForTheHindiFont) {
         {u"\u0915\u094D", u"\u00B7\u00A4\u00F7", "a half letter at the end"},
         // A final reordering goes over the text once, and leaves the pair that it makes as it is.
         {u"\u00FC\u00FC\u00E8", u"\u00FC\u00E8\u00FC", "one pass of a reordering"},
+        {u"\u0965", u"\u0108", "a glyph stored at a low code, raised"},
+        // The font has no glyph for the plain quote, so curly quotes reach it as they are.
+        {u"\u201C\u0915\u201D", u"\u201C\u00B7\u00A4\u201D", "a pair that needs a missing glyph"},
     };
     for (const auto& [text, glyphs, what] : cases) EXPECT_EQ(Language::UnicodeToChanakya(text), glyphs) << what;
+}
+
+TEST(HindiGlyphs, LowCodesAreRaisedAndAReplacementIsMadeOnceFromWhereItIsAsked) {
+    EXPECT_EQ(Language::conv(u"?@A}~\u0915"), u"?\u0100\u0101\u013D~\u0915");
+    const std::tuple<int, String> cases[] = {{0, u"Xabc"}, {1, u"abcX"}, {4, u"abcabc"}, {9, u"abcabc"}};
+    for (const auto& [begin, replaced] : cases) {
+        EXPECT_EQ(Language::ReplaceOnce(u"abcabc", begin, u"abc", u"X"), replaced) << begin;
+    }
+    EXPECT_EQ(Language::ReplaceOnce(u"abc", 0, u"x", u"y"), u"abc");
 }
 
 // What record 1 of a pack shows.

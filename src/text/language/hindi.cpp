@@ -31,20 +31,50 @@ void Substitute(String& text, std::span<const Substitution> table) {
     for (const auto& [from, to] : table) text = scan::ReplaceAll(text, from, to);
 }
 
+struct GlyphPair {
+    String from;
+    String to;
+};
+
+// The glyph table in the form that the conversion uses, made once: a pair that needs a glyph the font lacks is left
+// out, and the other targets have their low codes raised.
+const Array<GlyphPair>& GetGlyphTable() {
+    static const Array<GlyphPair> table = [] {
+        Array<GlyphPair> pairs;
+        for (int i = 0; i < hindi::HINDI_PAIRS; i++) {
+            const StringView to = hindi::HINDI_TO[i];
+            if (std::ranges::any_of(to, [](char16_t c) { return scan::Contains(hindi::hindi_empty, c); })) continue;
+            pairs.Add({String(hindi::HINDI_FROM[i]), Language::conv(to)});
+        }
+        return pairs;
+    }();
+    return table;
+}
+
 // Each pair of the glyph table is applied until the text holds no more of its source.
-void SubstituteUntilGone(String& text, std::span<const Substitution> table) {
+void SubstituteUntilGone(String& text, const Array<GlyphPair>& table) {
     for (const auto& [from, to] : table) {
         while (scan::Contains(text, from)) text = scan::ReplaceAll(text, from, to);
     }
 }
 
-// The short i is written after its consonant cluster and drawn before it.
+// The short i is written after its consonant cluster and drawn before it: it changes places with the consonant
+// before it, and then with each consonant and virama before that, until it stands in front of the whole conjunct.
+// One at the very start has nothing to go before and stays.
 void MoveShortI(String& text) {
-    for (std::size_t at = text.find(SHORT_I); at != scan::NOT_FOUND; at = text.find(SHORT_I, at + 1)) {
-        if (at == 0) continue;
-        std::size_t cluster = at - 1;
-        while (cluster >= 2 && text[cluster - 1] == VIRAMA) cluster -= 2;
-        text.erase(at, 1).insert(cluster, 1, SHORT_I_GLYPH);
+    for (std::size_t k = text.find(SHORT_I); k != scan::NOT_FOUND; k = text.find(SHORT_I, k)) {
+        if (k == 0) {
+            k++;
+            continue;
+        }
+        const char16_t x = text[k - 1];
+        text = Language::ReplaceOnce(text, static_cast<int>(k - 1), String{x, SHORT_I}, String{SHORT_I_GLYPH, x});
+        while (k >= 3 && text[k - 2] == VIRAMA) {
+            const char16_t y = text[k - 3];
+            text = Language::ReplaceOnce(text, static_cast<int>(k - 3), String{y, VIRAMA, SHORT_I_GLYPH},
+                                         String{SHORT_I_GLYPH, y, VIRAMA});
+            k -= 2;
+        }
     }
 }
 
@@ -82,30 +112,53 @@ String Convert(String text) {
     FormHalfLetters(text);
     Substitute(text, hindi::RA_CLUSTERS);
     MoveReph(text);
-    SubstituteUntilGone(text, hindi::GLYPHS);
+    SubstituteUntilGone(text, GetGlyphTable());
     Substitute(text, hindi::REORDERINGS);
     return text;
 }
 
-struct CachedText {
+// A converted text and the frame in which it was last asked for.
+struct ChanakyaCache {
     String text;
     int frame = 0;
 };
 
+// Converted texts by their Devanagari source, and the frame of the last sweep for idle ones.
+struct ChanakyaCaches {
+    TextMap<ChanakyaCache> chanakyaCacheTable_;
+    int chanakyaCacheCheckFrame_ = -1;
+};
+
 }  // namespace
+
+String Language::conv(StringView text) {
+    constexpr char16_t LOWEST = 0x40, HIGHEST = 0x7D, RAISE = 192;
+    String raised(text);
+    for (char16_t& c : raised) {
+        if (c >= LOWEST && c <= HIGHEST) c = static_cast<char16_t>(c + RAISE);
+    }
+    return raised;
+}
+
+String Language::ReplaceOnce(StringView source, int begin, StringView find, StringView replace) {
+    const std::size_t from = static_cast<std::size_t>(std::max(begin, 0));
+    const std::size_t at = from > source.size() ? scan::NOT_FOUND : source.find(find, from);
+    if (at == scan::NOT_FOUND) return String(source);
+    return Concat(source.substr(0, at), replace, source.substr(at + find.size()));
+}
 
 String Language::UnicodeToChanakya(StringView text) {
     if (text.empty() || !UnicodeToChanakyaEnable || GetLanguageCode() != u"hi") return String(text);
 
-    static TextMap<CachedText> cache;
-    static int sweptFrame = -1;
+    static ChanakyaCaches caches;
+    auto& [table, checkFrame] = caches;
     const int now = IApplication::TotalFrames();
-    auto entry = cache.find(text);
-    if (entry == cache.end()) {
-        if (std::exchange(sweptFrame, now) != now) {
-            std::erase_if(cache, [now](const auto& old) { return now - old.second.frame >= CACHE_LIFETIME; });
+    auto entry = table.find(text);
+    if (entry == table.end()) {
+        if (std::exchange(checkFrame, now) != now) {
+            std::erase_if(table, [now](const auto& old) { return now - old.second.frame >= CACHE_LIFETIME; });
         }
-        entry = cache.emplace(text, CachedText{Convert(String(text))}).first;
+        entry = table.emplace(text, ChanakyaCache{Convert(String(text))}).first;
     }
     entry->second.frame = now;
     return entry->second.text;

@@ -82,6 +82,24 @@ TEST_F(Formulas, PlaneGeometry) {
     EXPECT_FALSE(AppData::CheckPointInPolygon(9, 1, arrow));
 }
 
+TEST_F(Formulas, NumbersRoundAwayFromZeroCountTheirDigitsAndSort) {
+    EXPECT_EQ(AppData::RoundFloat(-2.5f), -3);
+    EXPECT_EQ(AppData::RoundFloat(2.49f), 2);
+    EXPECT_EQ(AppData::RotaryMotion(90, 7), 7);
+    EXPECT_EQ(AppData::RotaryMotion(270, 7), -7);
+    EXPECT_THAT((Array<int>{AppData::GetFig(0), AppData::GetFig(-123), AppData::GetFig(10), AppData::GetFig(999)}),
+                ElementsAre(1, 1, 2, 3));
+    EXPECT_EQ(AppData::Format(7, 2, u'0'), u"07");
+    EXPECT_EQ(AppData::Format(123, 2, u'0'), u"123");
+
+    Array<int> list{3, -1, 2, 3, 0, -1};
+    AppData::Sort(list);
+    EXPECT_THAT(list, ElementsAre(-1, -1, 0, 2, 3, 3));
+    Array<int> none;
+    AppData::Sort(none);
+    EXPECT_TRUE(none.IsEmpty());
+}
+
 // The 16-bit forms find the far edges in 32 bits, so an edge past 32767 is still the farthest, and only the result is
 // cut back to 16 bits.
 TEST_F(Formulas, CompositeRectOfShortsSumsInIntAndStoresShorts) {

@@ -42,7 +42,15 @@ int AppData::RotaryMotion(int angle, int scale) { return RoundFloat(FastMath::Si
 
 int AppData::GetFig(std::int64_t value) { return Util::GetFig(value); }
 
-void AppData::Sort(Array<int>& list) { std::ranges::sort(list); }
+// An exchange sort that carries each smallest value down to its place; equal values keep their order.
+void AppData::Sort(Array<int>& list) {
+    const int n = list.Size();
+    for (int i = 0; i < n - 1; i++) {
+        for (int j = n - 1; j > i; j--) {
+            if (list[j] < list[j - 1]) std::swap(list[j - 1], list[j]);
+        }
+    }
+}
 
 String AppData::Format(int v, int len, char16_t pad) { return StringUtil::FormatString(Concat(v), len, pad); }
 
