@@ -114,6 +114,13 @@ TEST_F(CoveredTexts, AreThoseThatAShapeCoversOrALineCrosses) {
          ink,
          ") crossed by a line 0,20+100x1"},
         {"a line below the letters", {Shape({0, 31, 100, 1})}, {}, ink, nullptr},
+        {"a line under their tails, drawn first", {Shape({0, 26, 100, 2})}, {}, ink, nullptr},
+        {"the same line drawn over them", {}, {Shape({0, 26, 100, 2})}, ink, ") under a line 0,26+100x2"},
+        {"an upright line through them, drawn first",
+         {Shape({58, 0, 1, 100})},
+         {},
+         ink,
+         ") crossed by a line 58,0+1x100"},
         {"a picture's transparent half over the ink", {}, {picture}, {0, 10, 28, 20}, nullptr},
         {"its opaque half over the ink", {}, {picture}, {0, 10, 36, 20}, ") under a picture 20,10+20x20"},
     };

@@ -102,6 +102,17 @@ bool HidesIn(const DrawnShape& shape, const Box& area) {
                                [&](const morvo::host::Pixel& p) { return p.a / 255.0f * shape.alpha >= HIDING; });
 }
 
+// The part of a text's ink that a rule drawn before it must cross to run through its letters. Letters drawn over a rule
+// stay whole, and a rule along the line's foot that only their tails reach, or one that only their tops reach,
+// leaves them legible; across the line, it splits them wherever it runs.
+constexpr float FRINGE = 0.25f;
+
+Box BodyOf(const Box& ink, const DrawnShape& rule) {
+    if (rule.box.width <= rule.box.height) return ink;
+    const float fringe = (ink.bottom - ink.top) * FRINGE;
+    return {ink.left, ink.top + fringe, ink.right, ink.bottom - fringe};
+}
+
 // Whether each pixel of the area shows one of the shapes drawn after the first given and before the last, as a rule
 // drawn before a frame's backing is hidden by it.
 bool IsHiddenBetween(const std::vector<DrawnShape>& shapes, std::size_t first, std::size_t last, const Box& area) {
@@ -161,7 +172,8 @@ std::vector<TextFault> FindCoveredTexts(const std::vector<DrawnText>& texts, con
             const DrawnShape& shape = shapes[i];
             const bool first = i < text.shapesBefore;
             if (first && !IsRule(shape)) continue;
-            const Box area = Intersect(Intersect(inside, BoxOf(shape.box)), BoxOf(shape.clip));
+            const Box area =
+                Intersect(Intersect(first ? BodyOf(inside, shape) : inside, BoxOf(shape.box)), BoxOf(shape.clip));
             // A rule that runs through the letters shows in a single row or column; a picture that only reaches
             // that far into them leaves them legible.
             const float least = IsRule(shape) ? 0 : SLACK;
