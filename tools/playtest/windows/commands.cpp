@@ -251,8 +251,9 @@ void AddWindowCommands(CommandTable& table) {
         {"leave", {"keys|taps", "presses or taps at random until the opened window has closed", Leave}},
         {"overlaps",
          {"[WxH...]",
-          "opens every window at each size (480x720 and 420x760 if none is given) and prints each text that covers "
-          "another or is cut; meant for the scene midgame",
+          "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
+          "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, or "
+          "that a picture or a line covers or runs through; meant for the scene midgame",
           PrintTextFaults}},
         {"rewind", {"", "returns to the start of the scene midgame", [](Playtest& t, Arguments&) { RewindScene(t); }}},
     });
