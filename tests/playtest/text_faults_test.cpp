@@ -9,6 +9,7 @@
 namespace quendrast::playtest {
 namespace {
 
+using morvo::desktop::DrawnShape;
 using morvo::desktop::DrawnText;
 using morvo::host::ClipRect;
 
@@ -66,17 +67,93 @@ TEST(TextFaults, AreTextsOverTextsAndTextsCut) {
     }
 }
 
+// A shape of one colour, or a line, that reaches the pixels given.
+DrawnShape Shape(ClipRect box, float alpha = 1, bool line = false) {
+    return {.box = box, .clip = WHOLE_SCREEN, .line = line, .alpha = alpha};
+}
+
+class CoveredTexts : public morvo::test::HostTest {};
+
+TEST_F(CoveredTexts, AreThoseThatAShapeCoversOrALineCrosses) {
+    // A picture whose left half is transparent and whose right half is opaque.
+    const auto halves = host_.GetStage().GetDevice().CreateTexture(2, 1, morvo::host::TextureFormat::Argb32,
+                                                                   morvo::host::TextureFilter::Point);
+    const std::array<morvo::host::Pixel, 2> texels{{{0, 0, 0, 0}, {10, 20, 30, 255}}};
+    halves->SetPixels(0, 0, 2, 1, texels);
+    DrawnShape picture{.box = {20, 10, 20, 20}, .clip = WHOLE_SCREEN, .texture = halves};
+    picture.corners = {{{20, 10, 0, 0, 1}, {40, 10, 0, 1, 1}, {40, 30, 0, 1, 0}}};
+
+    struct Drawing {
+        const char* name;
+        std::vector<DrawnShape> before;  // the text's
+        std::vector<DrawnShape> after;
+        ClipRect ink;
+        const char* fault;  // as `Describe` ends it, or null
+    };
+    const ClipRect ink{10, 10, 50, 20};
+    const Drawing drawings[] = {
+        {"a shape over the ink", {}, {Shape({20, 15, 10, 10})}, ink, ") under a shape 20,15+10x10"},
+        {"a shape under the text, as its backing", {Shape({20, 15, 10, 10})}, {}, ink, nullptr},
+        {"a shape drawn later beside the text", {}, {Shape({70, 10, 10, 10})}, ink, nullptr},
+        {"a shape that reaches only the ink's edge", {}, {Shape({0, 29, 100, 5})}, ink, nullptr},
+        {"a faint shape", {}, {Shape({20, 15, 10, 10}, 0.3f)}, ink, nullptr},
+        {"a veil over the whole screen", {}, {Shape(WHOLE_SCREEN, 0.8f)}, ink, nullptr},
+        {"a line through the letters, drawn first",
+         {Shape({0, 20, 100, 1})},
+         {},
+         ink,
+         ") crossed by a line 0,20+100x1"},
+        {"a line drawn first, and a backing over it",
+         {Shape({0, 20, 100, 1}), Shape({0, 0, 100, 100})},
+         {},
+         ink,
+         nullptr},
+        {"a line drawn first, and a backing over half of it",
+         {Shape({0, 20, 100, 1}), Shape({0, 0, 30, 100})},
+         {},
+         ink,
+         ") crossed by a line 0,20+100x1"},
+        {"a line below the letters", {Shape({0, 31, 100, 1})}, {}, ink, nullptr},
+        {"a line under their tails, drawn first", {Shape({0, 26, 100, 2})}, {}, ink, nullptr},
+        {"the same line drawn over them", {}, {Shape({0, 26, 100, 2})}, ink, ") under a line 0,26+100x2"},
+        {"an upright line through them, drawn first",
+         {Shape({58, 0, 1, 100})},
+         {},
+         ink,
+         ") crossed by a line 58,0+1x100"},
+        {"a picture's transparent half over the ink", {}, {picture}, {0, 10, 28, 20}, nullptr},
+        {"its opaque half over the ink", {}, {picture}, {0, 10, 36, 20}, ") under a picture 20,10+20x20"},
+    };
+    for (const Drawing& drawing : drawings) {
+        std::vector<DrawnShape> shapes = drawing.before;
+        DrawnText text = Text(u"a", drawing.ink);
+        text.shapesBefore = shapes.size();
+        shapes.insert(shapes.end(), drawing.after.begin(), drawing.after.end());
+        const auto faults = FindCoveredTexts({text}, shapes, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        if (!drawing.fault) {
+            EXPECT_TRUE(faults.empty()) << drawing.name << ": " << Describe(faults.front());
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << drawing.name;
+        EXPECT_THAT(Describe(faults.front()), testing::EndsWith(drawing.fault)) << drawing.name;
+    }
+}
+
 // The windows whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
-// it covers the row before, which shows whole again as soon as another row is chosen. Nothing else is meant: the words
-// that blink take turns rather than overlap, and the reveals, slides and scrolls are over by the time the sweep looks.
+// it covers the row before, with its text and its pictures, and the row shows whole again as soon as another row is
+// chosen. These windows draw no other picture over a row: the pointing glove stands left of it. Nothing else is meant:
+// the words that blink take turns rather than overlap, and the reveals, slides and scrolls are over by the time the
+// sweep looks.
 const std::map<int, const char*> BALLOON_OVER_ROW_BEFORE{
     {SubForm::TYPE_TALENT_SELECT_LIST, "the selected talent's fit with the genre and the theme"},
     {SubForm::TYPE_ZISSEKI_LIST, "the selected goal's progress"},
 };
 
 bool IsMeant(const WindowTextFault& fault) {
-    return fault.fault.kind == TextFault::Kind::Covers && BALLOON_OVER_ROW_BEFORE.contains(fault.type) &&
-           fault.fault.text.height < fault.fault.other.height;
+    const TextFault& seen = fault.fault;
+    if (!fault.screen.empty() || !BALLOON_OVER_ROW_BEFORE.contains(fault.type)) return false;
+    if (seen.kind == TextFault::Kind::Under) return seen.shape.texture && !seen.shapeFirst;
+    return seen.kind == TextFault::Kind::Covers && seen.text.height < seen.other.height;
 }
 
 class EveryWindowsTexts : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {

@@ -207,6 +207,11 @@ void Midgame(Playtest& test) {
     KeepGame(Kept::Midgame);
 }
 
+void OnAir(Playtest& test) {
+    Midgame(test);
+    PutOnAir(test);
+}
+
 // ---- The studio's moments on screen ----
 
 // A shoot under way, with the curtain open.
@@ -259,6 +264,7 @@ void Audience(Playtest&) {
 
 const std::map<std::string, void (*)(Playtest&)> SCENES{
     {"midgame", Midgame},
+    {"on-air", OnAir},
     {"medium-office", MediumOffice},
     {"large-office", LargeOffice},
     {"busy-shoot", BusyShoot},
@@ -301,6 +307,15 @@ std::string ListScenes() {
 }
 
 void RewindScene(Playtest& test) { LoadKeptGame(test, Kept::Midgame); }
+
+void PutOnAir(Playtest& test) {
+    Bangumi& programme = *Game().bangumiList_[0];
+    programme.ChangeState(Bangumi::STATE_SALE);
+    programme.chartIndex_ = 1;
+    programme.chartTime_ = programme.chartUpdate_ = 0;
+    Screen().FocusInfo(GameForm::INFO_ON_AIR);
+    test.RunFrames(2);
+}
 
 void SetUpScene(Playtest& test, const std::string& name) {
     if (!SCENES.contains(name)) throw Failure("the scenes are " + ListScenes());

@@ -13,6 +13,9 @@ std::string ListScenes();
 void SetUpScene(Playtest& test, const std::string& name);
 // Loads the game as the scene "midgame" left it, which takes less time than making it again.
 void RewindScene(Playtest& test);
+// The newest programme of the scene "midgame" goes back on air, half-way through its chart, and the bar under the map
+// shows it.
+void PutOnAir(Playtest& test);
 
 // Puts a much-talked-of programme into production, on the set that holds most people and with all of them cast.
 Bangumi& Commission();

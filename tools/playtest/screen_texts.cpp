@@ -54,6 +54,7 @@ std::vector<DrawnText> JoinLabels(const std::vector<DrawnText>& labels) {
         lines.back().text += piece.text;
         lines.back().width = piece.x + piece.width - lines.back().x;
         lines.back().ink = Unite(lines.back().ink, piece.ink);
+        lines.back().shapesBefore = piece.shapesBefore;
     }
     return lines;
 }

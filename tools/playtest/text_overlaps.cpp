@@ -8,6 +8,7 @@
 namespace quendrast::playtest {
 namespace {
 
+using morvo::desktop::DrawnShape;
 using morvo::desktop::DrawnText;
 using morvo::host::ClipRect;
 
@@ -56,6 +57,80 @@ std::string BoxText(const ClipRect& clip) {
            std::to_string(clip.height);
 }
 
+// The least that a shape must show of its colour in a pixel to hide the text there.
+constexpr float HIDING = 0.5f;
+
+// A line, or a bar of one colour no more than this thick, as a chart's grid or a rule under a heading is drawn. A
+// picture as thin is the stretched middle of a frame, such as a short balloon's.
+constexpr int RULE_WIDTH = 2;
+
+bool IsRule(const DrawnShape& shape) {
+    return shape.line || (!shape.texture && std::min(shape.box.width, shape.box.height) <= RULE_WIDTH);
+}
+
+bool Holds(const Box& outer, const Box& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+// Whether some pixel of the area shows enough of the shape: for a picture, whether a texel that a pixel centre there
+// samples is opaque enough, by the map from the screen to the picture that three of its corners give.
+bool HidesIn(const DrawnShape& shape, const Box& area) {
+    if (shape.alpha < HIDING) return false;
+    if (!shape.texture || shape.line) return true;
+    const auto& [a, b, c] = shape.corners;
+    const float determinant = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (std::abs(determinant) < 1e-6f) return true;
+    float uLow = INFINITY, uHigh = -INFINITY, vLow = INFINITY, vHigh = -INFINITY;
+    for (const float x : {area.left + 0.5f, area.right - 0.5f}) {
+        for (const float y : {area.top + 0.5f, area.bottom - 0.5f}) {
+            const float s = ((x - a.x) * (c.y - a.y) - (c.x - a.x) * (y - a.y)) / determinant;
+            const float t = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) / determinant;
+            const float u = a.u + s * (b.u - a.u) + t * (c.u - a.u);
+            const float v = a.v + s * (b.v - a.v) + t * (c.v - a.v);
+            uLow = std::min(uLow, u), uHigh = std::max(uHigh, u), vLow = std::min(vLow, v), vHigh = std::max(vHigh, v);
+        }
+    }
+    const morvo::host::Texture& picture = *shape.texture;
+    const auto texel = [](float coordinate, int size) {
+        return std::clamp(static_cast<int>(std::floor(coordinate * size)), 0, size - 1);
+    };
+    const int left = texel(uLow, picture.GetWidth()), right = texel(uHigh, picture.GetWidth());
+    const int bottom = texel(vLow, picture.GetHeight()), top = texel(vHigh, picture.GetHeight());
+    const auto texels = picture.GetPixels(left, bottom, right - left + 1, top - bottom + 1);
+    return std::ranges::any_of(texels,
+                               [&](const morvo::host::Pixel& p) { return p.a / 255.0f * shape.alpha >= HIDING; });
+}
+
+// The part of a text's ink that a rule drawn before it must cross to run through its letters. Letters drawn over a rule
+// stay whole, and a rule along the line's foot that only their tails reach, or one that only their tops reach,
+// leaves them legible; across the line, it splits them wherever it runs.
+constexpr float FRINGE = 0.25f;
+
+Box BodyOf(const Box& ink, const DrawnShape& rule) {
+    if (rule.box.width <= rule.box.height) return ink;
+    const float fringe = (ink.bottom - ink.top) * FRINGE;
+    return {ink.left, ink.top + fringe, ink.right, ink.bottom - fringe};
+}
+
+// Whether each pixel of the area shows one of the shapes drawn after the first given and before the last, as a rule
+// drawn before a frame's backing is hidden by it.
+bool IsHiddenBetween(const std::vector<DrawnShape>& shapes, std::size_t first, std::size_t last, const Box& area) {
+    for (float y = area.top; y < area.bottom; y++) {
+        for (float x = area.left; x < area.right; x++) {
+            const Box pixel{x, y, x + 1, y + 1};
+            const auto hides = [&](const DrawnShape& shape) {
+                return Holds(Intersect(BoxOf(shape.box), BoxOf(shape.clip)), pixel) && HidesIn(shape, pixel);
+            };
+            if (std::none_of(shapes.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                             shapes.begin() + static_cast<std::ptrdiff_t>(last), hides)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 std::string Quoted(const DrawnText& text) {
     std::u16string flat = text.text;
     std::ranges::replace(flat, u'\n', u'/');
@@ -83,8 +158,43 @@ std::vector<TextFault> FindTextFaults(const std::vector<DrawnText>& texts, int s
     return faults;
 }
 
+std::vector<TextFault> FindCoveredTexts(const std::vector<DrawnText>& texts, const std::vector<DrawnShape>& shapes,
+                                        std::size_t firstShape, int screenWidth, int screenHeight) {
+    const Box screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    std::vector<TextFault> faults;
+    for (const DrawnText& text : texts) {
+        if (IsBlank(text)) continue;
+        const Box shown = Intersect(Intersect(BoxOf(text), BoxOf(text.clip)), screen);
+        // The ink's outermost pixels are its faintest, and what only touches them leaves the letters whole.
+        const Box inside{shown.left + SLACK, shown.top + SLACK, shown.right - SLACK, shown.bottom - SLACK};
+        if (inside.right <= inside.left || inside.bottom <= inside.top) continue;
+        for (std::size_t i = std::min(firstShape, text.shapesBefore); i < shapes.size(); i++) {
+            const DrawnShape& shape = shapes[i];
+            const bool first = i < text.shapesBefore;
+            if (first && !IsRule(shape)) continue;
+            const Box area =
+                Intersect(Intersect(first ? BodyOf(inside, shape) : inside, BoxOf(shape.box)), BoxOf(shape.clip));
+            // A rule that runs through the letters shows in a single row or column; a picture that only reaches
+            // that far into them leaves them legible.
+            const float least = IsRule(shape) ? 0 : SLACK;
+            if (area.right - area.left <= least || area.bottom - area.top <= least) continue;
+            if (Holds(BoxOf(shape.box), screen) || !HidesIn(shape, area)) continue;
+            if (first && IsHiddenBetween(shapes, i, text.shapesBefore, area)) continue;
+            faults.push_back(
+                {.kind = TextFault::Kind::Under, .text = text, .shape = shape, .shapeFirst = i < text.shapesBefore});
+            break;
+        }
+    }
+    return faults;
+}
+
 std::string Describe(const TextFault& fault) {
     if (fault.kind == TextFault::Kind::Covers) return Quoted(fault.text) + " over " + Quoted(fault.other);
+    if (fault.kind == TextFault::Kind::Under) {
+        const char* what = IsRule(fault.shape) ? "a line " : fault.shape.texture ? "a picture " : "a shape ";
+        const char* when = fault.shapeFirst ? "crossed by " : "under ";
+        return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") " + when + what + BoxText(fault.shape.box);
+    }
     return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") cut by " +
            (fault.byScreen ? std::string("the screen's edge") : "its clip " + BoxText(fault.text.clip));
 }

@@ -7,20 +7,30 @@
 
 namespace quendrast::playtest {
 
-// A text that another covers, or one that its clip or the screen's edge cuts.
+// A text that another covers, one that its clip or the screen's edge cuts, or one that a picture, a shape or a line
+// drawn after it covers.
 struct TextFault {
-    enum class Kind { Covers, Cut };
+    enum class Kind { Covers, Cut, Under };
 
     Kind kind = Kind::Covers;
-    morvo::desktop::DrawnText text;   // the one drawn later, or the one cut
-    morvo::desktop::DrawnText other;  // the one under it
-    bool byScreen = false;            // a cut that the screen's edge makes, not the text's clip
+    morvo::desktop::DrawnText text;    // the one drawn later, the one cut, or the one under a shape
+    morvo::desktop::DrawnText other;   // the one under it
+    bool byScreen = false;             // a cut that the screen's edge makes, not the text's clip
+    morvo::desktop::DrawnShape shape;  // what covers a text under a shape
+    bool shapeFirst = false;           // a line drawn before the text, that runs through it
 };
 
 // The faults among one frame's texts, as `JoinLabels` gives them, in the order they were drawn, on a screen of this
 // size.
 std::vector<TextFault> FindTextFaults(const std::vector<morvo::desktop::DrawnText>& texts, int screenWidth,
                                       int screenHeight);
+
+// Each text whose ink a shape crosses, with the first such shape: one drawn after it, or a line drawn before it from
+// `firstShape` on, which runs through it. A shape counts where at least half of its colour reaches a pixel inside the
+// ink's edge: the transparent parts of a picture do not, nor does a veil over the whole screen, such as a fade.
+std::vector<TextFault> FindCoveredTexts(const std::vector<morvo::desktop::DrawnText>& texts,
+                                        const std::vector<morvo::desktop::DrawnShape>& shapes, std::size_t firstShape,
+                                        int screenWidth, int screenHeight);
 
 // One line: the texts and their boxes, as x,y+width x height.
 std::string Describe(const TextFault& fault);

@@ -147,6 +147,7 @@ void BatchingDevice::Clear(const host::ClearCall& call) {
 void BatchingDevice::Draw(const host::DrawCall& call) {
     if (call.vertices.empty()) return;
     CheckIndices(call);
+    if (watcher_) watcher_->Watch(call);
     makesPixels_ ? Take(call) : Count(call);
 }
 

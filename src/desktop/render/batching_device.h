@@ -12,6 +12,15 @@
 
 namespace morvo::desktop {
 
+// Is shown each draw before the device takes it, for tools that look at what a frame paints.
+class DrawWatcher {
+public:
+    virtual void Watch(const host::DrawCall& call) = 0;
+
+protected:
+    ~DrawWatcher() = default;
+};
+
 // The graphics device: merges draws of equal state and hands them to a back end. A draw joins an earlier batch of its
 // state when it shares no pixel with the batches taken since, so the picture is as if each were drawn in turn. The
 // batches of a target go to the back end when the target changes, or when something needs what they drew; so the
@@ -49,6 +58,9 @@ public:
 
     // Batches since the frame began.
     int GetBatchCount() const { return batchCount_; }
+
+    // Null, as it starts, watches nothing.
+    void SetWatcher(DrawWatcher* watcher) { watcher_ = watcher; }
 
     // ---- For textures ----
 
@@ -143,6 +155,7 @@ private:
     std::vector<std::uint32_t> kept_;
     std::vector<std::uint32_t> renumbered_;
     int batchCount_ = 0;
+    DrawWatcher* watcher_ = nullptr;
 };
 
 host::Bitmap ReadWhole(const host::Texture& texture);

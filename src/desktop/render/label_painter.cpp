@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "desktop/render/device_texture.h"
+
 namespace morvo::desktop {
 namespace {
 
@@ -110,6 +112,47 @@ void LabelPainter::DrawLabel(std::u16string_view text, float x, float y, const h
     }
 }
 
+void LabelPainter::SetMeasuringInk(bool measuring) {
+    measuringInk_ = measuring;
+    device_.SetWatcher(measuring ? this : nullptr);
+}
+
+// What can cover a text puts colours of its own on the screen: a mask or a pass that only darkens does not, and the
+// glyphs are the texts' own.
+void LabelPainter::Watch(const host::DrawCall& call) {
+    const host::PipelineState& state = call.state;
+    const bool glyphs = call.texture && call.texture == atlas_.GetTexture();
+    if (!recording_ || glyphs || device_.GetTarget()) return;
+    if (!state.colorWrite || state.sourceColor == host::BlendFactor::Zero) return;
+    const bool line = call.primitive == host::Primitive::Lines;
+    const std::size_t corners = call.primitive == host::Primitive::Quads ? 4 : line ? 2 : 3;
+    const std::size_t count = call.indices.empty() ? call.vertices.size() : call.indices.size();
+    std::shared_ptr<const host::Texture> texture;
+    if (call.texture) texture = static_cast<DeviceTexture*>(call.texture)->shared_from_this();
+    const float height = static_cast<float>(device_.GetTargetHeight());
+    const host::ClipRect screen{0, 0, device_.GetScreen().GetWidth(), device_.GetScreen().GetHeight()};
+    // A line lights the pixels within half a pixel of it.
+    const float reach = line ? 0.5f : 0;
+
+    for (std::size_t first = 0; first + corners <= count; first += corners) {
+        DrawnShape shape{.clip = call.scissor.value_or(screen), .line = line, .texture = texture};
+        float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (std::size_t i = 0; i < corners; ++i) {
+            host::Vertex vertex = call.vertices[call.indices.empty() ? first + i : call.indices[first + i]];
+            if (call.matrix) vertex = *call.matrix * vertex;
+            vertex.y = height - vertex.y;
+            if (i < shape.corners.size()) shape.corners[i] = vertex;
+            if (state.vertexColor) shape.alpha = std::min(shape.alpha, vertex.color.a);
+            left = std::min(left, vertex.x - reach), right = std::max(right, vertex.x + reach);
+            top = std::min(top, vertex.y - reach), bottom = std::max(bottom, vertex.y + reach);
+        }
+        if (!std::isfinite(left + top + right + bottom) || shape.alpha <= 0) continue;
+        const auto pixel = [](float edge) { return static_cast<int>(std::lround(edge)); };
+        shape.box = {pixel(left), pixel(top), pixel(right) - pixel(left), pixel(bottom) - pixel(top)};
+        if (shape.box.width > 0 && shape.box.height > 0) shapes_.push_back(std::move(shape));
+    }
+}
+
 host::ClipRect LabelPainter::MeasureInk(std::u16string_view text, float x, float y, const FontFace& face,
                                         const host::TextStyle& style) {
     int left = std::numeric_limits<int>::max();
@@ -142,6 +185,7 @@ void LabelPainter::Record(DrawnText text, const FontFace& face, const host::Text
                          text.y < area.top + area.height && text.y + text.height > area.top;
     if (!visible) return;
     text.clip = area;
+    text.shapesBefore = shapes_.size();
     if (measuringInk_) text.ink = MeasureInk(text.text, text.x, text.y, face, style);
     texts_.push_back(std::move(text));
 }

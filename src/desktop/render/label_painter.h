@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,10 +26,26 @@ struct DrawnText {
     // The pixels that its glyphs' shapes reach, which lie inside the box above; empty where it shows no ink or where
     // it was not measured.
     host::ClipRect ink;
+    // How many of the frame's shapes were drawn before it, where they were recorded.
+    std::size_t shapesBefore = 0;
+};
+
+// One primitive of a picture, a filled shape or a line that was drawn on the screen, other than a label's glyphs.
+struct DrawnShape {
+    // The pixels that its corners reach, in pixels from the screen's top left corner.
+    host::ClipRect box;
+    // Its scissor, or the whole screen where it had none.
+    host::ClipRect clip;
+    bool line = false;
+    // Its picture, kept to the end of the frame, and three of its corners in screen pixels from the top left, which
+    // tell which texels each pixel shows. For a picture with colours at its corners, the least alpha among them.
+    std::shared_ptr<const host::Texture> texture;
+    std::array<host::Vertex, 3> corners{};
+    float alpha = 1;
 };
 
 // The host's fonts: VL Gothic, and the proportional VL PGothic for English.
-class LabelPainter : public host::Fonts {
+class LabelPainter : public host::Fonts, private DrawWatcher {
 public:
     explicit LabelPainter(BatchingDevice& device) : device_(device), atlas_(device) {}
 
@@ -39,15 +57,21 @@ public:
 
     // For tests and tools: keeps each label that is drawn on the screen inside its clip, until `ForgetTexts`.
     void SetRecording(bool recording) { recording_ = recording; }
-    // Whether those labels also measure their ink, which takes each glyph's shape once.
-    void SetMeasuringInk(bool measuring) { measuringInk_ = measuring; }
+    // Whether those labels also measure their ink, which takes each glyph's shape once, and whether the other
+    // primitives drawn on the screen are kept too, to see what covers a text.
+    void SetMeasuringInk(bool measuring);
     const std::vector<DrawnText>& GetTexts() const { return texts_; }
-    void ForgetTexts() { texts_.clear(); }
+    const std::vector<DrawnShape>& GetShapes() const { return shapes_; }
+    void ForgetTexts() {
+        texts_.clear();
+        shapes_.clear();
+    }
 
 private:
     const FontFace& FaceOf(const host::TextStyle& style) const;
     void Record(DrawnText text, const FontFace& face, const host::TextStyle& style,
                 const std::optional<host::ClipRect>& clip);
+    void Watch(const host::DrawCall& call) override;
     host::ClipRect MeasureInk(std::u16string_view text, float x, float y, const FontFace& face,
                               const host::TextStyle& style);
 
@@ -58,6 +82,7 @@ private:
     bool recording_ = false;
     bool measuringInk_ = false;
     std::vector<DrawnText> texts_;
+    std::vector<DrawnShape> shapes_;
     // Glyph shapes as placed from the pen, by face, character, size and style, for recording alone.
     std::map<std::tuple<const FontFace*, char32_t, int, host::FontStyle>, host::ClipRect> inkBoxes_;
 };

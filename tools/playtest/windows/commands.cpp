@@ -26,6 +26,7 @@ public:
     void Draw(Graphics& g) override {
         const auto before = GetState(g);
         const std::size_t firstText = fonts_.GetTexts().size();
+        firstShape_ = fonts_.GetShapes().size();
         SubForm::Draw(g);
         texts_ = {firstText, fonts_.GetTexts().size()};
         if (GetState(g) != before) Faults::Note(ToString() + u" leaves the drawing state changed");
@@ -39,9 +40,13 @@ public:
                 all.begin() + static_cast<std::ptrdiff_t>(texts_.second)};
     }
 
+    // The first of the last frame's shapes that it drew itself.
+    std::size_t GetFirstShape() const { return firstShape_; }
+
 private:
     const desktop::LabelPainter& fonts_;
     std::pair<std::size_t, std::size_t> texts_;
+    std::size_t firstShape_ = 0;
 
     static std::tuple<Rect, int, int, int, int, bool, float> GetState(const Graphics& g) {
         return {g.GetClip(),      g.GetFont().GetSize(), g.GetRenderModeOperator(),  g.GetRenderModeSrcRatio(),
@@ -134,17 +139,74 @@ constexpr int KEY_SETTLE_FRAMES = 60;
 constexpr int LOOKS = 4;
 constexpr int FRAMES_BETWEEN_LOOKS = 17;
 
-// Each fault once a window and size, as it was first seen.
-void LookAtTexts(Playtest& test, const CheckedWindow& window, std::vector<WindowTextFault>& found,
-                 const std::string& size) {
+// What the sweep is looking at.
+struct Sight {
+    int type = -1;
+    std::string screen;
+    std::string size;
+    bool booming = false;
+};
+
+// Each fault once a window or screen and size, as it was first seen.
+void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, std::size_t firstShape,
+                 std::vector<WindowTextFault>& found, const Sight& sight) {
     const host::Screen& screen = test.GetHost().GetScreen();
     const String language = Language::GetLanguageCode();
-    for (TextFault& fault : FindTextFaults(JoinLabels(window.GetOwnTexts()), screen.GetWidth(), screen.GetHeight())) {
+    const std::vector<desktop::DrawnText> lines = JoinLabels(texts);
+    std::vector<TextFault> faults = FindTextFaults(lines, screen.GetWidth(), screen.GetHeight());
+    std::ranges::move(FindCoveredTexts(lines, test.GetHost().GetStage().GetFonts().GetShapes(), firstShape,
+                                       screen.GetWidth(), screen.GetHeight()),
+                      std::back_inserter(faults));
+    for (TextFault& fault : faults) {
         const auto same = [&](const WindowTextFault& seen) {
-            return seen.type == window.type_ && seen.size == size && seen.fault.kind == fault.kind &&
-                   seen.fault.text.text == fault.text.text && seen.fault.other.text == fault.other.text;
+            return seen.type == sight.type && seen.screen == sight.screen && seen.size == sight.size &&
+                   seen.fault.kind == fault.kind && seen.fault.text.text == fault.text.text &&
+                   seen.fault.other.text == fault.other.text;
         };
-        if (std::ranges::none_of(found, same)) found.push_back({window.type_, ToUtf8(language), size, fault});
+        if (std::ranges::none_of(found, same)) {
+            found.push_back({sight.type, sight.screen, ToUtf8(language), sight.size, sight.booming, std::move(fault)});
+        }
+    }
+}
+
+// The game's own way of making a theme much talked of, for every theme at once.
+void MakeEveryThemeBoom() {
+    AppData& game = Game();
+    game.boomTheme_.Clear();
+    for (const ThemeData& theme : game.themeData_) game.boomTheme_.Add(theme.id_);
+}
+
+void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
+    const auto rewind = [&] {
+        RewindScene(test);
+        if (sight.booming) MakeEveryThemeBoom();
+    };
+    rewind();
+    for (int type = 0; type <= SubForm::TYPE_NOTES; type++) {
+        if (!SubForm::IsKnownType(type)) continue;
+        const Ref<CheckedWindow> window = OpenWindow(test, type);
+        test.RunFrames(SETTLE_FRAMES);
+        for (const char* key : {"", "down", "right"}) {
+            if (*key != 0 && IsOpen(window) && GetTopWindow() == window) {
+                test.PressKey(KeyCodeOf(key));
+                test.RunFrames(KEY_SETTLE_FRAMES);
+            }
+            for (int look = 0; look < LOOKS && IsOpen(window); look++) {
+                LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found,
+                            {type, "", sight.size, sight.booming});
+                test.RunFrames(FRAMES_BETWEEN_LOOKS);
+            }
+        }
+        rewind();
+    }
+}
+
+// The whole screen's texts, with no window open.
+void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
+    test.RunFrames(SETTLE_FRAMES);
+    for (int look = 0; look < LOOKS * 3; look++) {
+        if (!GetTopWindow()) LookAtTexts(test, test.GetHost().GetStage().GetFonts().GetTexts(), 0, found, sight);
+        test.RunFrames(FRAMES_BETWEEN_LOOKS);
     }
 }
 
@@ -159,7 +221,8 @@ void PrintTextFaults(Playtest& test, Arguments& arguments) {
 }  // namespace
 
 std::string Describe(const WindowTextFault& fault) {
-    return "window " + std::to_string(fault.type) + " " + fault.language + " " + fault.size + ": " +
+    const std::string place = fault.screen.empty() ? "window " + std::to_string(fault.type) : "scene " + fault.screen;
+    return place + " " + fault.language + " " + fault.size + (fault.booming ? " booming" : "") + ": " +
            Describe(fault.fault);
 }
 
@@ -170,24 +233,15 @@ std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<s
     std::vector<WindowTextFault> found;
     for (const std::string& size : sizes) {
         test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
+        for (const bool booming : {false, true}) SweepWindows(test, found, {.size = size, .booming = booming});
         RewindScene(test);
-        for (int type = 0; type <= SubForm::TYPE_NOTES; type++) {
-            if (!SubForm::IsKnownType(type)) continue;
-            const Ref<CheckedWindow> window = OpenWindow(test, type);
-            test.RunFrames(SETTLE_FRAMES);
-            for (const char* key : {"", "down", "right"}) {
-                if (*key != 0 && IsOpen(window) && GetTopWindow() == window) {
-                    test.PressKey(KeyCodeOf(key));
-                    test.RunFrames(KEY_SETTLE_FRAMES);
-                }
-                for (int look = 0; look < LOOKS && IsOpen(window); look++) {
-                    LookAtTexts(test, *window, found, size);
-                    test.RunFrames(FRAMES_BETWEEN_LOOKS);
-                }
-            }
-            RewindScene(test);
-        }
+        SweepScreen(test, found, {.screen = "midgame", .size = size});
+        PutOnAir(test);
+        SweepScreen(test, found, {.screen = "midgame on air", .size = size});
+        SetUpScene(test, "busy-shoot");
+        SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
     }
+    RewindScene(test);
     return found;
 }
 
@@ -197,8 +251,9 @@ void AddWindowCommands(CommandTable& table) {
         {"leave", {"keys|taps", "presses or taps at random until the opened window has closed", Leave}},
         {"overlaps",
          {"[WxH...]",
-          "opens every window at each size (480x720 and 420x760 if none is given) and prints each text that covers "
-          "another or is cut; meant for the scene midgame",
+          "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
+          "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, or "
+          "that a picture or a line covers or runs through; meant for the scene midgame",
           PrintTextFaults}},
         {"rewind", {"", "returns to the start of the scene midgame", [](Playtest& t, Arguments&) { RewindScene(t); }}},
     });

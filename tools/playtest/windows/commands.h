@@ -13,17 +13,21 @@ class Playtest;
 // `open`, `leave`, `overlaps` and `rewind`: any window on its own, without playing up to it.
 void AddWindowCommands(CommandTable& table);
 
-// A fault among the texts that a window draws itself, in the game's language at a window size.
+// A fault among the texts that a window draws itself, or that a screen draws with no window open, in the game's
+// language at a window size.
 struct WindowTextFault {
-    int type = 0;
+    int type = 0;        // the window's, where `screen` is empty
+    std::string screen;  // the scene whose screen was looked at
     std::string language;
     std::string size;
+    bool booming = false;  // looked at while every theme booms
     TextFault fault;
 };
 
 std::string Describe(const WindowTextFault& fault);
 
-// Opens every window in turn on the scene midgame, at each window size, and lists what its texts show.
+// Opens every window in turn on the scene midgame, at each window size, once as it is and once with every theme
+// booming; then looks at the studio's own screen in midgame and at a busy shoot. Lists what their texts show.
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes);
 
 }  // namespace quendrast::playtest

@@ -128,8 +128,9 @@ void DrawCategory(Graphics& g, int category, int width, int time) {
 
 void DrawColumn(Graphics& g, const SubForm& form, int type) {
     const Column& column = COLUMNS[type];
-    DrawLabel(g, column.name, column.right, 10, BLUE, RIGHT_MIDDLE);
+    // The rule goes first, as under the names, so that the heading's descenders stay whole.
     g.FillRect(column.ruleX, 16, 64, 1, GUtil::COLOR_DARK_GRAY);
+    DrawLabel(g, column.name, column.right, 10, BLUE, RIGHT_MIDDLE);
     std::int64_t total = 0;
     for (int category = 0; category < REPORT_END && GetRowTime(form, category) >= 0; category++)
         total += GetAmount(type, category);

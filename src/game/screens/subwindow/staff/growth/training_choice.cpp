@@ -82,17 +82,20 @@ SoftKeys GetMenuKeys(const SubForm& form) { return {form.tabs_.Size() >= 2 ? SOF
 void DrawOffer(Graphics& g, SubForm& form, const ListRow& row, const TrainingData& training) {
     const FontScopeIf small(g, Speaks(Languages::English), 9);
     const int ink = form.chara_->energy_ < training.energy_ ? GRAY : row.selected ? COLOR_SELECT_TEXT : BLACK;
+    constexpr int NAME_ROOM = 84;
+    constexpr int MARK_GAP = 3;
+    const int left = row.rect.X + 2;
     const int right = row.rect.GetRight() - 1;
-    const float nameWidth = DrawLabelIn(g, training.name_, row.rect.X + 2, row.middle, 84, ink, LEFT_MIDDLE);
-    if (training.cost_ < 0) {
-        DrawLabel(g, u"無料", right, row.middle, DARK_BLUE, RIGHT_MIDDLE);
-    } else {
-        DrawLabel(g, MoneyText(training.cost_), right, row.middle, Game().CheckMoney(training.cost_) ? ink : PURE_RED,
-                  RIGHT_MIDDLE);
-    }
-    // Beside the name, where it covers none of it.
+    const bool free = training.cost_ < 0;
+    const String price = free ? String(u"無料") : MoneyText(training.cost_);
+    const int priceInk = free ? DARK_BLUE : Game().CheckMoney(training.cost_) ? ink : PURE_RED;
+    DrawLabel(g, price, right, row.middle, priceInk, RIGHT_MIDDLE);
+    // The mark stands beside the name, where it covers none of it nor of the price: a long name gives up room for it.
     const Ref<Seb>& newMark = ComSprite(RESCOM_NEW);
-    DrawNewMark(g, form, training, row.rect.X + 2 + nameWidth + 3,
+    const float markRoom = training.new_ ? MARK_GAP + WidthOf(newMark) + MARK_GAP : 0;
+    const float room = std::min<float>(NAME_ROOM, right - g.StringWidthF(price) - markRoom - left);
+    const float nameWidth = DrawLabelIn(g, training.name_, left, row.middle, room, ink, LEFT_MIDDLE);
+    DrawNewMark(g, form, training, left + nameWidth + MARK_GAP,
                 row.middle - HeightOf(newMark) / 2 - newMark->GetBRect(0).Y);
 }
 
