@@ -111,7 +111,7 @@ TEST_P(PointerInListTest, StandsOverTheFrameOfATappedRow) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, PointerInListTest,
                          testing::Values(MarkedList{"Genres", 35, 1}, MarkedList{"Themes", 36, 1},
-                                         MarkedList{"VtrPlaces", 83, 1}),
+                                         MarkedList{"VtrPlaces", 83, 1}, MarkedList{"Policies", 100, 1}),
                          [](const testing::TestParamInfo<MarkedList>& info) { return info.param.name; });
 
 }  // namespace
