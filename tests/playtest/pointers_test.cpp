@@ -82,5 +82,37 @@ TEST_F(PointerTest, StandsOverTheFrameOfATappedArtPiece) {
         *area, cell, {cell.X - box.Width / 2, cell.GetCenter().Y - box.Height / 2, box.Width + 1, box.Height});
 }
 
+// The lists whose rows a tap marks, each with the window's type and how far left of its row the glove points.
+struct MarkedList {
+    const char* name;
+    int type;
+    int gloveLeft;
+};
+
+class PointerInListTest : public PointerTest, public testing::WithParamInterface<MarkedList> {
+protected:
+    static constexpr int ROW_WIDTH = 208;  // the box of a window of the usual width
+};
+
+TEST_P(PointerInListTest, StandsOverTheFrameOfATappedRow) {
+    Play("scene midgame\nopen " + std::to_string(GetParam().type) + "\nwait 10");
+    const Ref<TouchComponent> row =
+        GameView::GetInstance().GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | 1);
+    ASSERT_TRUE(row);
+    // The touch reaches far left of its row, up to the screen's edge, but ends with it on the right; above and below
+    // it shares its margins evenly with the rows around it.
+    const int right = row->x + row->width;
+    const Rect cell(right - ROW_WIDTH, row->y, ROW_WIDTH, row->height);
+    const Rect box = GetGloveBox();
+    const int x = cell.X - GetParam().gloveLeft;
+    // A pixel further right while it taps.
+    ExpectTheGloveOverTheFrame(*row, cell, {x + box.X, cell.GetCenter().Y + box.Y, box.Width + 1, box.Height});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PointerInListTest,
+                         testing::Values(MarkedList{"Genres", 35, 1}, MarkedList{"Themes", 36, 1},
+                                         MarkedList{"VtrPlaces", 83, 1}, MarkedList{"Policies", 100, 1}),
+                         [](const testing::TestParamInfo<MarkedList>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace quendrast::playtest

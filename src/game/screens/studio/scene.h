@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/base.h"
+#include "graphics/rectangle.h"
 
 namespace morvo {
 class Graphics;
@@ -32,6 +33,9 @@ public:
     void DynamicRender(Graphics& g, Map& map);
     void Render(Graphics& g, Map& map);
     void RenderEffect(Graphics& g);
+    // Where the balloons of the last picture stand, in the map's units, so that marks drawn over the map can keep
+    // clear of them.
+    const Vector<RectangleF>& GetBalloonReaches() const { return balloonReaches_; }
 
     void RenderGround(Graphics& g, Map& map);
     void RenderMapchips(Graphics& g, Map& map, bool dynamic);
@@ -48,6 +52,7 @@ private:
     void RenderModel(Graphics& g, Map& map, MapChip& cell);
 
     Ptr<AppData> apdat_;
+    Vector<RectangleF> balloonReaches_;
 };
 
 }  // namespace quendrast

@@ -124,7 +124,7 @@ void Scene::Render(Graphics& g, Map& map) {
     DrawFloorAnimation(g, *apdat_, map);
     SetLayer(g, Layer::Things);
     RenderMapchips(g, map, true);
-    DrawPeople(g, *apdat_, map, Active());
+    DrawPeople(g, *apdat_, map, Active(), balloonReaches_);
 }
 
 void Scene::RenderEffect(Graphics& g) {

@@ -49,6 +49,7 @@ void DrawPlacingMarks(Graphics& g, AppData& game, Map& map, bool dynamic);
 // At the reduced quality the studio's audience is part of the static picture.
 void DrawStillAudience(Graphics& g, AppData& game, const Map& map);
 void RefreshPeople(AppData& game, const Map& map);
-void DrawPeople(Graphics& g, AppData& game, const Map& map, bool withBalloons);
+// Notes in `balloons` where the balloons that it drew stand.
+void DrawPeople(Graphics& g, AppData& game, const Map& map, bool withBalloons, Vector<RectangleF>& balloons);
 
 }  // namespace quendrast::scene

@@ -144,6 +144,7 @@ public:
         taken_.Add(reach);
         return true;
     }
+    const Vector<RectangleF>& Taken() const { return taken_; }
 
 private:
     Vector<RectangleF> taken_;
@@ -178,12 +179,13 @@ void CollectBalloons(AppData& game, const Human& human, std::vector<Spoken>& spo
 
 // In a crowd the balloons would bury one another. Of those that would meet, the one that has shown longest is drawn
 // and the others are left out until it has gone; people in the same moment speak in the order of the map's list.
-void DrawUncoveredBalloons(Graphics& g, std::vector<Spoken>& spoken) {
+void DrawUncoveredBalloons(Graphics& g, std::vector<Spoken>& spoken, Vector<RectangleF>& drawn) {
     std::stable_sort(spoken.begin(), spoken.end(), [](const Spoken& a, const Spoken& b) { return a.age > b.age; });
     ClearSpace space;
     for (Spoken& said : spoken) {
         if (space.Claim(said.balloon.GetReach(g.GetFont()))) said.balloon.Draw(g);
     }
+    drawn = space.Taken();
 }
 
 // A crowd reacts together, and its pop-ups would bury one another: as with balloons, of those that would meet only the
@@ -239,7 +241,7 @@ void RefreshPeople(AppData& game, const Map& map) {
     }
 }
 
-void DrawPeople(Graphics& g, AppData& game, const Map& map, bool withBalloons) {
+void DrawPeople(Graphics& g, AppData& game, const Map& map, bool withBalloons, Vector<RectangleF>& balloons) {
     const bool halfTheCrowd = &map == game.mapD_.get() && !IsFullQuality(game);
     std::vector<Spoken> spoken;
     for (const Ref<Human>& human : map.allHumans_) {
@@ -251,7 +253,9 @@ void DrawPeople(Graphics& g, AppData& game, const Map& map, bool withBalloons) {
     if (withBalloons) {
         SetLayer(g, Layer::Balloons);
         SetDepth(g, DepthOf(*map.GetCell(map.GetRight(), map.GetBottom()), AT_CELL_CENTRE));
-        DrawUncoveredBalloons(g, spoken);
+        DrawUncoveredBalloons(g, spoken, balloons);
+    } else {
+        balloons.Clear();
     }
     DrawAudiencePopups(g, game, map);
 }

@@ -1,5 +1,6 @@
 // The small pictures and marks over the map.
 #include "game/screens/studio/paint.h"
+#include "game/screens/studio/scene.h"
 #include "game/screens/studio/view/view.h"
 #include "graphics/mesh_manager.h"
 #include "graphics/offscreen.h"
@@ -151,6 +152,28 @@ void DrawLocationWindow(GameForm& form, Graphics& g) {
     }
 }
 
+namespace {
+
+// The height at which a person's mark meets none of the balloons in the map's picture: where one is in its way, the
+// mark rises over it.
+int ClearOfBalloons(const GameForm& form, const Human& human, int x, int y) {
+    const Vector<RectangleF>& balloons = Game().scene_->GetBalloonReaches();
+    for (int tries = 0; tries <= balloons.Size(); tries++) {
+        const Rect mark = human.GetParamUpReach(x, y, GameForm::VIEW_X, GameForm::VIEW_W);
+        const auto meets = [&](const RectangleF& balloon) {
+            const float left = balloon.left + form.GetViewOffsetX(), right = balloon.right + form.GetViewOffsetX();
+            const float top = balloon.top + form.GetViewOffsetY(), bottom = balloon.bottom + form.GetViewOffsetY();
+            return mark.X < right && left < mark.GetRight() && mark.Y < bottom && top < mark.GetBottom();
+        };
+        const auto balloon = std::ranges::find_if(balloons, meets);
+        if (balloon == balloons.end()) return y;
+        y -= mark.GetBottom() - ToInt(std::floor(balloon->top + form.GetViewOffsetY()));
+    }
+    return y;
+}
+
+}  // namespace
+
 void DrawParamUpMarks(GameForm& form, Graphics& g) {
     const Ref<Map>& map = form.state_ == GameForm::STATE_STUDIO ? Game().mapS_ : Game().map_;
     if (!map) return;
@@ -160,8 +183,8 @@ void DrawParamUpMarks(GameForm& form, Graphics& g) {
         }
         if (human->type_ != Human::TYPE_VTR) {
             const int overHead = human->paramUp_[Human::PARAMUP_Y] - human->GetCharacter()->headHeight_ - MARK_LIFT;
-            DrawParamUpAt(g, *human, form.GetViewOffsetX() + human->paramUp_[Human::PARAMUP_X],
-                          form.GetViewOffsetY() + overHead);
+            const int x = form.GetViewOffsetX() + human->paramUp_[Human::PARAMUP_X];
+            DrawParamUpAt(g, *human, x, ClearOfBalloons(form, *human, x, form.GetViewOffsetY() + overHead));
         } else if (human == map->humans_[Human::TYPE_VTR][0] && IsOnLocation()) {
             const Point center = GetLocationBox(form).GetCenter();
             DrawParamUpAt(g, *human, center.X, center.Y - 10);

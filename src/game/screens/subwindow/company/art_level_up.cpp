@@ -70,7 +70,8 @@ void DrawList(SubForm& form, Graphics& g) {
     DrawScrollBar(g, form, window, form.list1_.Size(), ROWS);
     DrawColumnHeadings(g, window, u"名前", u"費用");
     DrawLevelWord(g, levelX, window.headerY + 6, CENTER_MIDDLE);
-    for (const ListRow& row : GetListRows(form, window, form.list1_.Size(), ROWS)) {
+    const Array<ListRow> rows = GetListRows(form, window, form.list1_.Size(), ROWS);
+    for (const ListRow& row : rows) {
         const ChipModel& piece = GetPiece(form, row.index);
         const int ink = CanUpgrade(piece) ? GetRowInk(row.selected) : GUtil::COLOR_DARK_GRAY;
         DrawSelectionBar(g, row, 9, 18);
@@ -80,8 +81,8 @@ void DrawList(SubForm& form, Graphics& g) {
         DrawListedPrice(g, row, piece, ink);
         g.SetColor(GetRowInk(row.selected));
         Game().DrawJobLevel(g, levelX, row.middle, piece.level_, CENTER_MIDDLE);
-        if (form.Active()) DrawRowCursor(g, row);
     }
+    if (form.Active()) DrawRowCursor(g, rows);
     DrawFooter(g, window, u"美術を強化して番組の品質UP!!");
 }
 

@@ -92,7 +92,8 @@ void Draw(SubForm& form, Graphics& g) {
     const Window window = DrawStandardWindow(g, form, {.title = u"宣伝方法"});
     DrawScrollBar(g, form, window, form.list1_.Size(), ROWS);
     DrawColumnHeadings(g, window, u"宣伝方法", u"費用");
-    for (const ListRow& row : GetListRows(form, window, form.list1_.Size(), ROWS)) {
+    const Array<ListRow> rows = GetListRows(form, window, form.list1_.Size(), ROWS);
+    for (const ListRow& row : rows) {
         const PublicityData& method = GetMethod(form, row.index);
         const int ink = GetRowInk(row.selected);
         DrawSelectionBar(g, row, 9, 18);
@@ -102,9 +103,9 @@ void Draw(SubForm& form, Graphics& g) {
                   Game().CheckMoney(method.cost_) ? ink : PURE_RED, RIGHT_MIDDLE);
         // After the name, where it covers nothing.
         DrawNewMark(g, form, method, row.rect.X + 13 + nameWidth, row.middle - HeightOf(ComSprite(RESCOM_NEW)) / 2);
-        DrawRowCursor(g, row);
         if (row.selected) DrawFooter(g, window, method.explain_, BLUE);
     }
+    DrawRowCursor(g, rows);
 }
 
 }  // namespace

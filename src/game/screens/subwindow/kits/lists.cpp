@@ -61,7 +61,11 @@ void DrawSelectionBar(Graphics& g, const ListRow& row, int inset, int narrower) 
 }
 
 void DrawRowCursor(Graphics& g, const ListRow& row) {
-    if (row.selected) DrawCursor(g, row.rect.X - 1, row.middle);
+    if (row.selected) DrawGridCursor(g, row.rect.X - 1, row.middle);
+}
+
+void DrawRowCursor(Graphics& g, const Array<ListRow>& rows) {
+    for (const ListRow& row : rows) DrawRowCursor(g, row);
 }
 
 void AddRowTouch(Graphics& g, const ListRow& row, int inset, int narrower, int flag) {

@@ -36,8 +36,11 @@ Array<ListRow> GetListRows(const SubForm& form, const Rect& first, int pitch, in
 
 // The bar behind a row that is selected: `inset` from its left edge, and `narrower` than it.
 void DrawSelectionBar(Graphics& g, const ListRow& row, int inset, int narrower);
-// The finger at a row that is selected.
+// The finger at a row that is selected, over the marker frame that a tap leaves on the row. Drawn once every row is
+// drawn and touched, since the rows after it would cover the frame.
 void DrawRowCursor(Graphics& g, const ListRow& row);
+// The same at whichever of the rows is selected.
+void DrawRowCursor(Graphics& g, const Array<ListRow>& rows);
 // A tap moves the cursor to the row and selects it. With TouchOption::FLAG_MARKER the first tap only moves the cursor.
 void AddRowTouch(Graphics& g, const ListRow& row, int inset = 0, int narrower = 0, int flag = 0);
 // The scroll bar beside the box, which takes select_ along.

@@ -110,8 +110,14 @@ void DrawHeading(Graphics& g, const SubForm& form, const Window& window, const S
     const String seats = Text(u"出演者<co=25,85,255><0>人</co>", set.GetHumanNumMax());
     const float seatsWidth = DrawLabelIn(g, seats, box.left, y, box.width, BLACK, RIGHT_MIDDLE);
     DrawIcon(g, RESCOM_ICON_NINNZUU, box.right - seatsWidth - 2, y, 0, RIGHT_MIDDLE);
-    DrawLabelIn(g, set.name_, box.left, y, box.width - seatsWidth - 20, BLACK, LEFT_MIDDLE);
-    if (set.new_ && Blinks(form.draw_, 10)) ComSprite(RESCOM_NEW)->Draw(g, box.left, window.headerY - 7);
+    const Ref<Seb>& newMark = ComSprite(RESCOM_NEW);
+    const float room = box.width - seatsWidth - 20;
+    const float nameWidth =
+        DrawLabelIn(g, set.name_, box.left, y, set.new_ ? room - WidthOf(newMark) - 3 : room, BLACK, LEFT_MIDDLE);
+    // Beside the name, where it covers none of it.
+    if (set.new_ && Blinks(form.draw_, 10)) {
+        newMark->Draw(g, box.left + nameWidth + 3, y - HeightOf(newMark) / 2 - newMark->GetBRect(0).Y);
+    }
 }
 
 void DrawArtBonuses(Graphics& g, const Edges& box, const SetData& set) {

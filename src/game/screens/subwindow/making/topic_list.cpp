@@ -109,13 +109,14 @@ void Draw(SubForm& form, Graphics& g) {
                                               .page = form.page_,
                                               .pages = form.qlist1_.Size()});
     DrawHeadings(g, window, genres);
-    for (const ListRow& row : GetListRows(form, window, PLACES, PLACES)) {
+    const Array<ListRow> rows = GetListRows(form, window, PLACES, PLACES);
+    for (const ListRow& row : rows) {
         DrawSelectionBar(g, row, 7, 14);
         AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
         const int entry = form.qlist1_[form.page_][row.index];
         if (entry != EMPTY_PLACE) DrawEntry(g, form, row, Pair(form, entry));
-        if (form.Active()) DrawRowCursor(g, row);
     }
+    if (form.Active()) DrawRowCursor(g, rows);
 
     const Pair pair(form, GetPagedEntry(form));
     DrawPairingQuestion(g, window, genres ? form.theme_->name_ : form.genru_->name_);

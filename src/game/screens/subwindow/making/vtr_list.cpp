@@ -96,13 +96,14 @@ void Draw(SubForm& form, Graphics& g) {
     DrawLabel(g, u"費用", box.right - 10, window.headerY + 6, DARK_BLUE, RIGHT_MIDDLE);
     DrawBoxRule(g, window, 36);
 
-    for (const ListRow& row : GetListRows(form, window, PLACES, PLACES)) {
+    const Array<ListRow> rows = GetListRows(form, window, PLACES, PLACES);
+    for (const ListRow& row : rows) {
         DrawSelectionBar(g, row, 7, 14);
         AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
         const int entry = form.qlist1_[form.page_][row.index];
         if (entry != EMPTY_PLACE) DrawEntry(g, row, GetLocation(entry));
-        if (form.Active()) DrawRowCursor(g, row);
     }
+    if (form.Active()) DrawRowCursor(g, rows);
 
     const Ptr<RokehanData> location = GetLocation(GetPagedEntry(form));
     if (location) DrawPanel(g, box, *location);

@@ -302,11 +302,12 @@ void DrawTokens(Graphics& g, Work work, const Edges& box, Point start) {
     }
 }
 
+// Under the columns' values, since the points fall through everything above them.
 void DrawStepCount(Graphics& g, Work work, const Edges& box) {
     const int steps = work.Progress()[FP_KAISU];
     if (!work.Done() && steps <= 1) return;
     const int x = (GetColumnX(box, Bangumi::PARAM0) + GetColumnX(box, Bangumi::PARAM3)) / 2;
-    DrawOutlinedLabel(g, work.Done() ? u"完了" : Text(u"<0>回目", steps), x, box.bottom - 78, BLUE, CENTER);
+    DrawOutlinedLabel(g, work.Done() ? u"完了" : Text(u"<0>回目", steps), x, box.bottom - 8, BLUE, CENTER_MIDDLE);
 }
 
 void Draw(SubForm& form, Graphics& g) {

@@ -87,7 +87,8 @@ void Draw(SubForm& form, Graphics& g) {
     DrawLabel(g, u"費用", window.box.right - 10, window.headerY, DARK_BLUE, RIGHT);
     DrawBoxRule(g, window, 18);
 
-    for (const ListRow& row : GetListRows(form, window, PLACES, PLACES)) {
+    const Array<ListRow> rows = GetListRows(form, window, PLACES, PLACES);
+    for (const ListRow& row : rows) {
         DrawSelectionBar(g, row, 10, 20);
         AddRowTouch(g, row, 10, 20, TouchOption::FLAG_MARKER);
         const int entry = form.qlist1_[form.page_][row.index];
@@ -96,8 +97,8 @@ void Draw(SubForm& form, Graphics& g) {
         } else if (entry != EMPTY_PLACE) {
             DrawProgramme(g, window.box, row, *GetProgramme(entry));
         }
-        DrawRowCursor(g, row);
     }
+    DrawRowCursor(g, rows);
     DrawRecord(g, window);
 }
 

@@ -67,7 +67,6 @@ void DrawPolicy(Graphics& g, const SubForm& form, const ListRow& row) {
     const int indent = policy == Bangumi::REGULAR_HOUSOU_HOUSHIN0 ? 10 : 28;
     DrawLabel(g, Bangumi::REGULAR_HOUSOU_HOUSHIN_NAME[policy], rect.X + indent, row.middle, BLACK, LEFT_MIDDLE);
     DrawPrice(g, programme.GetRegularHousouHoushinCost(policy), rect.GetRight() - 10, row.middle);
-    if (form.Active()) DrawRowCursor(g, row);
 }
 
 // The colour of a mark tells gain from loss and its sign up from down, so a lower upkeep is a good minus.
@@ -87,7 +86,9 @@ void Draw(SubForm& form, Graphics& g) {
     const Window window = DrawStandardWindow(g, form, {.title = u"番組の放送方針", .bottom = 8});
     DrawHeader(g, window, form.bangumi_->name_, BLACK);
     DrawBoxRule(g, window, NOTE_HEIGHT);
-    for (const ListRow& row : GetListRows(form, window, POLICIES, POLICIES)) DrawPolicy(g, form, row);
+    const Array<ListRow> rows = GetListRows(form, window, POLICIES, POLICIES);
+    for (const ListRow& row : rows) DrawPolicy(g, form, row);
+    if (form.Active()) DrawRowCursor(g, rows);
 
     const Rect note(window.box.left + 5, window.box.bottom - NOTE_HEIGHT, window.box.width - 10, 2 * ROW_HEIGHT);
     if (form.page_ == EXPLANATION)

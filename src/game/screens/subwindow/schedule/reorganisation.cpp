@@ -67,16 +67,17 @@ void Draw(SubForm& form, Graphics& g) {
         DrawStandardWindow(g, form, {.title = u"番組再編", .width = 200, .height = 147, .top = 8, .bottom = 8});
     const Edges& box = window.box;
     DrawBoxRule(g, window, 36);
-    for (const ListRow& row : GetListRows(form, {box.left, box.top + 4, box.width, PITCH}, PITCH, CHOICES, CHOICES)) {
+    const Array<ListRow> rows = GetListRows(form, {box.left, box.top + 4, box.width, PITCH}, PITCH, CHOICES, CHOICES);
+    for (const ListRow& row : rows) {
         DrawSelectionBar(g, row, 7, 14);
         const float width = DrawLabelIn(g, NAMES[row.index], row.rect.X + 10, row.middle, row.rect.Width - 20,
                                         row.index == CANCEL ? RED : BLACK, CENTER_MIDDLE);
         const int reach = ToInt(width / 2) + 20;
         DrawOrnament(g, row, 0, box.CenterX() - reach);
         DrawOrnament(g, row, 1, box.CenterX() + reach);
-        if (form.Active()) DrawRowCursor(g, row);
         AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
     }
+    if (form.Active()) DrawRowCursor(g, rows);
     DrawBoxNote(g, window, NOTES[form.select_]);
 }
 

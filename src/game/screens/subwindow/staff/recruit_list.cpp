@@ -55,7 +55,8 @@ void Draw(SubForm& form, Graphics& g) {
     const int count = form.list1_.Size();
     DrawScrollBar(g, form, window, count, SHOWN_ROWS);
     DrawHeadings(g, form, window);
-    for (const ListRow& row : GetListRows(form, {box.left, box.top + 8, box.width, 16}, 18, count, SHOWN_ROWS)) {
+    const Array<ListRow> rows = GetListRows(form, {box.left, box.top + 8, box.width, 16}, 18, count, SHOWN_ROWS);
+    for (const ListRow& row : rows) {
         const RecruitData& method = GetMethod(form, row.index);
         const int ink = GetRowInk(row.selected);
         DrawSelectionBar(g, row, 9, 20);
@@ -67,9 +68,9 @@ void Draw(SubForm& form, Graphics& g) {
         const Ref<Seb>& newMark = ComSprite(RESCOM_NEW);
         DrawNewMark(g, form, method, box.left + 10 + nameWidth + 3,
                     row.middle - HeightOf(newMark) / 2 - newMark->GetBRect(0).Y);
-        DrawRowCursor(g, row);
         AddRowTouch(g, row, 10, 22, TouchOption::FLAG_MARKER);
     }
+    DrawRowCursor(g, rows);
     if (count > 0) DrawFooter(g, window, GetMethod(form, form.select_).explain_);
 }
 

@@ -105,7 +105,6 @@ void DrawRow(Graphics& g, SubForm& form, const ListRow& row, const RokehanData& 
     DrawProgress(g, cells[3].GetRight(), row.middle, location);
     // After the name, where it covers nothing.
     DrawNewMark(g, form, location, cells[1].X + 5 + nameWidth, row.middle - HeightOf(ComSprite(RESCOM_NEW)) / 2);
-    if (form.Active()) DrawRowCursor(g, row);
 }
 
 void DrawList(SubForm& form, Graphics& g) {
@@ -113,8 +112,9 @@ void DrawList(SubForm& form, Graphics& g) {
         g, form, {.title = u"どこでロケハンしますか？", .page = form.page_, .pages = Game().GetStaffNum()});
     const auto locations = RokehanData::GetRokehanList();
     DrawScout(g, window, *form.chara_, locations.HasIndex(form.select_) ? locations[form.select_]->energy_ : 0);
-    for (const ListRow& row : GetListRows(form, window, locations.Size(), ROWS))
-        DrawRow(g, form, row, *locations[row.index]);
+    const Array<ListRow> rows = GetListRows(form, window, locations.Size(), ROWS);
+    for (const ListRow& row : rows) DrawRow(g, form, row, *locations[row.index]);
+    if (form.Active()) DrawRowCursor(g, rows);
     if (locations.Size() > ROWS) DrawScrollBar(g, form, window, locations.Size(), ROWS);
     DrawFooter(g, window, u"何か見つかるかも？", BLACK);
 }

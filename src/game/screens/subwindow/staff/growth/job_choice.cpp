@@ -51,7 +51,6 @@ void DrawJob(Graphics& g, SubForm& form, const ListRow& row) {
         DrawLabelIn(g, u"初", right - 26, row.middle, 26, RED, RIGHT_MIDDLE);
     }
     DrawJobNewMark(g, form, person, job, row.rect.X + 6, row.rect.Y - 3);
-    DrawRowCursor(g, row);
 }
 
 void DrawJobs(Graphics& g, SubForm& form, const Window& window) {
@@ -62,7 +61,9 @@ void DrawJobs(Graphics& g, SubForm& form, const Window& window) {
     listWindow.frame[WNDRET_BOX_RIGHT] = LIST_RIGHT + 1;
     DrawScrollBar(g, form, listWindow, count, SHOWN_ROWS);
     const Rect first{box.left, box.top + 6, LIST_RIGHT - box.left, ROW_HEIGHT};
-    for (const ListRow& row : GetListRows(form, first, ROW_HEIGHT, count, SHOWN_ROWS)) DrawJob(g, form, row);
+    const Array<ListRow> rows = GetListRows(form, first, ROW_HEIGHT, count, SHOWN_ROWS);
+    for (const ListRow& row : rows) DrawJob(g, form, row);
+    DrawRowCursor(g, rows);
 }
 
 int GetStatusIn(Character& person, int job, int status) {
