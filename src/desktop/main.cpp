@@ -5,6 +5,7 @@
 #include "desktop/render/drawing_state_warm_up.h"
 #include "desktop/services/folders.h"
 #include "desktop/services/framework_pack.h"
+#include "desktop/services/printable_text.h"
 #include "desktop/window/window.h"
 #include "game/application.h"
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::exception& error) {
-        std::cerr << "quendrast: " << error.what() << '\n';
+        std::cerr << "quendrast: " << ToPrintableText(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

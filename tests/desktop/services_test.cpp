@@ -9,6 +9,7 @@
 #include "desktop/services/file_preferences.h"
 #include "desktop/services/linux_system.h"
 #include "desktop/services/local_files.h"
+#include "desktop/services/printable_text.h"
 #include "host/database.h"
 #include "host/digest.h"
 #include "host/image_codec.h"
@@ -157,6 +158,8 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
         {"[intent]\nkey = '" + key44 + "'", ""},
         {"[http]\nquery_key = ''", where + "http.query_key is 0 bytes long; it must be 1 or more"},
         {"[http]\ndebug_key = ''", where + "http.debug_key is 0 bytes long; it must be 1 or more"},
+        // A key's line feed and escape character are written out, not sent to the terminal.
+        {"[http]\n\"time\\nout\\u001b[31m\" = [1]", where + "http.time\\nout\\x1B[31m" + VALUE},
     };
     for (const auto& [text, error] : cases) {
         std::ofstream(file) << text << "\n";
@@ -174,6 +177,24 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
                                                            ToUtf8(data_) + ": is a folder, not a settings file")));
     EXPECT_THAT([&] { desktop::TomlSettings{data_ + u"/absent.toml"}; },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("absent.toml")));
+    const fs::path oddName = ToUtf8(data_) + "/set\ntings\x1b[2J.toml";
+    std::ofstream(oddName) << "a =\n";
+    EXPECT_THAT([&] { desktop::TomlSettings{oddName}; }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+                                                             ToUtf8(data_) + "/set\\ntings\\x1B[2J.toml:1: ")));
+}
+
+TEST(PrintableTextTest, KeepsWhatShowsAndWritesOutWhatATerminalWouldObey) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"番組/settings.toml: é 🎬", "番組/settings.toml: é 🎬"},
+        {"a\nb\r\tc\x1b[31m\x7f", "a\\nb\\r\\tc\\x1B[31m\\x7F"},
+        {"\xc2\x9bK", "\\u009BK"},  // the one-character form of the terminal's escape, then "erase the line"
+        {"\xff\xc0\xaf\xe3\x81", "\\xFF\\xC0\\xAF\\xE3\\x81"},  // no UTF-8: stray bytes, an overlong slash, a cut end
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                    // a surrogate
+    };
+    for (const auto& [text, printable] : cases) {
+        EXPECT_EQ(desktop::ToPrintableText(text), printable);
+        EXPECT_EQ(desktop::ToPrintableText(printable), printable);
+    }
 }
 
 TEST_F(ServicesTest, PicturesSurviveEncodingAndBadOnesAreRefused) {

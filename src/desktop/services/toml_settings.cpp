@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include "core/config.h"
+#include "desktop/services/printable_text.h"
 
 namespace morvo::desktop {
 namespace {
@@ -14,7 +15,7 @@ std::string Where(const std::filesystem::path& file, const toml::source_region& 
 }
 
 [[noreturn]] void Reject(const std::filesystem::path& file, const toml::source_region& where, std::string_view reason) {
-    throw std::runtime_error(Where(file, where) + std::string(reason));
+    throw std::runtime_error(ToPrintableText(Where(file, where) + std::string(reason)));
 }
 
 // The file's tables are its sections, such as [http]; every setting is a value in one of them, so a table inside a
@@ -53,7 +54,7 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
         const auto line = lines.find(setting.key);
         if (line == lines.end()) continue;
         if (const auto note = Config::DescribeOutOfRange(setting, Get(setting.key))) {
-            notes_.push_back(Where(file, line->second) + ToUtf8(*note));
+            notes_.push_back(ToPrintableText(Where(file, line->second) + ToUtf8(*note)));
         }
     }
     for (const SizedSetting& setting : Config::SIZED_SETTINGS) {
