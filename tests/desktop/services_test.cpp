@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -181,6 +182,28 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
     std::ofstream(oddName) << "a =\n";
     EXPECT_THAT([&] { desktop::TomlSettings{oddName}; }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
                                                              ToUtf8(data_) + "/set\\ntings\\x1B[2J.toml:1: ")));
+}
+
+// Only a plain file is read: a pipe would wait for a writer that never comes, and a device would read as empty or
+// never end.
+TEST_F(ServicesTest, OnlyAPlainFileIsTakenForSettings) {
+    files_.CreateFolder(data_);
+    const std::string folder = ToUtf8(data_);
+    const fs::path pipe = folder + "/pipe.toml";
+    const fs::path link = folder + "/link.toml";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(folder + "/absent.toml", link);
+    const std::pair<fs::path, std::string> cases[] = {
+        {pipe, pipe.string() + ": is a pipe, not a settings file"},
+        {"/dev/zero", "/dev/zero: is a device, not a settings file"},
+        {"/dev/urandom", "/dev/urandom: is a device, not a settings file"},
+        {link, link.string() + ": is a link to a file that does not exist"},
+        {folder + "/absent.toml", folder + "/absent.toml: cannot be read: No such file or directory"},
+    };
+    for (const auto& [path, error] : cases) {
+        EXPECT_THAT([&] { desktop::TomlSettings{path}; },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
+    }
 }
 
 TEST(PrintableTextTest, KeepsWhatShowsAndWritesOutWhatATerminalWouldObey) {

@@ -63,14 +63,15 @@ std::string ReadScript(const std::string& name) {
 void Play(const Options& options, const CommandTable& commands) {
     const std::string script = ReadScript(options.scriptFile);
     RequirePack(GetInstalledPackFolder());
+    TomlSettings settings(options.settingsFile);  // a settings file that stops the game does so before the lock
     const DataFolderLock lock(options.dataFolder);
     DesktopHost host({.dataFolder = options.dataFolder,
                       .packFolder = GetInstalledPackFolder(),
-                      .settingsFile = options.settingsFile,
                       .display = options.renderer == "gl" ? Display::Hidden : Display::None,
                       .size = ParseWindowSize(options.size),
                       .virtualTime = START_TIME + options.seed * MILLIS_PER_SEED,
-                      .fixedLocale = options.locale});
+                      .fixedLocale = options.locale},
+                     std::move(settings));
     Playtest test(host, commands, std::cout, options.seed);
     WatchGame(test);
     test.Run(quendrast::CreateApplication(), script, [] { RequireFrameworkPack(GetInstalledPackFolder()); });

@@ -1,8 +1,12 @@
 #include "desktop/services/toml_settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <toml++/toml.h>
 
 #include "core/config.h"
+#include "desktop/services/file_descriptor.h"
 #include "desktop/services/printable_text.h"
 
 namespace morvo::desktop {
@@ -10,12 +14,51 @@ namespace {
 
 using Lines = std::map<std::string, toml::source_region, std::less<>>;
 
-std::string Where(const std::filesystem::path& file, const toml::source_region& where) {
-    return file.string() + (where.begin.line ? ":" + std::to_string(where.begin.line) : "") + ": ";
+std::string Where(const std::filesystem::path& file, std::uint32_t line) {
+    return file.string() + (line ? ":" + std::to_string(line) : "") + ": ";
+}
+
+[[noreturn]] void Reject(const std::filesystem::path& file, std::uint32_t line, std::string_view reason) {
+    throw std::runtime_error(ToPrintableText(Where(file, line) + std::string(reason)));
 }
 
 [[noreturn]] void Reject(const std::filesystem::path& file, const toml::source_region& where, std::string_view reason) {
-    throw std::runtime_error(ToPrintableText(Where(file, where) + std::string(reason)));
+    Reject(file, where.begin.line, reason);
+}
+
+std::string DescribeKind(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return "is a folder, not a settings file";
+    if (S_ISFIFO(status.st_mode)) return "is a pipe, not a settings file";
+    if (S_ISSOCK(status.st_mode)) return "is a socket, not a settings file";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "is a device, not a settings file";
+    return "is not a plain file, so not a settings file";
+}
+
+// Only a plain file is read: a pipe would wait for a writer and a device would never end, or read as empty. It is
+// opened without waiting, and its kind is taken from what was opened, so that nothing swapped in meanwhile is read.
+std::string ReadText(const std::filesystem::path& file) {
+    const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!opened) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            Reject(file, 0, "is a link to a file that does not exist");
+        }
+        Reject(file, 0, "cannot be read: " + std::generic_category().message(error));
+    }
+    struct stat status {};
+    if (fstat(opened.Get(), &status) != 0) Reject(file, 0, "cannot be read: " + std::generic_category().message(errno));
+    if (!S_ISREG(status.st_mode)) Reject(file, 0, DescribeKind(status));
+
+    std::string text;
+    char buffer[1 << 14];
+    for (;;) {
+        const ssize_t count = read(opened.Get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) Reject(file, 0, "cannot be read: " + std::generic_category().message(errno));
+        if (count == 0) return text;
+        text.append(buffer, count);
+    }
 }
 
 // The file's tables are its sections, such as [http]; every setting is a value in one of them, so a table inside a
@@ -43,10 +86,10 @@ void AddTable(TomlSettings& settings, Lines& lines, const std::filesystem::path&
 
 TomlSettings::TomlSettings(const std::filesystem::path& file) {
     if (file.empty()) return;
-    if (std::filesystem::is_directory(file)) Reject(file, {}, "is a folder, not a settings file");
+    const std::string text = ReadText(file);
     Lines lines;
     try {
-        AddTable(*this, lines, file, toml::parse_file(file.string()), "");
+        AddTable(*this, lines, file, toml::parse(text, file.string()), "");
     } catch (const toml::parse_error& error) {
         Reject(file, error.source(), error.description());
     }
@@ -54,7 +97,7 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
         const auto line = lines.find(setting.key);
         if (line == lines.end()) continue;
         if (const auto note = Config::DescribeOutOfRange(setting, Get(setting.key))) {
-            notes_.push_back(ToPrintableText(Where(file, line->second) + ToUtf8(*note)));
+            notes_.push_back(ToPrintableText(Where(file, line->second.begin.line) + ToUtf8(*note)));
         }
     }
     for (const SizedSetting& setting : Config::SIZED_SETTINGS) {
@@ -64,6 +107,12 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
             Reject(file, line->second, ToUtf8(*reason));
         }
     }
+}
+
+TomlSettings::TomlSettings(TomlSettings&& other) noexcept {
+    std::lock_guard lock(other.mutex_);
+    notes_ = std::move(other.notes_);
+    values_ = std::move(other.values_);
 }
 
 String TomlSettings::Get(std::string_view key, StringView fallback) const {
