@@ -184,6 +184,44 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
                                                              ToUtf8(data_) + "/set\\ntings\\x1B[2J.toml:1: ")));
 }
 
+// A file that the reader could not survive stops the game with one line before anything of it is taken.
+TEST_F(ServicesTest, ASettingsFileThatCouldMisleadOrOverwhelmTheReaderStopsTheGameWithOneLine) {
+    files_.CreateFolder(data_);
+    const fs::path file = data_ + u"/settings.toml";
+    const std::string at = file.string() + ":";
+    const std::string DEEP = " a key of more than 8 parts, where a setting has two, as [http] timeout_seconds";
+    const std::string VALUE_KINDS = " must be a text, a whole number, true or false";
+    const auto dotted = [](int parts) {
+        std::string key = "a";
+        for (int i = 1; i < parts; i++) key += ".a";
+        return key;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        // Keys and section names deep enough to overflow the reader's stack, and the least that is refused.
+        {dotted(40'000) + " = 1", at + "1:" + DEEP},
+        {"# sections\n[" + dotted(100'000) + "]", at + "2:" + DEEP},
+        {"[http]\n" + dotted(9) + " = 1", at + "2:" + DEEP},
+        {"x = {y = 1, " + dotted(9) + " = 1}", at + "1:" + DEEP},
+        {"[\"a\".'b'.c.d.e.f.g.h.i]", at + "1:" + DEEP},
+        // Eight parts pass on to the reader; the dots of values and of quoted keys are not parts.
+        {dotted(8) + " = 1", at + "1: a.a" + VALUE_KINDS},
+        {"[servers]\ncommon = 'a.b.c.d.e.f.g.h.i.j' # k.l.m.n.o.p.q.r.s\n\"a.b.c.d.e.f.g.h.i\" = 2", ""},
+        // A text of many lines, with quotes, an escaped quote and lines that look like keys, ends where it ends.
+        {"[servers]\ncommon = \"\"\"\n\"\"a.a.a.a.a.a.a.a.a\\\"\"\"\n.a.a.a.a.a.a.a.a.a\"\"\"\"\"\nnews = 'n'", ""},
+        {"[http]\nx = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5]", at + "2: http.x" + VALUE_KINDS},
+    };
+    for (const auto& [text, error] : cases) {
+        std::ofstream(file) << text << "\n";
+        if (error.empty()) {
+            EXPECT_NO_THROW(desktop::TomlSettings{file}) << text.substr(0, 80);
+        } else {
+            EXPECT_THAT([&] { desktop::TomlSettings{file}; },
+                        testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)))
+                << text.substr(0, 80);
+        }
+    }
+}
+
 // Only a plain file is read: a pipe would wait for a writer that never comes, and a device would read as empty or
 // never end.
 TEST_F(ServicesTest, OnlyAPlainFileIsTakenForSettings) {

@@ -14,6 +14,11 @@ namespace {
 
 using Lines = std::map<std::string, toml::source_region, std::less<>>;
 
+// A setting's key has two parts, its section's name and its own ([http] timeout_seconds). The reader nests a call
+// for each part of a key or a section's name, so one of tens of thousands of parts overflows the stack; a file with a
+// key of more parts than this is refused before it is read. Lists and inline tables the reader limits itself.
+constexpr int MAX_KEY_PARTS = 8;
+
 std::string Where(const std::filesystem::path& file, std::uint32_t line) {
     return file.string() + (line ? ":" + std::to_string(line) : "") + ": ";
 }
@@ -61,6 +66,84 @@ std::string ReadText(const std::filesystem::path& file) {
     }
 }
 
+// Moves past the string that opens at `at`, counting its line breaks, to the character after its closing quote (or to
+// the line break that ends one left open).
+std::size_t SkipString(std::string_view text, std::size_t at, std::uint32_t& line) {
+    const char quote = text[at];
+    const auto isTriple = [&](std::size_t from) {
+        return from + 2 < text.size() && text[from] == quote && text[from + 1] == quote && text[from + 2] == quote;
+    };
+    const bool multiline = isTriple(at);
+    const bool escapes = quote == '"';
+    for (at += multiline ? 3 : 1; at < text.size(); at++) {
+        if (text[at] == '\n') {
+            if (!multiline) return at;
+            line++;
+        } else if (escapes && text[at] == '\\') {
+            if (at + 1 < text.size() && text[at + 1] == '\n') {
+                if (!multiline) return at + 1;
+                line++;
+            }
+            at++;
+        } else if (!multiline && text[at] == quote) {
+            return at + 1;
+        } else if (isTriple(at)) {
+            // Up to two quotes of the text itself may stand just before the closing three.
+            for (at += 3; at < text.size() && text[at] == quote && !isTriple(at);) at++;
+            return at;
+        }
+    }
+    return at;
+}
+
+// The line of the first key or section name of more than MAX_KEY_PARTS parts, or 0. A dot counts only where a key
+// stands: at a line's start, in a section's brackets and after the opening brace or a comma of an inline table, so
+// that the dots of numbers and of texts in values do not.
+std::uint32_t FindKeyOfTooManyParts(std::string_view text) {
+    std::uint32_t line = 1;
+    std::string open;  // the brackets and braces of the values around this point
+    bool atKey = true;
+    int dots = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"' || c == '\'') {
+            at = SkipString(text, at, line);
+            continue;
+        }
+        if (c == '#') {
+            at = text.find('\n', at);
+            if (at == std::string_view::npos) break;
+            continue;
+        }
+        at++;
+        if (c == '\n') {
+            line++;
+            if (open.empty()) {
+                atKey = true;
+                dots = 0;
+            }
+        } else if (atKey && c == '.') {
+            if (++dots >= MAX_KEY_PARTS) return line;
+        } else if (atKey && (c == '=' || (c == ']' && open.empty()))) {
+            atKey = false;
+        } else if (c == '[' || c == '{') {
+            if (atKey) continue;  // a section's name, or [[ ]]
+            open += c;
+            if (c == '{') {
+                atKey = true;
+                dots = 0;
+            }
+        } else if (c == ']' || c == '}') {
+            if (!open.empty()) open.pop_back();
+            atKey = false;
+        } else if (c == ',' && !open.empty() && open.back() == '{') {
+            atKey = true;
+            dots = 0;
+        }
+    }
+    return 0;
+}
+
 // The file's tables are its sections, such as [http]; every setting is a value in one of them, so a table inside a
 // section stands where a value belongs.
 void AddTable(TomlSettings& settings, Lines& lines, const std::filesystem::path& file, const toml::table& table,
@@ -87,6 +170,11 @@ void AddTable(TomlSettings& settings, Lines& lines, const std::filesystem::path&
 TomlSettings::TomlSettings(const std::filesystem::path& file) {
     if (file.empty()) return;
     const std::string text = ReadText(file);
+    if (const std::uint32_t line = FindKeyOfTooManyParts(text)) {
+        Reject(file, line,
+               "a key of more than " + std::to_string(MAX_KEY_PARTS) +
+                   " parts, where a setting has two, as [http] timeout_seconds");
+    }
     Lines lines;
     try {
         AddTable(*this, lines, file, toml::parse(text, file.string()), "");
