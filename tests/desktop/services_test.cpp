@@ -184,7 +184,8 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
                                                              ToUtf8(data_) + "/set\\ntings\\x1B[2J.toml:1: ")));
 }
 
-// A file that the reader could not survive stops the game with one line before anything of it is taken.
+// A file that the reader could not survive, or that could hide which value counts, stops the game with one line before
+// anything of it is taken.
 TEST_F(ServicesTest, ASettingsFileThatCouldMisleadOrOverwhelmTheReaderStopsTheGameWithOneLine) {
     files_.CreateFolder(data_);
     const fs::path file = data_ + u"/settings.toml";
@@ -196,6 +197,7 @@ TEST_F(ServicesTest, ASettingsFileThatCouldMisleadOrOverwhelmTheReaderStopsTheGa
         for (int i = 1; i < parts; i++) key += ".a";
         return key;
     };
+    const std::string key44(44, 'k');
     const std::pair<std::string, std::string> cases[] = {
         // Keys and section names deep enough to overflow the reader's stack, and the least that is refused.
         {dotted(40'000) + " = 1", at + "1:" + DEEP},
@@ -209,6 +211,14 @@ TEST_F(ServicesTest, ASettingsFileThatCouldMisleadOrOverwhelmTheReaderStopsTheGa
         // A text of many lines, with quotes, an escaped quote and lines that look like keys, ends where it ends.
         {"[servers]\ncommon = \"\"\"\n\"\"a.a.a.a.a.a.a.a.a\\\"\"\"\n.a.a.a.a.a.a.a.a.a\"\"\"\"\"\nnews = 'n'", ""},
         {"[http]\nx = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5]", at + "2: http.x" + VALUE_KINDS},
+        // One setting given twice, in either order, names the later line whichever the reader meets first.
+        {"\"intent.key\" = '" + key44 + "'\n[intent]\nkey = 'short'",
+         at + "3: intent.key is given twice; first on line 1"},
+        {"intent = {key = 'short'}\n\"intent.key\" = '" + key44 + "'",
+         at + "2: intent.key is given twice; first on line 1"},
+        {"\"http.timeout_seconds\" = 5000\n[http]\ntimeout_seconds = 30",
+         at + "3: http.timeout_seconds is given twice; first on line 1"},
+        {"\"intent.key\" = '" + key44 + "'", ""},
     };
     for (const auto& [text, error] : cases) {
         std::ofstream(file) << text << "\n";

@@ -5,6 +5,8 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
+
 #include "core/config.h"
 #include "desktop/services/file_descriptor.h"
 #include "desktop/services/printable_text.h"
@@ -145,11 +147,16 @@ std::uint32_t FindKeyOfTooManyParts(std::string_view text) {
 }
 
 // The file's tables are its sections, such as [http]; every setting is a value in one of them, so a table inside a
-// section stands where a value belongs.
+// section stands where a value belongs. A quoted key at the top, such as "http.timeout_seconds", names a setting too.
 void AddTable(TomlSettings& settings, Lines& lines, const std::filesystem::path& file, const toml::table& table,
               const std::string& prefix) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
+        if (const auto first = lines.find(key); first != lines.end()) {
+            // The table's order is not the file's, so the later of the two is the one that was given again.
+            const auto [earlier, later] = std::minmax(first->second.begin, node.source().begin);
+            Reject(file, later.line, key + " is given twice; first on line " + std::to_string(earlier.line));
+        }
         lines[key] = node.source();
         if (const auto* inner = node.as_table(); inner && prefix.empty()) {
             AddTable(settings, lines, file, *inner, key + ".");

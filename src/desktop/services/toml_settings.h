@@ -12,7 +12,8 @@ namespace morvo::desktop {
 class TomlSettings : public host::Settings {
 public:
     // An empty path gives no settings. Throws, with a one-line message, for a missing or malformed file, anything but
-    // a plain file, a value of a kind that no setting takes, or a key of a length that cannot work.
+    // a plain file, a setting given twice, a value of a kind that no setting takes, or a key of a length that cannot
+    // work.
     explicit TomlSettings(const std::filesystem::path& file);
     TomlSettings(TomlSettings&& other) noexcept;
 
