@@ -174,7 +174,7 @@ bool TitleForm::UpdateMenu(int poundReleasedAfter) {
     if (apdat_->IsPushSoftLabel(SOFT_SYURYOU)) {
         Push(LT(u"ゲームを終了します"), LT(SubForm::BUTTONSTR_HAI_IIE), ANSWER_NO);
     } else if (apdat_->IsPushSoftLabel(SOFT_SITE)) {
-        Canvas::OpenBrowser(Config::URL_SITE);
+        if (const std::optional<String> failure = OpenPage(Config::URL_SITE)) Push(*failure);
     } else if (IsRepeating(KEY_UP, KEY_DOWN)) {
         selMenu_ = (selMenu_ + 1) % MENU_END;
     } else if (canvas_->CheckKeyPulse(KEY_SELECT)) {
