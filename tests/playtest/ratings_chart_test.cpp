@@ -4,6 +4,8 @@
 
 #include "desktop/window/window.h"
 #include "playtest/played_game_test.h"
+#include "playtest/screen_texts.h"
+#include "playtest/text_overlaps.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -35,7 +37,8 @@ bool IsChartLabel(const std::u16string& text) {
 }
 
 // The labels are drawn before the bars, so a bar that stands where a label does cuts it. The last bars leave little
-// room at the chart's right end, where the labels stand once the chart has moved on; a squeezed bar leaves less.
+// room at the chart's right end, where the labels stand once the chart has moved on. Beside side soft keys the bar is
+// squeezed, and a label's white must still lie under its own letters to keep the grid's lines off them.
 TEST_P(RatingsChart, LabelsStandClearOfTheBars) {
     struct Case {
         const char* size;
@@ -80,6 +83,13 @@ TEST_P(RatingsChart, LabelsStandClearOfTheBars) {
                 }
             }
             EXPECT_EQ(cut, 0) << name << ": pixels of a bar inside a label's ink";
+            // Nor does a bar, or a line of the grid, run through a label as the overlap finder sees them.
+            const host::Screen& screen = host_.GetScreen();
+            for (const TextFault& fault :
+                 FindCoveredTexts(JoinLabels(GetTexts()), host_.GetStage().GetFonts().GetShapes(), 0, screen.GetWidth(),
+                                  screen.GetHeight())) {
+                EXPECT_FALSE(IsChartLabel(fault.text.text)) << name << ": " << Describe(fault);
+            }
             // The lowest line's label, and at least one over the short last bar.
             if (!hit) {
                 EXPECT_GE(labels.size(), 2U) << name;
