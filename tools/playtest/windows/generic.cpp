@@ -18,8 +18,9 @@ void Talk(SubForm& window) {
 
 void CutIn(SubForm& window) {
     window.eventIds_ = {SubForm::EVENT_HAPPY, SubForm::EVENT_UNHAPPY, SubForm::EVENT_NORMAL};
-    window.eventTexts_ = {u"ワンダーワールド・マックステレビ放送の<br>新番組が<br>町じゅうで評判になっています。",
-                          u"お金が足りません", u"ゲームセーブ完了"};
+    window.eventTexts_ = {
+        u"ワンダーワールド・マックステレビ放送の<br>新番組が<br>子どもからお年寄りまで町じゅうが大評判。",
+        u"お金が足りません", u"ゲームセーブ完了"};
 }
 
 // The longest text of the window's kind.

@@ -67,7 +67,7 @@ void DrawCutInCaption(Graphics& g, const SubForm& form, const String& text, int 
         DrawParagraph(g, text, {28, top, 182, CAPTION_HEIGHT}, MESSAGE_INK, 4);
     }
     // The arrow bobs in the room under the caption's third line, clear of its letters.
-    if (form.frame_ >= CUT_IN_READY_FRAME) DrawNextArrow(g, 203, top + CAPTION_HEIGHT + 9);
+    if (form.frame_ >= CUT_IN_READY_FRAME) DrawNextArrow(g, 203, top + CAPTION_HEIGHT + 8);
 }
 
 WindowType CutInWindow() {
