@@ -1,4 +1,5 @@
-// The arrow that asks for a tap, in the windows whose text runs up to its corner.
+// The talk and cut-in windows: the arrow that asks for a tap, where the text runs up to its corner, and the builder
+// who walks into his talks.
 
 #include <set>
 
@@ -70,6 +71,44 @@ INSTANTIATE_TEST_SUITE_P(In, NextArrow,
                                     std::string(way.param.locale).substr(0, 2) + "_" +
                                     std::to_string(way.param.size.width);
                          });
+
+class BuilderWalkingIn : public PlayedGameTest, public testing::WithParamInterface<const char*> {
+protected:
+    BuilderWalkingIn() : PlayedGameTest(GetParam(), true) {}
+};
+
+// The pixels of his name's letters in full ink: fewer where something is drawn over them.
+int CountNameInk(const Bitmap& screen, const std::vector<DrawnText>& texts) {
+    int ink = 0;
+    for (const DrawnText& text : texts) {
+        if (text.text != u"ｿﾞｯｺﾞ工務店" && text.text != u"Zoggo Builders") continue;
+        for (int y = static_cast<int>(text.y); y < static_cast<int>(text.y + text.height); y++) {
+            for (int x = static_cast<int>(text.x); x < static_cast<int>(text.x + text.width); x++) {
+                const Pixel pixel = screen.FromTop(x, y);
+                ink += pixel.r == 7 && pixel.g == 7 && pixel.b == 7;
+            }
+        }
+    }
+    return ink;
+}
+
+// He walks in along the row of his name, which stays whole over him.
+TEST_P(BuilderWalkingIn, LeavesHisNameWhole) {
+    Play("scene midgame\nopen 0");
+    const Ref<SubForm> talk = GetTopWindow();
+    talk->talkType_ = SubForm::TALKTYPE_ZOGGO_COME;
+    talk->frame_ = 0;
+    std::vector<int> ink;
+    for (int frame = 0; frame < 16; frame++) {
+        RunFrames(1);
+        ink.push_back(CountNameInk(ReadScreen(), GetTexts()));
+    }
+    EXPECT_GT(ink.back(), 0) << "no name was drawn";
+    EXPECT_THAT(ink, testing::Each(testing::Ge(ink.back())));
+}
+
+INSTANTIATE_TEST_SUITE_P(In, BuilderWalkingIn, testing::Values("ja_JP", "en_US"),
+                         [](const auto& locale) { return std::string(locale.param).substr(0, 2); });
 
 }  // namespace
 }  // namespace quendrast::playtest
