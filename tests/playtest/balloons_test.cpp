@@ -1,5 +1,7 @@
 // What the people on a map say, as it is shown.
 
+#include <gmock/gmock.h>
+
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
 #include "playtest/played_game_test.h"
@@ -40,6 +42,30 @@ TEST_F(CrowdBalloons, NeverCoverOneAnother) {
     EXPECT_GT(shown, 500);
     EXPECT_GT(together, 100);
     EXPECT_EQ(meetings, 0);
+}
+
+// The people at the screen's sides speak too: their balloons slide inward so that the screen's edge cuts none.
+TEST_F(CrowdBalloons, StayInsideTheScreen) {
+    int nearAnEdge = 0;
+    std::vector<std::string> cut;
+    test_.OnFrame([&] {
+        const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
+        const Ref<Offscreen> layer = studio ? studio->offGameScreen_ : nullptr;
+        const Ref<BakedTasks> tasks = layer ? layer->GetImage()->tasks_ : nullptr;
+        if (!tasks) return;
+        // The part of the layer that the screen shows, in the layer's pixels.
+        const float left = GameForm::VIEW_X, right = left + studio->GetGameWidth();
+        for (const Image::BalloonRenderTask& task : tasks->balloons) {
+            const RectangleF box = task.Balloon->GetBounds(Font(), task.X, task.Y);
+            nearAnEdge += box.left < left + 10 || box.right > right - 10;
+            if (box.left < left || box.right > right) {
+                cut.push_back(ToUtf8(Concat(task.Balloon->GetText(), u" ", box.left, u"..", box.right)));
+            }
+        }
+    });
+    Play("scene midgame\nscene busy-shoot\nwait 1500");
+    EXPECT_GT(nearAnEdge, 20);
+    EXPECT_THAT(cut, testing::IsEmpty());
 }
 
 }  // namespace
