@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/screens/studio/view/view.h"
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
 #include "playtest/played_game_test.h"
@@ -66,6 +67,33 @@ TEST_F(CrowdBalloons, StayInsideTheScreen) {
     Play("scene midgame\nscene busy-shoot\nwait 1500");
     EXPECT_GT(nearAnEdge, 20);
     EXPECT_THAT(cut, testing::IsEmpty());
+}
+
+// When talents side by side gain at once, the later mark stands above the earlier one, over all that either
+// covers in its rise and fall.
+TEST_F(CrowdBalloons, LeaveTheGainMarksOverHeadsClearOfEachOther) {
+    int together = 0;
+    std::vector<std::string> meetings;
+    test_.OnFrame([&] {
+        const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
+        if (!studio || studio->state_ != GameForm::STATE_STUDIO) return;
+        const Array<studio::MarkPlace> marks = studio::PlaceParamUpMarks(*studio);
+        const auto reach = [](const studio::MarkPlace& mark) {
+            return mark.human->GetParamUpReach(mark.x, mark.y, GameForm::VIEW_X, GameForm::VIEW_W);
+        };
+        together += marks.Size() > 1;
+        for (int i = 0; i < marks.Size(); i++) {
+            for (int j = i + 1; j < marks.Size(); j++) {
+                const Rect a = reach(marks[i]), b = reach(marks[j]);
+                if (a.X < b.GetRight() && b.X < a.GetRight() && a.Y < b.GetBottom() && b.Y < a.GetBottom()) {
+                    meetings.push_back(ToUtf8(Concat(a.X, u",", a.Y, u" ", b.X, u",", b.Y)));
+                }
+            }
+        }
+    });
+    Play("scene midgame\nscene busy-shoot\nwait 1500");
+    EXPECT_GT(together, 50);
+    EXPECT_THAT(meetings, testing::IsEmpty());
 }
 
 }  // namespace
