@@ -25,16 +25,19 @@ void DrawParamUpAt(Graphics& g, const Human& human, int x, int y) {
     human.DrawParamUp(g, x, y, GameForm::VIEW_X, GameForm::VIEW_W);
 }
 
-// The white boxes, stacked from the top.
+// The white boxes, stacked from the top of the view, or from below the ticker's lines while they run over it.
 class InsertColumn {
 public:
-    explicit InsertColumn(const GameForm& form) : left_(GameForm::VIEW_X + Screen(form).leftInset) {}
+    explicit InsertColumn(const GameForm& form)
+        : left_(GameForm::VIEW_X + Screen(form).leftInset),
+          top_(ShowsTicker(form) ? Game().GetHistoryBottom(GameForm::VIEW_Y) : GameForm::VIEW_Y) {}
     int Count() const { return count_; }
-    Rect Next() { return {left_, GameForm::VIEW_Y + INSERT_PITCH * count_++, INSERT.Width, INSERT.Height}; }
+    Rect Next() { return {left_, top_ + INSERT_PITCH * count_++, INSERT.Width, INSERT.Height}; }
     Rect Open(Graphics& g) { return GUtil::FillRect(g, Next(), GUtil::COLOR_WHITE); }
 
 private:
     int left_;
+    int top_;
     int count_ = 0;
 };
 

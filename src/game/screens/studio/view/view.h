@@ -22,6 +22,8 @@ inline constexpr int BONUS_PAUSE_FRAMES = 40;
 
 // ---- frame.cpp ----
 
+// Whether the history ticker runs along the top of the view.
+bool ShowsTicker(const GameForm& form);
 // Makes the view as large as the game view allows.
 void FitViewToScreen(GameForm& form);
 // The layer that the map is rendered into. The form must dispose of it.
