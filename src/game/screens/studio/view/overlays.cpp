@@ -28,16 +28,18 @@ void DrawParamUpAt(Graphics& g, const Human& human, int x, int y) {
 // The white boxes, stacked from the top of the view, or from below the ticker's lines while they run over it.
 class InsertColumn {
 public:
-    explicit InsertColumn(const GameForm& form)
-        : left_(GameForm::VIEW_X + Screen(form).leftInset),
-          top_(ShowsTicker(form) ? Game().GetHistoryBottom(GameForm::VIEW_Y) : GameForm::VIEW_Y) {}
+    explicit InsertColumn(const GameForm& form) : form_(form), left_(GameForm::VIEW_X + Screen(form).leftInset) {}
     int Count() const { return count_; }
-    Rect Next() { return {left_, top_ + INSERT_PITCH * count_++, INSERT.Width, INSERT.Height}; }
+    Rect Next() {
+        if (count_ == 0) top_ = ShowsTicker(form_) ? Game().GetHistoryBottom(GameForm::VIEW_Y) : GameForm::VIEW_Y;
+        return {left_, top_ + INSERT_PITCH * count_++, INSERT.Width, INSERT.Height};
+    }
     Rect Open(Graphics& g) { return GUtil::FillRect(g, Next(), GUtil::COLOR_WHITE); }
 
 private:
+    const GameForm& form_;
     int left_;
-    int top_;
+    int top_ = GameForm::VIEW_Y;
     int count_ = 0;
 };
 
