@@ -74,6 +74,7 @@ TEST_F(CrowdBalloons, StayInsideTheScreen) {
 TEST_F(CrowdBalloons, LeaveTheGainMarksOverHeadsClearOfEachOther) {
     int together = 0;
     std::vector<std::string> meetings;
+    std::vector<std::string> over;  // the top bar
     test_.OnFrame([&] {
         const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
         if (!studio || studio->state_ != GameForm::STATE_STUDIO) return;
@@ -82,6 +83,9 @@ TEST_F(CrowdBalloons, LeaveTheGainMarksOverHeadsClearOfEachOther) {
             return mark.human->GetParamUpReach(mark.x, mark.y, GameForm::VIEW_X, GameForm::VIEW_W);
         };
         together += marks.Size() > 1;
+        for (const studio::MarkPlace& mark : marks) {
+            if (reach(mark).Y < GameForm::VIEW_Y) over.push_back(ToUtf8(Concat(reach(mark).X, u",", reach(mark).Y)));
+        }
         for (int i = 0; i < marks.Size(); i++) {
             for (int j = i + 1; j < marks.Size(); j++) {
                 const Rect a = reach(marks[i]), b = reach(marks[j]);
@@ -91,9 +95,10 @@ TEST_F(CrowdBalloons, LeaveTheGainMarksOverHeadsClearOfEachOther) {
             }
         }
     });
-    Play("scene midgame\nscene busy-shoot\nwait 1500");
+    Play("scene midgame\nscene busy-shoot\nresize 900x500\nwait 1500");
     EXPECT_GT(together, 50);
     EXPECT_THAT(meetings, testing::IsEmpty());
+    EXPECT_THAT(over, testing::IsEmpty());
 }
 
 }  // namespace

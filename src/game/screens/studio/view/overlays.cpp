@@ -181,20 +181,42 @@ Rect ReachOf(const Human& human, int x, int y) {
     return human.GetParamUpReach(x, y, GameForm::VIEW_X, GameForm::VIEW_W);
 }
 
-// The height at which a person's mark, over all its rise and fall, meets nothing already taken: where something is
-// in its way, the mark rises over it.
-int ClearOf(const Array<Rect>& taken, const Human& human, int x, int y) {
+struct Spot {
+    Point at;
+    Rect reach;
+};
+
+// Where a person's mark, over all its rise and fall, meets nothing already taken, moving from `from` each time
+// something is in its way past it by `step`'s direction; none if it would then leave the view.
+std::optional<Spot> FindClearSpot(const Array<Rect>& taken, const Human& human, Point from, Point step) {
+    const Rect view(GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H);
+    Spot spot{from, ReachOf(human, from.X, from.Y)};
     for (int tries = 0; tries <= taken.Size(); tries++) {
-        const Rect mark = ReachOf(human, x, y);
+        const Rect& mark = spot.reach;
         const auto meets = [&](const Rect& other) {
             return mark.X < other.GetRight() && other.X < mark.GetRight() && mark.Y < other.GetBottom() &&
                    other.Y < mark.GetBottom();
         };
         const auto obstacle = std::ranges::find_if(taken, meets);
-        if (obstacle == taken.end()) return y;
-        y -= mark.GetBottom() - obstacle->Y;
+        if (obstacle == taken.end()) return spot;
+        if (step.Y < 0) spot.at.Y -= mark.GetBottom() - obstacle->Y;
+        if (step.X > 0) spot.at.X += obstacle->GetRight() - mark.X;
+        if (step.X < 0) spot.at.X -= mark.GetRight() - obstacle->X;
+        spot.reach = ReachOf(human, spot.at.X, spot.at.Y);
+        if (spot.reach.Y < view.Y || spot.at.X < view.X || spot.at.X >= view.GetRight()) return std::nullopt;
     }
-    return y;
+    return std::nullopt;
+}
+
+// A mark rises over what is in its way; where the top bar stops it, it stands beside it instead, on whichever side is
+// nearer, and where neither has room it keeps its own place.
+Spot PlaceClear(const Array<Rect>& taken, const Human& human, Point from) {
+    if (const auto above = FindClearSpot(taken, human, from, {0, -1})) return *above;
+    const auto right = FindClearSpot(taken, human, from, {1, 0});
+    const auto left = FindClearSpot(taken, human, from, {-1, 0});
+    if (right && (!left || right->at.X - from.X <= from.X - left->at.X)) return *right;
+    if (left) return *left;
+    return {from, ReachOf(human, from.X, from.Y)};
 }
 
 }  // namespace
@@ -213,12 +235,16 @@ Array<MarkPlace> PlaceParamUpMarks(const GameForm& form) {
     }
     if (places.IsEmpty()) return places;
     const auto age = [](const MarkPlace& place) { return place.human->paramUp_[Human::PARAMUP_FRAME]; };
-    std::stable_sort(places.begin(), places.end(),
-                     [&](const MarkPlace& a, const MarkPlace& b) { return age(a) > age(b); });
+    if (places.Size() > 1) {
+        std::stable_sort(places.begin(), places.end(),
+                         [&](const MarkPlace& a, const MarkPlace& b) { return age(a) > age(b); });
+    }
     Array<Rect> taken = GetBalloonsOnScreen(form);
     for (MarkPlace& place : places) {
-        place.y = ClearOf(taken, *place.human, place.x, place.y);
-        taken.Add(ReachOf(*place.human, place.x, place.y));
+        const Spot spot = PlaceClear(taken, *place.human, {place.x, place.y});
+        place.x = spot.at.X;
+        place.y = spot.at.Y;
+        taken.Add(spot.reach);
     }
     return places;
 }
