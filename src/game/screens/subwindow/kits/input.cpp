@@ -128,7 +128,8 @@ bool RequirePoints(SubForm& form, int points) {
 
 void AskText(SubForm& form, const String& caption, const String& text, int maxLength,
              std::function<void(SubForm&, const String&)> entered) {
-    const auto panel = MakeRef<MainPanel>(MyFormBase::LT(caption), text, maxLength);
+    const String label = MyFormBase::LT(caption);
+    const auto panel = MakeRef<MainPanel>(label, text, maxLength, TextBox::KANA, label);
     panel->Show(*form.canvas_, [window = form.Self<SubForm>(), entered](const std::optional<String>& entry) {
         if (entry) entered(*window, *entry);
     });

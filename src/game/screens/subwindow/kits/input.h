@@ -77,7 +77,8 @@ bool RequirePoints(SubForm& form, int points);
 bool PayMoney(SubForm& form, std::int64_t price, int report);
 bool PayPoints(SubForm& form, int points);
 
-// Opens the text entry. `entered` is not called if the player goes back.
+// Opens the text entry; an empty entry is refused with the caption as the missing item. `entered` is not called if
+// the player goes back.
 void AskText(SubForm& form, const String& caption, const String& text, int maxLength,
              std::function<void(SubForm&, const String&)> entered);
 void AskStationName(SubForm& form, const String& name, std::function<void(SubForm&, const String&)> entered);

@@ -1,0 +1,41 @@
+// A name left empty is refused with a warning that says which name is wanted, in the language of the game.
+#include "playtest/played_game_test.h"
+
+namespace quendrast::playtest {
+namespace {
+
+struct Entry {
+    const char* name;
+    const char* locale;
+    const char* script;  // up to the open text entry
+    const char* warning;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) { *out << entry.name; }
+
+const Entry ENTRIES[] = {
+    {"ProgrammeTitle", "en_US", "scene midgame\nopen 33\nwait 30\ntap-text Retitle", "Please enter: Title"},
+    {"ProgrammeTitleJapanese", "ja_JP", "scene midgame\nopen 33\nwait 30\ntap-text ﾀｲﾄﾙ変更", "ﾀｲﾄﾙ名を入力して下さい"},
+    {"StationName", "en_US", "scene midgame\nopen 43\nwait 20\ntap-text Rename", "Please enter: Station Name"},
+    {"StationNameJapanese", "ja_JP", "scene midgame\nopen 43\nwait 20\ntap-text 改名",
+     "テレビ局の名前を入力して下さい"},
+};
+
+class NameEntryTest : public PlayedGameTest, public testing::WithParamInterface<Entry> {
+protected:
+    NameEntryTest() : PlayedGameTest(GetParam().locale) {}
+};
+
+TEST_P(NameEntryTest, AnEmptyNameIsRefusedWithTheNameThatIsWanted) {
+    // Only a space, which the entry trims away; the warning then runs the next lines until one answers it.
+    Play(std::string(GetParam().script) + "\nwait 10\ntype 　\nexpect " + GetParam().warning + "\nanswer 1\nwait 5");
+    EXPECT_TRUE(test_.GetPanel()) << "the entry opens again";
+    test_.PressKey(host::key::ESCAPE);
+    test_.RunFrames(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Named, NameEntryTest, testing::ValuesIn(ENTRIES),
+                         [](const auto& entry) { return entry.param.name; });
+
+}  // namespace
+}  // namespace quendrast::playtest
