@@ -108,8 +108,8 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         {u"ｱｲｳｴｵｶｷｸｯ", 0, {u"ｱｲｳｴｵｶｷ", u"ｸｯ"}},
         {u"ｱｲｳｴｵｶｷ｢ｸ｣", 0, {u"ｱｲｳｴｵｶｷ", u"｢ｸ｣"}},
         // A mark hangs where there is room for all of it, and only one on a line.
-        {u"あいうえ。か", 12, {u"あいうえ。", u"か"}},
-        {u"あいうえ。か", 6, {u"あいう", u"え。か"}},
+        {u"あいうえ。かき", 12, {u"あいうえ。", u"かき"}},
+        {u"あいうえ。かき", 6, {u"あいう", u"え。かき"}},
         {u"あいうえ。」", 12, {u"あいう", u"え。」"}},
         // Two closing marks in a row go down with the character before them, and no more than two go down.
         {u"あいうえ。」", 0, {u"あいう", u"え。」"}},
@@ -121,13 +121,18 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         // A line of nothing but closing marks, or a box too narrow to give one up, breaks where it fills.
         {u"。。。。。", 0, {u"。。。。", u"。"}},
         {u"ーーーーー", 0, {u"ーーーー", u"ー"}},
+        // Nor does a paragraph end on a line of one character.
+        {u"あいうえお", 0, {u"あいう", u"えお"}},
+        {u"あいうえおかきく<pic=dot>", 0, {u"あいうえ", u"おかき", u"く#"}},
+        {u"あいうえ<co=ff0000>お</co>\nかきくけこ。", 0, {u"あいう", u"えお", u"かきくけ", u"こ。"}},
+        {u"あいうえお。", 0, {u"あいうえ", u"お。"}},
         // A picture goes down like a character; a line break keeps the marks where the writer put them.
         {u"あいう<pic=dot>。", 0, {u"あいう", u"#。"}},
         {u"あい「\n」う", 0, {u"あい「", u"」う"}},
         // A mark after a change of colour takes the character before the tag along.
         {u"<co=ff0000>あいうえ</co>。", 0, {u"あいう", u"え。"}},
         // Whatever is put into the text, a name among it.
-        {TextLayout::Replace(u"<0>、どうも", u"ご近所様"), 0, {u"ご近所", u"様、どう", u"も"}},
+        {TextLayout::Replace(u"<0>、どうもね", u"ご近所様"), 0, {u"ご近所", u"様、どう", u"もね"}},
     };
     TextLayout::AddPictograph(u"dot", MakeSeb({{{CORAL, 10, 10}}}), 0, 0, 0, 0, 2, 100, false);
     for (const Case& test : cases) {

@@ -138,7 +138,7 @@ private:
                                        : InlinePicture(block.pictographParam_, pen_.font_).GetAdvance();
         if (WrapsBeforeWord(start, at_, block.width_)) {
             BreakLine();
-        } else if (Overflows(block.width_) && BreakFullLine(0)) {
+        } else if (Overflows(block.width_) && BreakFullLine(0, start)) {
             return;
         }
         Remember({start, blocks_.Size(), 0, 0, x_, 0});
@@ -165,7 +165,7 @@ private:
             BreakLine();
             if (isSpace && dropsSpaces_) return;
         } else if (Overflows(advance) && !Hangs(character[0], advance)) {
-            if (BreakFullLine(character[0])) return;
+            if (BreakFullLine(character[0], start)) return;
             if (isSpace && dropsSpaces_) return;
         }
         if (advance <= 0) return;
@@ -189,11 +189,13 @@ private:
         return true;
     }
 
-    // Ends a line that `next` overflows. In a Japanese text the last one or two items of the line go down with it
-    // where that keeps a closing mark off the next line's start and an opening one off this line's end; then the
-    // walk goes back to read them again, and the result is true. Otherwise the line ends before `next`.
-    bool BreakFullLine(char16_t next) {
-        const int carried = keepsMarksOffEdges_ ? CountCarried(next) : 0;
+    // Ends a line that `next`, at `from`, overflows. In a Japanese text the last one or two items of the line go down
+    // with it where that keeps a closing mark off the next line's start and an opening one off this line's end, or
+    // a character from standing alone on the paragraph's last line; then the walk goes back to read them again, and
+    // the result is true. Otherwise the line ends before `next`.
+    bool BreakFullLine(char16_t next, std::size_t from) {
+        const int fewest = CountLeftInParagraph(from, 2) == 1 ? 1 : 0;
+        const int carried = keepsMarksOffEdges_ ? CountCarried(next, fewest) : 0;
         if (carried == 0) {
             BreakLine();
             return false;
@@ -222,16 +224,36 @@ private:
         return true;
     }
 
-    // The fewest items, up to two, that make a good break before `next` when they go down with it; 0 where none do.
-    // The line keeps at least one.
-    int CountCarried(char16_t next) const {
+    // The fewest items, up to two and at least `fewest`, that make a good break before `next` when they go down with
+    // it; 0 where none do. The line keeps at least one.
+    int CountCarried(char16_t next, int fewest) const {
         const auto markAt = [this](int fromEnd) { return placed_[placedCount_ - fromEnd].mark; };
-        for (int carried = 0; carried <= std::min(MAX_CARRIED, placedCount_ - 1); carried++) {
+        for (int carried = fewest; carried <= std::min(MAX_CARRIED, placedCount_ - 1); carried++) {
             const char16_t starts = carried == 0 ? next : markAt(carried);
             const char16_t ends = markAt(carried + 1);
             if (!line_break_marks::IsClosing(starts) && !line_break_marks::IsOpening(ends)) return carried;
         }
         return 0;
+    }
+
+    // The characters and pictures from `from` to the paragraph's end, counted up to `most`.
+    int CountLeftInParagraph(std::size_t from, int most) const {
+        int count = 0;
+        for (std::size_t i = from; i < text_.size() && text_[i] != u'\n' && count < most; i++) {
+            if (text_[i] == u'<') {
+                const std::size_t close = text_.find(u'>', i);
+                if (close != scan::NOT_FOUND && close + 1 - i > MarkupTag::MAX_LENGTH) continue;
+                const auto tag = close == scan::NOT_FOUND ? std::nullopt : MarkupTag::Parse(Slice(i, close + 1 - i));
+                if (tag) {
+                    count += tag->kind == MarkupTag::Kind::Pictograph || tag->kind == MarkupTag::Kind::Button;
+                    i = close;
+                    continue;
+                }
+            }
+            if (IsHighSurrogate(text_[i])) i++;
+            if (text_[i] != u'\r') count++;
+        }
+        return count;
     }
 
     // Keeps the last items of the line, as many as a break may need to look back on.
