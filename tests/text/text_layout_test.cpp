@@ -95,6 +95,7 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         {u"あいうえ」", 0, {u"あいう", u"え」"}},
         {u"あいうえ）", 0, {u"あいう", u"え）"}},
         {u"あいうえー", 0, {u"あいう", u"えー"}},
+        {u"あいうえ～", 0, {u"あいう", u"え～"}},
         {u"あいうえっ", 0, {u"あいう", u"えっ"}},
         {u"あいうえャ", 0, {u"あいう", u"えャ"}},
         {u"あいうえ々", 0, {u"あいう", u"え々"}},
