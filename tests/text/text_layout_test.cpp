@@ -163,6 +163,9 @@ TEST_F(TextLayoutTest, MeasuresAndDrawsTheLinesAsTheMarksBreakThem) {
     ASSERT_THAT(GetLabels(), ElementsAre(u"あいうえ。"));
     const auto& drawn = GetTexts()[0];
     EXPECT_GE(drawn.clip.left + drawn.clip.width, drawn.x + drawn.width) << "the hanging mark is not cut off";
+    hung.SetSize(48, 24);
+    hung.SetText(u"<po=r>あいうえ。」");
+    EXPECT_THAT(Describe(hung), ElementsAre("12,0 あいう", "12,12 え。」")) << "a mark that hung and went down";
 }
 
 TEST_F(EnglishLayoutTest, WrapsTheTranslationBetweenWords) {

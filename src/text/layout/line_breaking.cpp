@@ -211,6 +211,7 @@ private:
             block.width_ = first.blockWidth;
         }
         x_ = first.x;
+        hang_ = std::max(0.0f, x_ - layout_.width_);
         textWidth_ = std::max(widestLine_, x_);
         at_ = first.at;
         BreakLine();
