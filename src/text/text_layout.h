@@ -61,6 +61,9 @@ public:
     int GetLineSpace() const { return lineSpace_; }
     void SetLocalizeFontEnable(bool enable) { localizeFontEnable_ = enable; }
     void SetGraphicsScale(float scale) { scaleRatio_ = scale; }
+    // How far past the box's right edge what is drawn still shows, in pixels. A Japanese line may let a closing mark
+    // hang into it; without it the mark takes the character before it to the next line.
+    void SetHangingRoom(float pixels) { hangingRoom_ = pixels; }
     void SetFontSize(int size);
     void SetFont(const Font& font);
     const Font& GetFont() const { return font_; }
@@ -173,6 +176,7 @@ private:
     bool localizeFontEnable_ = true;
     bool adjustFontSize_ = false;  // the font has been pinned to its pixel height
     bool overArea_ = false;
+    float hangingRoom_ = 0;
 
     int length_ = 0;  // typewriter steps
     int pos_ = 0;     // thousandths of a step
