@@ -4,11 +4,14 @@
 #include "playtest/playtest.h"
 #include "playtest/text_overlaps.h"
 #include "playtest/windows/commands.h"
+#include "support/form_app.h"
 #include "support/host_test.h"
 
 namespace quendrast::playtest {
 namespace {
 
+using morvo::desktop::DrawnLayout;
+using morvo::desktop::DrawnLine;
 using morvo::desktop::DrawnShape;
 using morvo::desktop::DrawnText;
 using morvo::host::ClipRect;
@@ -139,6 +142,92 @@ TEST_F(CoveredTexts, AreThoseThatAShapeCoversOrALineCrosses) {
     }
 }
 
+TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOne) {
+    struct Drawing {
+        const char* name;
+        std::vector<DrawnLine> lines;       // of one layout
+        std::vector<std::u16string> drawn;  // what showed of them, a text a line, and "" for a line not drawn
+        std::vector<std::string> faults;    // as `Describe` ends them
+    };
+    const Drawing drawings[] = {
+        {"no mark at an edge", {{u"あいう"}, {u"えお"}}, {u"あいう", u"えお"}, {}},
+        {"a full stop wrapped", {{u"あいう"}, {u"。えお"}}, {u"あいう", u"。えお"}, {"with \"。\" where it wraps"}},
+        {"a half-width long vowel wrapped", {{u"ｱｲｳ"}, {u"ｰｴ"}}, {u"ｱｲｳ", u"ｰｴ"}, {"with \"ｰ\" where it wraps"}},
+        {"a closing bracket after a line feed",
+         {{u"あい"}, {u"」です", true}},
+         {u"あい", u"」です"},
+         {"with \"」\" at a line break of the text"}},
+        {"a text that begins with a mark", {{u"。あ"}, {u"い"}}, {u"。あ", u"い"}, {}},
+        {"an opening bracket before a wrap",
+         {{u"あい「"}, {u"うえ"}},
+         {u"あい「", u"うえ"},
+         {"with \"「\" where it wraps"}},
+        {"an opening bracket before a line feed",
+         {{u"あい「"}, {u"うえ", true}},
+         {u"あい「", u"うえ"},
+         {"with \"「\" at a line break of the text"}},
+        {"an opening bracket that ends the text", {{u"あい"}, {u"うえ「"}}, {u"あい", u"うえ「"}, {}},
+        {"a line outside the box", {{u"あいう"}, {u"。えお"}}, {u"あいう", u""}, {}},
+        {"the typewriter in the middle of a line", {{u"あい「"}, {u"うえ"}}, {u"あい"}, {}},
+        {"a line drawn in two runs",
+         {{u"あい"}, {u"、うえ「"}, {u"お"}},
+         {u"あい", u"、う", u"え「", u"お"},
+         {"with \"、\" where it wraps", "with \"「\" where it wraps"}},
+    };
+    for (const Drawing& drawing : drawings) {
+        std::vector<DrawnText> texts;
+        for (std::size_t i = 0; i < drawing.drawn.size(); i++) {
+            if (drawing.drawn[i].empty()) continue;
+            DrawnText text =
+                Text(drawing.drawn[i].c_str(), {10 + 12 * static_cast<int>(i), 10 + 14 * static_cast<int>(i), 36, 12});
+            text.layout = 0;
+            texts.push_back(text);
+        }
+        // The same texts drawn by no layout, and by one whose lines hold nothing of them, count for nothing.
+        DrawnText loose = Text(u"。", {300, 300, 12, 12});
+        texts.push_back(loose);
+        const std::vector<DrawnLayout> layouts{{drawing.lines}, {{{u"か"}, {u"。"}}}};
+        std::vector<std::string> found;
+        for (const TextFault& fault : FindLineBreakFaults(texts, layouts)) found.push_back(Describe(fault));
+        ASSERT_EQ(found.size(), drawing.faults.size()) << drawing.name << ": " << testing::PrintToString(found);
+        for (std::size_t i = 0; i < found.size(); i++)
+            EXPECT_THAT(found[i], testing::EndsWith(drawing.faults[i])) << drawing.name;
+    }
+}
+
+// Lines as the recorder finds them in a layout, and whether the text or its box broke them. In the Japanese font a
+// Latin letter is 6 wide and every other character 12.
+class DrawnLines : public morvo::test::FormAppTest {
+protected:
+    DrawnLines() : FormAppTest({.locale = "ja_JP"}) {}
+    void SetUp() override { Boot(); }
+};
+
+TEST_F(DrawnLines, AreTheBlocksThatShareALineAndKnowWhereTheTextBrokeThem) {
+    struct Case {
+        const char16_t* text;
+        float width;
+        std::vector<std::string> lines;  // each as "text", or "\ntext" after a line feed of the text
+    };
+    const Case cases[] = {
+        {u"あいうえおかき<br>くけ", 40, {"あいう", "えおか", "き", "\nくけ"}},
+        {u"あ<br><br>い", 40, {"あ", "\nい"}},
+        {u"<co=255,0,0>あい</co>う<si=1>え</si>お", 200, {"あいうえお"}},
+        // A character of the next line that also stands in a tag before the line feed.
+        {u"あ<co=5,0,0><br>5", 40, {"あ", "\n5"}},
+    };
+    for (const Case& test : cases) {
+        morvo::TextLayout layout;
+        layout.SetSize(test.width, -1);
+        layout.SetText(test.text);
+        std::vector<std::string> lines;
+        for (const DrawnLine& line : morvo::desktop::ListLines(layout)) {
+            lines.push_back((line.afterLineFeed ? "\n" : "") + morvo::ToUtf8(line.text));
+        }
+        EXPECT_EQ(lines, test.lines) << morvo::ToUtf8(test.text);
+    }
+}
+
 // The windows whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
 // it covers the row before, with its text and its pictures, and the row shows whole again as soon as another row is
 // chosen. These windows draw no other picture over a row: the pointing glove stands left of it. Nothing else is meant:
@@ -175,6 +264,32 @@ TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
         if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
+
+// Where the content's words fail their windows: a line that typesetting would not begin or end so, or a text that its
+// window cuts. What covers them is listed by `overlaps` with the windows' other faults.
+bool IsContentFault(const TextFault& fault) {
+    using Kind = TextFault::Kind;
+    return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::Cut ||
+           fault.kind == Kind::Hidden;
+}
+
+class EveryContentText : public EveryWindowsTexts {};
+
+TEST_P(EveryContentText, BreaksAsTypesetAndShowsWholeInItsWindowWithTheLongestNames) {
+    std::vector<WindowTextFault> faults;
+    CommandTable commands;
+    AddHostCommands(commands);
+    AddGameCommands(commands);
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) { faults = SweepContentTexts(test); }};
+    std::ostringstream out;
+    Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+    for (const WindowTextFault& fault : faults) {
+        if (IsContentFault(fault.fault)) ADD_FAILURE() << Describe(fault);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EveryContentText, testing::Values("en_US", "ja_JP"),
+                         [](const auto& locale) { return std::string(locale.param); });
 
 INSTANTIATE_TEST_SUITE_P(In, EveryWindowsTexts, testing::Values("en_US", "ja_JP"),
                          [](const auto& locale) { return std::string(locale.param); });
