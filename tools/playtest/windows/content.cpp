@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/text/string_util.h"
 #include "game/screens/subwindow/generic/cut_in.h"
 #include "game/sim/programmes/bangumi_constants.h"
 #include "game/ui/form_manager.h"
@@ -11,6 +12,7 @@
 #include "playtest/screen_texts.h"
 #include "playtest/windows/checked_window.h"
 #include "text/language.h"
+#include "text/scan.h"
 #include "text/text_layout.h"
 
 namespace quendrast::playtest {
@@ -28,14 +30,13 @@ static_assert(JAPANESE_TITLE.size() == Bangumi::BANGUMI_NAME_MAX && ENGLISH_TITL
 
 // The texts hold at most this many things that the code passes, as <0> to <6>.
 constexpr int ARGUMENTS = 7;
+// The tab-separated field of a talk's record where its pages begin.
+constexpr int TALK_FIRST_PAGE = 4;
 // Long enough for a review's scores to settle.
 constexpr int REVIEW_FRAMES = 400;
 
-// The widest of what the code may put into a text: the typed names, and the names of the content's records.
-String FindWidestName() {
-    const bool japanese = MyFormBase::Jp();
-    std::vector<String> names{String(japanese ? JAPANESE_STATION : ENGLISH_STATION),
-                              String(japanese ? JAPANESE_TITLE : ENGLISH_TITLE)};
+// The widest of the names of the content's records, and of `typed`.
+String FindWidestName(std::vector<String> names) {
     AppData& game = Game();
     const auto add = [&](const auto& table) {
         for (const auto& record : table) names.push_back(Language::LT(record.name_));
@@ -47,20 +48,39 @@ String FindWidestName() {
                                      [&](const String& name) { return TextLayout::StringWidthF(font, name); });
 }
 
+// What the code may put into a text at its widest: a programme's title in the brackets that hold titles, a number
+// where a unit follows, else a name, which for <0> may be the station's: a script that is given nothing passes that.
+struct Widest {
+    String station = String(MyFormBase::Jp() ? JAPANESE_STATION : ENGLISH_STATION);
+    String first = FindWidestName({station});
+    String other = FindWidestName({});
+    String title = String(MyFormBase::Jp() ? JAPANESE_TITLE : ENGLISH_TITLE);
+};
+
 // A count, a rating's part or a number of points, as wide as any that the game reaches.
 constexpr StringView LONGEST_NUMBER = u"99999";
 // What follows a number in the texts, after the tag that ends its colour.
 constexpr StringView NUMBER_UNITS = u"人個件%位回年万円点本.";
 constexpr StringView POINTS = u"ポイント";
+// What a programme's title stands in.
+constexpr char16_t TITLE_OPENING = u'『';
 
 bool IsNumberBefore(StringView rest) {
     if (rest.starts_with(u"</co>")) rest.remove_prefix(StringView(u"</co>").size());
     return !rest.empty() && (NUMBER_UNITS.find(rest.front()) != StringView::npos || rest.starts_with(POINTS));
 }
 
-// Puts into each of the text's <0> to <6> what the code passes there at its widest: a number where a unit follows,
-// else a name.
-String FillArguments(StringView text, const String& name) {
+// Whether the code passes the text something beyond <0>, so that <0> too is what it passes and not the station's name.
+bool IsPassedMore(StringView text) {
+    for (char16_t n = u'1'; n < u'0' + ARGUMENTS; n++) {
+        if (text.find(String{u'<', n, u'>'}) != StringView::npos) return true;
+    }
+    return false;
+}
+
+// Puts into each of the text's <0> to <6> what the code may pass there at its widest.
+String FillArguments(StringView text, const Widest& widest) {
+    const String& first = IsPassedMore(text) ? widest.other : widest.first;
     String filled;
     for (std::size_t at = 0; at < text.size(); at++) {
         const bool argument = text[at] == u'<' && at + 2 < text.size() && text[at + 1] >= u'0' &&
@@ -69,8 +89,16 @@ String FillArguments(StringView text, const String& name) {
             filled += text[at];
             continue;
         }
+        const bool title = at > 0 && text[at - 1] == TITLE_OPENING;
+        const bool zero = text[at + 1] == u'0';
         at += 2;
-        filled += IsNumberBefore(text.substr(at + 1)) ? String(LONGEST_NUMBER) : name;
+        if (title) {
+            filled += widest.title;
+        } else if (IsNumberBefore(text.substr(at + 1))) {
+            filled += LONGEST_NUMBER;
+        } else {
+            filled += zero ? first : widest.other;
+        }
     }
     return filled;
 }
@@ -115,14 +143,24 @@ private:
     std::string subject_;
 };
 
+// How a text of the content begins, which finds it among the sources: its first characters without tags.
+constexpr std::size_t OPENING_LENGTH = 8;
+
+std::string Named(const std::string& what, int id, const String& text) {
+    String opening = scan::ReplaceAll(TextLayout::RemoveTag(text), u"\n", u"/");
+    if (opening.size() > OPENING_LENGTH) opening = opening.substr(0, OPENING_LENGTH) + u"…";
+    return what + " " + std::to_string(id) + " \"" + ToUtf8(opening) + "\"";
+}
+
 void Close(Playtest& test, const Ref<CheckedWindow>& window) {
     if (FormManager::GetInstance().GetFormIndex(window.get()) >= 0) window->Pop();
     test.RunFrames(1);
 }
 
-void ReadTalks(Playtest& test, Reader& reader, const String& name) {
+void ReadTalks(Playtest& test, Reader& reader, const Widest& name) {
     for (int id = 0; id < AppData::talks_.Size(); id++) {
         const Ref<SubForm> talk = SubForm::MakeTalkForm(FillArguments(AppData::talks_[id], name), {});
+        const Array<String> sources = StringUtil::Split(AppData::talks_[id], u"\t");
         const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_TALK, [&](SubForm& w) {
             w.textLay_ = talk->textLay_;
             w.textAry_ = talk->textAry_;
@@ -134,7 +172,8 @@ void ReadTalks(Playtest& test, Reader& reader, const String& name) {
         for (int page = 0; page < window->textAry_.Size() && window->textIdx_ == page; page++) {
             window->textLay_->Flush();
             test.RunFrames(1);
-            reader.Look(*window, "talk " + std::to_string(id) + " page " + std::to_string(page + 1));
+            reader.Look(*window,
+                        Named("talk", id, sources[TALK_FIRST_PAGE + page]) + " page " + std::to_string(page + 1));
             if (page + 1 < window->textAry_.Size()) test.PressKey(KeyCodeOf("return"));
         }
         reader.EndText();
@@ -142,9 +181,10 @@ void ReadTalks(Playtest& test, Reader& reader, const String& name) {
     }
 }
 
-void ReadCutIns(Playtest& test, Reader& reader, const String& name) {
+void ReadCutIns(Playtest& test, Reader& reader, const Widest& name) {
     for (int id = 0; id < Game().eventMsgs_.Size(); id++) {
         const Ref<SubForm> cutIn = SubForm::MakeEvent(FillArguments(Game().eventMsgs_[id], name), u"");
+        const Array<String> sources = StringUtil::Split(Game().eventMsgs_[id], u"\t");
         const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_EVENT, [&](SubForm& w) {
             w.eventIds_ = cutIn->eventIds_;
             w.eventTexts_ = cutIn->eventTexts_;
@@ -153,14 +193,16 @@ void ReadCutIns(Playtest& test, Reader& reader, const String& name) {
             window->page_ = page;
             window->frame_ = CUT_IN_READY_FRAME;
             test.RunFrames(1);
-            reader.Look(*window, "cut-in " + std::to_string(id) + " page " + std::to_string(page + 1));
+            const String& source = sources[page];
+            const String text = source.substr(std::min(source.find(u'&'), source.size() - 1) + 1);
+            reader.Look(*window, Named("cut-in", id, text) + " page " + std::to_string(page + 1));
             reader.EndText();
         }
         Close(test, window);
     }
 }
 
-void ReadNews(Playtest& test, Reader& reader, const String& name) {
+void ReadNews(Playtest& test, Reader& reader, const Widest& name) {
     for (int id = 0; id < Game().newsTexts_.Size(); id++) {
         // The window takes its text from the table.
         String& text = Game().newsTexts_[id];
@@ -178,7 +220,7 @@ void ReadNews(Playtest& test, Reader& reader, const String& name) {
         for (int page = 0; page < window->pagesNum_; page++) {
             window->page_ = page;
             test.RunFrames(1);
-            reader.Look(*window, "news " + std::to_string(id) + " page " + std::to_string(page + 1));
+            reader.Look(*window, Named("news", id, kept) + " page " + std::to_string(page + 1));
         }
         reader.EndText();
         Close(test, window);
@@ -205,7 +247,7 @@ void ReadRequests(Playtest& test, Reader& reader) {
             w.bangumi_ = Game().bangumiList_[0];
         });
         test.RunFrames(1);
-        reader.Look(*window, "request " + std::to_string(id));
+        reader.Look(*window, Named("request", id, request->GetExplain()));
         reader.EndText();
         Close(test, window);
     }
@@ -240,9 +282,8 @@ std::vector<WindowTextFault> SweepContentTexts(Playtest& test) {
     fonts.SetMeasuringInk(true);
     const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
     RewindScene(test);
-    String& station = Game().save_->strs[SAVES_NAME];
-    station = MyFormBase::Jp() ? JAPANESE_STATION : ENGLISH_STATION;
-    const String name = FindWidestName();
+    const Widest name;
+    Game().save_->strs[SAVES_NAME] = name.station;
 
     std::vector<WindowTextFault> found;
     Reader reader(test, found);
