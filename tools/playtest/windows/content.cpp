@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/text/string_util.h"
+#include "game/data/script_codes.h"
 #include "game/screens/subwindow/generic/cut_in.h"
 #include "game/sim/programmes/bangumi_constants.h"
 #include "game/ui/form_manager.h"
@@ -48,14 +49,83 @@ String FindWidestName(std::vector<String> names) {
                                      [&](const String& name) { return TextLayout::StringWidthF(font, name); });
 }
 
-// What the code may put into a text at its widest: a programme's title in the brackets that hold titles, a number
-// where a unit follows, else a name, which for <0> may be the station's: a script that is given nothing passes that.
+// The events to which the code gives the name of one of the content's records, or another short word, as <0>.
+const FixedArray RECORD_NAMED_EVENTS{
+    EventData::ID_MAIKAI_BANGUMI_KANSEI_WARUI,
+    EventData::ID_MAIKAI_BANGUMI_KANSEI_KESSAKU,
+    EventData::ID_MAIKAI_BANGUMI_KANSEI_SOKUSOUSEI,
+    EventData::ID_NEWS_SYOKUGYOU_MASTER,
+    EventData::ID_NEWS_NINKI_TALENT,
+    EventData::ID_MERCHANT_PURCHASE,
+    EventData::ID_EMPLOY_MAX,
+    EventData::ID_HAZIMETE_SET_SENTAKU,
+    EventData::ID_PUBLICITY_EXEC,
+    EventData::ID_PUBLICITY_NOCHANGE,
+    EventData::ID_RECRUIT_NG,
+    EventData::ID_RECRUIT_OK,
+    EventData::ID_MAIKAI_OTAYORI_KEKKA_MAE,
+    EventData::ID_CHALLENGE_REQUEST,
+    EventData::ID_HAZIMETE_DOKUSOUTEKI_KUMIAWASE,
+    EventData::ID_HAZIMETE_GENRU_LEVELUPO,
+    EventData::ID_HAZIMETE_ZIMUSYO_SYUTUENSYA_TARINAI,
+    EventData::ID_MAIKAI_RIVAL_KATTA,
+    EventData::ID_MAIKAI_RIVAL_KATTA_SEIHA,
+    EventData::ID_NEWS_HATSUJUSYOU,
+    EventData::ID_NEW_TRAINING,
+    EventData::ID_NOTCHANGE_BANGUMI_PARAM,
+};
+
+// Those to which it gives a programme's title as <0>.
+const FixedArray TITLE_NAMED_EVENTS{
+    EventData::ID_BANGUMI_KANSEI,
+    EventData::ID_HOUSOU_SYUURYOU,
+    EventData::ID_FANLETTER_HAZIMETE_HOUSOU,
+    EventData::ID_FANLETTER_NG_ARI_HOUSOU,
+    EventData::ID_FANLETTER_KUMIAWASE,
+    EventData::ID_NEWS_KOUKOKU,
+    EventData::ID_NEWS_SETSUBI_TOUSHI,
+    EventData::ID_NEWS_SHITYOURITSU_5_TOPPA,
+    EventData::ID_MAIKAI_BANGUMI_SAIHEN_OWATTA,
+};
+
+// What may stand in a text's <0> to <6> at its widest: a programme's title in the brackets that hold titles, a number
+// where a unit follows, else a name, which for <0> may be the station's, as a script that is given nothing passes
+// that. Where every script that shows the text passes it phrases, those phrases with such a name in them.
 struct Widest {
     String station = String(MyFormBase::Jp() ? JAPANESE_STATION : ENGLISH_STATION);
     String first = FindWidestName({station});
     String other = FindWidestName({});
     String title = String(MyFormBase::Jp() ? JAPANESE_TITLE : ENGLISH_TITLE);
 };
+
+// How the scripts show one text: the phrases of each showing that passes some, and whether any passes none.
+struct Showings {
+    std::vector<quendrast::ScriptLine> phrased;
+    bool plain = false;
+    bool anyStation = false;  // a plain showing whose <0> may be the station's name
+    bool anyTitle = false;    // one whose <0> is a programme's title
+};
+
+Showings FindShowings(int code, int id) {
+    Showings showings;
+    for (const EventData& event : Game().eventData_) {
+        if (!event.execsScript_) continue;
+        for (const quendrast::ScriptLine& line : *event.execsScript_) {
+            if (line.Size() < 2 || line[0] != code || line[1] != id) continue;
+            if (line.Size() > 2) {
+                showings.phrased.push_back(line);
+            } else {
+                showings.plain = true;
+                const bool title = TITLE_NAMED_EVENTS.Contains(event.id_);
+                showings.anyTitle = showings.anyTitle || title;
+                showings.anyStation = showings.anyStation || (!title && !RECORD_NAMED_EVENTS.Contains(event.id_));
+            }
+        }
+    }
+    // A text that no script shows is shown by the code, which may give it anything.
+    if (showings.phrased.empty() && !showings.plain) showings.plain = showings.anyStation = true;
+    return showings;
+}
 
 // A count, a rating's part or a number of points, as wide as any that the game reaches.
 constexpr StringView LONGEST_NUMBER = u"99999";
@@ -70,17 +140,9 @@ bool IsNumberBefore(StringView rest) {
     return !rest.empty() && (NUMBER_UNITS.find(rest.front()) != StringView::npos || rest.starts_with(POINTS));
 }
 
-// Whether the code passes the text something beyond <0>, so that <0> too is what it passes and not the station's name.
-bool IsPassedMore(StringView text) {
-    for (char16_t n = u'1'; n < u'0' + ARGUMENTS; n++) {
-        if (text.find(String{u'<', n, u'>'}) != StringView::npos) return true;
-    }
-    return false;
-}
-
-// Puts into each of the text's <0> to <6> what the code may pass there at its widest.
-String FillArguments(StringView text, const Widest& widest) {
-    const String& first = IsPassedMore(text) ? widest.other : widest.first;
+// Puts into each of the text's <0> to <6> what may stand there: `phrases` where given, else what the code may pass
+// at its widest.
+String FillArguments(StringView text, const Widest& widest, const String& first, const Array<String>& phrases = {}) {
     String filled;
     for (std::size_t at = 0; at < text.size(); at++) {
         const bool argument = text[at] == u'<' && at + 2 < text.size() && text[at + 1] >= u'0' &&
@@ -89,18 +151,39 @@ String FillArguments(StringView text, const Widest& widest) {
             filled += text[at];
             continue;
         }
+        const int number = text[at + 1] - u'0';
         const bool title = at > 0 && text[at - 1] == TITLE_OPENING;
-        const bool zero = text[at + 1] == u'0';
         at += 2;
-        if (title) {
+        if (!phrases.IsEmpty()) {
+            filled += phrases.HasIndex(number) ? phrases[number] : String();
+        } else if (title) {
             filled += widest.title;
         } else if (IsNumberBefore(text.substr(at + 1))) {
             filled += LONGEST_NUMBER;
         } else {
-            filled += zero ? first : widest.other;
+            filled += number == 0 ? first : widest.other;
         }
     }
     return filled;
+}
+
+// The text as each way of showing it fills it in: once for what the code passes, and once for each set of phrases.
+std::vector<String> FillEachWay(const String& text, const Widest& widest, int code, int id) {
+    const Showings showings = FindShowings(code, id);
+    std::vector<String> ways;
+    if (showings.plain) {
+        const String& first = showings.anyTitle ? widest.title : showings.anyStation ? widest.first : widest.other;
+        ways.push_back(FillArguments(text, widest, first));
+    }
+    for (const quendrast::ScriptLine& line : showings.phrased) {
+        Array<String> phrases;
+        for (int i = 2; i < line.Size(); i++) {
+            phrases.Add(StringUtil::Replace(EventData::stringTable_[line[i]], widest.first));
+        }
+        const String filled = FillArguments(text, widest, widest.first, phrases);
+        if (std::ranges::find(ways, filled) == ways.end()) ways.push_back(filled);
+    }
+    return ways;
 }
 
 // Looks at a window's texts as it shows one text of the content, and remembers which of the text's lines showed whole.
@@ -157,73 +240,80 @@ void Close(Playtest& test, const Ref<CheckedWindow>& window) {
     test.RunFrames(1);
 }
 
-void ReadTalks(Playtest& test, Reader& reader, const Widest& name) {
+void ReadTalks(Playtest& test, Reader& reader, const Widest& widest) {
     for (int id = 0; id < AppData::talks_.Size(); id++) {
-        const Ref<SubForm> talk = SubForm::MakeTalkForm(FillArguments(AppData::talks_[id], name), {});
         const Array<String> sources = StringUtil::Split(AppData::talks_[id], u"\t");
-        const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_TALK, [&](SubForm& w) {
-            w.textLay_ = talk->textLay_;
-            w.textAry_ = talk->textAry_;
-            w.humanCharaIndex_ = talk->humanCharaIndex_;
-            w.talkOpt_ = talk->talkOpt_;
-            w.talkType_ = talk->talkType_;
-            w.nextIndex_ = -1;
-        });
-        for (int page = 0; page < window->textAry_.Size() && window->textIdx_ == page; page++) {
-            window->textLay_->Flush();
-            test.RunFrames(1);
-            reader.Look(*window,
-                        Named("talk", id, sources[TALK_FIRST_PAGE + page]) + " page " + std::to_string(page + 1));
-            if (page + 1 < window->textAry_.Size()) test.PressKey(KeyCodeOf("return"));
-        }
-        reader.EndText();
-        Close(test, window);
-    }
-}
-
-void ReadCutIns(Playtest& test, Reader& reader, const Widest& name) {
-    for (int id = 0; id < Game().eventMsgs_.Size(); id++) {
-        const Ref<SubForm> cutIn = SubForm::MakeEvent(FillArguments(Game().eventMsgs_[id], name), u"");
-        const Array<String> sources = StringUtil::Split(Game().eventMsgs_[id], u"\t");
-        const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_EVENT, [&](SubForm& w) {
-            w.eventIds_ = cutIn->eventIds_;
-            w.eventTexts_ = cutIn->eventTexts_;
-        });
-        for (int page = 0; page < window->eventTexts_.Size(); page++) {
-            window->page_ = page;
-            window->frame_ = CUT_IN_READY_FRAME;
-            test.RunFrames(1);
-            const String& source = sources[page];
-            const String text = source.substr(std::min(source.find(u'&'), source.size() - 1) + 1);
-            reader.Look(*window, Named("cut-in", id, text) + " page " + std::to_string(page + 1));
+        for (const String& filled : FillEachWay(AppData::talks_[id], widest, SCR_TALK, id)) {
+            const Ref<SubForm> talk = SubForm::MakeTalkForm(filled, {});
+            const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_TALK, [&](SubForm& w) {
+                w.textLay_ = talk->textLay_;
+                w.textAry_ = talk->textAry_;
+                w.humanCharaIndex_ = talk->humanCharaIndex_;
+                w.talkOpt_ = talk->talkOpt_;
+                w.talkType_ = talk->talkType_;
+                w.nextIndex_ = -1;
+            });
+            for (int page = 0; page < window->textAry_.Size() && window->textIdx_ == page; page++) {
+                window->textLay_->Flush();
+                test.RunFrames(1);
+                const std::string subject = Named("talk", id, sources[TALK_FIRST_PAGE + page]);
+                reader.Look(*window, subject + " page " + std::to_string(page + 1));
+                if (page + 1 < window->textAry_.Size()) test.PressKey(KeyCodeOf("return"));
+            }
             reader.EndText();
+            Close(test, window);
         }
-        Close(test, window);
     }
 }
 
-void ReadNews(Playtest& test, Reader& reader, const Widest& name) {
+void ReadCutIns(Playtest& test, Reader& reader, const Widest& widest) {
+    for (int id = 0; id < Game().eventMsgs_.Size(); id++) {
+        const Array<String> sources = StringUtil::Split(Game().eventMsgs_[id], u"\t");
+        for (const String& filled : FillEachWay(Game().eventMsgs_[id], widest, SCR_EVTMSG, id)) {
+            const Ref<SubForm> cutIn = SubForm::MakeEvent(filled, u"");
+            const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_EVENT, [&](SubForm& w) {
+                w.eventIds_ = cutIn->eventIds_;
+                w.eventTexts_ = cutIn->eventTexts_;
+            });
+            for (int page = 0; page < window->eventTexts_.Size(); page++) {
+                window->page_ = page;
+                window->frame_ = CUT_IN_READY_FRAME;
+                test.RunFrames(1);
+                const String& source = sources[page];
+                const String text = source.substr(std::min(source.find(u'&'), source.size() - 1) + 1);
+                reader.Look(*window, Named("cut-in", id, text) + " page " + std::to_string(page + 1));
+                reader.EndText();
+            }
+            Close(test, window);
+        }
+    }
+}
+
+void ReadNews(Playtest& test, Reader& reader, const Widest& widest) {
     for (int id = 0; id < Game().newsTexts_.Size(); id++) {
         // The window takes its text from the table.
         String& text = Game().newsTexts_[id];
-        const String kept = std::exchange(text, FillArguments(text, name));
-        const Ref<SubForm> news = SubForm::MakeNews(id, u"");
-        text = kept;
-        const Ref<CheckedWindow> window = OpenWindow(test, news->type_, [&](SubForm& w) {
-            w.text_ = news->text_;
-            w.text2_ = news->text2_;
-            w.textLay_ = news->textLay_;
-            w.pagesNum_ = news->pagesNum_;
-            w.value4_ = news->value4_;
-            w.value5_ = news->value5_;
-        });
-        for (int page = 0; page < window->pagesNum_; page++) {
-            window->page_ = page;
-            test.RunFrames(1);
-            reader.Look(*window, Named("news", id, kept) + " page " + std::to_string(page + 1));
+        const String kept = text;
+        for (const String& filled : FillEachWay(kept, widest, SCR_NEWS, id)) {
+            text = filled;
+            const Ref<SubForm> news = SubForm::MakeNews(id, u"");
+            text = kept;
+            const Ref<CheckedWindow> window = OpenWindow(test, news->type_, [&](SubForm& w) {
+                w.text_ = news->text_;
+                w.text2_ = news->text2_;
+                w.textLay_ = news->textLay_;
+                w.pagesNum_ = news->pagesNum_;
+                w.value4_ = news->value4_;
+                w.value5_ = news->value5_;
+            });
+            for (int page = 0; page < window->pagesNum_; page++) {
+                window->page_ = page;
+                test.RunFrames(1);
+                reader.Look(*window, Named("news", id, kept) + " page " + std::to_string(page + 1));
+            }
+            reader.EndText();
+            Close(test, window);
         }
-        reader.EndText();
-        Close(test, window);
     }
 }
 
@@ -282,14 +372,14 @@ std::vector<WindowTextFault> SweepContentTexts(Playtest& test) {
     fonts.SetMeasuringInk(true);
     const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
     RewindScene(test);
-    const Widest name;
-    Game().save_->strs[SAVES_NAME] = name.station;
+    const Widest widest;
+    Game().save_->strs[SAVES_NAME] = widest.station;
 
     std::vector<WindowTextFault> found;
     Reader reader(test, found);
-    ReadTalks(test, reader, name);
-    ReadCutIns(test, reader, name);
-    ReadNews(test, reader, name);
+    ReadTalks(test, reader, widest);
+    ReadCutIns(test, reader, widest);
+    ReadNews(test, reader, widest);
     ReadManual(test, reader);
     ReadRequests(test, reader);
     ReadReviews(test, reader);
