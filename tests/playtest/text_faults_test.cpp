@@ -210,7 +210,7 @@ TEST_F(DrawnLines, AreTheBlocksThatShareALineAndKnowWhereTheTextBrokeThem) {
         std::vector<std::string> lines;  // each as "text", or "\ntext" after a line feed of the text
     };
     const Case cases[] = {
-        {u"あいうえおかき<br>くけ", 40, {"あいう", "えおか", "き", "\nくけ"}},
+        {u"あいうえおかきく<br>けこ", 40, {"あいう", "えおか", "きく", "\nけこ"}},
         {u"あ<br><br>い", 40, {"あ", "\nい"}},
         {u"<co=255,0,0>あい</co>う<si=1>え</si>お", 200, {"あいうえお"}},
         // A character of the next line that also stands in a tag before the line feed.
