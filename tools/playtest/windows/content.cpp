@@ -33,6 +33,8 @@ static_assert(JAPANESE_TITLE.size() == Bangumi::BANGUMI_NAME_MAX && ENGLISH_TITL
 constexpr int ARGUMENTS = 7;
 // The tab-separated field of a talk's record where its pages begin.
 constexpr int TALK_FIRST_PAGE = 4;
+// Long enough for the builder to walk into a talk.
+constexpr int ENTRANCE_FRAMES = 15;
 // Long enough for a review's scores to settle.
 constexpr int REVIEW_FRAMES = 400;
 
@@ -253,6 +255,7 @@ void ReadTalks(Playtest& test, Reader& reader, const Widest& widest) {
                 w.talkType_ = talk->talkType_;
                 w.nextIndex_ = -1;
             });
+            test.RunFrames(ENTRANCE_FRAMES);
             for (int page = 0; page < window->textAry_.Size() && window->textIdx_ == page; page++) {
                 window->textLay_->Flush();
                 test.RunFrames(1);
