@@ -31,9 +31,11 @@ std::unique_ptr<Window> MakeWindow(const HostOptions& options) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(HostOptions options)
+DesktopHost::DesktopHost(HostOptions options) : DesktopHost(options, TomlSettings(options.settingsFile)) {}
+
+DesktopHost::DesktopHost(HostOptions options, TomlSettings settings)
     : options_(std::move(options)),
-      settings_(options_.settingsFile),
+      settings_(std::move(settings)),
       web_(std::make_unique<CurlWeb>()),
       files_(std::make_unique<LocalFiles>(options_.dataFolder, options_.packFolder)),
       system_(std::make_unique<LinuxSystem>(options_.fixedLocale)),

@@ -42,6 +42,9 @@ struct HostOptions {
 class DesktopHost : public host::Host {
 public:
     explicit DesktopHost(HostOptions options = {});
+    // With the settings already read, as a game does before it claims its data folder; `options.settingsFile` is not
+    // read again.
+    DesktopHost(HostOptions options, TomlSettings settings);
 
     // Ends the application and every framework thread.
     ~DesktopHost() override;

@@ -5,6 +5,7 @@
 #include "desktop/render/drawing_state_warm_up.h"
 #include "desktop/services/folders.h"
 #include "desktop/services/framework_pack.h"
+#include "desktop/services/printable_text.h"
 #include "desktop/window/window.h"
 #include "game/application.h"
 
@@ -25,7 +26,9 @@ HostOptions OptionsFor(const Arguments& arguments) {
                         .display = Display::Window,
                         .title = "Quendrast"};
     if (!arguments.size.empty()) options.size = ParseWindowSize(arguments.size);
-    if (options.settingsFile.empty() && std::filesystem::exists(GetDefaultSettingsFile())) {
+    // Whatever stands at the default place is read, so that a link to nothing is told of rather than passed over.
+    if (options.settingsFile.empty() &&
+        std::filesystem::exists(std::filesystem::symlink_status(GetDefaultSettingsFile()))) {
         options.settingsFile = GetDefaultSettingsFile();
     }
     RequirePack(options.packFolder);
@@ -33,9 +36,10 @@ HostOptions OptionsFor(const Arguments& arguments) {
 }
 
 void Play(const HostOptions& options) {
+    TomlSettings settings(options.settingsFile);  // a settings file that stops the game does so before the lock
     const DataFolderLock lock(options.dataFolder);
     const DrawingStateWarmUp warmUp;  // while the display and the window are set up
-    DesktopHost host(options);
+    DesktopHost host(options, std::move(settings));
     host.GetEngine().Start(quendrast::CreateApplication(), [&] { RequireFrameworkPack(options.packFolder); });
     while (host.GetEngine().Step()) {
     }
@@ -60,7 +64,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::exception& error) {
-        std::cerr << "quendrast: " << error.what() << '\n';
+        std::cerr << "quendrast: " << ToPrintableText(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "desktop/services/file_preferences.h"
 #include "desktop/services/linux_system.h"
 #include "desktop/services/local_files.h"
+#include "desktop/services/printable_text.h"
 #include "host/database.h"
 #include "host/digest.h"
 #include "host/image_codec.h"
@@ -157,6 +159,8 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
         {"[intent]\nkey = '" + key44 + "'", ""},
         {"[http]\nquery_key = ''", where + "http.query_key is 0 bytes long; it must be 1 or more"},
         {"[http]\ndebug_key = ''", where + "http.debug_key is 0 bytes long; it must be 1 or more"},
+        // A key's line feed and escape character are written out, not sent to the terminal.
+        {"[http]\n\"time\\nout\\u001b[31m\" = [1]", where + "http.time\\nout\\x1B[31m" + VALUE},
     };
     for (const auto& [text, error] : cases) {
         std::ofstream(file) << text << "\n";
@@ -174,6 +178,94 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
                                                            ToUtf8(data_) + ": is a folder, not a settings file")));
     EXPECT_THAT([&] { desktop::TomlSettings{data_ + u"/absent.toml"}; },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("absent.toml")));
+    const fs::path oddName = ToUtf8(data_) + "/set\ntings\x1b[2J.toml";
+    std::ofstream(oddName) << "a =\n";
+    EXPECT_THAT([&] { desktop::TomlSettings{oddName}; }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+                                                             ToUtf8(data_) + "/set\\ntings\\x1B[2J.toml:1: ")));
+}
+
+// A file that the reader could not survive, or that could hide which value counts, stops the game with one line before
+// anything of it is taken.
+TEST_F(ServicesTest, ASettingsFileThatCouldMisleadOrOverwhelmTheReaderStopsTheGameWithOneLine) {
+    files_.CreateFolder(data_);
+    const fs::path file = data_ + u"/settings.toml";
+    const std::string at = file.string() + ":";
+    const std::string DEEP = " a key of more than 8 parts, where a setting has two, as [http] timeout_seconds";
+    const std::string VALUE_KINDS = " must be a text, a whole number, true or false";
+    const auto dotted = [](int parts) {
+        std::string key = "a";
+        for (int i = 1; i < parts; i++) key += ".a";
+        return key;
+    };
+    const std::string key44(44, 'k');
+    const std::pair<std::string, std::string> cases[] = {
+        // Keys and section names deep enough to overflow the reader's stack, and the least that is refused.
+        {dotted(40'000) + " = 1", at + "1:" + DEEP},
+        {"# sections\n[" + dotted(100'000) + "]", at + "2:" + DEEP},
+        {"[http]\n" + dotted(9) + " = 1", at + "2:" + DEEP},
+        {"x = {y = 1, " + dotted(9) + " = 1}", at + "1:" + DEEP},
+        {"[\"a\".'b'.c.d.e.f.g.h.i]", at + "1:" + DEEP},
+        // Eight parts pass on to the reader; the dots of values and of quoted keys are not parts.
+        {dotted(8) + " = 1", at + "1: a.a" + VALUE_KINDS},
+        {"[servers]\ncommon = 'a.b.c.d.e.f.g.h.i.j' # k.l.m.n.o.p.q.r.s\n\"a.b.c.d.e.f.g.h.i\" = 2", ""},
+        // A text of many lines, with quotes, an escaped quote and lines that look like keys, ends where it ends.
+        {"[servers]\ncommon = \"\"\"\n\"\"a.a.a.a.a.a.a.a.a\\\"\"\"\n.a.a.a.a.a.a.a.a.a\"\"\"\"\"\nnews = 'n'", ""},
+        {"[http]\nx = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5]", at + "2: http.x" + VALUE_KINDS},
+        // One setting given twice, in either order, names the later line whichever the reader meets first.
+        {"\"intent.key\" = '" + key44 + "'\n[intent]\nkey = 'short'",
+         at + "3: intent.key is given twice; first on line 1"},
+        {"intent = {key = 'short'}\n\"intent.key\" = '" + key44 + "'",
+         at + "2: intent.key is given twice; first on line 1"},
+        {"\"http.timeout_seconds\" = 5000\n[http]\ntimeout_seconds = 30",
+         at + "3: http.timeout_seconds is given twice; first on line 1"},
+        {"\"intent.key\" = '" + key44 + "'", ""},
+    };
+    for (const auto& [text, error] : cases) {
+        std::ofstream(file) << text << "\n";
+        if (error.empty()) {
+            EXPECT_NO_THROW(desktop::TomlSettings{file}) << text.substr(0, 80);
+        } else {
+            EXPECT_THAT([&] { desktop::TomlSettings{file}; },
+                        testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)))
+                << text.substr(0, 80);
+        }
+    }
+}
+
+// Only a plain file is read: a pipe would wait for a writer that never comes, and a device would read as empty or
+// never end.
+TEST_F(ServicesTest, OnlyAPlainFileIsTakenForSettings) {
+    files_.CreateFolder(data_);
+    const std::string folder = ToUtf8(data_);
+    const fs::path pipe = folder + "/pipe.toml";
+    const fs::path link = folder + "/link.toml";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(folder + "/absent.toml", link);
+    const std::pair<fs::path, std::string> cases[] = {
+        {pipe, pipe.string() + ": is a pipe, not a settings file"},
+        {"/dev/zero", "/dev/zero: is a device, not a settings file"},
+        {"/dev/urandom", "/dev/urandom: is a device, not a settings file"},
+        {link, link.string() + ": is a link to a file that does not exist"},
+        {folder + "/absent.toml", folder + "/absent.toml: cannot be read: No such file or directory"},
+    };
+    for (const auto& [path, error] : cases) {
+        EXPECT_THAT([&] { desktop::TomlSettings{path}; },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
+    }
+}
+
+TEST(PrintableTextTest, KeepsWhatShowsAndWritesOutWhatATerminalWouldObey) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"番組/settings.toml: é 🎬", "番組/settings.toml: é 🎬"},
+        {"a\nb\r\tc\x1b[31m\x7f", "a\\nb\\r\\tc\\x1B[31m\\x7F"},
+        {"\xc2\x9bK", "\\u009BK"},  // the one-character form of the terminal's escape, then "erase the line"
+        {"\xff\xc0\xaf\xe3\x81", "\\xFF\\xC0\\xAF\\xE3\\x81"},  // no UTF-8: stray bytes, an overlong slash, a cut end
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                    // a surrogate
+    };
+    for (const auto& [text, printable] : cases) {
+        EXPECT_EQ(desktop::ToPrintableText(text), printable);
+        EXPECT_EQ(desktop::ToPrintableText(printable), printable);
+    }
 }
 
 TEST_F(ServicesTest, PicturesSurviveEncodingAndBadOnesAreRefused) {

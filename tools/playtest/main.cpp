@@ -9,6 +9,7 @@
 
 #include "desktop/services/folders.h"
 #include "desktop/services/framework_pack.h"
+#include "desktop/services/printable_text.h"
 #include "game/application.h"
 #include "playtest/game_commands.h"
 #include "playtest/playtest.h"
@@ -62,14 +63,15 @@ std::string ReadScript(const std::string& name) {
 void Play(const Options& options, const CommandTable& commands) {
     const std::string script = ReadScript(options.scriptFile);
     RequirePack(GetInstalledPackFolder());
+    TomlSettings settings(options.settingsFile);  // a settings file that stops the game does so before the lock
     const DataFolderLock lock(options.dataFolder);
     DesktopHost host({.dataFolder = options.dataFolder,
                       .packFolder = GetInstalledPackFolder(),
-                      .settingsFile = options.settingsFile,
                       .display = options.renderer == "gl" ? Display::Hidden : Display::None,
                       .size = ParseWindowSize(options.size),
                       .virtualTime = START_TIME + options.seed * MILLIS_PER_SEED,
-                      .fixedLocale = options.locale});
+                      .fixedLocale = options.locale},
+                     std::move(settings));
     Playtest test(host, commands, std::cout, options.seed);
     WatchGame(test);
     test.Run(quendrast::CreateApplication(), script, [] { RequireFrameworkPack(GetInstalledPackFolder()); });
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::exception& error) {
-        std::cerr << "quendrast-playtest: " << error.what() << '\n';
+        std::cerr << "quendrast-playtest: " << ToPrintableText(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

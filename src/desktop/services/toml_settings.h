@@ -11,9 +11,11 @@ namespace morvo::desktop {
 
 class TomlSettings : public host::Settings {
 public:
-    // An empty path gives no settings. Throws, with a one-line message, for a missing or malformed file, a folder, a
-    // value of a kind that no setting takes, or a key of a length that cannot work.
+    // An empty path gives no settings. Throws, with a one-line message, for a missing or malformed file, anything but
+    // a plain file, a setting given twice, a value of a kind that no setting takes, or a key of a length that cannot
+    // work.
     explicit TomlSettings(const std::filesystem::path& file);
+    TomlSettings(TomlSettings&& other) noexcept;
 
     std::u16string Get(std::string_view key, std::u16string_view fallback = {}) const override;
     void Set(std::string key, std::u16string value);
