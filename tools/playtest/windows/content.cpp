@@ -38,7 +38,7 @@ constexpr int ENTRANCE_FRAMES = 15;
 // Long enough for a review's scores to settle.
 constexpr int REVIEW_FRAMES = 400;
 
-// The widest of the names of the content's records, and of `typed`.
+// The widest of `names` and the names of the content's records.
 String FindWidestName(std::vector<String> names) {
     AppData& game = Game();
     const auto add = [&](const auto& table) {
@@ -51,7 +51,8 @@ String FindWidestName(std::vector<String> names) {
                                      [&](const String& name) { return TextLayout::StringWidthF(font, name); });
 }
 
-// The events to which the code gives the name of one of the content's records, or another short word, as <0>.
+// The events to which the code gives the name of one of the content's records, or another short word, as <0>, as its
+// calls of `ExecEvent` and `RunOnce` do. An event missing here only makes the sweep put a longer name in.
 const FixedArray RECORD_NAMED_EVENTS{
     EventData::ID_MAIKAI_BANGUMI_KANSEI_WARUI,
     EventData::ID_MAIKAI_BANGUMI_KANSEI_KESSAKU,
@@ -92,7 +93,7 @@ const FixedArray TITLE_NAMED_EVENTS{
 
 // What may stand in a text's <0> to <6> at its widest: a programme's title in the brackets that hold titles, a number
 // where a unit follows, else a name, which for <0> may be the station's, as a script that is given nothing passes
-// that. Where every script that shows the text passes it phrases, those phrases with such a name in them.
+// that.
 struct Widest {
     String station = String(MyFormBase::Jp() ? JAPANESE_STATION : ENGLISH_STATION);
     String first = FindWidestName({station});
