@@ -12,7 +12,7 @@ constexpr int PANEL_FRAME_MILLIS = 16;
 Stage::Stage(std::unique_ptr<Window> window, std::unique_ptr<RenderBackend> backend, host::Clock& clock)
     : window_(std::move(window)),
       clock_(clock),
-      screen_(*window_),
+      screen_(*window_, backend->GetMaxTextureSize()),
       device_(std::move(backend), screen_.GetWidth(), screen_.GetHeight()),
       fonts_(device_),
       input_(*window_, screen_),

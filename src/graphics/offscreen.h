@@ -48,7 +48,7 @@ public:
     void Dispose();
     static void DisposeAll();
 
-    // Size. Texture sides are powers of two.
+    // Size. Texture sides are powers of two, and never more than the device's largest.
 
     bool Resize(int width, int height, Image::Format format, Image::Filter filterMode, bool force);
     // The highest density up to the given one whose texture the device can make.

@@ -1,6 +1,8 @@
 #include "text/balloon.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
@@ -23,6 +25,8 @@ enum Piece { TOP_LEFT, TOP, TOP_RIGHT, LEFT, CENTER, RIGHT, BOTTOM_LEFT, BOTTOM,
 constexpr int DEFAULT_FONT_SIZE = 9;
 constexpr int SMALLEST_FONT_SIZE = 5;
 constexpr int TAIL_HEIGHT = 2;
+constexpr int TAIL_LEFT = -5;  // where the tail's frame is drawn, from its tip
+constexpr int TAIL_TOP = -6;
 constexpr int OWN_SIZE = -1;
 
 Ref<Seb> GetDefaultSeb() {
@@ -72,6 +76,12 @@ public:
         return Painter(balloon, font, nullptr, 0, 0).GetBounds();
     }
 
+    // How far left (first, negative) and right the body of a balloon may stand of its place centred over the tail
+    // and still have the tail under its straight bottom edge, in the balloon's own units.
+    static std::pair<float, float> MeasureShiftRange(const Balloon& balloon, const Font& font) {
+        return Painter(balloon, font, nullptr, 0, 0).GetShiftRange();
+    }
+
     RectangleF GetBounds() const {
         return {box_.left, box_.top, box_.right, box_.bottom + (balloon_.isTail_ ? TAIL_HEIGHT : 0)};
     }
@@ -101,8 +111,21 @@ private:
 
         const int width = leftWidth_ + middleWidth_ + rightWidth_;
         const int height = topHeight_ + middleHeight_ + bottomHeight_;
-        box_ = ToEdges(tipX - width / 2 - 1, tipY - height - TAIL_HEIGHT, width, height);
+        box_ = ToEdges(tipX - width / 2 - 1 + balloon.bodyShift_, tipY - height - TAIL_HEIGHT, width, height);
         lineTop_ = box_.top + 4 + balloon.topSpace_;
+    }
+
+    std::pair<float, float> GetShiftRange() const {
+        constexpr float FREE = std::numeric_limits<float>::max();
+        if (!balloon_.seb_ || !balloon_.isTail_) return {-FREE, FREE};
+        const Rect tail = balloon_.seb_->GetBRect(TAIL);
+        const float tailLeft = tipX_ + TAIL_LEFT + tail.X;
+        const float tailRight = tailLeft + tail.Width;
+        const float unshifted = box_.left - balloon_.bodyShift_;
+        const float least = tailRight - (unshifted + leftWidth_ + middleWidth_);
+        const float most = tailLeft - (unshifted + leftWidth_);
+        // A tail wider than the straight edge stays where it is.
+        return {std::min(least, 0.0F), std::max(most, 0.0F)};
     }
 
     void DrawFrame(Seb& seb) const {
@@ -120,7 +143,7 @@ private:
         drawOnce(BOTTOM_LEFT, box_.left, y2);
         DrawRepeat(*g_, x1, y2, middleWidth_, OWN_SIZE, seb, BOTTOM);
         drawOnce(BOTTOM_RIGHT, x2, y2);
-        if (balloon_.isTail_) drawOnce(TAIL, tipX_ - 5, tipY_ - 6);
+        if (balloon_.isTail_) drawOnce(TAIL, tipX_ + TAIL_LEFT, tipY_ + TAIL_TOP);
     }
 
     void DrawText() const {
@@ -223,14 +246,33 @@ void Balloon::SetClip(float x, float y, float width, float height) { clip_ = ToE
 
 void Balloon::Draw(Graphics& g, float x, float y) { Draw(g, x, y, Matrix()); }
 
+// A copy as Draw would make it, and the font that Draw would then choose.
+std::pair<Balloon, Font> Balloon::AsDrawn(const Font& font) const {
+    std::pair<Balloon, Font> drawn(*this, font);
+    drawn.first.SetText(text_);
+    drawn.second.SetSize(drawn.first.FitFontSize(font));
+    return drawn;
+}
+
 RectangleF Balloon::GetBounds(const Font& font, float x, float y) const {
-    Balloon measured = *this;
-    measured.SetText(text_);
-    Font sized = font;
-    sized.SetSize(measured.FitFontSize(font));
+    const auto [measured, sized] = AsDrawn(font);
     const RectangleF box = Painter::Measure(measured, sized);
     const float scale = scale_ * scale2_;
     return {x + box.left * scale, y + box.top * scale, x + box.right * scale, y + box.bottom * scale};
+}
+
+float Balloon::KeepBetween(const Font& font, float x, float left, float right) {
+    bodyShift_ = 0;
+    const RectangleF box = GetBounds(font, x, 0);
+    float move = box.right > right ? right - box.right : 0;
+    if (box.left + move < left) move = left - box.left;
+    if (move == 0) return x;
+
+    const auto [measured, sized] = AsDrawn(font);
+    const auto [least, most] = Painter::MeasureShiftRange(measured, sized);
+    const float scale = scale_ * scale2_;
+    bodyShift_ = std::clamp(move / scale, least, most);
+    return x + move - bodyShift_ * scale;
 }
 
 void Balloon::Draw(Graphics& g, float x, float y, const Matrix& matrix) {

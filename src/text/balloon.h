@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/base.h"
 #include "graphics/rectangle.h"
@@ -66,6 +67,10 @@ public:
     void Draw(Graphics& g, float x, float y);
     // What Draw(g, x, y) covers, tail included, for a context whose font is `font`.
     RectangleF GetBounds(const Font& font, float x, float y) const;
+    // Slides the body sideways so that, drawn with the tip at the x returned, the balloon lies between `left` and
+    // `right` (in the units of x) where it is no wider. The tail keeps its tip at `x` while it still stands under the
+    // body's straight bottom edge; beyond that it moves with the body.
+    float KeepBetween(const Font& font, float x, float left, float right);
     // `matrix` maps the clip and the masks to the screen.
     void Draw(Graphics& g, float x, float y, const Matrix& matrix);
 
@@ -82,6 +87,7 @@ private:
     };
 
     int FitFontSize(Font font) const;
+    std::pair<Balloon, Font> AsDrawn(const Font& font) const;
     void DrawNow(Graphics& g, float x, float y, const Matrix& matrix) const;
     void Queue(Graphics& g, float x, float y) const;
 
@@ -99,6 +105,7 @@ private:
     Space rightSpace_;
     int topSpace_ = 0;
     int bottomSpace_ = 0;
+    float bodyShift_ = 0;  // how far right of the tail the body stands, in the balloon's own units
     BalloonRender2 render_;
     std::optional<RectangleF> clip_;
     Array<RectangleF> maskList_;

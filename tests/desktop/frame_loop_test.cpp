@@ -114,6 +114,18 @@ TEST_F(FrameLoopTest, WindowChangesReachTheApplicationBetweenFrames) {
     Post(PointerEvent{PointerEvent::DOWN, 100, 100});
     EXPECT_EQ(Frames(1), "resize update late down0@50,150 repaint");
 
+    Post(PointerEvent{PointerEvent::UP, 100, 100});
+    EXPECT_EQ(Frames(1), "update late up0@50,150 repaint");
+    // At half the window's size this one is still wider than the device's largest texture (8192): the picture is
+    // painted at that width, in the window's shape, and shown enlarged.
+    Post(desktop::ResizeEvent{{32768, 800}});
+    Post(PointerEvent{PointerEvent::DOWN, 16000, 600});
+    EXPECT_EQ(Frames(1), "resize update late down0@4000,50 repaint");
+    EXPECT_EQ(ReadScreen().width, 8192);
+    EXPECT_EQ(ReadScreen().height, 200);
+    Post(PointerEvent{PointerEvent::UP, 16000, 600});
+    EXPECT_EQ(Frames(1), "update late up0@4000,50 repaint");
+
     Post(desktop::FocusEvent{false});
     Post(desktop::MinimiseEvent{true});
     EXPECT_EQ(Frames(3), "blur pause");

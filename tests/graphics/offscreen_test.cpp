@@ -1,5 +1,6 @@
 #include "graphics/offscreen.h"
 
+#include "graphics/device.h"
 #include "graphics/mesh_manager.h"
 #include "support/drawing_test.h"
 
@@ -51,6 +52,24 @@ TEST_F(OffscreenTest, KeptAndFreshMeshesMergeByDepthUnderTheirOwnTransforms) {
     EXPECT_EQ(Show(7, 2), (Picture{".RRR...", ".RRGBB."}));
     EXPECT_EQ(layer_->GetHeight(), 128);
     EXPECT_EQ(staticRenders, 1);
+}
+
+// A layout wider than the device's largest texture, as a window across several monitors asks for, keeps to it.
+TEST_F(OffscreenTest, ALayoutPastTheDevicesLargestTextureKeepsToIt) {
+    const int largest = GetDevice().GetMaxTextureSize();
+    layout_ = {largest + 2, 10};
+    Create([&](Graphics& g, Offscreen& layer) {
+        layer.Clear(Graphics::BLACK);
+        g.FillRect(1, 0, 2, 1, Graphics::RED);
+        g.FillRect(largest - 1, 0, 1, 1, Graphics::BLUE);
+        return true;
+    });
+    EXPECT_EQ(layer_->GetWidth(), largest);
+    EXPECT_EQ(layer_->GetHeight(), 32);
+    EXPECT_EQ(Show(4, 1), Picture{".RR."});
+    Paint([&](Graphics& g) { g.DrawImage(layer_->GetImage(), 2 - largest, 0); });
+    EXPECT_EQ(Shown(2, 1), (Picture{".B"}));
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
 }
 
 TEST_F(OffscreenTest, AnIdleOwnerKeepsThePictureAndItsTexts) {

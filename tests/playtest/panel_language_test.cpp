@@ -120,6 +120,20 @@ TEST_P(PanelLanguageTest, HelpThatCannotShowItsPageSaysWhyAndLeadsBackToThePackP
     }
 }
 
+// The title's Site key says why as Help does, in the game's language: here the site is set and no browser is on screen.
+TEST_P(PanelLanguageTest, TheSiteKeyThatCannotShowItsPageSaysWhy) {
+    host_.GetSettings().Set("sites.root", u"https://games.example");
+    SwitchLanguage();
+    test_.PressKey(key::LEFT_SHIFT);
+    test_.RunFrames(FRAMES_TO_OPEN);
+    EXPECT_TRUE(test_.ShowsText(GetParam().noBrowser));
+    EXPECT_TRUE(test_.ShowsText("https://games.example/android/"));
+    test_.PressKey(key::RETURN);
+    test_.RunFrames(FRAMES_TO_OPEN);
+    EXPECT_FALSE(test_.ShowsText(GetParam().noBrowser));
+    EXPECT_TRUE(IsSettledOn("title"));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, PanelLanguageTest,
                          testing::Values(Switch{"en_US",
                                                 "日本語",

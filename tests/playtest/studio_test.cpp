@@ -7,6 +7,7 @@
 #include "graphics/offscreen.h"
 #include "host/input.h"
 #include "playtest/played_game_test.h"
+#include "text/text_layout.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -265,6 +266,32 @@ TEST_F(StudioPictureTest, CloseUpsEnlargeADrawnPieceOfTheMapOutsideTheView) {
         sources, [&](const Rect& source) { return !shown.Contains(far(source).X, far(source).Y); });
     ASSERT_NE(outside, sources.end()) << "no close-up looks beyond the view";
     EXPECT_EQ(host::ToPixel(Screen().offGameScreen_->GetImage()->GetPixel(far(*outside).X, far(*outside).Y)).a, 255);
+}
+
+// While two hints run along the top of the view, a camera's close-up stands below them, its white frame whole.
+TEST_F(StudioPictureTest, ACloseUpStandsClearOfTheTickersLines) {
+    Play("scene busy-shoot\nwait 20\ntap-text Staff\nwait 5\ntap-text Close-Up\nwait 2\ntap-text Close-Up\nwait 40");
+    Game().history_.Clear();
+    for (const int hint : {YuudouData::ID_BIJUTSU, YuudouData::ID_SPONCOR}) {
+        Game().AddHistory(*Game().yuudouData_[hint], 0);
+    }
+    test_.RunFrames(10);
+    ASSERT_FALSE(GetCloseUpSources(Screen()).IsEmpty());
+    for (const int hint : {YuudouData::ID_BIJUTSU, YuudouData::ID_SPONCOR}) {
+        EXPECT_TRUE(test_.ShowsText(ToUtf8(TextLayout::RemoveTag(MyFormBase::LT(Game().yuudouData_[hint]->explain_)))))
+            << hint;
+    }
+
+    const host::Bitmap window = host_.GetStage().ReadWindow();
+    const int scale = window.width / (GameForm::VIEW_X + GameForm::VIEW_W);
+    const auto white = [&](int x, int y) { return window.FromTop(x, y) == host::Pixel{255, 255, 255, 255}; };
+    // The frame's left side, from its top corner down.
+    int top = GameForm::VIEW_Y * scale;
+    while (top < window.height / 2 && !white(0, top)) top++;
+    int bottom = top;
+    while (bottom < window.height && white(0, bottom)) bottom++;
+    EXPECT_EQ(bottom - top, 42 * scale) << "from " << top;
+    for (int x = 0; x < 60 * scale; x++) ASSERT_TRUE(white(x, top)) << x << "," << top;
 }
 
 // The map's layer covers what the screen and the close-ups read at the present zoom, and no more: zoomed in, it

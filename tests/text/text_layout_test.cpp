@@ -219,6 +219,39 @@ TEST_F(TextLayoutTest, ABalloonFramesItsTextAboveTheTip) {
     EXPECT_TRUE(GetTexts().empty());
 }
 
+// The frame of the balloon above stands from 81 to 117 over a tail from 95 to 103, which may slide 8 either way
+// under the straight part of its bottom edge, from 87 to 111.
+TEST_F(TextLayoutTest, ABalloonAtAnEdgeSlidesItsBodyOverItsTail) {
+    const Box corner{TEAL, 6, 8};
+    const Box edge{WHITE, 4, 8};
+    const Box nothing{WHITE, 0, 0};
+    struct Case {
+        float left, right;
+        float tip;  // where the tail's tip then stands
+        float boxLeft;
+    };
+    const Case cases[] = {
+        {0, 200, 100, 81},   // inside: nothing moves
+        {0, 110, 100, 74},   // the body alone slides left
+        {0, 105, 96, 69},    // the body slides 8, and the tail the rest
+        {90, 200, 101, 90},  // and the same to the right
+    };
+    for (const Case& c : cases) {
+        Balloon balloon(u"やあ", Balloon::COLOR_BLUE);
+        balloon.SetSeb(
+            MakeSeb({{corner, edge, corner, nothing, nothing, nothing, corner, edge, corner, {CORAL, 8, 6}}}));
+        balloon.SetSpace(10, 0, 0, 2);
+        const float tip = balloon.KeepBetween(Font(), 100, c.left, c.right);
+        EXPECT_EQ(tip, c.tip) << c.right;
+        EXPECT_EQ(balloon.GetBounds(Font(), tip, 100).left, c.boxLeft) << c.right;
+        Paint([&](Graphics& g) { balloon.Draw(g, tip, 100); });
+        const int left = static_cast<int>(c.boxLeft);
+        EXPECT_THAT(PixelAt(2 * left + 1, 2 * 80 + 1), PixelNear({0x10, 0x60, 0x70, 0xFF})) << c.right;
+        EXPECT_THAT(PixelAt(2 * (left + 36) - 2, 2 * 98 - 2), PixelNear({0x10, 0x60, 0x70, 0xFF})) << c.right;
+        EXPECT_THAT(PixelAt(2 * static_cast<int>(tip), 2 * 99), PixelNear({0xFF, 0x80, 0x60, 0xFF})) << c.right;
+    }
+}
+
 TEST(BalloonClip, CutsAlongAWholeSideAndKeepsClearOfMasksBeside) {
     BalloonClip clip({0, 0, 40, 20});
     clip.Avoid({-10, -10, 50, 10});

@@ -11,15 +11,25 @@ host::Orientation DesktopScreen::GetOrientation() const {
 }
 
 void DesktopScreen::SetResolution(int width, int height) {
-    nextSize_ = Size{std::max(width, 1), std::max(height, 1)};
-    resolutionRatio_ = static_cast<float>(nextSize_->width) / GetNativeWidth();
+    const Size asked{std::max(width, 1), std::max(height, 1)};
+    resolutionRatio_ = static_cast<float>(asked.width) / GetNativeWidth();
+    nextSize_ = Fit(asked);
 }
 
 void DesktopScreen::SetWindowSize(Size size) {
     if (size.width < 1 || size.height < 1) return;
     const auto scaled = [this](int side) { return std::max(ToInt(side * resolutionRatio_), 1); };
     native_ = size;
-    nextSize_ = Size{scaled(size.width), scaled(size.height)};
+    nextSize_ = Fit(Size{scaled(size.width), scaled(size.height)});
+}
+
+Size DesktopScreen::Fit(Size size) const {
+    const int longest = std::max(size.width, size.height);
+    if (longest <= largestSide_) return size;
+    const auto shrunk = [&](int side) {
+        return std::max(static_cast<int>(static_cast<long long>(side) * largestSide_ / longest), 1);
+    };
+    return {shrunk(size.width), shrunk(size.height)};
 }
 
 bool DesktopScreen::TakeUpNewSize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -9,10 +10,15 @@
 namespace morvo::desktop {
 
 // The window as the application's screen. A new size waits until the frame loop takes it up between two frames.
+// The painted size is never larger than the device's largest texture (`largestSide`): a wider window, across several
+// monitors, shows the picture enlarged.
 class DesktopScreen : public host::Screen {
 public:
-    explicit DesktopScreen(Window& window)
-        : window_(window), native_(window.GetFirstSize()), size_(window.GetFirstSize()) {}
+    DesktopScreen(Window& window, int largestSide)
+        : window_(window),
+          largestSide_(std::max(largestSide, 1)),
+          native_(window.GetFirstSize()),
+          size_(Fit(window.GetFirstSize())) {}
 
     int GetWidth() const override { return GetSize().width; }
     int GetHeight() const override { return GetSize().height; }
@@ -43,7 +49,11 @@ public:
     bool TakeUpNewSize();
 
 private:
+    // The size in the same shape, made small enough for the device where it is not.
+    Size Fit(Size size) const;
+
     Window& window_;
+    int largestSide_;
     std::atomic<Size> native_;
     std::atomic<Size> size_;
     std::optional<Size> nextSize_;

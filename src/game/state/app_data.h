@@ -560,6 +560,8 @@ public:
     bool ExistHistory(int type) const;
     void UpdateHistory();
     void DrawHistory(Graphics& g, int top);
+    // The row just below what DrawHistory(g, top) draws in this frame, or `top` where it draws nothing.
+    int GetHistoryBottom(int top) const;
 
     // ==== Effects. Some of them grant their reward as they play. ====
 

@@ -72,6 +72,14 @@ bool MyFormBase::Pop(int result) {
     return true;
 }
 
+// Without the maker's site in the settings a page has no address, and without a browser nothing to show it in.
+std::optional<String> MyFormBase::OpenPage(const String& page) {
+    const bool isWebAddress = page.starts_with(u"https://") || page.starts_with(u"http://");
+    if (!isWebAddress) return LT(u"ヘルプのページが<br>設定されていません。");
+    if (Canvas::OpenBrowser(page)) return std::nullopt;
+    return LT(u"ブラウザで次のページを開けませんでした。<br><0>", page);
+}
+
 void MyFormBase::SetSoftLabel(int left, int right) { FormBase::SetSoftLabel(softLabels_[left], softLabels_[right]); }
 
 void MyFormBase::DrawStringShadow(Graphics& g, const String& str, int x, int y) {

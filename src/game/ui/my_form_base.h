@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/geometry/dir.h"
 #include "forms/form_base.h"
 #include "game/base.h"
@@ -57,6 +59,9 @@ public:
     bool Push(const String& text, const String& cmds, int defaultSelect = 0);
     using FormBase::Pop;
     bool Pop(int result);
+    // Opens the page in the player's browser. Where it has no address or no browser can show it, the message that
+    // tells the player so.
+    static std::optional<String> OpenPage(const String& page);
     using FormBase::SetSoftLabel;
     // Shows two SOFT_* labels.
     void SetSoftLabel(int left, int right);

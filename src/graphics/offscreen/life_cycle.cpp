@@ -20,7 +20,12 @@ std::vector<std::weak_ptr<Offscreen>>& GetLiveLayers() {
     return layers;
 }
 
-int GetTextureSize(int size) { return std::max(Image::GetPowerOf2Value(size), MIN_TEXTURE_SIZE); }
+// A layout larger than the device can hold, as a window across several monitors asks for even at density 1, gets a
+// texture of the largest side and shows what lies beyond it cut off: the screen itself is kept within that side, so
+// only the margins that a layer reads around the screen's part can fall outside.
+int GetTextureSize(int size) {
+    return std::min(std::max(Image::GetPowerOf2Value(size), MIN_TEXTURE_SIZE), GetDevice().GetMaxTextureSize());
+}
 
 StringView NameOf(host::TextureFormat format) {
     switch (format) {

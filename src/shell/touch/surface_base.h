@@ -149,7 +149,8 @@ public:
     // Tests the pointer against one area; true when the touch stops there.
     virtual bool DoEvent(const Ref<TouchComponent>& area);
     virtual void DoEnd();
-    // Where the pointer of this pass lies on an area. An area whose picture is not known has no margin either.
+    // Where the pointer of this pass lies on an area. An area whose picture is not known has no margin either; a
+    // see-through pixel of its picture counts as margin.
     enum class PointerPlace { Outside, Margin, Picture };
     PointerPlace GetPointerPlace(const TouchComponent& area) const;
 

@@ -49,6 +49,10 @@ public:
     // Where the area's own picture lies, in the units of the area; the rest of the area is the margin that it takes
     // around it. Null when the registering code does not tell.
     Rect picture = Rect::Null;
+    // Whether the picture shows at a point of its box, in the units of the area, where it has see-through pixels; a
+    // touch where it does not show is one on the margin. Called only for a touch; null where all of the box shows.
+    using ShowsAtMethod = bool (*)(const TouchComponent& area, float x, float y);
+    ShowsAtMethod pictureShowsAt = nullptr;
     int hasCount = 0;  // an area that is held on to ranks below all others
     // The UI component that was being drawn when the area was registered.
     std::weak_ptr<UIComponent> component;

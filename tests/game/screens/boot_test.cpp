@@ -166,6 +166,29 @@ TEST_F(TitleTest, MouseWorksAcrossAResize) {
     }
 }
 
+// A covered title stands still, so a window that opens while the logo drops in ends the opening at once; the logo is
+// then at rest under the window and after it.
+TEST_F(TitleTest, AWindowThatOpensDuringTheOpeningEndsIt) {
+    struct Way {
+        std::function<void()> open, close;
+    };
+    const Way byTheGlobe{[&] { Tap(desktop::DEFAULT_WINDOW_SIZE.width - 40, 40); },
+                         [&] { plugin_->panelsAreFinished = true; }};
+    const Way byTheQuitKey{[&] { PressKey(key::RIGHT_SHIFT); }, [&] { Press(key::RETURN); }};
+    BootToTitle();
+    for (const Way& way : {byTheGlobe, byTheQuitKey}) {
+        plugin_->panelsAreFinished = false;
+        Game().frmTitle_->Init();
+        RunFrames(TitleForm::LOGO_FRAME + 10);
+        way.open();
+        RunFrames(4);
+        ASSERT_FALSE(Top<TitleForm>());
+        EXPECT_GE(Game().frmTitle_->titleFrame_, TitleForm::MENU_FRAME);
+        way.close();
+        ASSERT_TRUE(RunUntilTop<TitleForm>());
+    }
+}
+
 TEST_F(TitleTest, AutoSaveContinuesAtOnce) {
     StartNewGame(u"Resumed");
     Game().SaveGame(true);

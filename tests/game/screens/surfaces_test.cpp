@@ -113,7 +113,8 @@ TEST_F(SurfacesTest, PadButtonsArriveAsKeysAndItsSwitchIsRemembered) {
 }
 
 // Where a button's margin reaches over another button's picture, the picture wins; where only margins meet, the
-// button registered last keeps them, and where the switch is drawn over a soft key, it is the switch.
+// button registered last keeps them, and where the switch is drawn over a soft key, it is the switch, but only where
+// the switch's own pixels show.
 TEST_F(SurfacesTest, ATapOnAPadButtonsPicturePressesThatButton) {
     enum Hit { SOFT1, SOFT2, SOFT3, SOFT4, SWITCH };
     constexpr const char* NAMES[] = {"soft1 ", "soft2 ", "soft3 ", "soft4 ", "switch "};
@@ -129,6 +130,8 @@ TEST_F(SurfacesTest, ATapOnAPadButtonsPicturePressesThatButton) {
         {480, 720, SMALL, 180, 660, SOFT3},
         {480, 720, SMALL, 200, 675, SOFT3},
         {480, 720, SMALL, 300, 660, SOFT4},
+        {480, 720, SMALL, 220, 678, SOFT3},  // the switch's box, but where its picture is see-through
+        {480, 720, SMALL, 220, 679, SOFT3},
         {480, 720, SMALL, 220, 684, SWITCH},  // its top edge is drawn over the third key's bottom
         {480, 720, SMALL, 239, 693, SWITCH},
         {480, 720, SMALL, 239, 715, SWITCH},  // below it, its margin

@@ -112,6 +112,8 @@ private:
     // Where a button at (x, y) shows at rest, drawn at `scale`, and where it takes touches.
     Rect GetPicture(float x, float y, int id, float scale) const;
     Rect GetReach(float x, float y, int id) const;
+    // Whether the picture of a button's area at rest shows at a point of the pad.
+    static bool PictureShowsAt(const TouchComponent& area, float x, float y);
     bool DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bool enable);
     void DrawSoftLabelImage(Graphics& g, float x, float y, int imgId) const;
     void DrawImage(Graphics& g, float x, float y, int imgId) const;

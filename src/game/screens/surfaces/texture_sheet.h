@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/geometry/rect.h"
 #include "game/base.h"
 
@@ -37,11 +40,24 @@ public:
     Rect GetSource(int id) const;
     // Fills `box` with a texture; its offset is left to the caller.
     void Draw(Graphics& g, int id, const RectF& box) const;
+    // Whether a texture is not see-through at a point given as fractions of its width and height. A texture whose
+    // file is missing shows everywhere. The first question about a file decodes it once more, as its texture keeps no
+    // pixels that the CPU can read; the answers are then kept, a bit a pixel.
+    bool ShowsAt(int id, float across, float down) const;
 
 private:
+    struct Coverage {
+        int width = 0;
+        std::vector<bool> shown;  // by rows from the top
+    };
+
+    const Coverage& GetCoverage(int img) const;
+
     Array<File> files_;
     Array<Texture> textures_;
     Array<Ref<Image>> images_;
+    mutable Array<Bytes> encoded_;  // until the file's coverage is known
+    mutable Array<std::optional<Coverage>> coverage_;
 };
 
 }  // namespace quendrast

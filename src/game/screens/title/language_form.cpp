@@ -7,7 +7,6 @@
 #include "game/ui/form_manager.h"
 #include "online/http/http.h"
 #include "online/morvo_base.h"
-#include "shell/canvas.h"
 #include "shell/canvas/web_links.h"
 #include "storage/storage.h"
 
@@ -76,12 +75,9 @@ void LanguageForm::CarryOut(const Choice& choice) {
     }
 }
 
-// Without the maker's site in the settings there is no page, and without a browser nothing to show it in.
 void LanguageForm::OpenHelp() {
-    const String site = Config::GetSetting(links::SITE);
-    if (site.empty()) return ReopenUnder(LT(u"ヘルプのページが<br>設定されていません。"));
-    const String page = site + u"/language_pack_en.html";
-    if (!Canvas::OpenBrowser(page)) ReopenUnder(LT(u"ブラウザで次のページを開けませんでした。<br><0>", page));
+    const String page = Config::GetSetting(links::SITE) + u"/language_pack_en.html";
+    if (const std::optional<String> failure = OpenPage(page)) ReopenUnder(*failure);
 }
 
 // Once the player has read why the choice came to nothing, the chooser opens again where it was left.

@@ -135,7 +135,15 @@ bool TitleForm::Update() {
 
     const int poundReleasedAfter = UpdatePoundKey();
     apdat_->resCom_->seb[RESCOM_FINGER_L]->Frame();
-    return state_ == STATE_MENU ? UpdateMenu(poundReleasedAfter) : UpdateSlotWindow();
+    const bool goesOn = state_ == STATE_MENU ? UpdateMenu(poundReleasedAfter) : UpdateSlotWindow();
+    EndOpeningUnderAWindow();
+    return goesOn;
+}
+
+// A covered title is not updated, so an opening that a window interrupted would leave the logo halfway in until the
+// window closed; it ends at once instead, as a press of the select key ends it.
+void TitleForm::EndOpeningUnderAWindow() {
+    if (!Active()) titleFrame_ = std::max(titleFrame_, MENU_FRAME);
 }
 
 void TitleForm::UpdatePoses() {
@@ -174,7 +182,7 @@ bool TitleForm::UpdateMenu(int poundReleasedAfter) {
     if (apdat_->IsPushSoftLabel(SOFT_SYURYOU)) {
         Push(LT(u"ゲームを終了します"), LT(SubForm::BUTTONSTR_HAI_IIE), ANSWER_NO);
     } else if (apdat_->IsPushSoftLabel(SOFT_SITE)) {
-        Canvas::OpenBrowser(Config::URL_SITE);
+        if (const std::optional<String> failure = OpenPage(Config::URL_SITE)) Push(*failure);
     } else if (IsRepeating(KEY_UP, KEY_DOWN)) {
         selMenu_ = (selMenu_ + 1) % MENU_END;
     } else if (canvas_->CheckKeyPulse(KEY_SELECT)) {
@@ -255,7 +263,11 @@ bool TitleForm::ProcessBackKey() {
     return true;
 }
 
-bool TitleForm::OnTouchEvent(const TouchEvent& e) { return LanguageForm::OnButtonTouch(e); }
+bool TitleForm::OnTouchEvent(const TouchEvent& e) {
+    const bool passOn = LanguageForm::OnButtonTouch(e);
+    EndOpeningUnderAWindow();
+    return passOn;
+}
 
 int TitleForm::GetTouchValue(int type, int index) {
     switch (GameView::Join(type, 0)) {

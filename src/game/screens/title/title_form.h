@@ -70,6 +70,7 @@ private:
     int UpdatePoundKey();
     bool UpdateMenu(int poundReleasedAfter);
     bool UpdateSlotWindow();
+    void EndOpeningUnderAWindow();
     bool IsRepeating(int key, int otherKey);
     void NewGame();
     void ContinueGame();

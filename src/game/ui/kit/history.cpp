@@ -85,6 +85,22 @@ void DrawLine(AppData& game, Graphics& g, const TextHistory& line, const Rect& b
           line.money_ < 0 ? GUtil::COLOR_RED : GUtil::COLOR_DARK_BLUE, anchors::MIDDLE_RIGHT);
 }
 
+// The lines on show, each with its bar, from `top` down.
+template <class Visit>
+void ForEachShownLine(const Vector<Ref<TextHistory>>& lines, int top, Visit visit) {
+    int y = top;
+    for (int i = 0; i < std::min(lines.Size(), TextHistory::HISTORY_LIMIT); i++) {
+        const TextHistory& line = *lines[i];
+        if (line.wait_ > 0) continue;
+        // A fading line moves up and out, and the line below follows it.
+        y += i * LINE_STEP;
+        if (line.frame_ >= FADE_START) y -= Graph::Easing(0, LINE_STEP, FADE_FRAMES, line.frame_ - FADE_START, EDGING);
+        const int rightmost = GameView::GetInstance().GetGameWidth() - BAR_WIDTH;
+        const int x = Graph::Easing(rightmost, 0, SLIDE_FRAMES, line.frame_, EDGING);
+        visit(line, Rect(x, y, BAR_WIDTH, BAR_HEIGHT));
+    }
+}
+
 }  // namespace
 
 void AppData::AddHistory(const String& text, int wait, Ptr<Character> chara, int money) {
@@ -120,18 +136,17 @@ void AppData::UpdateHistory() {
 }
 
 void AppData::DrawHistory(Graphics& g, int top) {
-    int y = top;
-    for (int i = 0; i < std::min(history_.Size(), TextHistory::HISTORY_LIMIT); i++) {
-        const TextHistory& line = *history_[i];
-        if (line.wait_ > 0) continue;
-        // A fading line moves up and out, and the line below follows it.
-        y += i * LINE_STEP;
-        if (line.frame_ >= FADE_START) y -= Graph::Easing(0, LINE_STEP, FADE_FRAMES, line.frame_ - FADE_START, EDGING);
-        const int rightmost = GameView::GetInstance().GetGameWidth() - BAR_WIDTH;
-        const int x = Graph::Easing(rightmost, 0, SLIDE_FRAMES, line.frame_, EDGING);
-        const ClipScope clip(g, x, std::max(y, top), BAR_WIDTH + EDGE, BAR_HEIGHT + EDGE);
-        DrawLine(*this, g, line, {x, y, BAR_WIDTH, BAR_HEIGHT});
-    }
+    ForEachShownLine(history_, top, [&](const TextHistory& line, const Rect& bar) {
+        const ClipScope clip(g, bar.X, std::max(bar.Y, top), BAR_WIDTH + EDGE, BAR_HEIGHT + EDGE);
+        DrawLine(*this, g, line, bar);
+    });
+}
+
+int AppData::GetHistoryBottom(int top) const {
+    int bottom = top;
+    ForEachShownLine(history_, top,
+                     [&](const TextHistory&, const Rect& bar) { bottom = std::max(bottom, bar.GetBottom() + EDGE); });
+    return bottom;
 }
 
 }  // namespace quendrast

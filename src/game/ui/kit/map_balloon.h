@@ -28,6 +28,8 @@ struct MapBalloon {
 
     // All that it may cover while it moves, for a context whose font is `font`.
     RectangleF GetReach(const Font& font) const;
+    // Keeps it between two of the map's x, by sliding it sideways.
+    void KeepBetween(const Font& font, float left, float right) { x = balloon.KeepBetween(font, x, left, right); }
     void Draw(Graphics& g) { balloon.Draw(g, x, y); }
 };
 

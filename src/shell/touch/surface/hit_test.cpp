@@ -169,7 +169,12 @@ SurfaceBase::PointerPlace SurfaceBase::GetPointerPlace(const TouchComponent& are
     if (last_.IsEmpty() || area.picture.IsEmpty()) return PointerPlace::Outside;
     const Point at = ToLocal(last_.x, last_.y);
     if (!area.Contains(at.X, at.Y)) return PointerPlace::Outside;
-    return area.picture.Contains(at.X, at.Y) ? PointerPlace::Picture : PointerPlace::Margin;
+    if (!area.picture.Contains(at.X, at.Y)) return PointerPlace::Margin;
+    const auto local = [&](float position, int origin) {
+        return static_cast<float>((double{position} - origin) / GetScaleFactor());
+    };
+    const bool shows = !area.pictureShowsAt || area.pictureShowsAt(area, local(last_.x, x_), local(last_.y, y_));
+    return shows ? PointerPlace::Picture : PointerPlace::Margin;
 }
 
 void SurfaceBase::HitDown(const Hit& hit) {

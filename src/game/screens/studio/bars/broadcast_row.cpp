@@ -21,6 +21,12 @@ constexpr int LABEL_HEIGHT = 8;  // its digits and their outline
 constexpr int LABEL_DROP = 4;    // from a line to the bottom of its label
 constexpr int LABEL_OUTLINE = 1;
 
+// A line of the chart's grid, and the audience at it.
+struct Line {
+    int y;
+    std::int64_t viewers;
+};
+
 struct BarColors {
     int light;
     int face;
@@ -83,49 +89,114 @@ void FitChart(Bangumi& bangumi) {
 
 int GetLabelHeight() { return IsHighQuality() ? LABEL_HEIGHT : HeightOf(Game().resNum_->seb[RESNUM_NUM6]); }
 
+// A bar of the chart, in the row's own pixels before the squeeze.
+struct Bar {
+    int x;
+    int top;
+    int width;
+    int height;
+
+    // As drawn, squeezed about its left edge.
+    RectF In(const InfoRow& row) const {
+        return {row.X(x), static_cast<float>(top), row.X(static_cast<float>(width)), static_cast<float>(height)};
+    }
+};
+
+// Nothing for a point whose bar has no height yet.
+std::optional<Bar> GetBar(const InfoRow& row, const Bangumi& bangumi, int point) {
+    const float scale = bangumi.chartScale_;
+    const int width =
+        std::clamp(ToInt(((scale - FIRST_SCALE) / 10 + FIRST_SCALE) / FIRST_SCALE * BAR_WIDTH + 0.1F), 3, BAR_WIDTH);
+    const int height = ToInt(scale * (1 / scale + (bangumi.chartSale_[point] - bangumi.chartScroll_ - 1)) + 0.001F);
+    if (height <= 0) return std::nullopt;
+    return Bar{BARS_LEFT + BAR_PITCH * point + (BAR_WIDTH - width) / 2, row.y + CHART_TOP + CHART_HEIGHT - height,
+               width, height};
+}
+
+int GetShownPoints(const Bangumi& bangumi) { return std::min(bangumi.chartIndex_ + 1, bangumi.chartSale_.Size()); }
+
+bool Overlap(const RectF& a, const RectF& b) {
+    return a.X < b.GetRight() && b.X < a.GetRight() && a.Y < b.GetBottom() && b.Y < a.GetBottom();
+}
+
+// The bars are drawn after the labels, and a bar where a label stands would cut it.
+bool MeetsABar(const InfoRow& row, const Bangumi& bangumi, const RectF& box) {
+    for (int point = 0; point < GetShownPoints(bangumi); point++) {
+        const auto bar = GetBar(row, bangumi, point);
+        if (bar && Overlap(bar->In(row), box)) return true;
+    }
+    return false;
+}
+
+struct GridLabel {
+    std::int64_t thousands;
+    String text;
+    float x;
+    int bottom;
+    int anchor;
+    float width;  // before the squeeze
+    RectF patch;  // as drawn: the chart's own white under it, so that the lines stop at its edges, not run through it
+};
+
 // The labels start beside the first bar, and get out of the way of the second.
-void DrawGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_t thousands, int bottom) {
+GridLabel PlaceGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_t thousands, int bottom) {
     const int firstRight = 158 + Util::GetNumFigures(thousands) * 5;
     const int right = bangumi.chartIndex_ == 1 ? Ease(firstRight, 231, 6, bangumi.chartUpdate_ + 1, 80) : 231;
     const float x = row.X(bangumi.chartIndex_ == 0 ? 153 : right);
     const bool fromLeft = bangumi.chartIndex_ == 0;
-    const int anchor = fromLeft ? LEFT_BOTTOM : RIGHT_BOTTOM;
-    const FontScope font(row.g, LABEL_FONT);
     const String text = MyFormBase::LT(u"<0>k", thousands);
-    // The label stands on the chart's own white, so that the lines stop at its edges rather than run through it.
     const float width = IsHighQuality() ? row.g.StringWidthF(text) + 2 * LABEL_OUTLINE
                                         : (Util::GetNumFigures(thousands) + 1) * GlyphWidth(RESNUM_NUM6);
     const int height = GetLabelHeight();
-    row.g.FillRect(fromLeft ? x : x - width, bottom - height, width, height, GUtil::COLOR_WHITE);
+    // The squeeze narrows a drawing about the point where it is drawn, so a label that ends at x begins at x less its
+    // squeezed width.
+    const float drawn = row.X(width);
+    const RectF patch(fromLeft ? x : x - drawn, static_cast<float>(bottom - height), drawn, static_cast<float>(height));
+    return {thousands, text, x, bottom, fromLeft ? LEFT_BOTTOM : RIGHT_BOTTOM, width, patch};
+}
+
+void DrawGridLabel(const InfoRow& row, const GridLabel& label) {
+    row.g.FillRect(label.patch.X, label.patch.Y, label.width, label.patch.Height, GUtil::COLOR_WHITE);
     if (IsHighQuality()) {
         row.g.SetColor(GUtil::COLOR_WHITE);
-        row.g.DrawStringBold(text, x, bottom, GUtil::COLOR_BLACK, anchor);
+        row.g.DrawStringBold(label.text, label.x, label.bottom, GUtil::COLOR_BLACK, label.anchor);
     } else {
-        DrawNumber(row.g, RESNUM_NUM6, thousands, x, bottom, anchor, {}, u":");
+        DrawNumber(row.g, RESNUM_NUM6, label.thousands, label.x, label.bottom, label.anchor, {}, u":");
     }
 }
 
 // A label sits on its line. One that would reach past the chart's edge moves inside it, and one that would then run
-// into the label below it is left out, so that no label is cut or covered.
+// into the label below it is left out, so that no label is cut or covered. So is one that a bar would cut: beside the
+// last bars there is no room for a long number.
 struct LabelColumn {
     int height;
     int top;
     int bottom;
     int floor;  // the top of the label placed last, or the chart's bottom
 
-    std::optional<int> Place(int line) {
+    std::optional<int> Fit(int line) const {
         const int labelBottom = std::max(std::min(line + LABEL_DROP, bottom), top + height);
         if (labelBottom > floor) return std::nullopt;
-        floor = labelBottom - height;
         return labelBottom;
     }
+    void Take(int labelBottom) { floor = labelBottom - height; }
 };
 
+void DrawLabels(const InfoRow& row, const Bangumi& bangumi, const Vector<Line>& lines) {
+    const int chartBottom = row.y + CHART_TOP + CHART_HEIGHT;
+    const FontScope font(row.g, LABEL_FONT);
+    LabelColumn labels{GetLabelHeight(), row.y + CHART_TOP, chartBottom, chartBottom};
+    for (const Line& line : lines) {
+        const auto bottom = labels.Fit(line.y);
+        if (!bottom) continue;
+        const GridLabel label = PlaceGridLabel(row, bangumi, line.viewers / GRID_UNIT, *bottom);
+        if (MeetsABar(row, bangumi, label.patch)) continue;
+        labels.Take(*bottom);
+        DrawGridLabel(row, label);
+    }
+}
+
 void DrawGrid(const InfoRow& row, const Bangumi& bangumi) {
-    struct Line {
-        int y;
-        std::int64_t viewers;
-    };
     const int chartTop = row.y + CHART_TOP;
     ClipRectScope clip(row.g, 0, chartTop, BASE_WIDTH, CHART_HEIGHT);
     const std::int64_t spacing =
@@ -145,28 +216,18 @@ void DrawGrid(const InfoRow& row, const Bangumi& bangumi) {
                                                                 : Rgb(220, 220, 220);
         row.g.FillRect(row.X(BARS_LEFT), line.y, GRID_WIDTH, major ? 2 : 1, color);
     }
-    if (bangumi.state_ == Bangumi::STATE_PRE_SALE) return;
     // The labels go over every line, from the bottom up.
-    const int chartBottom = chartTop + CHART_HEIGHT;
-    LabelColumn labels{GetLabelHeight(), chartTop, chartBottom, chartBottom};
-    for (const Line& line : lines) {
-        if (const auto bottom = labels.Place(line.y)) DrawGridLabel(row, bangumi, line.viewers / GRID_UNIT, *bottom);
-    }
+    if (bangumi.state_ != Bangumi::STATE_PRE_SALE) DrawLabels(row, bangumi, lines);
 }
 
 void DrawBars(const InfoRow& row, const Bangumi& bangumi) {
-    const float scale = bangumi.chartScale_;
-    const int width =
-        std::clamp(ToInt(((scale - FIRST_SCALE) / 10 + FIRST_SCALE) / FIRST_SCALE * BAR_WIDTH + 0.1F), 3, BAR_WIDTH);
-    for (int point = 0; point <= bangumi.chartIndex_ && point < bangumi.chartSale_.Size(); point++) {
-        const int height = ToInt(scale * (1 / scale + (bangumi.chartSale_[point] - bangumi.chartScroll_ - 1)) + 0.001F);
-        if (height <= 0) continue;
-        const int x = BARS_LEFT + BAR_PITCH * point + (BAR_WIDTH - width) / 2;
-        const int top = row.y + CHART_TOP + CHART_HEIGHT - height;
+    for (int point = 0; point < GetShownPoints(bangumi); point++) {
+        const auto bar = GetBar(row, bangumi, point);
+        if (!bar) continue;
         const BarColors& colors = point == bangumi.chartIndex_ ? CURRENT_BAR : PAST_BAR;
-        row.g.FillRect(row.X(x), top, width, height, colors.light);
-        row.g.FillRect(row.X(x + 1), top + 1, width - 1, height - 1, colors.face);
-        row.g.FillRect(row.X(x + width - 1), top, 1, height, colors.shade);
+        row.g.FillRect(row.X(bar->x), bar->top, bar->width, bar->height, colors.light);
+        row.g.FillRect(row.X(bar->x + 1), bar->top + 1, bar->width - 1, bar->height - 1, colors.face);
+        row.g.FillRect(row.X(bar->x + bar->width - 1), bar->top, 1, bar->height, colors.shade);
     }
 }
 

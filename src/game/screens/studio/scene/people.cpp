@@ -177,13 +177,26 @@ void CollectBalloons(AppData& game, const Human& human, std::vector<Spoken>& spo
     }
 }
 
+// The map's x that the screen shows, from its left edge to its right.
+std::pair<float, float> GetShownSpan(const GameForm& form) {
+    const float left = static_cast<float>(GameForm::VIEW_X - form.GetViewOffsetX());
+    return {left, left + static_cast<float>(form.GetGameWidth())};
+}
+
 // In a crowd the balloons would bury one another. Of those that would meet, the one that has shown longest is drawn
 // and the others are left out until it has gone; people in the same moment speak in the order of the map's list.
-void DrawUncoveredBalloons(Graphics& g, std::vector<Spoken>& spoken, Vector<RectangleF>& drawn) {
+// Those of people near the screen's sides slide inward first, so that the edge cuts none.
+void DrawUncoveredBalloons(Graphics& g, std::vector<Spoken>& spoken, std::pair<float, float> shown,
+                           Vector<RectangleF>& drawn) {
     std::stable_sort(spoken.begin(), spoken.end(), [](const Spoken& a, const Spoken& b) { return a.age > b.age; });
     ClearSpace space;
     for (Spoken& said : spoken) {
-        if (space.Claim(said.balloon.GetReach(g.GetFont()))) said.balloon.Draw(g);
+        RectangleF reach = said.balloon.GetReach(g.GetFont());
+        if (reach.left < shown.first || reach.right > shown.second) {
+            said.balloon.KeepBetween(g.GetFont(), shown.first, shown.second);
+            reach = said.balloon.GetReach(g.GetFont());
+        }
+        if (space.Claim(reach)) said.balloon.Draw(g);
     }
     drawn = space.Taken();
 }
@@ -253,7 +266,7 @@ void DrawPeople(Graphics& g, AppData& game, const Map& map, bool withBalloons, V
     if (withBalloons) {
         SetLayer(g, Layer::Balloons);
         SetDepth(g, DepthOf(*map.GetCell(map.GetRight(), map.GetBottom()), AT_CELL_CENTRE));
-        DrawUncoveredBalloons(g, spoken, balloons);
+        DrawUncoveredBalloons(g, spoken, GetShownSpan(*game.frmGame_), balloons);
     } else {
         balloons.Clear();
     }

@@ -117,8 +117,7 @@ void DrawMessages(GameForm& form, Graphics& g, const Screen& screen) {
         ClipScope clip(g, GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, bottom - GameForm::VIEW_Y);
         Game().DrawPopupMessage(g, bottom);
     }
-    const bool hasTicker = IsPlaying(form) || form.state_ == GameForm::STATE_SET_MODE;
-    if (hasTicker && !form.IsSuspendMake() && !form.buttons_->subBtnList_) Game().DrawHistory(g, GameForm::VIEW_Y);
+    if (ShowsTicker(form)) Game().DrawHistory(g, GameForm::VIEW_Y);
 }
 
 void DrawState(GameForm& form, Graphics& g, const Screen& screen) {
@@ -205,6 +204,11 @@ bool GameForm::RenderGameScreen(Graphics& g, Offscreen& offscreen) {
 }
 
 namespace studio {
+
+bool ShowsTicker(const GameForm& form) {
+    const bool hasTicker = IsPlaying(form) || form.state_ == GameForm::STATE_SET_MODE;
+    return form.Active() && hasTicker && !form.IsSuspendMake() && !form.buttons_->subBtnList_;
+}
 
 void FitViewToScreen(GameForm& form) {
     const int width = form.view_->GetGameWidth() - GameForm::VIEW_X;

@@ -25,16 +25,21 @@ void DrawParamUpAt(Graphics& g, const Human& human, int x, int y) {
     human.DrawParamUp(g, x, y, GameForm::VIEW_X, GameForm::VIEW_W);
 }
 
-// The white boxes, stacked from the top.
+// The white boxes, stacked from the top of the view, or from below the ticker's lines while they run over it.
 class InsertColumn {
 public:
-    explicit InsertColumn(const GameForm& form) : left_(GameForm::VIEW_X + Screen(form).leftInset) {}
+    explicit InsertColumn(const GameForm& form) : form_(form), left_(GameForm::VIEW_X + Screen(form).leftInset) {}
     int Count() const { return count_; }
-    Rect Next() { return {left_, GameForm::VIEW_Y + INSERT_PITCH * count_++, INSERT.Width, INSERT.Height}; }
+    Rect Next() {
+        if (count_ == 0) top_ = ShowsTicker(form_) ? Game().GetHistoryBottom(GameForm::VIEW_Y) : GameForm::VIEW_Y;
+        return {left_, top_ + INSERT_PITCH * count_++, INSERT.Width, INSERT.Height};
+    }
     Rect Open(Graphics& g) { return GUtil::FillRect(g, Next(), GUtil::COLOR_WHITE); }
 
 private:
+    const GameForm& form_;
     int left_;
+    int top_ = GameForm::VIEW_Y;
     int count_ = 0;
 };
 
@@ -154,41 +159,105 @@ void DrawLocationWindow(GameForm& form, Graphics& g) {
 
 namespace {
 
-// The height at which a person's mark meets none of the balloons in the map's picture: where one is in its way, the
-// mark rises over it.
-int ClearOfBalloons(const GameForm& form, const Human& human, int x, int y) {
-    const Vector<RectangleF>& balloons = Game().scene_->GetBalloonReaches();
-    for (int tries = 0; tries <= balloons.Size(); tries++) {
-        const Rect mark = human.GetParamUpReach(x, y, GameForm::VIEW_X, GameForm::VIEW_W);
-        const auto meets = [&](const RectangleF& balloon) {
-            const float left = balloon.left + form.GetViewOffsetX(), right = balloon.right + form.GetViewOffsetX();
-            const float top = balloon.top + form.GetViewOffsetY(), bottom = balloon.bottom + form.GetViewOffsetY();
-            return mark.X < right && left < mark.GetRight() && mark.Y < bottom && top < mark.GetBottom();
-        };
-        const auto balloon = std::ranges::find_if(balloons, meets);
-        if (balloon == balloons.end()) return y;
-        y -= mark.GetBottom() - ToInt(std::floor(balloon->top + form.GetViewOffsetY()));
+// The audience's pop-ups are drawn with the map, the narrator's beside the booth and the crew's on location in the
+// location window.
+bool IsMarkedOverHead(const Human& human) {
+    return human.type_ != Human::TYPE_S_CUSTOMER && human.type_ != Human::TYPE_S_NARRATION &&
+           human.type_ != Human::TYPE_VTR;
+}
+
+// Where the balloons of the map's picture stand on the screen, from the pixel rows and columns that they touch.
+Array<Rect> GetBalloonsOnScreen(const GameForm& form) {
+    Array<Rect> boxes;
+    for (const RectangleF& balloon : Game().scene_->GetBalloonReaches()) {
+        const int left = ToInt(std::floor(balloon.left)), top = ToInt(std::floor(balloon.top));
+        const int right = ToInt(std::ceil(balloon.right)), bottom = ToInt(std::ceil(balloon.bottom));
+        boxes.Add({left + form.GetViewOffsetX(), top + form.GetViewOffsetY(), right - left, bottom - top});
     }
-    return y;
+    return boxes;
+}
+
+Rect ReachOf(const Human& human, int x, int y) {
+    return human.GetParamUpReach(x, y, GameForm::VIEW_X, GameForm::VIEW_W);
+}
+
+struct Spot {
+    Point at;
+    Rect reach;
+};
+
+// Where a person's mark, over all its rise and fall, meets nothing already taken, moving from `from` each time
+// something is in its way past it by `step`'s direction; none if it would then leave the view.
+std::optional<Spot> FindClearSpot(const Array<Rect>& taken, const Human& human, Point from, Point step) {
+    const Rect view(GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H);
+    Spot spot{from, ReachOf(human, from.X, from.Y)};
+    for (int tries = 0; tries <= taken.Size(); tries++) {
+        const Rect& mark = spot.reach;
+        const auto meets = [&](const Rect& other) {
+            return mark.X < other.GetRight() && other.X < mark.GetRight() && mark.Y < other.GetBottom() &&
+                   other.Y < mark.GetBottom();
+        };
+        const auto obstacle = std::ranges::find_if(taken, meets);
+        if (obstacle == taken.end()) return spot;
+        if (step.Y < 0) spot.at.Y -= mark.GetBottom() - obstacle->Y;
+        if (step.X > 0) spot.at.X += obstacle->GetRight() - mark.X;
+        if (step.X < 0) spot.at.X -= mark.GetRight() - obstacle->X;
+        spot.reach = ReachOf(human, spot.at.X, spot.at.Y);
+        if (spot.reach.Y < view.Y || spot.at.X < view.X || spot.at.X >= view.GetRight()) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A mark rises over what is in its way; where the top bar stops it, it stands beside it instead, on whichever side is
+// nearer, and where neither has room it keeps its own place.
+Spot PlaceClear(const Array<Rect>& taken, const Human& human, Point from) {
+    if (const auto above = FindClearSpot(taken, human, from, {0, -1})) return *above;
+    const auto right = FindClearSpot(taken, human, from, {1, 0});
+    const auto left = FindClearSpot(taken, human, from, {-1, 0});
+    if (right && (!left || right->at.X - from.X <= from.X - left->at.X)) return *right;
+    if (left) return *left;
+    return {from, ReachOf(human, from.X, from.Y)};
 }
 
 }  // namespace
 
-void DrawParamUpMarks(GameForm& form, Graphics& g) {
+// A mark keeps its place while it shows: one that came later, or at the same moment and later in the map's list,
+// stands clear of it and of the balloons.
+Array<MarkPlace> PlaceParamUpMarks(const GameForm& form) {
+    Array<MarkPlace> places;
     const Ref<Map>& map = form.state_ == GameForm::STATE_STUDIO ? Game().mapS_ : Game().map_;
-    if (!map) return;
+    if (!map) return places;
     for (const Ref<Human>& human : map->allHumans_) {
-        if (!HasParamUp(*human) || human->type_ == Human::TYPE_S_CUSTOMER || human->type_ == Human::TYPE_S_NARRATION) {
-            continue;
-        }
-        if (human->type_ != Human::TYPE_VTR) {
-            const int overHead = human->paramUp_[Human::PARAMUP_Y] - human->GetCharacter()->headHeight_ - MARK_LIFT;
-            const int x = form.GetViewOffsetX() + human->paramUp_[Human::PARAMUP_X];
-            DrawParamUpAt(g, *human, x, ClearOfBalloons(form, *human, x, form.GetViewOffsetY() + overHead));
-        } else if (human == map->humans_[Human::TYPE_VTR][0] && IsOnLocation()) {
-            const Point center = GetLocationBox(form).GetCenter();
-            DrawParamUpAt(g, *human, center.X, center.Y - 10);
-        }
+        if (!HasParamUp(*human) || !IsMarkedOverHead(*human)) continue;
+        const int overHead = human->paramUp_[Human::PARAMUP_Y] - human->GetCharacter()->headHeight_ - MARK_LIFT;
+        places.Add(
+            {human, form.GetViewOffsetX() + human->paramUp_[Human::PARAMUP_X], form.GetViewOffsetY() + overHead});
+    }
+    if (places.IsEmpty()) return places;
+    const auto age = [](const MarkPlace& place) { return place.human->paramUp_[Human::PARAMUP_FRAME]; };
+    if (places.Size() > 1) {
+        std::stable_sort(places.begin(), places.end(),
+                         [&](const MarkPlace& a, const MarkPlace& b) { return age(a) > age(b); });
+    }
+    Array<Rect> taken = GetBalloonsOnScreen(form);
+    for (MarkPlace& place : places) {
+        const Spot spot = PlaceClear(taken, *place.human, {place.x, place.y});
+        place.x = spot.at.X;
+        place.y = spot.at.Y;
+        taken.Add(spot.reach);
+    }
+    return places;
+}
+
+void DrawParamUpMarks(GameForm& form, Graphics& g) {
+    for (const MarkPlace& place : PlaceParamUpMarks(form)) DrawParamUpAt(g, *place.human, place.x, place.y);
+    const Ref<Map>& map = form.state_ == GameForm::STATE_STUDIO ? Game().mapS_ : Game().map_;
+    if (!map || map->humans_[Human::TYPE_VTR].IsEmpty() || !IsOnLocation()) return;
+    // The crew on location shows its total in the location window.
+    const Human& crew = *map->humans_[Human::TYPE_VTR][0];
+    if (HasParamUp(crew)) {
+        const Point center = GetLocationBox(form).GetCenter();
+        DrawParamUpAt(g, crew, center.X, center.Y - 10);
     }
 }
 

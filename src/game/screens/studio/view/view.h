@@ -13,6 +13,7 @@ class Offscreen;
 namespace quendrast {
 
 class GameForm;
+class Human;
 
 namespace studio {
 
@@ -21,6 +22,8 @@ inline constexpr int BONUS_PAUSE_FRAMES = 40;
 
 // ---- frame.cpp ----
 
+// Whether the history ticker runs along the top of the view.
+bool ShowsTicker(const GameForm& form);
 // Makes the view as large as the game view allows.
 void FitViewToScreen(GameForm& form);
 // The layer that the map is rendered into. The form must dispose of it.
@@ -34,6 +37,13 @@ void DrawSkillInserts(GameForm& form, morvo::Graphics& g);
 morvo::Array<morvo::Rect> GetCloseUpSources(const GameForm& form);
 // The crew on location, while a programme is planned.
 void DrawLocationWindow(GameForm& form, morvo::Graphics& g);
+// Where the marks over people's heads stand, as DrawParamUpMarks draws them, in the screen's units.
+struct MarkPlace {
+    morvo::Ptr<const Human> human;
+    int x = 0;
+    int y = 0;
+};
+morvo::Array<MarkPlace> PlaceParamUpMarks(const GameForm& form);
 void DrawParamUpMarks(GameForm& form, morvo::Graphics& g);
 // Into the map's layer, behind the sponsor's presentation.
 void DrawSponsorSilhouette(GameForm& form, morvo::Graphics& g);

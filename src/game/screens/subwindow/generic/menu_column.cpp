@@ -224,7 +224,7 @@ std::optional<SubForm::MenuEntry> SubForm::FrameMenu(int backResult) {
     if (SoftKeyPressed(SOFT_MODORU) || (sideways && canvas_->CheckKeyPulse(KEY_LEFT))) {
         GoBack(*this, backResult);
     } else if (SoftKeyPressed(SOFT_SITE)) {
-        Canvas::OpenBrowser(Config::URL_SITE);
+        if (const std::optional<String> failure = OpenPage(Config::URL_SITE)) Push(*failure);
     }
     return std::nullopt;
 }

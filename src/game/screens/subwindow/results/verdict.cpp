@@ -20,6 +20,10 @@ constexpr int REACTION_FRAME = 80;
 constexpr int READY_FRAME = 120;
 
 constexpr int STAGE_EDGE = Rgb(64, 113, 61);
+// From the stage's bottom to the first name's middle. Over the meeting room the genre stands on the whiteboard, just
+// clear of its frame and tray; the set's name stands over the set.
+constexpr int GENRE_RISE = 41;
+constexpr int SET_RISE = 36;
 // How far in from each side of the stage an onlooker's balloon reaches, for cries up to four full-width characters.
 constexpr int BALLOON_SPACE = 44;
 constexpr int NO_JINGLE = -1;
@@ -125,8 +129,9 @@ void DrawMeeting(Graphics& g, const SubForm& form, const Rect& stage) {
     const int x = stage.GetCenter().X;
     const int bottom = stage.GetBottom();
     // The first name stands between the onlookers' balloons.
+    const int rise = JudgesSet(form) ? SET_RISE : GENRE_RISE;
     DrawSlidingName(g, JudgesSet(form) ? RESCOM_ICON_SET : RESCOM_ICON_GENRU,
-                    JudgesSet(form) ? form.setdata_->name_ : form.genru_->name_, {x, bottom - 36 - apart}, 1,
+                    JudgesSet(form) ? form.setdata_->name_ : form.genru_->name_, {x, bottom - rise - apart}, 1,
                     time - FIRST_FRAME, stage.Width - 2 * BALLOON_SPACE);
     DrawSlidingName(g, RESCOM_ICON_THEME, form.theme_->name_, {x, bottom - 10 + apart}, -1, time - SECOND_FRAME,
                     stage.Width);

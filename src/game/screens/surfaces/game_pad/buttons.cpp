@@ -61,13 +61,15 @@ bool IsWindowBackKey(int id) {
            (GetTopFormId() == FORMID_RANK || GetTopFormId() == FORMID_SUB);
 }
 
-// `picture` is where the button shows at rest; the reach around it is margin.
-void Register(GamePad& pad, int id, const Rect& reach, const Rect& picture, int value, int flags, float x, float y) {
+// `picture` is where the button shows at rest, and `showsAt` tells where in it; the reach around it is margin.
+void Register(GamePad& pad, int id, const Rect& reach, const Rect& picture, TouchComponent::ShowsAtMethod showsAt,
+              int value, int flags, PointF at) {
     const auto area =
         pad.AddTouchComponent(id, reach.X, reach.Y, reach.Width, reach.Height, value, TouchOption::Create(flags));
     if (!area) return;
-    area->SetPaint(ToInt(x), ToInt(y));
+    area->SetPaint(ToInt(at.X), ToInt(at.Y));
     area->picture = picture;
+    area->pictureShowsAt = showsAt;
 }
 
 }  // namespace
@@ -94,12 +96,19 @@ void GamePad::AddTouch(Graphics& g, float x, float y, int id, int value, bool en
     // The arrows' cuts reach well beyond the keys that they show, and where the arrows' margins overlap a touch
     // presses both, so they take no side in which picture is under a touch.
     const Rect picture = IsArrow(id) ? Rect::Null : GetPicture(x, y, id, 1);
-    Register(*this, id, reach, picture, value, flags, x, y);
+    Register(*this, id, reach, picture, &PictureShowsAt, value, flags, {x, y});
 }
 
 Rect GamePad::GetPicture(float x, float y, int id, float scale) const {
     const TextureSheet::Texture& face = images_[COMPONENTS[id].normal];
     return {ToInt(x + face.x), ToInt(y + face.y), ToInt(scale * face.w), ToInt(scale * face.h)};
+}
+
+// The box is where the button's picture at rest was drawn, at whatever scale.
+bool GamePad::PictureShowsAt(const TouchComponent& area, float x, float y) {
+    const Rect& box = area.picture;
+    if (box.Width <= 0 || box.Height <= 0) return true;
+    return GetInstance().images_.ShowsAt(COMPONENTS[area.id].normal, (x - box.X) / box.Width, (y - box.Y) / box.Height);
 }
 
 Rect GamePad::GetReach(float x, float y, int id) const {
@@ -192,7 +201,8 @@ bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bo
     const int above = IsCrowded(id) ? -button.top : ToInt((1 - ratio) * pressed.h * 0.5f);
     reach.Y -= above;
     reach.Height += above - (IsCrowded(id) ? button.bottom : 0);
-    Register(*this, id, reach, GetPicture(at.X, at.Y, id, ratio), value, TouchOption::FLAG_TOP_PRIORITY, at.X, at.Y);
+    Register(*this, id, reach, GetPicture(at.X, at.Y, id, ratio), &PictureShowsAt, value,
+             TouchOption::FLAG_TOP_PRIORITY, at);
     return true;
 }
 
