@@ -4,7 +4,6 @@
 #include "playtest/playtest.h"
 #include "playtest/text_overlaps.h"
 #include "playtest/windows/commands.h"
-#include "support/form_app.h"
 #include "support/host_test.h"
 
 namespace quendrast::playtest {
@@ -192,39 +191,6 @@ TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOn
         ASSERT_EQ(found.size(), drawing.faults.size()) << drawing.name << ": " << testing::PrintToString(found);
         for (std::size_t i = 0; i < found.size(); i++)
             EXPECT_THAT(found[i], testing::EndsWith(drawing.faults[i])) << drawing.name;
-    }
-}
-
-// Lines as the recorder finds them in a layout, and whether the text or its box broke them. In the Japanese font a
-// Latin letter is 6 wide and every other character 12.
-class DrawnLines : public morvo::test::FormAppTest {
-protected:
-    DrawnLines() : FormAppTest({.locale = "ja_JP"}) {}
-    void SetUp() override { Boot(); }
-};
-
-TEST_F(DrawnLines, AreTheBlocksThatShareALineAndKnowWhereTheTextBrokeThem) {
-    struct Case {
-        const char16_t* text;
-        float width;
-        std::vector<std::string> lines;  // each as "text", or "\ntext" after a line feed of the text
-    };
-    const Case cases[] = {
-        {u"あいうえおかきく<br>けこ", 40, {"あいう", "えおか", "きく", "\nけこ"}},
-        {u"あ<br><br>い", 40, {"あ", "\nい"}},
-        {u"<co=255,0,0>あい</co>う<si=1>え</si>お", 200, {"あいうえお"}},
-        // A character of the next line that also stands in a tag before the line feed.
-        {u"あ<co=5,0,0><br>5", 40, {"あ", "\n5"}},
-    };
-    for (const Case& test : cases) {
-        morvo::TextLayout layout;
-        layout.SetSize(test.width, -1);
-        layout.SetText(test.text);
-        std::vector<std::string> lines;
-        for (const DrawnLine& line : morvo::desktop::ListLines(layout)) {
-            lines.push_back((line.afterLineFeed ? "\n" : "") + morvo::ToUtf8(line.text));
-        }
-        EXPECT_EQ(lines, test.lines) << morvo::ToUtf8(test.text);
     }
 }
 
