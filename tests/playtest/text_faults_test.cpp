@@ -194,6 +194,20 @@ TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOn
     }
 }
 
+TEST(ShownLines, AreWholeOnlyWhereAllOfTheLineShowsInsideItsClip) {
+    const ClipRect box{10, 10, 200, 40};
+    std::vector<DrawnText> texts{Text(u"あいう", {10, 10, 36, 12}, box), Text(u"え", {10, 24, 12, 12}, box),
+                                 Text(u"きく", {10, 44, 24, 12}, box)};
+    for (DrawnText& text : texts) text.layout = 0;
+    const std::vector<DrawnLayout> layouts{{{{u"あいう"}, {u"えお"}, {u"きく"}, {u"けこ"}}}};
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const ShownLine& line : ListShownLines(texts, layouts))
+        shown.emplace_back(morvo::ToUtf8(line.text), line.whole);
+    // Whole; begun by the typewriter; past the box's clip; never drawn.
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{
+                         {"あいう", true}, {"えお", false}, {"きく", false}, {"けこ", false}}));
+}
+
 // The windows whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
 // it covers the row before, with its text and its pictures, and the row shows whole again as soon as another row is
 // chosen. These windows draw no other picture over a row: the pointing glove stands left of it. Nothing else is meant:
