@@ -144,6 +144,33 @@ public:
     static inline bool pictographVisible_ = true;
     static inline bool buttonVisible_ = true;
 
+    // For tools that look at what is drawn: told as each layout starts to draw its blocks, and again when it is done.
+    class DrawWatcher {
+    public:
+        virtual void BeginLayout(const TextLayout& layout) = 0;
+        virtual void EndLayout() = 0;
+
+    protected:
+        ~DrawWatcher() = default;
+    };
+    static inline DrawWatcher* drawWatcher_ = nullptr;
+
+    // Tells the watcher, if there is one, of one draw of a layout.
+    class [[nodiscard]] WatchedDraw {
+    public:
+        explicit WatchedDraw(const TextLayout& layout) : watcher_(drawWatcher_) {
+            if (watcher_) watcher_->BeginLayout(layout);
+        }
+        ~WatchedDraw() {
+            if (watcher_) watcher_->EndLayout();
+        }
+        WatchedDraw(const WatchedDraw&) = delete;
+        WatchedDraw& operator=(const WatchedDraw&) = delete;
+
+    private:
+        DrawWatcher* watcher_;
+    };
+
     int color_ = 0;
     String text_;  // before translation
     float width_ = UNBOUNDED;

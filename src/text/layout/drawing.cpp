@@ -112,6 +112,7 @@ void TextLayout::Draw(Graphics& g, float dx, float dy, int scrollV) {
         clip.emplace(g, dx, dy, width_ + hangingRoom_, Language::Japanese() ? height : height + DESCENDER_ROOM);
     }
     const BlockPainter painter{g, dx, dy - scrollV, dy, height_, draw_};
+    const WatchedDraw watched(*this);
     int steps = GetShownSteps();
     for (const TextBlock& block : textBlocks_) {
         if (steps < 1) break;
