@@ -5,13 +5,13 @@
 namespace morvo {
 
 // The marks that Japanese typesetting keeps off a line's edges. A closing mark (a full stop, a comma, a closing
-// bracket, a small kana, a long-vowel or a voicing mark) never begins a line, and an opening bracket never ends one.
-// They hold only in texts of the Japanese style, where lines break between any two characters; half-width katakana
+// bracket, a small kana, a long-vowel, wave or voicing mark) never begins a line, and an opening bracket never ends
+// one. They hold only in texts of the Japanese style, where lines break between any two characters; half-width katakana
 // and ASCII punctuation count as well, as the game's Japanese texts use both.
 namespace line_break_marks {
 
 inline constexpr StringView CLOSING =
-    u"。、，．・：；？！‼⁇⁈⁉ゝゞヽヾ々〻ー」』）］｝〉》】〕〗〙”’"
+    u"。、，．・：；？！‼⁇⁈⁉ゝゞヽヾ々〻ー〜～」』）］｝〉》】〕〗〙”’"
     u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
     u"｡､･ｰ｣ｧｨｩｪｫｯｬｭｮﾞﾟ"
     u")]}!?,.:;";

@@ -61,6 +61,9 @@ public:
     int GetLineSpace() const { return lineSpace_; }
     void SetLocalizeFontEnable(bool enable) { localizeFontEnable_ = enable; }
     void SetGraphicsScale(float scale) { scaleRatio_ = scale; }
+    // How far past the box's right edge what is drawn still shows, in pixels. A Japanese line may let a closing mark
+    // hang into it; without it the mark takes the character before it to the next line.
+    void SetHangingRoom(float pixels) { hangingRoom_ = pixels; }
     void SetFontSize(int size);
     void SetFont(const Font& font);
     const Font& GetFont() const { return font_; }
@@ -141,6 +144,33 @@ public:
     static inline bool pictographVisible_ = true;
     static inline bool buttonVisible_ = true;
 
+    // For tools that look at what is drawn: told as each layout starts to draw its blocks, and again when it is done.
+    class DrawWatcher {
+    public:
+        virtual void BeginLayout(const TextLayout& layout) = 0;
+        virtual void EndLayout() = 0;
+
+    protected:
+        ~DrawWatcher() = default;
+    };
+    static inline DrawWatcher* drawWatcher_ = nullptr;
+
+    // Tells the watcher, if there is one, of one draw of a layout.
+    class [[nodiscard]] WatchedDraw {
+    public:
+        explicit WatchedDraw(const TextLayout& layout) : watcher_(drawWatcher_) {
+            if (watcher_) watcher_->BeginLayout(layout);
+        }
+        ~WatchedDraw() {
+            if (watcher_) watcher_->EndLayout();
+        }
+        WatchedDraw(const WatchedDraw&) = delete;
+        WatchedDraw& operator=(const WatchedDraw&) = delete;
+
+    private:
+        DrawWatcher* watcher_;
+    };
+
     int color_ = 0;
     String text_;  // before translation
     float width_ = UNBOUNDED;
@@ -173,6 +203,7 @@ private:
     bool localizeFontEnable_ = true;
     bool adjustFontSize_ = false;  // the font has been pinned to its pixel height
     bool overArea_ = false;
+    float hangingRoom_ = 0;
 
     int length_ = 0;  // typewriter steps
     int pos_ = 0;     // thousandths of a step

@@ -1,4 +1,7 @@
+#include <imgui.h>
+
 #include "core/text/jstring.h"
+#include "desktop/ui/widgets.h"
 #include "host/input.h"
 #include "host/plugin.h"
 #include "support/form_app.h"
@@ -341,6 +344,27 @@ TEST_F(PanelsTest, AToastShowsForAWhileAndTakesNoInput) {
     EXPECT_TRUE(RunUntil([&] { return host_.GetStage().GetOverlay().GetTexts().empty(); }, 130));
     RunFrames();
     EXPECT_TRUE(host_.GetStage().ReadWindow().pixels == untouched);
+}
+
+// A message is cut between any two characters of Japanese, and like the game's own texts it keeps its marks off the
+// edges of the lines. Measured in the panel's own font, four characters wide.
+TEST_F(PanelsTest, AJapaneseMessageKeepsItsMarksOffTheEdgesOfItsLines) {
+    std::map<std::string, std::vector<std::string_view>> wrapped;
+    std::vector<std::string_view> cutAnywhere;
+    const std::string texts[] = {"あいうえ。", "あいう「え」", "あいうえお", "あいうえかき"};
+    host_.GetStage().SetPanelOperator([&] {
+        const float width = ImGui::CalcTextSize("あいうえ").x + 1;
+        for (const std::string& text : texts) wrapped[text] = desktop::WrapLines(text, width, true);
+        cutAnywhere = desktop::WrapLines(texts[0], width, false);
+        host_.GetStage().GetOverlay().GetPanel()->Cancel();
+    });
+    device_.ShowDialog(Plugin::DIALOG_YESNO, u"確認", u"あいうえお。「かき」", {});
+    using testing::ElementsAre;
+    EXPECT_THAT(wrapped["あいうえ。"], ElementsAre("あいう", "え。"));
+    EXPECT_THAT(wrapped["あいう「え」"], ElementsAre("あいう", "「え」"));
+    EXPECT_THAT(wrapped["あいうえお"], ElementsAre("あいう", "えお"));
+    EXPECT_THAT(wrapped["あいうえかき"], ElementsAre("あいうえ", "かき"));
+    EXPECT_THAT(cutAnywhere, ElementsAre("あいうえ", "。")) << "what the rule would mend";
 }
 
 // A panel's own words follow the language pack in force: the pack's where it has them, and English elsewhere.

@@ -9,6 +9,8 @@
 namespace quendrast::playtest {
 namespace {
 
+using morvo::desktop::DrawnLayout;
+using morvo::desktop::DrawnLine;
 using morvo::desktop::DrawnShape;
 using morvo::desktop::DrawnText;
 using morvo::host::ClipRect;
@@ -139,6 +141,73 @@ TEST_F(CoveredTexts, AreThoseThatAShapeCoversOrALineCrosses) {
     }
 }
 
+TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOne) {
+    struct Drawing {
+        const char* name;
+        std::vector<DrawnLine> lines;       // of one layout
+        std::vector<std::u16string> drawn;  // what showed of them, a text a line, and "" for a line not drawn
+        std::vector<std::string> faults;    // as `Describe` ends them
+    };
+    const Drawing drawings[] = {
+        {"no mark at an edge", {{u"あいう"}, {u"えお"}}, {u"あいう", u"えお"}, {}},
+        {"a full stop wrapped", {{u"あいう"}, {u"。えお"}}, {u"あいう", u"。えお"}, {"with \"。\" where it wraps"}},
+        {"a half-width long vowel wrapped", {{u"ｱｲｳ"}, {u"ｰｴ"}}, {u"ｱｲｳ", u"ｰｴ"}, {"with \"ｰ\" where it wraps"}},
+        {"a closing bracket after a line feed",
+         {{u"あい"}, {u"」です", true}},
+         {u"あい", u"」です"},
+         {"with \"」\" at a line break of the text"}},
+        {"a text that begins with a mark", {{u"。あ"}, {u"い"}}, {u"。あ", u"い"}, {}},
+        {"an opening bracket before a wrap",
+         {{u"あい「"}, {u"うえ"}},
+         {u"あい「", u"うえ"},
+         {"with \"「\" where it wraps"}},
+        {"an opening bracket before a line feed",
+         {{u"あい「"}, {u"うえ", true}},
+         {u"あい「", u"うえ"},
+         {"with \"「\" at a line break of the text"}},
+        {"an opening bracket that ends the text", {{u"あい"}, {u"うえ「"}}, {u"あい", u"うえ「"}, {}},
+        {"a line outside the box", {{u"あいう"}, {u"。えお"}}, {u"あいう", u""}, {}},
+        {"the typewriter in the middle of a line", {{u"あい「"}, {u"うえ"}}, {u"あい"}, {}},
+        {"a line drawn in two runs",
+         {{u"あい"}, {u"、うえ「"}, {u"お"}},
+         {u"あい", u"、う", u"え「", u"お"},
+         {"with \"、\" where it wraps", "with \"「\" where it wraps"}},
+    };
+    for (const Drawing& drawing : drawings) {
+        std::vector<DrawnText> texts;
+        for (std::size_t i = 0; i < drawing.drawn.size(); i++) {
+            if (drawing.drawn[i].empty()) continue;
+            DrawnText text =
+                Text(drawing.drawn[i].c_str(), {10 + 12 * static_cast<int>(i), 10 + 14 * static_cast<int>(i), 36, 12});
+            text.layout = 0;
+            texts.push_back(text);
+        }
+        // The same texts drawn by no layout, and by one whose lines hold nothing of them, count for nothing.
+        DrawnText loose = Text(u"。", {300, 300, 12, 12});
+        texts.push_back(loose);
+        const std::vector<DrawnLayout> layouts{{drawing.lines}, {{{u"か"}, {u"。"}}}};
+        std::vector<std::string> found;
+        for (const TextFault& fault : FindLineBreakFaults(texts, layouts)) found.push_back(Describe(fault));
+        ASSERT_EQ(found.size(), drawing.faults.size()) << drawing.name << ": " << testing::PrintToString(found);
+        for (std::size_t i = 0; i < found.size(); i++)
+            EXPECT_THAT(found[i], testing::EndsWith(drawing.faults[i])) << drawing.name;
+    }
+}
+
+TEST(ShownLines, AreWholeOnlyWhereAllOfTheLineShowsInsideItsClip) {
+    const ClipRect box{10, 10, 200, 40};
+    std::vector<DrawnText> texts{Text(u"あいう", {10, 10, 36, 12}, box), Text(u"え", {10, 24, 12, 12}, box),
+                                 Text(u"きく", {10, 44, 24, 12}, box)};
+    for (DrawnText& text : texts) text.layout = 0;
+    const std::vector<DrawnLayout> layouts{{{{u"あいう"}, {u"えお"}, {u"きく"}, {u"けこ"}}}};
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const ShownLine& line : ListShownLines(texts, layouts))
+        shown.emplace_back(morvo::ToUtf8(line.text), line.whole);
+    // Whole; begun by the typewriter; past the box's clip; never drawn.
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{
+                         {"あいう", true}, {"えお", false}, {"きく", false}, {"けこ", false}}));
+}
+
 // The windows whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
 // it covers the row before, with its text and its pictures, and the row shows whole again as soon as another row is
 // chosen. These windows draw no other picture over a row: the pointing glove stands left of it. Nothing else is meant:
@@ -175,6 +244,32 @@ TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
         if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
+
+// Where the content's words fail their windows: a line that typesetting would not begin or end so, or a text that its
+// window cuts. What covers them is listed by `overlaps` with the windows' other faults.
+bool IsContentFault(const TextFault& fault) {
+    using Kind = TextFault::Kind;
+    return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::Cut ||
+           fault.kind == Kind::Hidden;
+}
+
+class EveryContentText : public EveryWindowsTexts {};
+
+TEST_P(EveryContentText, BreaksAsTypesetAndShowsWholeInItsWindowWithTheLongestNames) {
+    std::vector<WindowTextFault> faults;
+    CommandTable commands;
+    AddHostCommands(commands);
+    AddGameCommands(commands);
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) { faults = SweepContentTexts(test); }};
+    std::ostringstream out;
+    Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+    for (const WindowTextFault& fault : faults) {
+        if (IsContentFault(fault.fault)) ADD_FAILURE() << Describe(fault);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EveryContentText, testing::Values("en_US", "ja_JP"),
+                         [](const auto& locale) { return std::string(locale.param); });
 
 INSTANTIATE_TEST_SUITE_P(In, EveryWindowsTexts, testing::Values("en_US", "ja_JP"),
                          [](const auto& locale) { return std::string(locale.param); });

@@ -39,6 +39,18 @@ protected:
         for (const auto& block : layout.GetTextBlocks()) runs.push_back(block.text_);
         return runs;
     }
+
+    // The text of each line, joined over its runs.
+    static std::vector<String> GetLines(const TextLayout& layout) {
+        std::vector<String> lines;
+        std::optional<float> lineY;
+        for (const auto& block : layout.GetTextBlocks()) {
+            if (block.y_ != lineY) lines.emplace_back();
+            lineY = block.y_;
+            lines.back() += block.isPictograph_ ? u"#" : block.text_;
+        }
+        return lines;
+    }
 };
 
 struct EnglishLayoutTest : TextLayoutTest {
@@ -69,12 +81,102 @@ TEST_F(TextLayoutTest, ReadsColoursInEitherNotationAndSurvivesNonsense) {
     EXPECT_EQ(TextLayout::RemoveTag(u"<co=1,2,3>a</co><br><pic=b,-1><btn=1>"), u"a<btn=1>");
 }
 
+// A box of four full-width characters. The full stop, the bracket and the small kana that would begin a line take
+// the character before them along, or hang past the box where its owner leaves room.
+TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEnd) {
+    struct Case {
+        String text;
+        float hangingRoom;
+        std::vector<String> lines;
+    };
+    const Case cases[] = {
+        {u"あいうえ。", 0, {u"あいう", u"え。"}},
+        {u"あいうえ、かき", 0, {u"あいう", u"え、かき"}},
+        {u"あいうえ」", 0, {u"あいう", u"え」"}},
+        {u"あいうえ）", 0, {u"あいう", u"え）"}},
+        {u"あいうえー", 0, {u"あいう", u"えー"}},
+        {u"あいうえ～", 0, {u"あいう", u"え～"}},
+        {u"あいうえっ", 0, {u"あいう", u"えっ"}},
+        {u"あいうえャ", 0, {u"あいう", u"えャ"}},
+        {u"あいうえ々", 0, {u"あいう", u"え々"}},
+        {u"あいうえ！", 0, {u"あいう", u"え！"}},
+        {u"あいうえ!", 0, {u"あいう", u"え!"}},
+        {u"あいうえ?", 0, {u"あいう", u"え?"}},
+        {u"あいうえ)", 0, {u"あいう", u"え)"}},
+        // Half-width katakana and their marks are 6 wide.
+        {u"ｱｲｳｴｵｶｷｸ｡", 0, {u"ｱｲｳｴｵｶｷ", u"ｸ｡"}},
+        {u"ｱｲｳｴｵｶｷｸｰ", 0, {u"ｱｲｳｴｵｶｷ", u"ｸｰ"}},
+        {u"ｱｲｳｴｵｶｷｸｯ", 0, {u"ｱｲｳｴｵｶｷ", u"ｸｯ"}},
+        {u"ｱｲｳｴｵｶｷ｢ｸ｣", 0, {u"ｱｲｳｴｵｶｷ", u"｢ｸ｣"}},
+        // A mark hangs where there is room for all of it, and only one on a line.
+        {u"あいうえ。かき", 12, {u"あいうえ。", u"かき"}},
+        {u"あいうえ。かき", 6, {u"あいう", u"え。かき"}},
+        {u"あいうえ。」", 12, {u"あいう", u"え。」"}},
+        // Two closing marks in a row go down with the character before them, and no more than two go down.
+        {u"あいうえ。」", 0, {u"あいう", u"え。」"}},
+        {u"あいう。」", 0, {u"あい", u"う。」"}},
+        {u"あいっ。」", 0, {u"あいっ。", u"」"}},
+        // An opening bracket goes down to what it opens, also two of them.
+        {u"あいう「え」", 0, {u"あいう", u"「え」"}},
+        {u"あい「『う』", 0, {u"あい", u"「『う』"}},
+        // A line of nothing but closing marks, or a box too narrow to give one up, breaks where it fills.
+        {u"。。。。。", 0, {u"。。。。", u"。"}},
+        {u"ーーーーー", 0, {u"ーーーー", u"ー"}},
+        // Nor does a paragraph end on a line of one character.
+        {u"あいうえお", 0, {u"あいう", u"えお"}},
+        {u"あいうえおかきく<pic=dot>", 0, {u"あいうえ", u"おかき", u"く#"}},
+        {u"あいうえ<co=ff0000>お</co>\nかきくけこ。", 0, {u"あいう", u"えお", u"かきくけ", u"こ。"}},
+        {u"あいうえお。", 0, {u"あいうえ", u"お。"}},
+        // A picture goes down like a character; a line break keeps the marks where the writer put them.
+        {u"あいう<pic=dot>。", 0, {u"あいう", u"#。"}},
+        {u"あい「\n」う", 0, {u"あい「", u"」う"}},
+        // A mark after a change of colour takes the character before the tag along.
+        {u"<co=ff0000>あいうえ</co>。", 0, {u"あいう", u"え。"}},
+        // Whatever is put into the text, a name among it.
+        {TextLayout::Replace(u"<0>、どうもね", u"ご近所様"), 0, {u"ご近所", u"様、どう", u"もね"}},
+    };
+    TextLayout::AddPictograph(u"dot", MakeSeb({{{CORAL, 10, 10}}}), 0, 0, 0, 0, 2, 100, false);
+    for (const Case& test : cases) {
+        TextLayout layout;
+        layout.SetSize(48, -1);
+        layout.SetHangingRoom(test.hangingRoom);
+        layout.SetText(test.text);
+        EXPECT_EQ(GetLines(layout), test.lines) << ToUtf8(test.text) << " with room " << test.hangingRoom;
+    }
+}
+
+// What is measured of a text, and what is drawn of it, are the lines that it is laid out in.
+TEST_F(TextLayoutTest, MeasuresAndDrawsTheLinesAsTheMarksBreakThem) {
+    const TextLayout carried = Lay(u"あいうえ。", 48);
+    EXPECT_EQ(carried.GetTextWidth(), 36);
+    EXPECT_EQ(carried.GetHeight(), 24);
+
+    TextLayout hung;
+    hung.SetSize(48, 12);
+    hung.SetHangingRoom(12);
+    hung.SetText(u"<po=r>あいうえ。");
+    EXPECT_EQ(hung.GetTextWidth(), 60);
+    EXPECT_EQ(hung.GetHeight(), 12);
+    EXPECT_THAT(Describe(hung), ElementsAre("0,0 あいうえ。")) << "the line ends at the box, its mark beyond";
+    hung.Flush();
+    Paint([&](Graphics& g) { hung.Draw(g, 0, 0); });
+    ASSERT_THAT(GetLabels(), ElementsAre(u"あいうえ。"));
+    const auto& drawn = GetTexts()[0];
+    EXPECT_GE(drawn.clip.left + drawn.clip.width, drawn.x + drawn.width) << "the hanging mark is not cut off";
+    hung.SetSize(48, 24);
+    hung.SetText(u"<po=r>あいうえ。」");
+    EXPECT_THAT(Describe(hung), ElementsAre("12,0 あいう", "12,12 え。」")) << "a mark that hung and went down";
+}
+
 TEST_F(EnglishLayoutTest, WrapsTheTranslationBetweenWords) {
     Language::SetTextTable({{u"朝の番組", u"morning television programme"}});
     const float width = Font().StringWidthF(u"morning television") + 1;
     EXPECT_THAT(GetRuns(Lay(u"朝の番組", width)), ElementsAre(u"morning television", u"programme"));
     EXPECT_THAT(GetRuns(Lay(u"朝の番組", width - 8)), ElementsAre(u"morning ", u"television ", u"programme"));
     EXPECT_EQ(GetRuns(Lay(u"nnnnnnnn n", Font().StringWidthF(u"nnnnn") + 1))[0], u"nnnnn");
+    // Marks keep to the lines of Japanese texts only.
+    EXPECT_THAT(GetRuns(Lay(u"nnnnnnnn.", Font().StringWidthF(u"nnnnnnnn") + 0.5f)), ElementsAre(u"nnnnnnnn", u"."));
+    EXPECT_THAT(GetRuns(Lay(u"nnnnnnn(n", Font().StringWidthF(u"nnnnnnn(") + 0.5f)), ElementsAre(u"nnnnnnn(", u"n"));
 }
 
 // Whether a letter after a tag still fits is judged with the text before the tag, as the letter would be measured

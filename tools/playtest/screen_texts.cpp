@@ -16,18 +16,11 @@ bool IsCopyOf(const DrawnText& a, const DrawnText& b) {
     return a.text == b.text && std::abs(a.x - b.x) < std::min(reach, a.width * 0.9f) && std::abs(a.y - b.y) < reach;
 }
 
+// Lines of two layouts stay apart, however close they come.
 bool FollowsOn(const DrawnText& before, const DrawnText& after) {
     const float slack = after.height / 5;
-    return std::abs(after.y - before.y) <= slack && std::abs(after.x - before.x - before.width) <= slack;
-}
-
-morvo::host::ClipRect Unite(const morvo::host::ClipRect& a, const morvo::host::ClipRect& b) {
-    if (a.width <= 0 || a.height <= 0) return b;
-    if (b.width <= 0 || b.height <= 0) return a;
-    const int left = std::min(a.left, b.left);
-    const int top = std::min(a.top, b.top);
-    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
-            std::max(a.top + a.height, b.top + b.height) - top};
+    return before.layout == after.layout && std::abs(after.y - before.y) <= slack &&
+           std::abs(after.x - before.x - before.width) <= slack;
 }
 
 // The last copy is the text itself, on top of the others.
@@ -43,6 +36,15 @@ std::vector<DrawnText> DropCopies(const std::vector<DrawnText>& labels) {
 }
 
 }  // namespace
+
+morvo::host::ClipRect Unite(const morvo::host::ClipRect& a, const morvo::host::ClipRect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+            std::max(a.top + a.height, b.top + b.height) - top};
+}
 
 std::vector<DrawnText> JoinLabels(const std::vector<DrawnText>& labels) {
     std::vector<DrawnText> lines;

@@ -10,4 +10,7 @@ namespace quendrast::playtest {
 // follow on from each other in a line are joined.
 std::vector<morvo::desktop::DrawnText> JoinLabels(const std::vector<morvo::desktop::DrawnText>& labels);
 
+// The least box that holds both; an empty box adds nothing.
+morvo::host::ClipRect Unite(const morvo::host::ClipRect& a, const morvo::host::ClipRect& b);
+
 }  // namespace quendrast::playtest

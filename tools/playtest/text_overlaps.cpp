@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "core/base.h"
+#include "playtest/screen_texts.h"
+#include "text/line_break_marks.h"
 
 namespace quendrast::playtest {
 namespace {
 
+using morvo::desktop::DrawnLayout;
+using morvo::desktop::DrawnLine;
 using morvo::desktop::DrawnShape;
 using morvo::desktop::DrawnText;
 using morvo::host::ClipRect;
@@ -137,7 +141,70 @@ std::string Quoted(const DrawnText& text) {
     return '"' + morvo::ToUtf8(flat) + "\" " + BoxText(text);
 }
 
+// What of a layout's line was drawn: the texts, from `next` on, that spell its beginning, joined into one. Empty where
+// none did: the line lay outside the box, or the typewriter had not reached it.
+DrawnText FindDrawn(const DrawnLine& line, const std::vector<const DrawnText*>& drawn, std::size_t& next) {
+    for (std::size_t first = next; first < drawn.size(); first++) {
+        if (drawn[first]->text.empty() || !line.text.starts_with(drawn[first]->text)) continue;
+        DrawnText whole = *drawn[first];
+        for (next = first + 1; next < drawn.size(); next++) {
+            const std::u16string& piece = drawn[next]->text;
+            if (piece.empty() || std::u16string_view(line.text).substr(whole.text.size()).starts_with(piece) == false)
+                break;
+            whole.text += piece;
+            whole.width = drawn[next]->x + drawn[next]->width - whole.x;
+            whole.ink = Unite(whole.ink, drawn[next]->ink);
+        }
+        return whole;
+    }
+    return {};
+}
+
+// Calls `visit(lines, i, shown)` for each line of each layout that drew any of `texts`, with what of it was drawn.
+template <typename Visit>
+void VisitLines(const std::vector<DrawnText>& texts, const std::vector<DrawnLayout>& layouts, Visit visit) {
+    for (std::size_t index = 0; index < layouts.size(); index++) {
+        std::vector<const DrawnText*> drawn;
+        for (const DrawnText& text : texts) {
+            if (text.layout == static_cast<int>(index)) drawn.push_back(&text);
+        }
+        if (drawn.empty()) continue;
+        const std::vector<DrawnLine>& lines = layouts[index].lines;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < lines.size(); i++) visit(lines, i, FindDrawn(lines[i], drawn, next));
+    }
+}
+
 }  // namespace
+
+std::vector<ShownLine> ListShownLines(const std::vector<DrawnText>& texts, const std::vector<DrawnLayout>& layouts) {
+    std::vector<ShownLine> shown;
+    VisitLines(texts, layouts, [&](const std::vector<DrawnLine>& lines, std::size_t i, const DrawnText& drawn) {
+        const bool inside = IsBlank(drawn) || !Exceeds(BoxOf(drawn), BoxOf(drawn.clip));
+        shown.push_back({lines[i].text, drawn.text == lines[i].text && inside});
+    });
+    return shown;
+}
+
+std::vector<TextFault> FindLineBreakFaults(const std::vector<DrawnText>& texts,
+                                           const std::vector<DrawnLayout>& layouts) {
+    std::vector<TextFault> faults;
+    VisitLines(texts, layouts, [&](const std::vector<DrawnLine>& lines, std::size_t i, const DrawnText& shown) {
+        {
+            if (shown.text.empty()) return;
+            if (i > 0 && morvo::line_break_marks::IsClosing(shown.text.front())) {
+                faults.push_back(
+                    {.kind = TextFault::Kind::LineStart, .text = shown, .lineFeed = lines[i].afterLineFeed});
+            }
+            if (i + 1 < lines.size() && shown.text == lines[i].text &&
+                morvo::line_break_marks::IsOpening(shown.text.back())) {
+                faults.push_back(
+                    {.kind = TextFault::Kind::LineEnd, .text = shown, .lineFeed = lines[i + 1].afterLineFeed});
+            }
+        }
+    });
+    return faults;
+}
 
 std::vector<TextFault> FindTextFaults(const std::vector<DrawnText>& texts, int screenWidth, int screenHeight) {
     const Box screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
@@ -189,6 +256,15 @@ std::vector<TextFault> FindCoveredTexts(const std::vector<DrawnText>& texts, con
 }
 
 std::string Describe(const TextFault& fault) {
+    if (fault.kind == TextFault::Kind::Hidden) {
+        return '"' + morvo::ToUtf8(fault.text.text) + "\" never shows whole in its box";
+    }
+    if (fault.kind == TextFault::Kind::LineStart || fault.kind == TextFault::Kind::LineEnd) {
+        const bool start = fault.kind == TextFault::Kind::LineStart;
+        const std::u16string mark(1, start ? fault.text.text.front() : fault.text.text.back());
+        return Quoted(fault.text) + (start ? " begins a line with \"" : " ends a line with \"") + morvo::ToUtf8(mark) +
+               (fault.lineFeed ? "\" at a line break of the text" : "\" where it wraps");
+    }
     if (fault.kind == TextFault::Kind::Covers) return Quoted(fault.text) + " over " + Quoted(fault.other);
     if (fault.kind == TextFault::Kind::Under) {
         const char* what = IsRule(fault.shape) ? "a line " : fault.shape.texture ? "a picture " : "a shape ";

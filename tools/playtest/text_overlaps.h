@@ -8,9 +8,10 @@
 namespace quendrast::playtest {
 
 // A text that another covers, one that its clip or the screen's edge cuts, or one that a picture, a shape or a line
-// drawn after it covers.
+// drawn after it covers; or a line of a Japanese-style text that begins with a closing mark or ends with an opening
+// one.
 struct TextFault {
-    enum class Kind { Covers, Cut, Under };
+    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden };
 
     Kind kind = Kind::Covers;
     morvo::desktop::DrawnText text;    // the one drawn later, the one cut, or the one under a shape
@@ -18,6 +19,7 @@ struct TextFault {
     bool byScreen = false;             // a cut that the screen's edge makes, not the text's clip
     morvo::desktop::DrawnShape shape;  // what covers a text under a shape
     bool shapeFirst = false;           // a line drawn before the text, that runs through it
+    bool lineFeed = false;             // the line breaks there in the text itself, not for the box's width
 };
 
 // The faults among one frame's texts, as `JoinLabels` gives them, in the order they were drawn, on a screen of this
@@ -31,6 +33,22 @@ std::vector<TextFault> FindTextFaults(const std::vector<morvo::desktop::DrawnTex
 std::vector<TextFault> FindCoveredTexts(const std::vector<morvo::desktop::DrawnText>& texts,
                                         const std::vector<morvo::desktop::DrawnShape>& shapes, std::size_t firstShape,
                                         int screenWidth, int screenHeight);
+
+// Each drawn line, of the layouts given, that begins with a closing mark (after another line) or ends with an opening
+// one (before another line): marks that typesetting in the Japanese style keeps off a line's edges. `texts` are as
+// `JoinLabels` gives them.
+std::vector<TextFault> FindLineBreakFaults(const std::vector<morvo::desktop::DrawnText>& texts,
+                                           const std::vector<morvo::desktop::DrawnLayout>& layouts);
+
+// A line of a layout, and whether it showed whole.
+struct ShownLine {
+    std::u16string text;
+    bool whole = false;
+};
+
+// The lines of each layout that drew any of `texts`, as `JoinLabels` gives them.
+std::vector<ShownLine> ListShownLines(const std::vector<morvo::desktop::DrawnText>& texts,
+                                      const std::vector<morvo::desktop::DrawnLayout>& layouts);
 
 // One line: the texts and their boxes, as x,y+width x height.
 std::string Describe(const TextFault& fault);

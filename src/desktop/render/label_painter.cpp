@@ -6,6 +6,9 @@
 #include <limits>
 
 #include "desktop/render/device_texture.h"
+#include "text/language.h"
+#include "text/layout/markup.h"
+#include "text/scan.h"
 
 namespace morvo::desktop {
 namespace {
@@ -31,6 +34,47 @@ float LayOut(std::u16string_view text, const FontFace& face, int size, Visit vis
         widest = std::max(widest, x);
     }
     return widest;
+}
+
+// What stands in a line for a pictograph or a button.
+constexpr char16_t OBJECT = u'\uFFFC';
+
+// The text as the layout read it, with its line breaks as line feeds and its tags in place.
+String ShownText(const TextLayout& layout) {
+    return scan::ReplaceAll(Language::UnicodeToChanakya(Language::TranslateText(layout.GetText())), u"<br>", u"\n");
+}
+
+// Where the tag that begins at `at` ends, or `at` where none does.
+std::size_t SkipTag(StringView text, std::size_t at) {
+    const std::size_t end = text.find(u'>', at);
+    if (end == StringView::npos || end - at >= MarkupTag::MAX_LENGTH) return at;
+    return MarkupTag::Parse(text.substr(at, end - at + 1)) ? end + 1 : at;
+}
+
+// Finds the blocks' characters in the shown text one after another, and tells for each line whether a line feed
+// lies between it and the line before.
+void FindLineFeeds(StringView shown, std::vector<DrawnLine>& lines) {
+    std::size_t at = 0;
+    bool lineFeed = false;
+    for (DrawnLine& line : lines) {
+        bool first = true;
+        for (const char16_t character : line.text) {
+            if (character == OBJECT) continue;
+            while (at < shown.size() && shown[at] != character) {
+                const std::size_t after = shown[at] == u'<' ? SkipTag(shown, at) : at;
+                if (after != at) {
+                    at = after;
+                    continue;
+                }
+                lineFeed = lineFeed || shown[at] == u'\n';
+                at++;
+            }
+            if (at == shown.size()) return;
+            if (std::exchange(first, false)) line.afterLineFeed = lineFeed;
+            lineFeed = false;
+            at++;
+        }
+    }
 }
 
 bool IsDrawable(const host::TextStyle& style) { return style.size > 0 && style.size <= GlyphAtlas::MAX_FONT_SIZE; }
@@ -78,6 +122,21 @@ host::ClipRect InkOf(const GlyphImage& glyph) {
 
 }  // namespace
 
+std::vector<DrawnLine> ListLines(const TextLayout& layout) {
+    std::vector<DrawnLine> lines;
+    float middle = NAN;
+    for (const TextLayout::TextBlock& block : layout.GetTextBlocks()) {
+        const bool object = block.isPictograph_ || block.isButton_;
+        if (!object && block.text_.empty()) continue;
+        const float blockMiddle = block.y_ + static_cast<float>(block.font_.GetHeight()) / 2;
+        if (lines.empty() || std::abs(blockMiddle - middle) > 1) lines.emplace_back();
+        middle = blockMiddle;
+        lines.back().text += object ? String(1, OBJECT) : block.text_;
+    }
+    FindLineFeeds(ShownText(layout), lines);
+    return lines;
+}
+
 const host::Typeface* LabelPainter::FindTypeface(std::u16string_view name) {
     if (name == proportional_.GetName()) return &proportional_;
     return name == fixed_.GetName() || name == u"Fonts/default-ja" ? &fixed_ : nullptr;
@@ -115,6 +174,13 @@ void LabelPainter::DrawLabel(std::u16string_view text, float x, float y, const h
 void LabelPainter::SetMeasuringInk(bool measuring) {
     measuringInk_ = measuring;
     device_.SetWatcher(measuring ? this : nullptr);
+    TextLayout::drawWatcher_ = measuring ? this : nullptr;
+}
+
+void LabelPainter::BeginLayout(const TextLayout& layout) {
+    if (!recording_ || device_.GetTarget()) return;
+    layout_ = static_cast<int>(layouts_.size());
+    layouts_.push_back({ListLines(layout)});
 }
 
 // What can cover a text puts colours of its own on the screen: a mask or a pass that only darkens does not, and the
@@ -186,6 +252,7 @@ void LabelPainter::Record(DrawnText text, const FontFace& face, const host::Text
     if (!visible) return;
     text.clip = area;
     text.shapesBefore = shapes_.size();
+    text.layout = layout_;
     if (measuringInk_) text.ink = MeasureInk(text.text, text.x, text.y, face, style);
     texts_.push_back(std::move(text));
 }

@@ -10,6 +10,7 @@
 #include "desktop/render/batching_device.h"
 #include "desktop/render/glyph_atlas.h"
 #include "host/fonts.h"
+#include "text/text_layout.h"
 
 namespace morvo::desktop {
 
@@ -28,7 +29,24 @@ struct DrawnText {
     host::ClipRect ink;
     // How many of the frame's shapes were drawn before it, where they were recorded.
     std::size_t shapesBefore = 0;
+    // The index of the layout that drew it among those recorded, or -1 where no layout did.
+    int layout = -1;
 };
+
+// A line of a text that a layout broke into lines: its characters, a pictograph or a button being U+FFFC, and whether
+// the text itself broke the line before it (a line feed) rather than the box's width.
+struct DrawnLine {
+    std::u16string text;
+    bool afterLineFeed = false;
+};
+
+// The lines of a layout as it was drawn, top to bottom, whether or not each showed.
+struct DrawnLayout {
+    std::vector<DrawnLine> lines;
+};
+
+// Its blocks gathered into lines, which are those that share their vertical middle.
+std::vector<DrawnLine> ListLines(const TextLayout& layout);
 
 // One primitive of a picture, a filled shape or a line that was drawn on the screen, other than a label's glyphs.
 struct DrawnShape {
@@ -45,7 +63,7 @@ struct DrawnShape {
 };
 
 // The host's fonts: VL Gothic, and the proportional VL PGothic for English.
-class LabelPainter : public host::Fonts, private DrawWatcher {
+class LabelPainter : public host::Fonts, private DrawWatcher, private TextLayout::DrawWatcher {
 public:
     explicit LabelPainter(BatchingDevice& device) : device_(device), atlas_(device) {}
 
@@ -57,14 +75,17 @@ public:
 
     // For tests and tools: keeps each label that is drawn on the screen inside its clip, until `ForgetTexts`.
     void SetRecording(bool recording) { recording_ = recording; }
-    // Whether those labels also measure their ink, which takes each glyph's shape once, and whether the other
-    // primitives drawn on the screen are kept too, to see what covers a text.
+    // Whether those labels also measure their ink, which takes each glyph's shape once, whether the other
+    // primitives drawn on the screen are kept too, to see what covers a text, and whether the lines of each layout
+    // drawn are kept, to see where they break.
     void SetMeasuringInk(bool measuring);
     const std::vector<DrawnText>& GetTexts() const { return texts_; }
     const std::vector<DrawnShape>& GetShapes() const { return shapes_; }
+    const std::vector<DrawnLayout>& GetLayouts() const { return layouts_; }
     void ForgetTexts() {
         texts_.clear();
         shapes_.clear();
+        layouts_.clear();
     }
 
 private:
@@ -72,6 +93,8 @@ private:
     void Record(DrawnText text, const FontFace& face, const host::TextStyle& style,
                 const std::optional<host::ClipRect>& clip);
     void Watch(const host::DrawCall& call) override;
+    void BeginLayout(const TextLayout& layout) override;
+    void EndLayout() override { layout_ = -1; }
     host::ClipRect MeasureInk(std::u16string_view text, float x, float y, const FontFace& face,
                               const host::TextStyle& style);
 
@@ -83,6 +106,8 @@ private:
     bool measuringInk_ = false;
     std::vector<DrawnText> texts_;
     std::vector<DrawnShape> shapes_;
+    std::vector<DrawnLayout> layouts_;
+    int layout_ = -1;  // the one being drawn
     // Glyph shapes as placed from the pen, by face, character, size and style, for recording alone.
     std::map<std::tuple<const FontFace*, char32_t, int, host::FontStyle>, host::ClipRect> inkBoxes_;
 };

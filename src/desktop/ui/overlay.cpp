@@ -62,7 +62,7 @@ void Overlay::RunWidgets(float deltaSeconds) {
     const GameArea area = FitGameFrame(size);
     const auto widgets = [this, &area] {
         SetGameArea(area);
-        if (!toasts_.empty()) ShowToastBubble(toasts_.front().text);
+        if (!toasts_.empty()) ShowToastBubble(toasts_.front().text, toasts_.front().japanese);
         if (!shown_) return;
         BeginPanelWindow(shown_->GetTitle());
         if (input_.IsComposing()) ImGui::TextUnformatted(ToUtf8(input_.GetComposition()).c_str());

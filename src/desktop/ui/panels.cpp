@@ -78,7 +78,7 @@ std::vector<std::string> MessagePanel::GetTexts() const {
 }
 
 void MessagePanel::DrawBody() {
-    ShowParagraph(message_);
+    ShowParagraph(message_, IsJapanese());
     focused_ = StepWithKeys(focused_, std::ssize(labels_), host::key::LEFT, host::key::RIGHT);
     if (const auto pressed = ShowButtons("answers", labels_, focused_, &focused_)) Choose(*pressed);
     if (IsEnterPressed() || ImGui::IsKeyPressed(host::key::SPACE, false)) Choose(focused_);

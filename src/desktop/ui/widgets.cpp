@@ -8,6 +8,7 @@
 #include "desktop/ui/basic_plane.h"
 #include "desktop/ui/game_look.h"
 #include "host/input.h"
+#include "text/line_break_marks.h"
 
 namespace morvo::desktop {
 namespace {
@@ -93,8 +94,50 @@ void AddText(ImDrawList& list, ImVec2 at, ImU32 color, const std::string& text, 
     list.AddText(nullptr, 0, {Snap(at.x), Snap(at.y)}, color, text.c_str(), nullptr, wrapWidth);
 }
 
-// The lines of a text as they wrap at `width`, each a part of `text`.
-std::vector<std::string_view> WrapLines(const std::string& text, float width) {
+// The character of UTF-8 that starts at `at`; 0 for what lies beyond the basic plane, which holds no marks.
+char16_t CharacterAt(const char* at, const char* end) {
+    const auto byte = [](const char* p) { return static_cast<unsigned char>(*p); };
+    const unsigned first = byte(at);
+    if (first < 0x80) return static_cast<char16_t>(first);
+    if (first >= 0xE0 && first < 0xF0 && end - at >= 3)
+        return static_cast<char16_t>((first & 0x0F) << 12 | (byte(at + 1) & 0x3F) << 6 | (byte(at + 2) & 0x3F));
+    if (first >= 0xC0 && first < 0xE0 && end - at >= 2)
+        return static_cast<char16_t>((first & 0x1F) << 6 | (byte(at + 1) & 0x3F));
+    return 0;
+}
+
+const char* PreviousCharacter(const char* start, const char* at) {
+    do --at;
+    while (at > start && (static_cast<unsigned char>(*at) & 0xC0) == 0x80);
+    return at;
+}
+
+const char* NextCharacter(const char* at, const char* end) {
+    do ++at;
+    while (at < end && (static_cast<unsigned char>(*at) & 0xC0) == 0x80);
+    return at;
+}
+
+// ImGui cuts a Japanese line between any two characters. As in the game's own text, the cut moves back by one or two
+// of them where that keeps a closing mark off the next line's start, an opening one off this line's end, or one
+// character from standing alone on the paragraph's last line; the line keeps at least one.
+const char* KeepMarksOffEdges(const char* start, const char* cut, const char* end) {
+    if (cut >= end) return cut;
+    const int fewest = NextCharacter(cut, end) == end ? 1 : 0;
+    const char* candidate = cut;
+    for (int carried = 0; carried <= 2 && candidate > start; carried++) {
+        const char16_t begins = CharacterAt(candidate, end);
+        const char16_t ends = CharacterAt(PreviousCharacter(start, candidate), end);
+        if (carried >= fewest && !line_break_marks::IsClosing(begins) && !line_break_marks::IsOpening(ends))
+            return candidate;
+        candidate = PreviousCharacter(start, candidate);
+    }
+    return cut;
+}
+
+}  // namespace
+
+std::vector<std::string_view> WrapLines(const std::string& text, float width, bool japanese) {
     const ImFont& font = *ImGui::GetFont();
     const float scale = ImGui::GetFontSize() / font.FontSize;
     std::vector<std::string_view> lines;
@@ -106,6 +149,7 @@ std::vector<std::string_view> WrapLines(const std::string& text, float width) {
         while (at < lineEnd) {
             const char* cut = font.CalcWordWrapPositionA(scale, at, lineEnd, width);
             if (cut == at) cut = at + 1;  // a character wider than the line still goes on one
+            if (japanese) cut = KeepMarksOffEdges(at, cut, lineEnd);
             lines.emplace_back(at, cut - at);
             at = cut;
             while (at < lineEnd && *at == ' ') ++at;
@@ -114,6 +158,8 @@ std::vector<std::string_view> WrapLines(const std::string& text, float width) {
         at = lineEnd + 1;
     }
 }
+
+namespace {
 
 float WidthOf(std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }
 
@@ -187,9 +233,15 @@ void BeginPanelWindow(const std::string& title) {
     ShownButtons().clear();
 }
 
-void ShowToastBubble(const std::string& text) {
+void ShowToastBubble(const std::string& toast, bool japanese) {
     const ImVec2 display = DisplaySize();
     const float wrapWidth = display.x - Px(2 * (SCREEN_MARGIN + TOAST_PADDING_X));
+    std::string text = toast;
+    if (japanese) {
+        text.clear();
+        for (const std::string_view line : WrapLines(toast, wrapWidth, true))
+            text.append(text.empty() ? "" : "\n").append(line);
+    }
     const ImVec2 size = MeasureWrapped(text, wrapWidth);
     const float width = Snap(size.x / Px() + 2 * TOAST_PADDING_X);
     const float height = Snap(size.y / Px() + 2 * TOAST_PADDING_Y);
@@ -204,9 +256,9 @@ void ShowToastBubble(const std::string& text) {
 }
 
 // Centred, as the game's own message windows set their texts.
-void ShowParagraph(const std::string& text) {
+void ShowParagraph(const std::string& text, bool japanese) {
     const float width = ImGui::GetContentRegionAvail().x - Px(2 * SHEET_PADDING) - ImGui::GetStyle().ScrollbarSize;
-    const std::vector<std::string_view> lines = WrapLines(text, width);
+    const std::vector<std::string_view> lines = WrapLines(text, width, japanese);
     const float textHeight = lines.size() * ImGui::GetTextLineHeight();
     const float height = std::max(textHeight, Px(MESSAGE_MIN_HEIGHT));
     BeginSheet("paragraph", height);

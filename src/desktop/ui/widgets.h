@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ImGuiInputTextCallbackData;
@@ -27,10 +28,16 @@ void SetGameArea(const GameArea& area);
 // Opens the centred window of a panel over the dimmed game; `ImGui::End` closes it.
 void BeginPanelWindow(const std::string& title);
 
-void ShowToastBubble(const std::string& text);
+// A Japanese text keeps its marks off the edges of its lines, as the game's own texts do.
+void ShowToastBubble(const std::string& text, bool japanese);
+
+// The lines of a text as they wrap at `width` in the current font, each a part of `text`. Where a Japanese text is
+// cut between two characters, no closing mark begins a line, no opening one ends one, and no paragraph ends on a
+// line of one character.
+std::vector<std::string_view> WrapLines(const std::string& text, float width, bool japanese);
 
 // Wrapped text on a sheet, which scrolls when it is long.
-void ShowParagraph(const std::string& text);
+void ShowParagraph(const std::string& text, bool japanese);
 // Wrapped text as it stands.
 void ShowCaption(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include "text/language.h"
 #include "text/layout/inline_picture.h"
 #include "text/layout/markup.h"
+#include "text/line_break_marks.h"
 #include "text/scan.h"
 #include "text/text_layout.h"
 
@@ -27,6 +28,19 @@ bool HasVisibleText(StringView text) {
 // Where a span of `size` starts within `room` so that it is centred (`share` 0.5) or ends with it (1).
 float Align(float room, float size, float share) { return ((room == TextLayout::UNBOUNDED ? 0 : room) - size) * share; }
 
+// At most this many items of a full line go down with a closing mark that may not begin the next one.
+constexpr int MAX_CARRIED = 2;
+
+// A character or picture placed on the line being laid out: enough to take it off again.
+struct PlacedItem {
+    std::size_t at;      // where it begins in the text, after the tags before it
+    int block;           // the block it went into
+    std::size_t offset;  // its place in that block's text
+    float blockWidth;    // the block's width before it
+    float x;             // the pen before it
+    char16_t mark;       // the character, or 0 for a picture
+};
+
 }  // namespace
 
 class TextLayout::Builder {
@@ -36,6 +50,7 @@ public:
           baseFont_(font),
           text_(std::move(text)),
           dropsSpaces_(!Language::IsJapaneseStyleTextLayout()),
+          keepsMarksOffEdges_(!dropsSpaces_),
           wrapsWords_(dropsSpaces_ && layout.multiLine_ && HasWidth() && scan::Contains(text_, u' ')),
           markLimit_(Language::GetLanguageCode() == u"hi" ? 0x80 : 0xFF),
           anchor_(layout.anchor_),
@@ -121,7 +136,12 @@ private:
         block.pictographParam_ = tag.GetValues();
         block.width_ = block.isButton_ ? pen_.font_.GetHeight() + BUTTON_PADDING
                                        : InlinePicture(block.pictographParam_, pen_.font_).GetAdvance();
-        if (WrapsBeforeWord(start, at_, block.width_) || Overflows(block.width_)) BreakLine();
+        if (WrapsBeforeWord(start, at_, block.width_)) {
+            BreakLine();
+        } else if (Overflows(block.width_) && BreakFullLine(0, start)) {
+            return;
+        }
+        Remember({start, blocks_.Size(), 0, 0, x_, 0});
         MovePen(block.width_);
         blocks_.Add(std::move(block));
     }
@@ -141,17 +161,109 @@ private:
         if (character == u"\n") return BreakLine();
 
         float advance = character == u"\r" ? 0 : GetAdvance(character);
-        if (startsLateWord || Overflows(advance)) {
+        if (startsLateWord) {
             BreakLine();
+            if (isSpace && dropsSpaces_) return;
+        } else if (Overflows(advance) && !Hangs(character[0], advance)) {
+            if (BreakFullLine(character[0], start)) return;
             if (isSpace && dropsSpaces_) return;
         }
         if (advance <= 0) return;
         // A character that starts a run adds its own width to it.
         if (!isRunOpen_) advance = Measure(character);
         TextBlock& run = OpenRun();
+        Remember({start, blocks_.Size() - 1, run.text_.size(), run.width_, x_, character[0]});
         run.text_ += character;
         run.width_ += advance;
         MovePen(advance);
+    }
+
+    // Japanese lines: the marks that may not begin or end one
+
+    // Whether a closing mark that runs past the box may stay on its line, in the room that its owner leaves beside
+    // the box. One mark hangs, and only from a line that holds more than closing marks.
+    bool Hangs(char16_t mark, float advance) {
+        if (!keepsMarksOffEdges_ || !line_break_marks::IsClosing(mark) || hang_ > 0 || !hasLetters_) return false;
+        if (x_ + advance > layout_.width_ + layout_.hangingRoom_) return false;
+        hang_ = x_ + advance - layout_.width_;
+        return true;
+    }
+
+    // Ends a line that `next`, at `from`, overflows. In a Japanese text the last one or two items of the line go down
+    // with it where that keeps a closing mark off the next line's start and an opening one off this line's end, or
+    // a character from standing alone on the paragraph's last line; then the walk goes back to read them again, and
+    // the result is true. Otherwise the line ends before `next`.
+    bool BreakFullLine(char16_t next, std::size_t from) {
+        const int fewest = CountLeftInParagraph(from, 2) == 1 ? 1 : 0;
+        const int carried = keepsMarksOffEdges_ ? CountCarried(next, fewest) : 0;
+        if (carried == 0) {
+            BreakLine();
+            return false;
+        }
+        const PlacedItem first = placed_[placedCount_ - carried];
+        TextBlock& block = blocks_[first.block];
+        const TextBlock pen = block;
+        if (first.offset == 0) {
+            blocks_.Resize(first.block);
+        } else {
+            blocks_.Resize(first.block + 1);
+            block.text_.resize(first.offset);
+            block.width_ = first.blockWidth;
+        }
+        x_ = first.x;
+        hang_ = std::max(0.0f, x_ - layout_.width_);
+        textWidth_ = std::max(widestLine_, x_);
+        at_ = first.at;
+        BreakLine();
+        // The pen that the first of them was placed with.
+        pen_.font_ = pen.font_;
+        pen_.color_ = pen.color_;
+        pen_.blink_ = pen.blink_;
+        pen_.borderColor_ = pen.borderColor_;
+        pen_.isBold_ = pen.isBold_;
+        lineHeight_ = pen_.font_.GetHeight();
+        return true;
+    }
+
+    // The fewest items, up to two and at least `fewest`, that make a good break before `next` when they go down with
+    // it; 0 where none do. The line keeps at least one.
+    int CountCarried(char16_t next, int fewest) const {
+        const auto markAt = [this](int fromEnd) { return placed_[placedCount_ - fromEnd].mark; };
+        for (int carried = fewest; carried <= std::min(MAX_CARRIED, placedCount_ - 1); carried++) {
+            const char16_t starts = carried == 0 ? next : markAt(carried);
+            const char16_t ends = markAt(carried + 1);
+            if (!line_break_marks::IsClosing(starts) && !line_break_marks::IsOpening(ends)) return carried;
+        }
+        return 0;
+    }
+
+    // The characters and pictures from `from` to the paragraph's end, counted up to `most`.
+    int CountLeftInParagraph(std::size_t from, int most) const {
+        int count = 0;
+        for (std::size_t i = from; i < text_.size() && text_[i] != u'\n' && count < most; i++) {
+            if (text_[i] == u'<') {
+                const std::size_t close = text_.find(u'>', i);
+                if (close != scan::NOT_FOUND && close + 1 - i > MarkupTag::MAX_LENGTH) continue;
+                const auto tag = close == scan::NOT_FOUND ? std::nullopt : MarkupTag::Parse(Slice(i, close + 1 - i));
+                if (tag) {
+                    count += tag->kind == MarkupTag::Kind::Pictograph || tag->kind == MarkupTag::Kind::Button;
+                    i = close;
+                    continue;
+                }
+            }
+            if (IsHighSurrogate(text_[i])) i++;
+            if (text_[i] != u'\r') count++;
+        }
+        return count;
+    }
+
+    // Keeps the last items of the line, as many as a break may need to look back on.
+    void Remember(const PlacedItem& item) {
+        constexpr int KEPT = MAX_CARRIED + 1;
+        if (placedCount_ == KEPT) std::shift_left(placed_.begin(), placed_.end(), 1);
+        placed_[std::min(placedCount_, KEPT - 1)] = item;
+        placedCount_ = std::min(placedCount_ + 1, KEPT);
+        hasLetters_ |= !line_break_marks::IsClosing(item.mark);
     }
 
     // The units from here on that add no width to the character before them, such as Thai vowel signs.
@@ -216,11 +328,13 @@ private:
         return width;
     }
 
+    // A hanging mark stays outside the box, whichever way the line is aligned.
     void AlignLine() {
         const int alignment = anchor_ & Graphics::ANCHORS_HORIZONTAL;
+        const float width = x_ - hang_;
         float x = 0;
-        if (alignment == Graphics::ANCHOR_CENTER) x = Align(layout_.width_, x_, 0.5f);
-        if (alignment == Graphics::ANCHOR_RIGHT) x = Align(layout_.width_, x_, 1);
+        if (alignment == Graphics::ANCHOR_CENTER) x = Align(layout_.width_, width, 0.5f);
+        if (alignment == Graphics::ANCHOR_RIGHT) x = Align(layout_.width_, width, 1);
         for (; lineStart_ < blocks_.Size(); lineStart_++) {
             TextBlock& block = blocks_[lineStart_];
             block.x_ = x;
@@ -237,6 +351,10 @@ private:
         y_ += step;
         lineHeight_ = pen_.font_.GetHeight();
         isRunOpen_ = false;
+        widestLine_ = textWidth_;
+        placedCount_ = 0;
+        hang_ = 0;
+        hasLetters_ = false;
     }
 
     // Moves to the last line before a page begins. In a box that holds no whole line there are no pages.
@@ -261,6 +379,7 @@ private:
     const Font baseFont_;
     const String text_;
     const bool dropsSpaces_;  // the space at which a line breaks
+    const bool keepsMarksOffEdges_;
     bool wrapsWords_;
     const char16_t markLimit_;
 
@@ -277,6 +396,12 @@ private:
     Array<TextBlock> blocks_;
     int lineStart_ = 0;
     float textWidth_ = 0;
+    float widestLine_ = 0;  // of the lines before this one
+
+    std::array<PlacedItem, MAX_CARRIED + 1> placed_{};  // the last items of this line, the latest last
+    int placedCount_ = 0;
+    float hang_ = 0;           // how far a closing mark hangs past the box
+    bool hasLetters_ = false;  // this line holds more than closing marks
 };
 
 void TextLayout::MakeTextBlocks() {
@@ -290,7 +415,7 @@ void TextLayout::MakeTextBlocks() {
     textWidth_ = builder.GetTextWidth();
 
     overArea_ = width_ != UNBOUNDED && !autoScale_ && std::ranges::any_of(textBlocks_, [this](const TextBlock& block) {
-                    return block.x_ + block.width_ > width_ ||
+                    return block.x_ + block.width_ > width_ + hangingRoom_ ||
                            (height_ != UNBOUNDED && block.y_ + block.font_.GetHeight() > height_);
                 });
 }

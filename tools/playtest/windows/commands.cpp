@@ -1,5 +1,7 @@
 #include "playtest/windows/commands.h"
 
+#include "playtest/windows/checked_window.h"
+
 #include "game/screens/surfaces/game_pad.h"
 #include "game/ui/form_manager.h"
 #include "playtest/key_names.h"
@@ -16,43 +18,6 @@ namespace {
 using namespace windows;
 
 constexpr int PATIENCE_MOVES = 1500;
-
-// Notes a fault if its drawing leaves anything pushed for the forms after it, and keeps which of the frame's texts
-// are its own.
-class CheckedWindow : public SubForm {
-public:
-    CheckedWindow(int type, const desktop::LabelPainter& fonts) : SubForm(type), fonts_(fonts) {}
-
-    void Draw(Graphics& g) override {
-        const auto before = GetState(g);
-        const std::size_t firstText = fonts_.GetTexts().size();
-        firstShape_ = fonts_.GetShapes().size();
-        SubForm::Draw(g);
-        texts_ = {firstText, fonts_.GetTexts().size()};
-        if (GetState(g) != before) Faults::Note(ToString() + u" leaves the drawing state changed");
-    }
-
-    // Those of the last frame, if it drew in it.
-    std::vector<desktop::DrawnText> GetOwnTexts() const {
-        const auto& all = fonts_.GetTexts();
-        if (texts_.second > all.size()) return {};
-        return {all.begin() + static_cast<std::ptrdiff_t>(texts_.first),
-                all.begin() + static_cast<std::ptrdiff_t>(texts_.second)};
-    }
-
-    // The first of the last frame's shapes that it drew itself.
-    std::size_t GetFirstShape() const { return firstShape_; }
-
-private:
-    const desktop::LabelPainter& fonts_;
-    std::pair<std::size_t, std::size_t> texts_;
-    std::size_t firstShape_ = 0;
-
-    static std::tuple<Rect, int, int, int, int, bool, float> GetState(const Graphics& g) {
-        return {g.GetClip(),      g.GetFont().GetSize(), g.GetRenderModeOperator(),  g.GetRenderModeSrcRatio(),
-                g.GetBlendMode(), g.CheckLocalMatrix(),  Graphics::GetOutlineWidth()};
-    }
-};
 
 void Prepare(SubForm& window) {
     for (const auto family : {GenericSamples, StaffSamples, MakingSamples, ResultSamples, ScheduleSamples,
@@ -79,11 +44,13 @@ bool IsMessage(const SubForm& window) {
     return MESSAGES.Contains(window.type_);
 }
 
-Ref<CheckedWindow> OpenWindow(Playtest& test, int type) {
+}  // namespace
+
+Ref<CheckedWindow> OpenWindow(Playtest& test, int type, const std::function<void(SubForm&)>& prepare) {
     if (!IsGameRunning()) throw Failure("no game is running");
     if (!SubForm::IsKnownType(type)) throw Failure("there is no window of this type");
     const Ref<CheckedWindow> window = MakeRef<CheckedWindow>(type, test.GetHost().GetStage().GetFonts());
-    Prepare(*window);
+    prepare ? prepare(*window) : Prepare(*window);
     FormManager::GetInstance().Push(window);
     test.RunFrames(2);
 
@@ -98,6 +65,8 @@ Ref<CheckedWindow> OpenWindow(Playtest& test, int type) {
     }
     throw Failure("the messages over the window do not end");
 }
+
+namespace {
 
 void Open(Playtest& test, Arguments& arguments) { OpenWindow(test, arguments.TakeInt()); }
 
@@ -139,13 +108,7 @@ constexpr int KEY_SETTLE_FRAMES = 60;
 constexpr int LOOKS = 4;
 constexpr int FRAMES_BETWEEN_LOOKS = 17;
 
-// What the sweep is looking at.
-struct Sight {
-    int type = -1;
-    std::string screen;
-    std::string size;
-    bool booming = false;
-};
+}  // namespace
 
 // Each fault once a window or screen and size, as it was first seen.
 void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, std::size_t firstShape,
@@ -154,20 +117,26 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
     const String language = Language::GetLanguageCode();
     const std::vector<desktop::DrawnText> lines = JoinLabels(texts);
     std::vector<TextFault> faults = FindTextFaults(lines, screen.GetWidth(), screen.GetHeight());
-    std::ranges::move(FindCoveredTexts(lines, test.GetHost().GetStage().GetFonts().GetShapes(), firstShape,
-                                       screen.GetWidth(), screen.GetHeight()),
+    const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    std::ranges::move(FindCoveredTexts(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
                       std::back_inserter(faults));
+    if (Language::IsJapaneseStyleTextLayout()) {
+        std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
+    }
     for (TextFault& fault : faults) {
         const auto same = [&](const WindowTextFault& seen) {
             return seen.type == sight.type && seen.screen == sight.screen && seen.size == sight.size &&
-                   seen.fault.kind == fault.kind && seen.fault.text.text == fault.text.text &&
-                   seen.fault.other.text == fault.other.text;
+                   seen.subject == sight.subject && seen.fault.kind == fault.kind &&
+                   seen.fault.text.text == fault.text.text && seen.fault.other.text == fault.other.text;
         };
         if (std::ranges::none_of(found, same)) {
-            found.push_back({sight.type, sight.screen, ToUtf8(language), sight.size, sight.booming, std::move(fault)});
+            found.push_back({sight.type, sight.screen, ToUtf8(language), sight.size, sight.booming, sight.subject,
+                             std::move(fault)});
         }
     }
 }
+
+namespace {
 
 // The game's own way of making a theme much talked of, for every theme at once.
 void MakeEveryThemeBoom() {
@@ -210,18 +179,32 @@ void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sigh
     }
 }
 
-void PrintTextFaults(Playtest& test, Arguments& arguments) {
+std::vector<std::string> TakeSizes(Arguments& arguments) {
     std::vector<std::string> sizes;
     while (!arguments.IsEmpty()) sizes.push_back(arguments.TakeWord());
     if (sizes.empty()) sizes = {"480x720", "420x760"};
-    for (const WindowTextFault& fault : SweepTextFaults(test, sizes)) test.Out() << Describe(fault) << '\n';
+    return sizes;
+}
+
+void PrintContentFaults(Playtest& test, const std::vector<std::string>& sizes) {
+    for (const std::string& size : sizes) {
+        test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
+        for (const WindowTextFault& fault : SweepContentTexts(test)) test.Out() << Describe(fault) << '\n';
+    }
     test.Out().flush();
+}
+
+void PrintTextFaults(Playtest& test, Arguments& arguments) {
+    const std::vector<std::string> sizes = TakeSizes(arguments);
+    for (const WindowTextFault& fault : SweepTextFaults(test, sizes)) test.Out() << Describe(fault) << '\n';
+    PrintContentFaults(test, sizes);
 }
 
 }  // namespace
 
 std::string Describe(const WindowTextFault& fault) {
-    const std::string place = fault.screen.empty() ? "window " + std::to_string(fault.type) : "scene " + fault.screen;
+    std::string place = fault.screen.empty() ? "window " + std::to_string(fault.type) : "scene " + fault.screen;
+    if (!fault.subject.empty()) place += " (" + fault.subject + ")";
     return place + " " + fault.language + " " + fault.size + (fault.booming ? " booming" : "") + ": " +
            Describe(fault.fault);
 }
@@ -253,8 +236,15 @@ void AddWindowCommands(CommandTable& table) {
          {"[WxH...]",
           "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
           "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, or "
-          "that a picture or a line covers or runs through; meant for the scene midgame",
+          "that a picture or a line covers or runs through, and in Japanese each line that begins with a closing mark "
+          "or ends with an opening one; then does what content-overlaps does; meant for the scene midgame",
           PrintTextFaults}},
+        {"content-overlaps",
+         {"[WxH...]",
+          "shows every talk, cut-in, news item, letter, manual page, request and review of the content in its window "
+          "with the longest names put in, at each size, and prints what overlaps would of them and each line that "
+          "never shows whole; overlaps does this too",
+          [](Playtest& t, Arguments& a) { PrintContentFaults(t, TakeSizes(a)); }}},
         {"rewind", {"", "returns to the start of the scene midgame", [](Playtest& t, Arguments&) { RewindScene(t); }}},
     });
 }

@@ -21,6 +21,7 @@ struct WindowTextFault {
     std::string language;
     std::string size;
     bool booming = false;  // looked at while every theme booms
+    std::string subject;   // the content text that the window showed, where it was given one
     TextFault fault;
 };
 
@@ -29,5 +30,10 @@ std::string Describe(const WindowTextFault& fault);
 // Opens every window in turn on the scene midgame, at each window size, once as it is and once with every theme
 // booming; then looks at the studio's own screen in midgame and at a busy shoot. Lists what their texts show.
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes);
+
+// Shows every talk, cut-in, news item, fan letter, manual page, viewer's request and critic's verdict of the content
+// in the window that shows it, with the longest names put in, on the scene midgame at the window's present size.
+// Lists what their texts show, and each line of them that never shows whole in its box.
+std::vector<WindowTextFault> SweepContentTexts(Playtest& test);
 
 }  // namespace quendrast::playtest

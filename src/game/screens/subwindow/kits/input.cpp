@@ -7,7 +7,6 @@ namespace quendrast::windows {
 namespace {
 
 constexpr int FAST_STEPS = 3;
-constexpr int STATION_NAME_LENGTH = 18;
 
 int GetStep(int backKey, int onKey) { return KeyRepeats(backKey) ? -1 : KeyRepeats(onKey) ? 1 : 0; }
 

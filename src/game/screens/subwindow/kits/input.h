@@ -81,6 +81,8 @@ bool PayPoints(SubForm& form, int points);
 // the player goes back.
 void AskText(SubForm& form, const String& caption, const String& text, int maxLength,
              std::function<void(SubForm&, const String&)> entered);
+// The most characters that a station's name may have.
+inline constexpr int STATION_NAME_LENGTH = 18;
 void AskStationName(SubForm& form, const String& name, std::function<void(SubForm&, const String&)> entered);
 
 // ---- Touches, for WindowType::touch. Both return false for a touch that was theirs ----

@@ -1,0 +1,45 @@
+#include "desktop/render/label_painter.h"
+
+#include "support/form_app.h"
+
+namespace morvo::test {
+namespace {
+
+using desktop::DrawnLine;
+using desktop::ListLines;
+
+// Lines as the recorder finds them in a layout, and whether the text or its box broke them. In the Japanese font a
+// Latin letter is 6 wide and every other character 12.
+class DrawnLines : public FormAppTest {
+protected:
+    DrawnLines() : FormAppTest({.locale = "ja_JP"}) {}
+    void SetUp() override { Boot(); }
+};
+
+TEST_F(DrawnLines, AreTheBlocksThatShareALineAndKnowWhereTheTextBrokeThem) {
+    struct Case {
+        const char16_t* text;
+        float width;
+        std::vector<std::string> lines;  // each as "text", or "\ntext" after a line feed of the text
+    };
+    const Case cases[] = {
+        {u"あいうえおかきく<br>けこ", 40, {"あいう", "えおか", "きく", "\nけこ"}},
+        {u"あ<br><br>い", 40, {"あ", "\nい"}},
+        {u"<co=255,0,0>あい</co>う<si=1>え</si>お", 200, {"あいうえお"}},
+        // A character of the next line that also stands in a tag before the line feed.
+        {u"あ<co=5,0,0><br>5", 40, {"あ", "\n5"}},
+    };
+    for (const Case& test : cases) {
+        TextLayout layout;
+        layout.SetSize(test.width, -1);
+        layout.SetText(test.text);
+        std::vector<std::string> lines;
+        for (const DrawnLine& line : ListLines(layout)) {
+            lines.push_back((line.afterLineFeed ? "\n" : "") + ToUtf8(line.text));
+        }
+        EXPECT_EQ(lines, test.lines) << ToUtf8(test.text);
+    }
+}
+
+}  // namespace
+}  // namespace morvo::test
