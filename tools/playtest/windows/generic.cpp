@@ -7,7 +7,10 @@ using namespace windows;
 
 void Talk(SubForm& window) {
     const Ref<SubForm> talk =
-        SubForm::MakeTalkForm(CHARA_HISYO, u"色々な実績を集めよう!!\tおめでとうございます！！", {});
+        SubForm::MakeTalkForm(CHARA_HISYO,
+                              u"ワンダーワールド・マックステレビ放送だけでは<br>人数が足りなかったので、<br>"
+                              u"よそからも来てもらいました。\tおめでとうございます！！",
+                              {});
     window.textLay_ = talk->textLay_;
     window.textAry_ = talk->textAry_;
     window.nextIndex_ = -1;
@@ -15,7 +18,9 @@ void Talk(SubForm& window) {
 
 void CutIn(SubForm& window) {
     window.eventIds_ = {SubForm::EVENT_HAPPY, SubForm::EVENT_UNHAPPY, SubForm::EVENT_NORMAL};
-    window.eventTexts_ = {u"最高ランクです。\nおめでとう!!", u"お金が足りません", u"ゲームセーブ完了"};
+    window.eventTexts_ = {
+        u"ワンダーワールド・マックステレビ放送の<br>新番組が<br>子どもからお年寄りまで町じゅうが大評判。",
+        u"お金が足りません", u"ゲームセーブ完了"};
 }
 
 // The longest text of the window's kind.

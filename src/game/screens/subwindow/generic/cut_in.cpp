@@ -59,12 +59,15 @@ void Draw(SubForm& form, Graphics& g) {
 
 }  // namespace
 
+constexpr int CAPTION_HEIGHT = 44;  // three lines
+
 void DrawCutInCaption(Graphics& g, const SubForm& form, const String& text, int top) {
     {
         ClipScope uncovered(g, 28, top, 182, form.frame_ < CUT_IN_READY_FRAME ? 3 * form.frame_ : 49);
-        DrawParagraph(g, text, {28, top, 182, 44}, MESSAGE_INK, 4);
+        DrawParagraph(g, text, {28, top, 182, CAPTION_HEIGHT}, MESSAGE_INK, 4);
     }
-    if (form.frame_ >= CUT_IN_READY_FRAME) DrawNextArrow(g, 203, top + 48);
+    // The arrow bobs in the room under the caption's third line, clear of its letters.
+    if (form.frame_ >= CUT_IN_READY_FRAME) DrawNextArrow(g, 203, top + CAPTION_HEIGHT + 8);
 }
 
 WindowType CutInWindow() {

@@ -128,21 +128,33 @@ void DrawCrowd(Graphics& g, const SubForm& form) {
 
 void DrawBuilder(Graphics& g, const SubForm& form) {
     DrawTail(g, 0);
-    DrawName(g, u"ｿﾞｯｺﾞ工務店", -60);
     int x = 204;
     if (form.talkType_ == SubForm::TALKTYPE_ZOGGO_COME) x += Graph::Easing(-220, 0, 12, form.frame_, 80);
     if (form.talkType_ == SubForm::TALKTYPE_ZOGGO_BACK) x += Graph::Easing(0, 220, 12, form.frame2_, -80);
-    ClipScope inside(g, 18, 0, 204, SCREEN_SIZE);
-    GameSprite(RESGAME_ZOGGO)->Draw(g, x, PORTRAIT_Y, form.loopCounter_ / 3);
+    {
+        ClipScope inside(g, 18, 0, 204, SCREEN_SIZE);
+        GameSprite(RESGAME_ZOGGO)->Draw(g, x, PORTRAIT_Y, form.loopCounter_ / 3);
+    }
+    // He walks in along the name's row, so the name goes over him rather than under.
+    DrawName(g, u"ｿﾞｯｺﾞ工務店", -60);
 }
+
+// The arrow bobs through eight rows, more than the box leaves under a full last line, so the text stands two rows
+// higher and the arrow fills the room below it. Right of the speaker's head, which rises over the box's edge there.
+constexpr int TEXT_Y = 88;
+constexpr int ARROW_X = 205;
+constexpr int ARROW_Y = 157;
+// The builder's helmet and hammer rise over the corner of the box, so his arrow keeps to the left of them.
+constexpr int BUILDER_ARROW_X = 185;
 
 void Draw(SubForm& form, Graphics& g) {
     Game().DrawWindow(g, 204, 132, 0, u"会話ウィンドウ");
     Game().DrawTalkBox(g, 26, 81, 213, 158);
-    form.textLay_->Draw(g, 36, 90);
+    form.textLay_->Draw(g, 36, TEXT_Y);
     const bool builder = form.talkType_ >= SubForm::TALKTYPE_ZOGGO && form.talkType_ <= SubForm::TALKTYPE_ZOGGO_BACK;
-    // The builder's helmet rises over the corner of the box, so his arrow keeps to the left of it.
-    if (form.textLay_->IsEnd() && form.mode_ != MODE_LEAVING) DrawNextArrow(g, builder ? 185 : 201, 151);
+    if (form.textLay_->IsEnd() && form.mode_ != MODE_LEAVING) {
+        DrawNextArrow(g, builder ? BUILDER_ARROW_X : ARROW_X, ARROW_Y);
+    }
     switch (form.talkType_) {
         case SubForm::TALKTYPE_ALL: DrawCrowd(g, form); break;
         case SubForm::TALKTYPE_ZOGGO:
