@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "game/screens/studio/paint.h"
+#include "game/screens/studio/shoot/panels.h"
 #include "game/screens/studio/view/view.h"
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
 #include "playtest/played_game_test.h"
+#include "playtest/screen_texts.h"
+#include "playtest/text_overlaps.h"
 #include "text/balloon.h"
 
 namespace quendrast::playtest {
@@ -100,6 +106,59 @@ TEST_F(CrowdBalloons, LeaveTheGainMarksOverHeadsClearOfEachOther) {
     EXPECT_THAT(meetings, testing::IsEmpty());
     EXPECT_THAT(over, testing::IsEmpty());
 }
+
+class StudioBalloons : public PlayedGameTest, public testing::WithParamInterface<const char*> {
+protected:
+    StudioBalloons() : PlayedGameTest(GetParam(), true) {}
+};
+
+// Over the map the shoot shows its heat, a row for each crew member at work and the main buttons. A balloon that
+// would go under one of them keeps out of its way, beside it or not at all, so that none covers a balloon's words.
+// The frames while the window takes a new size show the map as it was laid out for the old one, and are passed over.
+TEST_P(StudioBalloons, StayClearOfThePanelsOverTheShoot) {
+    desktop::LabelPainter& fonts = host_.GetStage().GetFonts();
+    fonts.SetMeasuringInk(true);
+    constexpr int SETTLING = 3;
+    int frames = 0;
+    int steady = 0;
+    std::pair<int, int> lastSize;
+    std::vector<std::string> covered;
+    test_.OnFrame([&] {
+        const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
+        const Ref<Offscreen> layer = studio ? studio->offGameScreen_ : nullptr;
+        const Ref<BakedTasks> tasks = layer ? layer->GetImage()->tasks_ : nullptr;
+        const host::Screen& screen = host_.GetScreen();
+        const std::pair<int, int> size{screen.GetWidth(), screen.GetHeight()};
+        steady = size == lastSize ? steady + 1 : 0;
+        lastSize = size;
+        if (!tasks || studio->state_ != GameForm::STATE_STUDIO || steady < SETTLING || frames++ % 3 != 0) return;
+        std::set<std::u16string> said;
+        for (const Image::BalloonRenderTask& task : tasks->balloons) said.insert(task.Balloon->GetText());
+        // The panels, in the window's pixels.
+        const float zoom = static_cast<float>(screen.GetWidth()) / static_cast<float>(studio::Screen(*studio).width);
+        std::vector<RectangleF> panels;
+        for (const Rect& panel : studio::GetShootPanels(*studio)) {
+            panels.push_back({panel.X * zoom, panel.Y * zoom, panel.GetRight() * zoom, panel.GetBottom() * zoom});
+        }
+        for (const TextFault& fault : FindCoveredTexts(JoinLabels(fonts.GetTexts()), fonts.GetShapes(), 0,
+                                                       screen.GetWidth(), screen.GetHeight())) {
+            const host::ClipRect& box = fault.shape.box;
+            const RectangleF shape{static_cast<float>(box.left), static_cast<float>(box.top),
+                                   static_cast<float>(box.left + box.width), static_cast<float>(box.top + box.height)};
+            const bool byPanel =
+                std::ranges::any_of(panels, [&](const RectangleF& panel) { return Meet(shape, panel); });
+            if (said.contains(fault.text.text) && byPanel) covered.push_back(Describe(fault));
+        }
+    });
+    const std::string crewAtWork = GetParam() == std::string("en_US")
+                                       ? "tap-text Staff\nwait 30\ntap-text Cue Cards\nwait 10\ntap-text Cue Cards\n"
+                                       : "tap-text スタッフ\nwait 30\ntap-text カンペ\nwait 10\ntap-text カンペ\n";
+    Play("scene midgame\nscene busy-shoot\nresize 900x500\nwait 400\n" + crewAtWork + "wait 400\nresize 480x720\n" +
+         crewAtWork + "wait 400");
+    EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(In, StudioBalloons, testing::Values("en_US", "ja_JP"));
 
 }  // namespace
 }  // namespace quendrast::playtest

@@ -98,6 +98,49 @@ TEST_P(RatingsChart, LabelsStandClearOfTheBars) {
     }
 }
 
+// What happens on air shows in a balloon over the chart's newest bar, drawn at its full size also where the bar is
+// squeezed beside side soft keys. Over the last bars it turns back from the bar's right end, and all of it stays on
+// the screen: frame, tail, face and icon.
+TEST_P(RatingsChart, EventBalloonStaysOnTheScreen) {
+    Play("scene on-air");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    Bangumi& programme = *Game().bangumiList_[0];
+    const ChartScenario events[] = {
+        ChartScenario(ChartScenario::TYPE_MORIAGARANAKATTA),     // the longest of the falls, with its icon
+        ChartScenario(ChartScenario::TYPE_BIJUTSU),              // the longest of the rises
+        ChartScenario(ChartScenario::TYPE_GUEST_TOUJYOU, 0, 0),  // with a face
+    };
+    for (const char* size : {"480x720", "480x480", "520x560", "600x560", "420x760", "900x500"}) {
+        Resize(desktop::ParseWindowSize(size));
+        const host::Screen& screen = host_.GetScreen();
+        for (const ChartScenario& event : events) {
+            for (int last = 1; last < 8; last++) {
+                programme.chartSale_ = Array<std::int64_t>(last + 1, 10'000);
+                programme.chartSaleMax_ = programme.chartSale_;
+                programme.chartScenario_ = Array<ChartScenario>(last + 1, event);
+                programme.chartIndex_ = last;
+                programme.chartTime_ = 0;
+                RunFrames(2);
+                const std::vector<desktop::DrawnText>& texts = GetTexts();
+                const auto said = std::ranges::find(texts, event.GetText(), &desktop::DrawnText::text);
+                ASSERT_NE(said, texts.end()) << size << ", bar " << last;
+                // The balloon's pieces are the pictures drawn after the text before it and before the text after it.
+                const std::size_t from = said == texts.begin() ? 0 : std::prev(said)->shapesBefore;
+                const std::vector<desktop::DrawnShape>& shapes = host_.GetStage().GetFonts().GetShapes();
+                const std::size_t to = std::next(said) == texts.end() ? shapes.size() : std::next(said)->shapesBefore;
+                ASSERT_GT(to, from) << size;
+                for (std::size_t i = from; i < to; i++) {
+                    const host::ClipRect& box = shapes[i].box;
+                    EXPECT_TRUE(box.left >= 0 && box.left + box.width <= screen.GetWidth())
+                        << size << ", bar " << last << ", " << ToUtf8(event.GetText()) << ": a piece at " << box.left
+                        << ".." << box.left + box.width << " of " << screen.GetWidth();
+                }
+                EXPECT_LE(said->x + said->width, screen.GetWidth()) << size << ", bar " << last;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(In, RatingsChart, testing::Values("en_US", "ja_JP"));
 
 }  // namespace

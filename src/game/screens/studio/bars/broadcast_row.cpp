@@ -249,13 +249,16 @@ void DrawBroadcastRow(const InfoRow& row, Bangumi& bangumi) {
     DrawBars(row, bangumi);
 }
 
-void DrawBroadcastBalloon(const InfoRow& row, const Bangumi& bangumi) {
+void DrawBroadcastBalloon(const InfoRow& row, const Bangumi& bangumi, int right) {
     const int point = bangumi.chartIndex_;
     if (bangumi.state_ == Bangumi::STATE_PRE_SALE || !bangumi.chartScenario_.HasIndex(point)) return;
     const int beat = row.form.frame_ % 20;
     const int hop = beat <= 2 || (6 <= beat && beat <= 8) ? 1 : 0;
     const int x = ToInt(row.X(BARS_LEFT + BAR_PITCH * point + BAR_WIDTH / 2));
-    Game().DrawScenerioFukidashi(row.g, 0, BASE_WIDTH, x, row.y + 1 - hop, bangumi.chartScenario_[point], row.squeeze);
+    // Only its tail follows the squeezed bar: the balloon is drawn at its full size, and turns back from the bar's end
+    // by its full width, so that a squeezed bar beside side soft keys does not send it past the screen's edge.
+    constexpr float FULL_SIZE = 1;
+    Game().DrawScenerioFukidashi(row.g, 0, right, x, row.y + 1 - hop, bangumi.chartScenario_[point], FULL_SIZE);
 }
 
 }  // namespace quendrast::studio

@@ -143,7 +143,7 @@ void GameForm::DrawInfo(Graphics& g) {
     const int focus = SaveInt(SAVEI_INFOSCROLL);
     if (scrollPosition_ == focus * INFO_STEP && contents[focus] >= INFO_ON_AIR) {
         OriginScope origin(g, bar.left, 0, true);
-        DrawBroadcastBalloon({*this, g, bar.screen.infoTop, bar.squeeze}, OnAir(contents[focus]));
+        DrawBroadcastBalloon({*this, g, bar.screen.infoTop, bar.squeeze}, OnAir(contents[focus]), bar.width);
     }
     AddTouchAreas(*this, g, bar, contents.Size());
 }

@@ -35,8 +35,9 @@ void DrawYearRow(const InfoRow& row);
 void DrawProductionRow(const InfoRow& row, const Bangumi& bangumi);
 // This one also fits the programme's chart to its points so far.
 void DrawBroadcastRow(const InfoRow& row, Bangumi& bangumi);
-// What is happening on air, over the chart's current bar. It is drawn outside the bar's clip and squeeze.
-void DrawBroadcastBalloon(const InfoRow& row, const Bangumi& bangumi);
+// What is happening on air, over the chart's current bar. It is drawn outside the bar's clip and squeeze, and stays
+// left of `right`, the bar's right end in the row's unsqueezed pixels.
+void DrawBroadcastBalloon(const InfoRow& row, const Bangumi& bangumi, int right);
 
 }  // namespace studio
 }  // namespace quendrast

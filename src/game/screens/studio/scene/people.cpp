@@ -10,6 +10,7 @@
 #include "game/data/studio/chip_model.h"
 #include "game/screens/studio/game_form.h"
 #include "game/screens/studio/scene/passes.h"
+#include "game/screens/studio/shoot/panels.h"
 #include "game/sim/maps/building.h"
 #include "game/sim/maps/map.h"
 #include "game/sim/people/human.h"
@@ -131,16 +132,16 @@ void DrawFigure(Graphics& g, AppData& game, const Human& human) {
     }
 }
 
+bool Meet(const RectangleF& a, const RectangleF& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 // What has been drawn of a crowd's balloons or pop-ups, so that nothing is drawn over it.
 class ClearSpace {
 public:
     // True, and then taken, when nothing taken meets it.
     bool Claim(const RectangleF& reach) {
-        const auto meets = [&](const RectangleF& other) {
-            return reach.left < other.right && other.left < reach.right && reach.top < other.bottom &&
-                   other.top < reach.bottom;
-        };
-        if (std::ranges::any_of(taken_, meets)) return false;
+        if (std::ranges::any_of(taken_, [&](const RectangleF& other) { return Meet(reach, other); })) return false;
         taken_.Add(reach);
         return true;
     }
@@ -183,20 +184,48 @@ std::pair<float, float> GetShownSpan(const GameForm& form) {
     return {left, left + static_cast<float>(form.GetGameWidth())};
 }
 
+// The panels that the studio shows over the map, in the map's pixels.
+Array<RectangleF> GetPanelsOverMap(const GameForm& form) {
+    Array<RectangleF> panels;
+    for (const Rect& panel : studio::GetShootPanels(form)) {
+        const float left = static_cast<float>(panel.X - form.GetViewOffsetX());
+        const float top = static_cast<float>(panel.Y - form.GetViewOffsetY());
+        panels.Add({left, top, left + static_cast<float>(panel.Width), top + static_cast<float>(panel.Height)});
+    }
+    return panels;
+}
+
+// A panel that lies in one half of the screen, as the crew's column does at its side, narrows the screen for the
+// balloons in its way, which then slide towards the middle.
+std::pair<float, float> NarrowBy(const Array<RectangleF>& panels, const RectangleF& reach,
+                                 std::pair<float, float> shown) {
+    const float middle = (shown.first + shown.second) / 2;
+    std::pair<float, float> room = shown;
+    for (const RectangleF& panel : panels) {
+        if (!Meet(reach, panel)) continue;
+        if (panel.left >= middle) room.second = std::min(room.second, panel.left);
+        if (panel.right <= middle) room.first = std::max(room.first, panel.right);
+    }
+    return room;
+}
+
 // In a crowd the balloons would bury one another. Of those that would meet, the one that has shown longest is drawn
 // and the others are left out until it has gone; people in the same moment speak in the order of the map's list.
-// Those of people near the screen's sides slide inward first, so that the edge cuts none.
+// Those of people near the screen's sides, or in the way of a panel at a side, slide inward first, so that neither
+// the edge nor the panel cuts any; one that a panel would still cover is left out, as the panel was there first.
 void DrawUncoveredBalloons(Graphics& g, std::vector<Spoken>& spoken, std::pair<float, float> shown,
-                           Vector<RectangleF>& drawn) {
+                           const Array<RectangleF>& panels, Vector<RectangleF>& drawn) {
     std::stable_sort(spoken.begin(), spoken.end(), [](const Spoken& a, const Spoken& b) { return a.age > b.age; });
     ClearSpace space;
     for (Spoken& said : spoken) {
         RectangleF reach = said.balloon.GetReach(g.GetFont());
-        if (reach.left < shown.first || reach.right > shown.second) {
-            said.balloon.KeepBetween(g.GetFont(), shown.first, shown.second);
+        const std::pair<float, float> room = panels.IsEmpty() ? shown : NarrowBy(panels, reach, shown);
+        if (reach.left < room.first || reach.right > room.second) {
+            said.balloon.KeepBetween(g.GetFont(), room.first, room.second);
             reach = said.balloon.GetReach(g.GetFont());
         }
-        if (space.Claim(reach)) said.balloon.Draw(g);
+        const auto under = [&](const RectangleF& panel) { return Meet(reach, panel); };
+        if (std::ranges::none_of(panels, under) && space.Claim(reach)) said.balloon.Draw(g);
     }
     drawn = space.Taken();
 }
@@ -266,7 +295,8 @@ void DrawPeople(Graphics& g, AppData& game, const Map& map, bool withBalloons, V
     if (withBalloons) {
         SetLayer(g, Layer::Balloons);
         SetDepth(g, DepthOf(*map.GetCell(map.GetRight(), map.GetBottom()), AT_CELL_CENTRE));
-        DrawUncoveredBalloons(g, spoken, GetShownSpan(*game.frmGame_), balloons);
+        const GameForm& form = *game.frmGame_;
+        DrawUncoveredBalloons(g, spoken, GetShownSpan(form), GetPanelsOverMap(form), balloons);
     } else {
         balloons.Clear();
     }

@@ -10,12 +10,14 @@ using namespace studio;
 namespace {
 
 constexpr float ICON_SCALE = 0.75F;
+constexpr int SKILL_ROWS_TOP = 62;  // under the heat, from the view's top
 constexpr int SKILL_ROW_HEIGHT = 16;
 constexpr int SKILL_GAUGE_COLOR = 3;
 constexpr int SELECTED_LIFT = 4;
 constexpr int BAR_GAP = 2;       // between the main buttons and the info bar
 constexpr int BUTTON_FRAME = 0;  // of RESUIF_BUTTON01
 constexpr int DISABLED_BUTTON_FRAME = 1;
+constexpr int NEW_MARK_DROP = 2;  // a button's mark of something new stands this far into its top
 
 // Under the research points.
 void DrawHeat(Graphics& g, const Bangumi& bangumi, int right) {
@@ -102,7 +104,7 @@ void DrawMainButton(const GameForm& form, Graphics& g, int index, int x, int y) 
     AlphaScope feedIn(g, button.GetAlpha(), button.GetAlpha() < 255);
     DrawMainButtonFace(g, button, box, !commands.IsEmpty() && !blocked && HasRoomFor(button.id_));
     if (AnyOf(commands, [](const Ref<SButton>& command) { return command->scmd_->new_; })) {
-        DrawNewMark(form, g, box.GetRight(), box.Y + 2, RIGHT_BOTTOM);
+        DrawNewMark(form, g, box.GetRight(), box.Y + NEW_MARK_DROP, RIGHT_BOTTOM);
     }
     if (blocked) DrawScaled(g, Uif(RESUIF_ICON_STOP), 0, box.X - 4, box.Y - 4, LEFT_TOP, ICON_SCALE);
     if (!button.Active()) return;
@@ -117,19 +119,30 @@ void DrawMainButton(const GameForm& form, Graphics& g, int index, int x, int y) 
     GameView::AddTouch(g, GameView::ID_DLGSEL, box.X, box.Y, box.Width, box.Height, GameView::VALUE_SELECT + index);
 }
 
+struct RowPlace {
+    int left;
+    int pitch;
+};
+
 // The row is centred, unless moving aside lets the regular slot's television show.
-void DrawMainButtons(const GameForm& form, Graphics& g, const Screen& screen) {
+RowPlace PlaceMainButtons(const GameForm& form) {
     const SButtonList& row = *form.buttons_->mainBtnList_;
     const int width = form.GetGameWidth();
     const int televisionWidth = WidthOf(GameSeb(RESGAME_TV));
-    int pitch = row[0]->width_ + 2;
-    int left = (width - row.Size() * pitch + 2) / 2;
-    if (width - row.Size() * pitch < 2 * televisionWidth && row.Size() < GameForm::SBTN_MAIN_TYPES.Size()) {
-        pitch--;
-        left = televisionWidth + (width - BASE_WIDTH) / 2;
+    RowPlace place{.left = 0, .pitch = row[0]->width_ + 2};
+    place.left = (width - row.Size() * place.pitch + 2) / 2;
+    if (width - row.Size() * place.pitch < 2 * televisionWidth && row.Size() < GameForm::SBTN_MAIN_TYPES.Size()) {
+        place.pitch--;
+        place.left = televisionWidth + (width - BASE_WIDTH) / 2;
     }
+    return place;
+}
+
+void DrawMainButtons(const GameForm& form, Graphics& g, const Screen& screen) {
+    const SButtonList& row = *form.buttons_->mainBtnList_;
+    const RowPlace place = PlaceMainButtons(form);
     for (int i = 0; i < row.Size(); i++)
-        DrawMainButton(form, g, i, left + i * pitch, screen.infoTop - row[i]->height_ - BAR_GAP);
+        DrawMainButton(form, g, i, place.left + i * place.pitch, screen.infoTop - row[i]->height_ - BAR_GAP);
 }
 
 bool IsShowingCaption(const Bangumi& bangumi) {
@@ -138,10 +151,48 @@ bool IsShowingCaption(const Bangumi& bangumi) {
            crew->skill_->id_ == SkillData::ID_TEROPPU;
 }
 
+bool ShowsShootPanels(const GameForm& form) {
+    const bool studio = form.state_ == GameForm::STATE_STUDIO || form.state_ == GameForm::STATE_SET_MODE;
+    return studio && Game().bangumi_ && Game().mapS_ && form.mode_ == GameForm::MODE_NONE;
+}
+
+bool ShowsMainButtons(const GameForm& form, bool captioning) {
+    return OffersCommands(form) && form.Active() && !form.buttons_->subBtnList_ && form.buttons_->mainBtnList_ &&
+           !form.IsSuspendMake() && !captioning;
+}
+
+// The heat, and under it a row for each crew member at work: a portrait, a gauge and the skill's icons.
+Rect GetCrewColumn(const Screen& screen, int rows) {
+    constexpr int WIDTH = 62;  // the heat's caption is the widest, and then a row's portrait
+    constexpr int TOP = 30;    // of the heat's caption
+    const int bottom = SKILL_ROWS_TOP + SKILL_ROW_HEIGHT * rows;
+    return {screen.width - screen.rightInset - WIDTH, GameForm::VIEW_Y + TOP, WIDTH, bottom - TOP};
+}
+
+// The buttons, with the lift of the chosen one and the marks that stand on them.
+Rect GetMainButtonRow(const GameForm& form, const Screen& screen) {
+    const SButtonList& row = *form.buttons_->mainBtnList_;
+    const RowPlace place = PlaceMainButtons(form);
+    const int top =
+        screen.infoTop - row[0]->height_ - BAR_GAP - SELECTED_LIFT + NEW_MARK_DROP - HeightOf(Com(RESCOM_NEW));
+    return {place.left, top, row.Size() * place.pitch - 2, screen.infoTop - top};
+}
+
 }  // namespace
 
+Array<Rect> studio::GetShootPanels(const GameForm& form) {
+    Array<Rect> panels;
+    if (!ShowsShootPanels(form)) return panels;
+    const Bangumi& bangumi = Programme();
+    const Screen screen(form);
+    panels.Add(GetCrewColumn(screen, bangumi.GetSkillHumanList().Size()));
+    const bool captioning = bangumi.IsRunEffStaff() && IsShowingCaption(bangumi);
+    if (ShowsMainButtons(form, captioning)) panels.Add(GetMainButtonRow(form, screen));
+    return panels;
+}
+
 void GameForm::DrawStudio(Graphics& g) {
-    if (!Game().bangumi_ || !Game().mapS_ || mode_ != MODE_NONE) return;
+    if (!ShowsShootPanels(*this)) return;
     const Bangumi& bangumi = Programme();
     const bool captioning = bangumi.IsRunEffStaff() && IsShowingCaption(bangumi);
     if (!bangumi.IsRunEffStaff()) {
@@ -155,12 +206,12 @@ void GameForm::DrawStudio(Graphics& g) {
     DrawHeat(g, bangumi, right);
     const HumanList working = bangumi.GetSkillHumanList();
     for (int i = 0; i < working.Size(); i++)
-        DrawSkillRow(*this, g, *working[i], right, VIEW_Y + 62 + SKILL_ROW_HEIGHT * i);
+        DrawSkillRow(*this, g, *working[i], right, VIEW_Y + SKILL_ROWS_TOP + SKILL_ROW_HEIGHT * i);
 
     if (!OffersCommands(*this) || !Active()) return;
     if (buttons_->subBtnList_) {
         SelectedMainId(*this) == SBTN_MAIN_BIJUTSU ? DrawArtPanel(*this, g) : DrawCommandGrid(*this, g);
-    } else if (buttons_->mainBtnList_ && !IsSuspendMake() && !captioning) {
+    } else if (ShowsMainButtons(*this, captioning)) {
         // The caption band lies where the row would: the row steps aside for its moment on screen.
         DrawMainButtons(*this, g, screen);
     }

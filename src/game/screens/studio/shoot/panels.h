@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/base/array.h"
 #include "core/geometry/rect.h"
 #include "core/geometry/size.h"
 #include "game/data/fwd.h"
@@ -25,6 +26,12 @@ void DrawSponsorPresentation(GameForm& form, morvo::Graphics& g);
 void DrawCaptionCloseUp(GameForm& form, morvo::Graphics& g);
 // The piece of the map's picture that it would enlarge now, in the picture's units.
 std::optional<morvo::Rect> GetCaptionCloseUpSource(const GameForm& form);
+
+// ---- hud.cpp ----
+
+// Where the crew's column (the heat and the skill rows) and the main buttons stand over the map during a shoot, in
+// the screen's pixels; none otherwise. The map's balloons keep out of them.
+Array<morvo::Rect> GetShootPanels(const GameForm& form);
 
 // ---- The open list: command_grid.cpp and art_panel.cpp ----
 
