@@ -180,7 +180,7 @@ void LabelPainter::SetMeasuringInk(bool measuring) {
 void LabelPainter::BeginLayout(const TextLayout& layout) {
     if (!recording_ || device_.GetTarget()) return;
     layout_ = static_cast<int>(layouts_.size());
-    layouts_.push_back({ListLines(layout)});
+    layouts_.push_back({ListLines(layout), layout.GetHangingRoom()});
 }
 
 // What can cover a text puts colours of its own on the screen: a mask or a pass that only darkens does not, and the

@@ -40,9 +40,11 @@ struct DrawnLine {
     bool afterLineFeed = false;
 };
 
-// The lines of a layout as it was drawn, top to bottom, whether or not each showed.
+// The lines of a layout as it was drawn, top to bottom, whether or not each showed, and the room beside its box that
+// it lets a mark hang into.
 struct DrawnLayout {
     std::vector<DrawnLine> lines;
+    float hangingRoom = 0;
 };
 
 // Its blocks gathered into lines, which are those that share their vertical middle.
