@@ -47,17 +47,34 @@ TEST_F(ServicesTest, FilesAreReplacedWholeAndKeptPrivate) {
     EXPECT_THAT(files_.ListFiles(data_ + u"/rs", true), ElementsAre());
 }
 
-TEST(LocalFilesTest, TemporariesLeftByAKilledGameAreRemovedAtTheNextStart) {
+// A killed game leaves the temporary of the file that it was writing beside it; writing that file again removes it. A
+// user's file that only looks like a temporary, or lies where the game writes nothing, is kept, and a start removes
+// nothing.
+TEST(LocalFilesTest, AWriteRemovesOnlyTheTemporariesThatEarlierWritesOfTheSameFileLeft) {
     const desktop::TemporaryFolder folder;
     const fs::path data = folder.GetPath() / "data";
     fs::create_directories(data / "rs");
-    for (const char* name :
-         {"rs/0001_tmpAb3dE9", "preferences_tmpQQQQQQ", "rs/0001", "rs/0002_tmp", "notes_tmp_AbCdEf"}) {
-        std::ofstream(data / name) << "x";
+    fs::create_directories(data / "photos");
+    const std::pair<const char*, bool> cases[] = {
+        {"rs/0001_tmpAb3dE9", false},      // a leftover of rs/0001, which is written below
+        {"rs/0001_tmp000000", false},      // another
+        {"preferences_tmpQQQQQQ", false},  // of preferences, with no dot in its name
+        {"notes_txt_tmpZz9Zz9", false},    // of notes.txt
+        {"rs/0002_tmpAb3dE9", true},       // of a record that is not written
+        {"photos/holiday_tmp123456", true}, {"report_tmpabc123", true},    {"rs/0001_tmpAb3dE", true},  // five letters
+        {"rs/0001_tmpAb3dE9x", true},       {"rs/0001_tmpAb-dE9", true},   {"rs/x0001_tmpAb3dE9", true},
+        {"preferences_tmp", true},          {"notes.txt_tmpZz9Zz9", true},
+    };
+    for (const auto& [name, kept] : cases) std::ofstream(data / name) << "x";
+    fs::create_directory(data / "rs/0001_tmpFolder");  // a folder is never the game's temporary
+
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    for (const auto& [name, kept] : cases) ASSERT_TRUE(fs::exists(data / name)) << "a start removed " << name;
+    for (const char* written : {"rs/0001", "preferences", "notes.txt"}) {
+        files.Write(FromUtf8((data / written).string()), Data{1});
     }
-    const desktop::LocalFiles files(data, folder.GetPath() / "pack");
-    EXPECT_THAT(files.ListFiles(FromUtf8(data.string()), true),
-                ElementsAre(u"notes_tmp_AbCdEf", u"rs/0001", u"rs/0002_tmp"));
+    for (const auto& [name, kept] : cases) EXPECT_EQ(fs::exists(data / name), kept) << name;
+    EXPECT_TRUE(fs::is_directory(data / "rs/0001_tmpFolder"));
 }
 
 TEST_F(ServicesTest, AnAssetNameCannotLeaveThePack) {
