@@ -10,7 +10,6 @@
 #include "desktop/services/file_preferences.h"
 #include "desktop/services/linux_system.h"
 #include "desktop/services/local_files.h"
-#include "desktop/services/printable_text.h"
 #include "host/database.h"
 #include "host/digest.h"
 #include "host/image_codec.h"
@@ -138,10 +137,16 @@ TEST_F(ServicesTest, ARangedSettingOutsideItsRangeIsToldOfWithItsLine) {
         {"0", {where + "http.timeout_seconds = 0 is outside 1 to 600; the game uses 1"}},
         {"'soon'", {where + "http.timeout_seconds = soon is not a whole number from 1 to 600; the game uses 60"}},
         {"600", {}},
+        // A long value is cut in the line, and what a terminal would obey is written out.
+        {"'" + std::string(100'000, '9') + "x'",
+         {where + "http.timeout_seconds = " + std::string(60, '9') +
+          "… (100001 bytes) is not a whole number from 1 to 600; the game uses 60"}},
+        {"'\u202E06'",
+         {where + "http.timeout_seconds = \\u202E06 is not a whole number from 1 to 600; the game uses 60"}},
     };
     for (const auto& [value, notes] : cases) {
         std::ofstream(file) << "[http]\ntimeout_seconds = " << value << "\n";
-        EXPECT_EQ(desktop::TomlSettings(file).GetNotes(), notes) << value;
+        EXPECT_EQ(desktop::TomlSettings(file).GetNotes(), notes) << value.substr(0, 20);
     }
     std::ofstream(file) << "[http]\npost_mark = 'soon'\n";
     EXPECT_THAT(desktop::TomlSettings(file).GetNotes(),
@@ -268,20 +273,6 @@ TEST_F(ServicesTest, OnlyAPlainFileIsTakenForSettings) {
     for (const auto& [path, error] : cases) {
         EXPECT_THAT([&] { desktop::TomlSettings{path}; },
                     testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
-    }
-}
-
-TEST(PrintableTextTest, KeepsWhatShowsAndWritesOutWhatATerminalWouldObey) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"番組/settings.toml: é 🎬", "番組/settings.toml: é 🎬"},
-        {"a\nb\r\tc\x1b[31m\x7f", "a\\nb\\r\\tc\\x1B[31m\\x7F"},
-        {"\xc2\x9bK", "\\u009BK"},  // the one-character form of the terminal's escape, then "erase the line"
-        {"\xff\xc0\xaf\xe3\x81", "\\xFF\\xC0\\xAF\\xE3\\x81"},  // no UTF-8: stray bytes, an overlong slash, a cut end
-        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                    // a surrogate
-    };
-    for (const auto& [text, printable] : cases) {
-        EXPECT_EQ(desktop::ToPrintableText(text), printable);
-        EXPECT_EQ(desktop::ToPrintableText(printable), printable);
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "core/config.h"
 #include "desktop/services/file_descriptor.h"
-#include "desktop/services/printable_text.h"
+#include "core/text/printable_text.h"
 
 namespace morvo::desktop {
 namespace {
