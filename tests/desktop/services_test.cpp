@@ -263,7 +263,18 @@ TEST_F(ServicesTest, OnlyAPlainFileIsTakenForSettings) {
     const fs::path link = folder + "/link.toml";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     fs::create_symlink(folder + "/absent.toml", link);
+    // Files far longer than any settings, sparse so that they take no room; the longest that is read is taken.
+    const fs::path huge = folder + "/huge.toml", longest = folder + "/longest.toml";
+    std::ofstream(huge) << "a = 1\n";
+    fs::resize_file(huge, std::uintmax_t{1} << 31);
+    std::ofstream(longest) << "[http]\ntimeout_seconds = 30\n" << std::string((1 << 20) - 28, '\n');
+    ASSERT_EQ(fs::file_size(longest), 1 << 20);
+    EXPECT_EQ(desktop::TomlSettings(longest).Get("http.timeout_seconds"), u"30");
+    std::ofstream(longest, std::ios::app) << '\n';
+    const std::string TOO_LONG = ": is more than 1048576 bytes long, far more than settings are";
     const std::pair<fs::path, std::string> cases[] = {
+        {huge, huge.string() + TOO_LONG},
+        {longest, longest.string() + TOO_LONG},
         {pipe, pipe.string() + ": is a pipe, not a settings file"},
         {"/dev/zero", "/dev/zero: is a device, not a settings file"},
         {"/dev/urandom", "/dev/urandom: is a device, not a settings file"},
