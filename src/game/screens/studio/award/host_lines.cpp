@@ -25,7 +25,7 @@ void QueueWhatFollows(AwardCeremony& show) {
 
 void AwardCeremony::QueueOpening() {
     AddAwardMessage(
-        Line(u"<0>へようこそ。\n今年も卓越した番組が集まりました\nさあ、早速発表していきましょう!!", AWARD_NAME));
+        Line(u"<0>へようこそ。\n今年も卓越した番組が集まりました。\nさあ、早速発表していきましょう!!", AWARD_NAME));
     QueueWhatFollows(*this);
 }
 
