@@ -145,7 +145,7 @@ void SpForm::Choose(const Command& command) {
 
 void SpForm::AskForCode() {
     const ScopeExit keepLabels([&] { ChangeState(state_); });
-    const auto entry = MakeRef<panel::MainPanel>(MorvoText::LT(u"サポート専用\nお問合せｺｰﾄﾞを入力して下さい"),
+    const auto entry = MakeRef<panel::MainPanel>(MorvoText::LT(u"サポート専用\nお問合せｺｰﾄﾞを入力してください"),
                                                  Config::DEBUG && !Config::PTW ? u"save" : u"", CODE_LENGTH, 0,
                                                  MorvoText::LT(u"お問合せｺｰﾄﾞ"));
     entry->SetEndMark(false);

@@ -69,7 +69,7 @@ void AwardCeremony::QueueResult() {
     AddAwardMessage(
         Line(u"<0>の、\n『<co=60,100,200><1></co>』が受賞しました!!", awardArticlePublisher_, awardArticleName_),
         RESULT_WAIT);
-    if (award.prize_ < 0) AddAwardMessage(MyFormBase::LT(u"二度と受賞しないよう努力して下さい"), RESULT_WAIT);
+    if (award.prize_ < 0) AddAwardMessage(MyFormBase::LT(u"二度と受賞しないよう努力してください"), RESULT_WAIT);
     if (award.prize_ > 0 && IsOwnWin()) {
         AddAwardMessage(award.id_ == AwardData::ID_GRANDPRIX
                             ? Line(u"みごと賞金<0>も獲得しました!!", MyFormBase::YEN(award.prize_))
