@@ -42,13 +42,17 @@ const host::Typeface* FindTypeface(const String& code) {
     return nullptr;
 }
 
-// Every font shares the typeface of the language in force, which is looked up again when the language has changed.
+// Every font shares the typeface of the language in force, which is looked up again when the language has changed,
+// or the host that holds the typefaces.
 const host::Typeface* GetDefaultGUIFont() {
     static const host::Typeface* typeface = nullptr;
     static String loadedFor;
-    if (String code = Language::GetLanguageCode(); code != loadedFor) {
+    static int loadedFrom = 0;
+    String code = Language::GetLanguageCode();
+    if (code != loadedFor || host::GetInstallCount() != loadedFrom) {
         typeface = FindTypeface(code);
         loadedFor = std::move(code);
+        loadedFrom = host::GetInstallCount();
         TextLayout::ClearCache();
     }
     return typeface;
