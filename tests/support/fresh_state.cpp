@@ -10,7 +10,12 @@
 #include "core/config.h"
 #include "core/hooks.h"
 #include "core/text/jlocale.h"
+#include "graphics/morvolib.h"
+#include "graphics/offscreen.h"
 #include "platform/services/analytics_tracker.h"
+#include "shell/application_manager.h"
+#include "shell/canvas.h"
+#include "shell/sound/sound_player.h"
 #include "storage/asset_reader.h"
 #include "storage/codecs.h"
 #include "text/font.h"
@@ -100,6 +105,15 @@ void RestoreFreshState() {
     Language::InitStaticFields();
     Font::SetScale(100);
     Font::SetOffset(0);
+}
+
+void ReleaseWhatTheHostHolds() {
+    // As when the running application makes way for another.
+    Offscreen::DisposeAll();
+    ApplicationManager::ReleaseAllResource();
+    SoundPlayer::Dispose();
+    Morvolib::resource = nullptr;
+    Canvas::Dispose();
 }
 
 }  // namespace morvo::test

@@ -7,5 +7,7 @@ namespace morvo::test {
 // it back as it ends, so that every test meets the state of a process that has just begun, whatever ran before it.
 void NoteFreshState();
 void RestoreFreshState();
+// What belongs to a host's device, pictures and the canvas among them, goes with it; called while it is still there.
+void ReleaseWhatTheHostHolds();
 
 }  // namespace morvo::test

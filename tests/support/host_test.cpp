@@ -103,7 +103,7 @@ host::Pixel TestHost::PixelAt(int x, int y) {
 HostTest::~HostTest() {
     host_.GetEngine().Finish();
     EXPECT_THAT(Faults::Take(), testing::IsEmpty());
-    RestoreFreshState();
+    ReleaseWhatTheHostHolds();
 }
 
 testing::Matcher<host::Pixel> PixelNear(host::Pixel expected, int tolerance) { return IsNear(expected, tolerance); }
