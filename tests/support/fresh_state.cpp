@@ -12,6 +12,8 @@
 #include "core/text/jlocale.h"
 #include "graphics/morvolib.h"
 #include "graphics/offscreen.h"
+#include "online/http/clock_time.h"
+#include "online/http/http.h"
 #include "platform/services/analytics_tracker.h"
 #include "shell/application_manager.h"
 #include "shell/canvas.h"
@@ -92,6 +94,7 @@ void NoteFreshState() {
     Keep(Hooks::Get());
     Restorers().push_back([environment = Environment()] { environment.Restore(); });
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
+    KeepThrough(Http::IsRetryEnable, Http::SetRetryEnable);
 }
 
 void RestoreFreshState() {
@@ -99,6 +102,8 @@ void RestoreFreshState() {
     JLocale::ForgetDefault();
     Encrypter::ForgetKeys();
     AnalyticsTracker::Finish();
+    Http::ForgetRequests();
+    ClockTime::Destroy();
     AssetReader::SetSecurity({}, false);
     AssetReader::ResetFileList();
     // As when the next of several applications in one package starts.
