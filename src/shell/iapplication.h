@@ -8,10 +8,11 @@
 #include "core/config.h"
 #include "core/geometry/point.h"
 #include "core/vector.h"
+#include "graphics/app_hooks.h"
+#include "graphics/event_list.h"
 #include "host/application.h"
 #include "host/engine.h"
 #include "host/screen.h"
-#include "shell/application/event_list.h"
 
 namespace morvo {
 
@@ -268,8 +269,8 @@ public:
     // ---- State that other classes read
 
     static inline Ptr<IApplication> instance_;
-    // Raised after each update.
-    static inline EventList Updated;
+    // Raised after each update; the folders below the shell reach it through AppHooks.
+    static EventList& Updated() { return AppHooks::Get().updated; }
     static inline bool TerminateCheckEnable = true;
     static inline bool commonFramesUpdate_ = true;
     static inline bool screenLimit_ = false;

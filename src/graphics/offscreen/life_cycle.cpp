@@ -2,11 +2,11 @@
 
 #include "core/config.h"
 #include "core/log.h"
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "graphics/graphics.h"
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
-#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {
@@ -75,7 +75,7 @@ bool Offscreen::HasLayerOf(const void* owner) {
 
 void Offscreen::Render(const Ref<Image>& image, const RenderMethod& render) {
     OnUiThread([&] {
-        if (IApplication::IsRendering()) {
+        if (AppHooks::Get().isRendering() || IsRendering()) {
             Log::Info(u"Offscreen#Render:アプリケーションがレンダリング中の為、この関数は実行出来ません。");
         }
         const auto texture = image->GetTexture2D();
