@@ -43,8 +43,20 @@ struct AppHooks {
         PollUntil;
     // Waits `ms`, keeping the surfaces laid out.
     std::function<void(int ms)> sleep = Pause;
+    // Takes the focus from the screens while the device shows a panel of its own over them.
+    std::function<void()> deactivate = [] {};
     // Whether the application is ending.
     std::function<bool()> isTerminating = [] { return false; };
+
+    // ---- The stack of screens, which fills these in as it is made
+    // Whether screens are being pushed or removed on a worker.
+    std::function<bool()> isChangingScreens = [] { return false; };
+    // Whether the main window is the top screen.
+    std::function<bool()> isMainWindowOnTop = [] { return false; };
+    // Whether the screens are being captured into a picture.
+    std::function<bool()> isCapturingScreen = [] { return false; };
+    // Tells the current screen which button glyph a joystick's cancel now shows.
+    std::function<void(int buttonFrame)> setAutoCancelJoystick = [](int) {};
 
 private:
     static bool PollUntil(const std::function<bool()>& condition, std::int64_t interval, std::int64_t timeout);

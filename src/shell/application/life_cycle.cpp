@@ -102,6 +102,7 @@ void InstallAppHooks() {
     hooks.isUiThread = IApplication::CheckUiThread;
     hooks.wait = IApplication::Wait;
     hooks.sleep = IApplication::Sleep;
+    hooks.deactivate = IApplication::Deactivate;
     hooks.isTerminating = [] {
         const Ptr<IApplication> app = IApplication::GetCurrentApp();
         return app && app->IsTermination();
