@@ -1,6 +1,7 @@
 #include "platform/async_thread.h"
 
 #include "platform/device_call.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 

@@ -5,6 +5,7 @@
 #include "host/screen.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {

@@ -60,7 +60,7 @@ public:
     ~IApplication() override;
 
     // Makes `app` the running application; a game's constructor calls it.
-    static void Init(IApplication& app) { instance_ = &app; }
+    static void Init(IApplication& app);
     // Throws while there is none.
     static IApplication& GetInstance() { return *instance_; }
     // Null while there is none.

@@ -129,12 +129,16 @@ float Font::StringWidthF2(const TextFormat& lf, const String& text) const {
     return IApplication::RunOnUiThread([&] { return TextLayout::StringWidthF(lf, *this, text); });
 }
 
+int Font::GetMeasuredSize(float ratio) const {
+    return disposed_ ? 0 : ToInt(ratio * static_cast<float>(usedSize_) / 100 + 0.001f);
+}
+
 // Measured at the screen's resolution, since small glyphs do not scale in proportion.
 float Font::MeasureRun(StringView text) const {
     if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([&] { return MeasureRun(text); });
     const float ratio = GetScreenScaleRatio();
-    const int size = ToInt(ratio * static_cast<float>(usedSize_) / 100 + 0.001f);
-    if (disposed_ || text.empty() || size <= 0) return 0;
+    const int size = GetMeasuredSize(ratio);
+    if (text.empty() || size <= 0) return 0;
     if (useFontTexture_) {
         return MorvoPlugin::GetFontTextureSize(String(text), size * GetFontTextureScale() / 100).Width * 100 / ratio;
     }
@@ -146,6 +150,15 @@ float Font::MeasureRun(StringView text) const {
         text = dotted;
     }
     return host::Get().GetFonts().MeasureWidth(text, {GetFont(), size, GetFontStyle()}) * 100 / ratio;
+}
+
+float Font::MeasureInkRight(StringView text) const {
+    if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([&] { return MeasureInkRight(text); });
+    const float ratio = GetScreenScaleRatio();
+    const int size = GetMeasuredSize(ratio);
+    if (text.empty() || size <= 0) return 0;
+    if (useFontTexture_) return MeasureRun(text);
+    return host::Get().GetFonts().MeasureInkRight(text, {GetFont(), size, GetFontStyle()}) * 100 / ratio;
 }
 
 Font Font::Localize(const TextFormat& lf) const {

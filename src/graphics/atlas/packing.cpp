@@ -6,6 +6,7 @@
 #include "graphics/device.h"
 #include "graphics/image_atlas.h"
 #include "graphics/image_atlas_manager.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {

@@ -8,6 +8,7 @@
 #include "graphics/offscreen.h"
 #include "platform/morvo_plugin.h"
 #include "shell/canvas.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {

@@ -5,6 +5,7 @@
 #include "graphics/device.h"
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
+#include "shell/iapplication.h"
 #include "text/language.h"
 #include "text/text_layout.h"
 

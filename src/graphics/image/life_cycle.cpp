@@ -2,6 +2,7 @@
 #include <mutex>
 #include <new>
 
+#include "core/config.h"
 #include "core/jsystem.h"
 #include "core/jthread.h"
 #include "core/log.h"

@@ -6,6 +6,7 @@
 #include "graphics/graphics.h"
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {

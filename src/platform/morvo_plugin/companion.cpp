@@ -7,6 +7,7 @@
 #include "platform/morvo_plugin.h"
 #include "platform/social/zada_manager.h"
 #include "shell/canvas.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/device_call.h"
 #include "platform/editor_dialog.h"
 #include "platform/morvo_plugin.h"
+#include "shell/iapplication.h"
 #include "text/language.h"
 #include "text/screens/language_select_form.h"
 

@@ -6,6 +6,7 @@
 #include "platform/device_call.h"
 #include "platform/editor_dialog.h"
 #include "platform/morvo_plugin.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {

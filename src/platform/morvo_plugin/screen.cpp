@@ -9,6 +9,7 @@
 #include "platform/device_call.h"
 #include "platform/fep_panel.h"
 #include "platform/morvo_plugin.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {

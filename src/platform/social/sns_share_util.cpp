@@ -8,6 +8,7 @@
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
 #include "shell/canvas.h"
+#include "shell/iapplication.h"
 #include "shell/touch/surface_manager_base.h"
 #include "text/language.h"
 #include "text/scan.h"

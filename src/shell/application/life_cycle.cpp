@@ -3,6 +3,7 @@
 #include "core/jrandom.h"
 #include "core/jthread.h"
 #include "forms/screens/gameover_form.h"
+#include "graphics/app_hooks.h"
 #include "graphics/morvolib.h"
 #include "host/audio.h"
 #include "host/system.h"
@@ -82,7 +83,26 @@ void GoToBackground(AppEventType reason) {
     FormManagerBase::ProcessEvent(reason);
 }
 
+// The folders below the shell reach the running application through these.
+void InstallAppHooks() {
+    AppHooks& hooks = AppHooks::Get();
+    hooks.getScaleRatio = [] {
+        const Ptr<IApplication> app = IApplication::GetCurrentApp();
+        return app ? app->GetScaleRatio() : 100.0f;
+    };
+    hooks.getResolutionScaleRatio = [] {
+        const Ptr<IApplication> app = IApplication::GetCurrentApp();
+        return app ? app->GetResolutionScaleRatio() : 100.0f;
+    };
+    hooks.getTotalFrames = IApplication::TotalFrames;
+}
+
 }  // namespace
+
+void IApplication::Init(IApplication& app) {
+    instance_ = &app;
+    InstallAppHooks();
+}
 
 IApplication::IApplication()
     : fixedScaleRatio_(std::numeric_limits<float>::quiet_NaN()),
