@@ -304,6 +304,8 @@ private:
 
     static void Dispatch(Task task, bool wait);
     static void AdoptUiThread();
+    // Once the application is gone no thread is its UI thread, as before the first one was created.
+    static void ReleaseUiThread();
     static String ChooseDataPath();
 
     void Create();

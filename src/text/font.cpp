@@ -43,13 +43,17 @@ const host::Typeface* FindTypeface(const String& code) {
     return nullptr;
 }
 
-// Every font shares the typeface of the language in force, which is looked up again when the language has changed.
+// Every font shares the typeface of the language in force, which is looked up again when the language has changed,
+// or the host that holds the typefaces.
 const host::Typeface* GetDefaultGUIFont() {
     static const host::Typeface* typeface = nullptr;
     static String loadedFor;
-    if (String code = Language::GetLanguageCode(); code != loadedFor) {
+    static int loadedFrom = 0;
+    String code = Language::GetLanguageCode();
+    if (code != loadedFor || host::GetInstallCount() != loadedFrom) {
         typeface = FindTypeface(code);
         loadedFor = std::move(code);
+        loadedFrom = host::GetInstallCount();
         TextLayout::ClearCache();
     }
     return typeface;
@@ -126,12 +130,16 @@ float Font::StringWidthF2(const TextFormat& lf, const String& text) const {
     return OnUiThread([&] { return TextLayout::StringWidthF(lf, *this, text); });
 }
 
+int Font::GetMeasuredSize(float ratio) const {
+    return disposed_ ? 0 : ToInt(ratio * static_cast<float>(usedSize_) / 100 + 0.001f);
+}
+
 // Measured at the screen's resolution, since small glyphs do not scale in proportion.
 float Font::MeasureRun(StringView text) const {
     if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return MeasureRun(text); });
     const float ratio = GetScreenScaleRatio();
-    const int size = ToInt(ratio * static_cast<float>(usedSize_) / 100 + 0.001f);
-    if (disposed_ || text.empty() || size <= 0) return 0;
+    const int size = GetMeasuredSize(ratio);
+    if (text.empty() || size <= 0) return 0;
     if (useFontTexture_) {
         return MorvoPlugin::GetFontTextureSize(String(text), size * GetFontTextureScale() / 100).Width * 100 / ratio;
     }
@@ -143,6 +151,15 @@ float Font::MeasureRun(StringView text) const {
         text = dotted;
     }
     return host::Get().GetFonts().MeasureWidth(text, {GetFont(), size, GetFontStyle()}) * 100 / ratio;
+}
+
+float Font::MeasureInkRight(StringView text) const {
+    if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([&] { return MeasureInkRight(text); });
+    const float ratio = GetScreenScaleRatio();
+    const int size = GetMeasuredSize(ratio);
+    if (text.empty() || size <= 0) return 0;
+    if (useFontTexture_) return MeasureRun(text);
+    return host::Get().GetFonts().MeasureInkRight(text, {GetFont(), size, GetFontStyle()}) * 100 / ratio;
 }
 
 Font Font::Localize(const TextFormat& lf) const {

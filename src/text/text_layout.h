@@ -64,6 +64,7 @@ public:
     // How far past the box's right edge what is drawn still shows, in pixels. A Japanese line may let a closing mark
     // hang into it; without it the mark takes the character before it to the next line.
     void SetHangingRoom(float pixels) { hangingRoom_ = pixels; }
+    float GetHangingRoom() const { return hangingRoom_; }
     void SetFontSize(int size);
     void SetFont(const Font& font);
     const Font& GetFont() const { return font_; }

@@ -122,7 +122,9 @@ IApplication::IApplication()
       handler_(MakeRef<Handler>()) {}
 
 IApplication::~IApplication() {
-    if (instance_.get() == this) instance_ = nullptr;
+    if (instance_.get() != this) return;
+    instance_ = nullptr;
+    ReleaseUiThread();
 }
 
 Ptr<FormManagerBase> IApplication::GetFormManager() { return FormManagerBase::instance_; }

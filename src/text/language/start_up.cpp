@@ -186,6 +186,14 @@ void Language::InitStaticFields() {
     state.disabledPacks = {};
     state.formats = {};
     state.translateTableMethod = nullptr;
+    state.multiLangCode.reset();
+    state.multiLangTexts = {};
+    state.consoleTexts = {};
+    state.joystickEmulation.reset();
+    state.forceTranslateEnable = false;
+    state.forcedTranslations = {};
+    state.newState = LANGUAGENEW_STATE_INIT;
+    state.newFrame = 0;
     ClearCache();
     AppHooks::Get().updated.Remove(RemoveExpiredTranslateCache);
 }
