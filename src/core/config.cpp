@@ -5,6 +5,7 @@
 #include "core/hooks.h"
 #include "core/io/utf8_bytes.h"
 #include "core/math/numbers.h"
+#include "core/text/printable_text.h"
 #include "core/text/string_util.h"
 #include "core/time/jcalendar.h"
 #include "host/files.h"
@@ -183,7 +184,7 @@ int Config::GetSetting(const RangedSetting& setting) {
 }
 
 std::optional<String> Config::DescribeOutOfRange(const RangedSetting& setting, StringView text) {
-    const String given = Concat(FromUtf8(setting.key), u" = ", text);
+    const String given = Concat(FromUtf8(setting.key), u" = ", FromUtf8(AbridgeText(ToUtf8(text))));
     const String range = Concat(setting.lowest, u" to ", setting.highest);
     const std::optional<int> value = JInteger::TryParse(text);
     if (!value) return Concat(given, u" is not a whole number from ", range, u"; the game uses ", setting.fallback);

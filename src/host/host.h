@@ -48,5 +48,7 @@ public:
 void Install(Host* host);
 bool IsInstalled();
 Host& Get();
+// How many hosts have been installed so far; what was looked up in one host belongs to its number.
+int GetInstallCount();
 
 }  // namespace morvo::host

@@ -6,16 +6,16 @@
 #include <optional>
 
 #include "core/config.h"
+#include "graphics/device.h"
 #include "host/host.h"
 #include "host/plugin.h"
-#include "shell/iapplication.h"
 
 namespace morvo {
 
 // `call` is a member of host::Plugin, or anything else that takes the plugin and the arguments.
 template <class Call, class... Arguments>
 auto CallPlugin(Call call, const Arguments&... arguments) {
-    return IApplication::RunOnUiThread([&] { return std::invoke(call, host::Get().GetPlugin(), arguments...); });
+    return OnUiThread([&] { return std::invoke(call, host::Get().GetPlugin(), arguments...); });
 }
 
 template <class Call, class... Arguments>
@@ -29,7 +29,8 @@ Answer AskDevice(Answer fallback, Call call, const Arguments&... arguments) {
     return Config::IsDeviceBuild() ? Answer(CallPlugin(call, arguments...)) : fallback;
 }
 
-// An answer that is asked for once. Nothing is locked while asking, since the UI thread may be asking too.
+// An answer that is asked for once of each host, whose device it describes. Nothing is locked while asking, since
+// the UI thread may be asking too.
 template <class T>
 class Cached {
 public:
@@ -43,17 +44,20 @@ public:
 
     std::optional<T> Peek() const {
         const std::lock_guard guard(lock_);
+        if (host_ != host::GetInstallCount()) return std::nullopt;
         return value_;
     }
 
     void Set(std::optional<T> value) {
         const std::lock_guard guard(lock_);
         value_ = std::move(value);
+        host_ = host::GetInstallCount();
     }
 
 private:
     mutable std::mutex lock_;
     std::optional<T> value_;
+    int host_ = 0;
 };
 
 template <class T>

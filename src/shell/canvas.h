@@ -45,6 +45,8 @@ public:
     static Canvas& GetInstance();
     // Null when there is no canvas yet and `make` is false.
     static Ptr<Canvas> GetInstance(bool make);
+    // Tears the canvas down after the application has ended; the next GetInstance makes a new one, as at start.
+    static void Dispose();
     explicit Canvas(Key);
     ~Canvas();
 

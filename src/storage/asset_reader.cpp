@@ -43,9 +43,10 @@ int MeasureDensityClass() {
     return dpi < 250 ? AssetReader::DPI_HDPI : AssetReader::DPI_XHDPI;
 }
 
-// The device's own density, the finer ones, the coarser ones, and last no folder at all.
+// The device's own density, the finer ones, the coarser ones, and last no folder at all. The density is asked for
+// each time, as it belongs to the running application's display.
 Array<StringView> DensityFolders() {
-    static const int own = MeasureDensityClass();
+    const int own = MeasureDensityClass();
     Array<StringView> folders;
     for (int dpi = own; dpi < DPI_FOLDERS.Size(); dpi++) folders.Add(DPI_FOLDERS[dpi]);
     for (int dpi = own - 1; dpi >= 0; dpi--) folders.Add(DPI_FOLDERS[dpi]);

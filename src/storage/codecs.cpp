@@ -101,6 +101,14 @@ void Encrypter::RestoreKey() {
     WithKeys([](Keys& keys) { keys.current = keys.backup.value_or(keys.current); });
 }
 
+void Encrypter::ForgetKeys() {
+    WithKeys([](Keys& keys) {
+        keys.current = Bytes{0};
+        keys.pushed.clear();
+        keys.backup.reset();
+    });
+}
+
 void Encrypter::Encode(Bytes& data) {
     Encode(data, WithKeys([](Keys& keys) { return keys.current; }));
 }

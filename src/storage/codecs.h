@@ -33,6 +33,8 @@ public:
     static void PopEncryptionKey();
     static void BackupKey();
     static void RestoreKey();
+    // Back to the state of a new process: no key, none pushed and none backed up.
+    static void ForgetKeys();
 
     static void Encode(Bytes& data);
     static void Encode(Bytes& data, const Bytes& key);

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "core/config.h"
+#include "graphics/app_hooks.h"
+#include "graphics/device.h"
 #include "graphics/scopes.h"
 #include "host/fonts.h"
 #include "host/host.h"
 #include "platform/morvo_plugin.h"
-#include "shell/iapplication.h"
 #include "text/language.h"
 #include "text/layout/measures.h"
 #include "text/scan.h"
@@ -42,13 +43,17 @@ const host::Typeface* FindTypeface(const String& code) {
     return nullptr;
 }
 
-// Every font shares the typeface of the language in force, which is looked up again when the language has changed.
+// Every font shares the typeface of the language in force, which is looked up again when the language has changed,
+// or the host that holds the typefaces.
 const host::Typeface* GetDefaultGUIFont() {
     static const host::Typeface* typeface = nullptr;
     static String loadedFor;
-    if (String code = Language::GetLanguageCode(); code != loadedFor) {
+    static int loadedFrom = 0;
+    String code = Language::GetLanguageCode();
+    if (code != loadedFor || host::GetInstallCount() != loadedFrom) {
         typeface = FindTypeface(code);
         loadedFor = std::move(code);
+        loadedFrom = host::GetInstallCount();
         TextLayout::ClearCache();
     }
     return typeface;
@@ -112,7 +117,7 @@ int Font::StringWidth(const TextFormat& lf, const String& text) const {
 }
 
 float Font::StringWidthF(const TextFormat& lf, const String& text) const {
-    if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([&] { return StringWidthF(lf, text); });
+    if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return StringWidthF(lf, text); });
     const String translated = LT_DISABLE_TEXTLAYOUT ? text : Language::TranslateText(text);
     if (NeedsLayout(translated)) return StringWidthF2(lf, translated);
     return Localize(lf).MeasureRun(Language::UnicodeToChanakya(translated));
@@ -122,7 +127,7 @@ int Font::StringWidth2(const TextFormat& lf, const String& text) const { return 
 
 float Font::StringWidthF2(const TextFormat& lf, const String& text) const {
     if (disposed_) return 0;
-    return IApplication::RunOnUiThread([&] { return TextLayout::StringWidthF(lf, *this, text); });
+    return OnUiThread([&] { return TextLayout::StringWidthF(lf, *this, text); });
 }
 
 int Font::GetMeasuredSize(float ratio) const {
@@ -131,7 +136,7 @@ int Font::GetMeasuredSize(float ratio) const {
 
 // Measured at the screen's resolution, since small glyphs do not scale in proportion.
 float Font::MeasureRun(StringView text) const {
-    if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([&] { return MeasureRun(text); });
+    if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return MeasureRun(text); });
     const float ratio = GetScreenScaleRatio();
     const int size = GetMeasuredSize(ratio);
     if (text.empty() || size <= 0) return 0;
@@ -194,7 +199,7 @@ void Font::ClearLocalizeSettings() { localizeSettingStack.clear(); }
 int Font::GetFontTextureScale() { return Config::ENGINE_EDITOR ? 75 : 100; }
 
 const host::Typeface* Font::GetFont() const {
-    if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([this] { return GetFont(); });
+    if (!AppHooks::Get().isUiThread()) return OnUiThread([this] { return GetFont(); });
     return FONT_CANCEL ? nullptr : GetDefaultGUIFont();
 }
 

@@ -83,6 +83,7 @@ public:
     // Start-up
 
     static void Init();
+    // Everything back as it was before the first Init, for the next application of a package.
     static void InitStaticFields();
 
     // The language in force

@@ -10,7 +10,6 @@
 #include "desktop/services/file_preferences.h"
 #include "desktop/services/linux_system.h"
 #include "desktop/services/local_files.h"
-#include "desktop/services/printable_text.h"
 #include "host/database.h"
 #include "host/digest.h"
 #include "host/image_codec.h"
@@ -47,17 +46,34 @@ TEST_F(ServicesTest, FilesAreReplacedWholeAndKeptPrivate) {
     EXPECT_THAT(files_.ListFiles(data_ + u"/rs", true), ElementsAre());
 }
 
-TEST(LocalFilesTest, TemporariesLeftByAKilledGameAreRemovedAtTheNextStart) {
+// A killed game leaves the temporary of the file that it was writing beside it; writing that file again removes it. A
+// user's file that only looks like a temporary, or lies where the game writes nothing, is kept, and a start removes
+// nothing.
+TEST(LocalFilesTest, AWriteRemovesOnlyTheTemporariesThatEarlierWritesOfTheSameFileLeft) {
     const desktop::TemporaryFolder folder;
     const fs::path data = folder.GetPath() / "data";
     fs::create_directories(data / "rs");
-    for (const char* name :
-         {"rs/0001_tmpAb3dE9", "preferences_tmpQQQQQQ", "rs/0001", "rs/0002_tmp", "notes_tmp_AbCdEf"}) {
-        std::ofstream(data / name) << "x";
+    fs::create_directories(data / "photos");
+    const std::pair<const char*, bool> cases[] = {
+        {"rs/0001_tmpAb3dE9", false},      // a leftover of rs/0001, which is written below
+        {"rs/0001_tmp000000", false},      // another
+        {"preferences_tmpQQQQQQ", false},  // of preferences, with no dot in its name
+        {"notes_txt_tmpZz9Zz9", false},    // of notes.txt
+        {"rs/0002_tmpAb3dE9", true},       // of a record that is not written
+        {"photos/holiday_tmp123456", true}, {"report_tmpabc123", true},    {"rs/0001_tmpAb3dE", true},  // five letters
+        {"rs/0001_tmpAb3dE9x", true},       {"rs/0001_tmpAb-dE9", true},   {"rs/x0001_tmpAb3dE9", true},
+        {"preferences_tmp", true},          {"notes.txt_tmpZz9Zz9", true},
+    };
+    for (const auto& [name, kept] : cases) std::ofstream(data / name) << "x";
+    fs::create_directory(data / "rs/0001_tmpFolder");  // a folder is never the game's temporary
+
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    for (const auto& [name, kept] : cases) ASSERT_TRUE(fs::exists(data / name)) << "a start removed " << name;
+    for (const char* written : {"rs/0001", "preferences", "notes.txt"}) {
+        files.Write(FromUtf8((data / written).string()), Data{1});
     }
-    const desktop::LocalFiles files(data, folder.GetPath() / "pack");
-    EXPECT_THAT(files.ListFiles(FromUtf8(data.string()), true),
-                ElementsAre(u"notes_tmp_AbCdEf", u"rs/0001", u"rs/0002_tmp"));
+    for (const auto& [name, kept] : cases) EXPECT_EQ(fs::exists(data / name), kept) << name;
+    EXPECT_TRUE(fs::is_directory(data / "rs/0001_tmpFolder"));
 }
 
 TEST_F(ServicesTest, AnAssetNameCannotLeaveThePack) {
@@ -121,10 +137,16 @@ TEST_F(ServicesTest, ARangedSettingOutsideItsRangeIsToldOfWithItsLine) {
         {"0", {where + "http.timeout_seconds = 0 is outside 1 to 600; the game uses 1"}},
         {"'soon'", {where + "http.timeout_seconds = soon is not a whole number from 1 to 600; the game uses 60"}},
         {"600", {}},
+        // A long value is cut in the line, and what a terminal would obey is written out.
+        {"'" + std::string(100'000, '9') + "x'",
+         {where + "http.timeout_seconds = " + std::string(60, '9') +
+          "… (100001 bytes) is not a whole number from 1 to 600; the game uses 60"}},
+        {"'\u202E06'",
+         {where + "http.timeout_seconds = \\u202E06 is not a whole number from 1 to 600; the game uses 60"}},
     };
     for (const auto& [value, notes] : cases) {
         std::ofstream(file) << "[http]\ntimeout_seconds = " << value << "\n";
-        EXPECT_EQ(desktop::TomlSettings(file).GetNotes(), notes) << value;
+        EXPECT_EQ(desktop::TomlSettings(file).GetNotes(), notes) << value.substr(0, 20);
     }
     std::ofstream(file) << "[http]\npost_mark = 'soon'\n";
     EXPECT_THAT(desktop::TomlSettings(file).GetNotes(),
@@ -241,7 +263,18 @@ TEST_F(ServicesTest, OnlyAPlainFileIsTakenForSettings) {
     const fs::path link = folder + "/link.toml";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     fs::create_symlink(folder + "/absent.toml", link);
+    // Files far longer than any settings, sparse so that they take no room; the longest that is read is taken.
+    const fs::path huge = folder + "/huge.toml", longest = folder + "/longest.toml";
+    std::ofstream(huge) << "a = 1\n";
+    fs::resize_file(huge, std::uintmax_t{1} << 31);
+    std::ofstream(longest) << "[http]\ntimeout_seconds = 30\n" << std::string((1 << 20) - 28, '\n');
+    ASSERT_EQ(fs::file_size(longest), 1 << 20);
+    EXPECT_EQ(desktop::TomlSettings(longest).Get("http.timeout_seconds"), u"30");
+    std::ofstream(longest, std::ios::app) << '\n';
+    const std::string TOO_LONG = ": is more than 1048576 bytes long, far more than settings are";
     const std::pair<fs::path, std::string> cases[] = {
+        {huge, huge.string() + TOO_LONG},
+        {longest, longest.string() + TOO_LONG},
         {pipe, pipe.string() + ": is a pipe, not a settings file"},
         {"/dev/zero", "/dev/zero: is a device, not a settings file"},
         {"/dev/urandom", "/dev/urandom: is a device, not a settings file"},
@@ -251,20 +284,6 @@ TEST_F(ServicesTest, OnlyAPlainFileIsTakenForSettings) {
     for (const auto& [path, error] : cases) {
         EXPECT_THAT([&] { desktop::TomlSettings{path}; },
                     testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
-    }
-}
-
-TEST(PrintableTextTest, KeepsWhatShowsAndWritesOutWhatATerminalWouldObey) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"番組/settings.toml: é 🎬", "番組/settings.toml: é 🎬"},
-        {"a\nb\r\tc\x1b[31m\x7f", "a\\nb\\r\\tc\\x1B[31m\\x7F"},
-        {"\xc2\x9bK", "\\u009BK"},  // the one-character form of the terminal's escape, then "erase the line"
-        {"\xff\xc0\xaf\xe3\x81", "\\xFF\\xC0\\xAF\\xE3\\x81"},  // no UTF-8: stray bytes, an overlong slash, a cut end
-        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                    // a surrogate
-    };
-    for (const auto& [text, printable] : cases) {
-        EXPECT_EQ(desktop::ToPrintableText(text), printable);
-        EXPECT_EQ(desktop::ToPrintableText(printable), printable);
     }
 }
 

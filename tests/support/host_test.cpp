@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/base.h"
+#include "support/fresh_state.h"
 
 void morvo::host::PrintTo(const Pixel& pixel, std::ostream* out) {
     *out << "rgba(" << +pixel.r << ", " << +pixel.g << ", " << +pixel.b << ", " << +pixel.a << ")";
@@ -102,6 +103,7 @@ host::Pixel TestHost::PixelAt(int x, int y) {
 HostTest::~HostTest() {
     host_.GetEngine().Finish();
     EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+    ReleaseWhatTheHostHolds();
 }
 
 testing::Matcher<host::Pixel> PixelNear(host::Pixel expected, int tolerance) { return IsNear(expected, tolerance); }

@@ -47,16 +47,35 @@ const JLocale JLocale::TRADITIONAL_CHINESE(u"zh", u"TW");
 const JLocale JLocale::UK(u"en", u"GB");
 const JLocale JLocale::US(u"en", u"US");
 
+namespace {
+
+struct DefaultLocale {
+    std::mutex mutex;
+    std::optional<JLocale> locale;
+};
+
+DefaultLocale& Device() {
+    static DefaultLocale device;
+    return device;
+}
+
+}  // namespace
+
 // The lock is not held while the device is asked, since that waits for the UI thread.
 JLocale JLocale::GetDefault() {
-    static std::mutex mutex;
-    static std::optional<JLocale> defaultLocale;
-    if (const std::scoped_lock lock(mutex); defaultLocale) return *defaultLocale;
+    DefaultLocale& device = Device();
+    if (const std::scoped_lock lock(device.mutex); device.locale) return *device.locale;
 
     const JLocale found = FindDefault();
-    const std::scoped_lock lock(mutex);
-    if (!defaultLocale) defaultLocale = found;
-    return *defaultLocale;
+    const std::scoped_lock lock(device.mutex);
+    if (!device.locale) device.locale = found;
+    return *device.locale;
+}
+
+void JLocale::ForgetDefault() {
+    DefaultLocale& device = Device();
+    const std::scoped_lock lock(device.mutex);
+    device.locale.reset();
 }
 
 }  // namespace morvo

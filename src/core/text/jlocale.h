@@ -15,6 +15,8 @@ public:
 
     // The device's locale as it was when first asked for.
     static JLocale GetDefault();
+    // The next GetDefault asks the device again, as in a new process.
+    static void ForgetDefault();
 
     const String& GetLanguage() const { return language_; }
     const String& GetCountry() const { return country_; }

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "core/config.h"
+#include "core/text/printable_text.h"
 #include "desktop/services/file_descriptor.h"
-#include "desktop/services/printable_text.h"
 
 namespace morvo::desktop {
 namespace {
@@ -20,6 +20,10 @@ using Lines = std::map<std::string, toml::source_region, std::less<>>;
 // for each part of a key or a section's name, so one of tens of thousands of parts overflows the stack; a file with a
 // key of more parts than this is refused before it is read. Lists and inline tables the reader limits itself.
 constexpr int MAX_KEY_PARTS = 8;
+
+// Far more than a file of every setting with its comments, so that a file this long is not one, and is refused before
+// it is read.
+constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
 
 std::string Where(const std::filesystem::path& file, std::uint32_t line) {
     return file.string() + (line ? ":" + std::to_string(line) : "") + ": ";
@@ -56,6 +60,10 @@ std::string ReadText(const std::filesystem::path& file) {
     struct stat status {};
     if (fstat(opened.Get(), &status) != 0) Reject(file, 0, "cannot be read: " + std::generic_category().message(errno));
     if (!S_ISREG(status.st_mode)) Reject(file, 0, DescribeKind(status));
+    const auto tooLong = [&] {
+        Reject(file, 0, "is more than " + std::to_string(MAX_FILE_BYTES) + " bytes long, far more than settings are");
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > MAX_FILE_BYTES) tooLong();
 
     std::string text;
     char buffer[1 << 14];
@@ -65,6 +73,7 @@ std::string ReadText(const std::filesystem::path& file) {
         if (count < 0) Reject(file, 0, "cannot be read: " + std::generic_category().message(errno));
         if (count == 0) return text;
         text.append(buffer, count);
+        if (text.size() > MAX_FILE_BYTES) tooLong();  // it grew while it was read
     }
 }
 

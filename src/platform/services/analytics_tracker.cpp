@@ -50,6 +50,12 @@ public:
         return hits_.empty() ? std::nullopt : std::optional(hits_.front().Url);
     }
 
+    // The stored queue stays.
+    void Forget() {
+        const std::lock_guard guard(lock_);
+        hits_.clear();
+    }
+
     template <class Change>
     void Modify(Change change) {
         const std::lock_guard guard(lock_);
@@ -124,6 +130,11 @@ void AnalyticsTracker::Setup() {
     } catch (const std::exception& error) {
         Log::Info(error);  // the hits before a damaged one are kept
     }
+}
+
+void AnalyticsTracker::Finish() {
+    isSetup = false;
+    queue.Forget();
 }
 
 void AnalyticsTracker::TrackPageView(bool packageName, const String& propertyId, const Array<String>& segments) {

@@ -10,6 +10,8 @@ class AnalyticsTracker {
 public:
     // Restores the queue, or on the very first start queues the install hit. Until then the tracker ignores all calls.
     static void Setup();
+    // Back to before Setup: the hits in memory are forgotten, the stored ones stay. No hit may be on its way.
+    static void Finish();
     // Queues a view of the page made of these segments, under the package name if `packageName` is set.
     static void TrackPageView(bool packageName, const String& propertyId, const Array<String>& segments);
     static void DispatchPageView();

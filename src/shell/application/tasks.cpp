@@ -105,6 +105,8 @@ void AdjustSurfaceLayout() {
 
 void IApplication::AdoptUiThread() { uiThread = std::this_thread::get_id(); }
 
+void IApplication::ReleaseUiThread() { uiThread = std::thread::id(); }
+
 bool IApplication::CheckUiThread() {
     if (uiThread.load() == std::thread::id()) return true;
     if (instance_ && !instance_->created_) {

@@ -60,6 +60,8 @@ Ptr<Canvas> Canvas::GetInstance(bool make) {
     return Instance().get();
 }
 
+void Canvas::Dispose() { Instance().reset(); }
+
 Canvas::Canvas(Key)
     : keyboard_(std::make_unique<HostKeyboard>(*this)),
       touches_(std::make_unique<TouchReader>(*this)),

@@ -5,9 +5,9 @@
 #include "core/config.h"
 #include "core/log.h"
 #include "core/text/jlocale.h"
+#include "graphics/app_hooks.h"
 #include "shell/action_replay.h"
 #include "shell/dialog.h"
-#include "shell/iapplication.h"
 #include "storage/player_prefs.h"
 #include "text/font.h"
 #include "text/language/language_state.h"
@@ -83,7 +83,7 @@ void ListSystemPacks(LanguageState& state) {
         if (!Config::PRINT) return;
         Log::Info(e);
         Dialog(Dialog::DIALOG_ERROR, u"error", MessageOf(e)).Show();
-        IApplication::Sleep(ERROR_PAUSE_MS);
+        AppHooks::Get().sleep(ERROR_PAUSE_MS);
     }
 }
 
@@ -167,8 +167,8 @@ void Language::Init() {
     ChoosePack(state);
     ApplyChosenPack(state);
 
-    IApplication::Updated.Remove(RemoveExpiredTranslateCache);
-    IApplication::Updated.Add(RemoveExpiredTranslateCache);
+    AppHooks::Get().updated.Remove(RemoveExpiredTranslateCache);
+    AppHooks::Get().updated.Add(RemoveExpiredTranslateCache);
     CheckNewLanguage();
     MakeBuiltInMultiLangTable();
     if (WantsForcedTranslation()) StartForceTranslation();
@@ -186,8 +186,16 @@ void Language::InitStaticFields() {
     state.disabledPacks = {};
     state.formats = {};
     state.translateTableMethod = nullptr;
+    state.multiLangCode.reset();
+    state.multiLangTexts = {};
+    state.consoleTexts = {};
+    state.joystickEmulation.reset();
+    state.forceTranslateEnable = false;
+    state.forcedTranslations = {};
+    state.newState = LANGUAGENEW_STATE_INIT;
+    state.newFrame = 0;
     ClearCache();
-    IApplication::Updated.Remove(RemoveExpiredTranslateCache);
+    AppHooks::Get().updated.Remove(RemoveExpiredTranslateCache);
 }
 
 Array<SystemPack> Language::GetSystemLanguagePackFiles() { return LanguageState::Get().systemPacks; }

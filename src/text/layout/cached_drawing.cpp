@@ -1,6 +1,7 @@
 // Draws and measures a text in one call, keeping the layouts of the texts that are on screen.
 
 #include "core/profiler.h"
+#include "graphics/app_hooks.h"
 #include "graphics/graphics.h"
 #include "text/language.h"
 #include "text/layout/measures.h"
@@ -45,12 +46,12 @@ public:
         const std::size_t hash = std::hash<String>()(key.text);
         for (Entry& entry : entries_) {
             if (entry.hash == hash && entry.layout && entry.key == key) {
-                entry.lastAccess = IApplication::TotalFrames();
+                entry.lastAccess = AppHooks::Get().getTotalFrames();
                 return entry.layout;
             }
         }
         const Ref<TextLayout> layout = MakeLayout(key, mayShrink);
-        TakeEntry() = {hash, std::move(key), IApplication::TotalFrames(), layout};
+        TakeEntry() = {hash, std::move(key), AppHooks::Get().getTotalFrames(), layout};
         return layout;
     }
 
@@ -81,7 +82,8 @@ private:
         Ptr<Entry> oldest;
         for (Entry& entry : entries_) {
             if (!entry.layout) return entry;
-            if (entry.lastAccess < (oldest ? oldest->lastAccess : IApplication::TotalFrames() - 1)) oldest = &entry;
+            if (entry.lastAccess < (oldest ? oldest->lastAccess : AppHooks::Get().getTotalFrames() - 1))
+                oldest = &entry;
         }
         if (oldest) return *oldest;
         entries_.Add({});

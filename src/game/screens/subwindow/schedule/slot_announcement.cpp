@@ -67,7 +67,7 @@ String WriteEnglishCastLine(const Bangumi::CharacterList& cast) {
 String WriteCastLine(const Bangumi::CharacterList& cast) {
     if (Speaks(Languages::English)) return WriteEnglishCastLine(cast);
     const char16_t gap = Speaks(Languages::Korean) ? u' ' : u'　';
-    String line = MyFormBase::LT(u"□") + MyFormBase::LT(u"出演") + gap;
+    String line = Concat(u"【", MyFormBase::LT(u"出演"), u"】", gap);
     for (int i = 0; i < std::min(cast.Size(), NAMED_CAST); i++) line += MyFormBase::LT(cast[i]->name_) + gap;
     return line + OthersText(cast);
 }

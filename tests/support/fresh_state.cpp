@@ -1,0 +1,124 @@
+#include "support/fresh_state.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/config.h"
+#include "core/hooks.h"
+#include "core/text/jlocale.h"
+#include "graphics/morvolib.h"
+#include "graphics/offscreen.h"
+#include "online/http/clock_time.h"
+#include "online/http/http.h"
+#include "platform/services/analytics_tracker.h"
+#include "shell/application_manager.h"
+#include "shell/canvas.h"
+#include "shell/sound/sound_player.h"
+#include "storage/asset_reader.h"
+#include "storage/codecs.h"
+#include "text/font.h"
+#include "text/language.h"
+#include "text/text_layout.h"
+
+namespace morvo::test {
+namespace {
+
+std::vector<std::function<void()>>& Restorers() {
+    static std::vector<std::function<void()>> restorers;
+    return restorers;
+}
+
+// For state behind a getter and a setter.
+template <class Getter, class Setter>
+void KeepThrough(Getter get, Setter set) {
+    Restorers().push_back([set, fresh = get()] { set(fresh); });
+}
+
+template <class... Values>
+void Keep(Values&... values) {
+    (Restorers().push_back([&value = values, fresh = values] { value = fresh; }), ...);
+}
+
+// The environment as the program was started with it; some tests point it at a folder or a driver of their own.
+class Environment {
+public:
+    Environment() {
+        for (char** variable = environ; *variable; variable++) variables_.emplace_back(*variable);
+    }
+
+    void Restore() const {
+        clearenv();
+        for (const std::string& variable : variables_) {
+            const auto equals = variable.find('=');
+            setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+        }
+    }
+
+private:
+    std::vector<std::string> variables_;
+};
+
+}  // namespace
+
+void NoteFreshState() {
+    Restorers().clear();
+    // Every setting, as an application's overrides, the start-up and the addresses write them.
+    Keep(Config::APPLI_TYPE, Config::BUILD_TYPE, Config::APPLI_VERSION, Config::PID, Config::PID_NAME,
+         Config::APPLI_NAME, Config::APPLI_TITLE, Config::OUTPUT_CSV_NAME, Config::BUILD_TIMESTAMP,
+         Config::MAINPRODUCT_ID, Config::APP_ID, Config::USE_FORMEDITOR, Config::DEBUG, Config::PTW, Config::PRINT,
+         Config::COUNT_ENABLE, Config::USE_UNUSE_CHECK, Config::TRACE_URL, Config::LOG_COMPRESS, Config::LOG_TAPJOY,
+         Config::LOG_STORE, Config::DEBUG_UID, Config::UID, Config::DEBUG_CMD, Config::DEBUG_CMD_DEV,
+         Config::DEBUG_SEND_SC, Config::DEBUG_SLOW, Config::DEBUG_FAST, Config::DEBUG_MONEYUP, Config::SHOW_DEBUG,
+         Config::SHOW_FPS, Config::SHOW_MEM, Config::SHOW_GUIDEPOINT, Config::MUTE_SE, Config::FPS_UNLIMITED,
+         Config::ENGINE_EDITOR, Config::drawImageCount_, Config::drawStringCount_, Config::drawShapeCount_,
+         Config::checkCount_, Config::drawImageArea_, Config::drawSourceImageArea_, Config::createImageArea_,
+         Config::LANGUAGE, Config::TRANSLATE, Config::LANG_EN_ENABLE, Config::LANG_CN_ENABLE, Config::LANG_TW_ENABLE,
+         Config::LANG_KR_ENABLE, Config::LANG_AR_ENABLE, Config::LANG_TH_ENABLE, Config::LANG_FR_ENABLE,
+         Config::LANG_DE_ENABLE, Config::LANG_IT_ENABLE, Config::LANG_ES_ENABLE, Config::LANG_PT_ENABLE,
+         Config::LANG_RU_ENABLE, Config::LANG_HI_ENABLE, Config::LANG_TR_ENABLE, Config::SAVEDATA_LOCALIZE,
+         Config::MU_VC_APPEND_JA, Config::LOCALIZE_FONT_SCALE, Config::ASIA_FONT_SCALE, Config::FORM_LANGUAGESELECT,
+         Config::FULLSCREEN, Config::LANDSCAPE_GAME, Config::SCREEN_ROTATION, Config::LOWDEPTH_TEST,
+         Config::NUMPADCONTROL, Config::FAST_BRIGHTNESS, Config::TOUCH_EFFECT_FPS, Config::SAFEAREA_TYPE_BOTTOM,
+         Config::FRAMEWORK, Config::USE_STEAM, Config::GUI_INPUTPANEL, Config::GUI_DIALOG, Config::FAST_LOADER,
+         Config::USE_HEAP_STORAGE, Config::USE_MEMORY, Config::USE_MEXA_UNIT1, Config::ROOT_FOLDER,
+         Config::MULTIPLE_PACKAGE, Config::MULTI_USER_ENABLE, Config::ICLOUD, Config::ICLOUD_V2, Config::OLD_SAVENAME,
+         Config::AD_UNIT_ID, Config::AD_SIZE, Config::AD_LOCATION, Config::ADMOB_ENABLE, Config::USE_ADVERTISING_ID,
+         Config::INTERNET, Config::HTTPS, Config::POST_MARK, Config::MORVO_ACOUNT_SERVER, Config::NUMB_SERVER,
+         Config::MORVO_NOTIFICATION_SERVER, Config::URL_RANKING, Config::URL_REGIST_SCORE, Config::URL_GET_SCORE,
+         Config::URL_DATA, Config::URL_SITE, Config::URL_SP, Config::URL_PACKAGE, Config::URL_REVIEW, Config::URL_PHP,
+         Config::URL_VERSIONUP);
+    Keep(Hooks::Get());
+    Restorers().push_back([environment = Environment()] { environment.Restore(); });
+    KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
+    KeepThrough(Http::IsRetryEnable, Http::SetRetryEnable);
+}
+
+void RestoreFreshState() {
+    for (const auto& restore : Restorers()) restore();
+    JLocale::ForgetDefault();
+    Encrypter::ForgetKeys();
+    AnalyticsTracker::Finish();
+    Http::ForgetRequests();
+    ClockTime::Destroy();
+    AssetReader::SetSecurity({}, false);
+    AssetReader::ResetFileList();
+    // As when the next of several applications in one package starts.
+    Language::InitStaticFields();
+    Font::SetScale(100);
+    Font::SetOffset(0);
+}
+
+void ReleaseWhatTheHostHolds() {
+    // As when the running application makes way for another.
+    Offscreen::DisposeAll();
+    ApplicationManager::ReleaseAllResource();
+    SoundPlayer::Dispose();
+    Morvolib::resource = nullptr;
+    Canvas::Dispose();
+}
+
+}  // namespace morvo::test
