@@ -10,6 +10,8 @@
 #include "core/config.h"
 #include "core/hooks.h"
 #include "core/text/jlocale.h"
+#include "graphics/image/source_image_cache.h"
+#include "graphics/image_atlas_manager.h"
 #include "graphics/morvolib.h"
 #include "graphics/offscreen.h"
 #include "online/http/clock_time.h"
@@ -95,6 +97,8 @@ void NoteFreshState() {
     Restorers().push_back([environment = Environment()] { environment.Restore(); });
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
     KeepThrough(Http::IsRetryEnable, Http::SetRetryEnable);
+    SourceImageCache& pictures = *SourceImageCache::GetInstance();
+    Keep(pictures.maxCount_, pictures.maxPixels_, pictures.validateFrames_);
 }
 
 void RestoreFreshState() {
@@ -115,6 +119,7 @@ void RestoreFreshState() {
 void ReleaseWhatTheHostHolds() {
     // As when the running application makes way for another.
     Offscreen::DisposeAll();
+    ImageAtlasManager::GetInstance().Dispose();
     ApplicationManager::ReleaseAllResource();
     SoundPlayer::Dispose();
     Morvolib::resource = nullptr;
