@@ -154,7 +154,7 @@ float Font::MeasureRun(StringView text) const {
 }
 
 float Font::MeasureInkRight(StringView text) const {
-    if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([&] { return MeasureInkRight(text); });
+    if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return MeasureInkRight(text); });
     const float ratio = GetScreenScaleRatio();
     const int size = GetMeasuredSize(ratio);
     if (text.empty() || size <= 0) return 0;
