@@ -1,8 +1,10 @@
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "core/config.h"
 #include "desktop/desktop_plugin.h"
 #include "desktop/services/file_preferences.h"
+#include "desktop/services/folders.h"
 #include "desktop/services/linux_system.h"
 #include "desktop/services/local_files.h"
 #include "host/database.h"
@@ -76,6 +79,45 @@ TEST(LocalFilesTest, AWriteRemovesOnlyTheTemporariesThatEarlierWritesOfTheSameFi
     }
     for (const auto& [name, kept] : cases) EXPECT_EQ(fs::exists(data / name), kept) << name;
     EXPECT_TRUE(fs::is_directory(data / "rs/0001_tmpFolder"));
+}
+
+// Without a home folder from the root in HOME, the game takes the one of the user's account, never the current folder;
+// with neither it stops.
+TEST(FoldersTest, WithoutHomeTheAccountsHomeIsTakenAndWithNeitherTheGameStops) {
+    struct SavedVariable {
+        explicit SavedVariable(const char* name) : name(name) {
+            if (const char* value = std::getenv(name)) saved = value;
+            unsetenv(name);
+        }
+        ~SavedVariable() { saved ? setenv(name, saved->c_str(), 1) : unsetenv(name); }
+        const char* name;
+        std::optional<std::string> saved;
+    };
+    const SavedVariable home("HOME"), data("XDG_DATA_HOME"), config("XDG_CONFIG_HOME");
+    const fs::path account = getpwuid(getuid())->pw_dir;
+    for (const char* given : {static_cast<const char*>(nullptr), "", ".", "relative/home"}) {
+        given ? setenv("HOME", given, 1) : unsetenv("HOME");
+        EXPECT_EQ(desktop::GetDefaultDataFolder(), account / ".local/share/quendrast") << (given ? given : "unset");
+        EXPECT_EQ(desktop::GetDefaultSettingsFile(), account / ".config/quendrast/settings.toml");
+    }
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(desktop::GetDefaultDataFolder(), "/home/player/.local/share/quendrast");
+
+    // A user whom the system's accounts do not list.
+    if (getuid() != 0) GTEST_SKIP() << "only the superuser can take on a user without an account";
+    unsetenv("HOME");
+    EXPECT_EXIT(
+        {
+            if (setuid(54'321) != 0 || getpwuid(getuid())) std::exit(2);
+            try {
+                desktop::GetDefaultDataFolder();
+            } catch (const std::runtime_error& error) {
+                std::cerr << error.what();
+                std::exit(1);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "^HOME is not set, and the user's account has no home folder");
 }
 
 TEST_F(ServicesTest, AnAssetNameCannotLeaveThePack) {
