@@ -239,6 +239,9 @@ TEST_F(GenericWindowTest, TheMainMenusSummaryGivesWayToTheColumnThatWouldCoverIt
         Game().RemoveAllSubForms();
         RunFrames(2);
     }
+    // The surfaces' layout outlives the test.
+    Post(desktop::ResizeEvent{desktop::DEFAULT_WINDOW_SIZE});
+    RunFrames(2);
 }
 
 TEST_F(GenericWindowTest, TheMainMenuSavesAndLeavesForTheTitleOnlyWhenToldTo) {
