@@ -1,7 +1,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "desktop/audio/ogg_reader.h"
@@ -133,8 +137,22 @@ TEST_F(MusicTest, ATuneIsStreamedToTheCardAndStopsWithItsSource) {
 
 class NoSoundCardTest : public HostTest {};
 
+// Set in the program that the test below starts.
+constexpr const char* FRESH_SOUND_LIBRARY = "QUENDRAST_TEST_FRESH_SOUND_LIBRARY";
+
+// The sound library reads the drivers to try once a process, at its first use, and the other tests of this program
+// may have used it already. So this test runs again, alone, in a program of its own, as the game does at its start;
+// to debug it, set the variable above and filter for it.
+TEST(NoSoundCard, TheGameSaysSoInOneLineOfItsOwnAndTheLibrariesSayNothing) {
+    if (std::getenv(FRESH_SOUND_LIBRARY)) GTEST_SKIP() << "the test itself runs";
+    const std::string command = std::string(FRESH_SOUND_LIBRARY) + "=1 /proc/" + std::to_string(getpid()) +
+                                "/exe --gtest_filter=NoSoundCardTest.* --gtest_brief=1 >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 // The card is asked for at the first sound, and only then.
 TEST_F(NoSoundCardTest, TheGameSaysSoInOneLineOfItsOwnAndTheLibrariesSayNothing) {
+    if (!std::getenv(FRESH_SOUND_LIBRARY)) GTEST_SKIP() << "runs in a program of its own";
     setenv("ALSOFT_DRIVERS", "alsa", true);
     setenv("ALSA_CARD", "no-such-card", true);
     unsetenv("QUENDRAST_SOUND_LOG");

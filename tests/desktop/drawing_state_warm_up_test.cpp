@@ -25,18 +25,23 @@ using namespace std::chrono_literals;
 constexpr auto CHILD_LIMIT = 15s;
 constexpr auto POLL_INTERVAL = 10ms;
 
-// Whether a child of this process has started threads of its own by the limit, which the warm-up's child does only once
-// it has loaded the renderer.
-bool WaitForADrawingChild() {
+// A child of this process's that has started threads of its own by the limit, which the warm-up's child does only once
+// it has loaded the renderer. It is left stopped, so that it cannot end by itself before this process does.
+bool StopADrawingChild() {
     const auto deadline = std::chrono::steady_clock::now() + CHILD_LIMIT;
     const std::string children = "/proc/self/task/" + std::to_string(getpid()) + "/children";
     while (std::chrono::steady_clock::now() < deadline) {
         pid_t child = -1;
-        if (std::ifstream(children) >> child) {
+        if (std::ifstream(children) >> child && kill(child, SIGSTOP) == 0) {
+            siginfo_t info{};
+            // Only a stop is taken here: the warm-up's own thread still reaps the child's end.
+            const bool stopped =
+                waitid(P_PID, child, &info, WSTOPPED | WEXITED | WNOWAIT) == 0 && info.si_code == CLD_STOPPED;
             std::ifstream status("/proc/" + std::to_string(child) + "/status");
-            for (std::string line; std::getline(status, line);) {
+            for (std::string line; stopped && std::getline(status, line);) {
                 if (line.starts_with("Threads:") && std::stoi(line.substr(8)) > 1) return true;
             }
+            kill(child, SIGCONT);
         }
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
@@ -122,16 +127,19 @@ TEST_F(DrawingStateWarmUpTest, ItsChildIsReapedAsSoonAsItEnds) {
 }
 
 // A game killed while its child draws is followed at once by one that gets the data folder, and the child, which only
-// ever worked for the killed game, is ended with it rather than drawing on.
+// ever worked for the killed game, is ended with it rather than drawing on. The child is held still while the game
+// dies, as one that had ended by itself meanwhile would have been reaped by the game and never reach this process.
 TEST_F(DrawingStateWarmUpTest, AGameKilledWhileItsChildDrawsLeavesNothingBehind) {
     const desktop::TemporaryFolder data;
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the killed game's orphan comes to this process
+    // Later tests' own orphans, such as a browser that runs on its own, must not come to it.
+    const ScopeExit noLongerReaper([] { prctl(PR_SET_CHILD_SUBREAPER, 0); });
     const pid_t game = fork();
     if (game == 0) {
         try {
             const desktop::DataFolderLock lock(data.GetPath());
             const desktop::DrawingStateWarmUp warmUp;
-            if (WaitForADrawingChild()) raise(SIGKILL);
+            if (StopADrawingChild()) raise(SIGKILL);
         } catch (const std::exception&) {
         }
         _exit(EXIT_FAILURE);

@@ -259,12 +259,13 @@ TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
     }
 }
 
-// Where the content's words fail their windows: a line that typesetting would not begin or end so, or a text that its
-// window cuts. What covers them is listed by `overlaps` with the windows' other faults.
+// Where the content's words fail their windows: a line that typesetting would not begin or end so, a paragraph that
+// ends in one character where its box leaves room for the mark to hang instead, or a text that its window cuts. What
+// covers them is listed by `overlaps` with the windows' other faults.
 bool IsContentFault(const TextFault& fault) {
     using Kind = TextFault::Kind;
     return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::Cut ||
-           fault.kind == Kind::Hidden;
+           fault.kind == Kind::Hidden || (fault.kind == Kind::LastAlone && fault.hangingRoom > 0);
 }
 
 class EveryContentText : public EveryWindowsTexts {};

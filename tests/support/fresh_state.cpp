@@ -10,8 +10,12 @@
 #include "core/config.h"
 #include "core/hooks.h"
 #include "core/text/jlocale.h"
+#include "graphics/image/source_image_cache.h"
+#include "graphics/image_atlas_manager.h"
 #include "graphics/morvolib.h"
 #include "graphics/offscreen.h"
+#include "online/http/clock_time.h"
+#include "online/http/http.h"
 #include "platform/services/analytics_tracker.h"
 #include "shell/application_manager.h"
 #include "shell/canvas.h"
@@ -92,6 +96,9 @@ void NoteFreshState() {
     Keep(Hooks::Get());
     Restorers().push_back([environment = Environment()] { environment.Restore(); });
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
+    KeepThrough(Http::IsRetryEnable, Http::SetRetryEnable);
+    SourceImageCache& pictures = *SourceImageCache::GetInstance();
+    Keep(pictures.maxCount_, pictures.maxPixels_, pictures.validateFrames_);
 }
 
 void RestoreFreshState() {
@@ -99,6 +106,8 @@ void RestoreFreshState() {
     JLocale::ForgetDefault();
     Encrypter::ForgetKeys();
     AnalyticsTracker::Finish();
+    Http::ForgetRequests();
+    ClockTime::Destroy();
     AssetReader::SetSecurity({}, false);
     AssetReader::ResetFileList();
     // As when the next of several applications in one package starts.
@@ -110,6 +119,7 @@ void RestoreFreshState() {
 void ReleaseWhatTheHostHolds() {
     // As when the running application makes way for another.
     Offscreen::DisposeAll();
+    ImageAtlasManager::GetInstance().Dispose();
     ApplicationManager::ReleaseAllResource();
     SoundPlayer::Dispose();
     Morvolib::resource = nullptr;

@@ -76,7 +76,7 @@ bool Offscreen::HasLayerOf(const void* owner) {
 void Offscreen::Render(const Ref<Image>& image, const RenderMethod& render) {
     OnUiThread([&] {
         if (AppHooks::Get().isRendering() || IsRendering()) {
-            Log::Info(u"Offscreen#Render:アプリケーションがレンダリング中の為、この関数は実行出来ません。");
+            Log::Info(u"Offscreen#Render:アプリケーションがレンダリング中の為、この関数は実行できません。");
         }
         const auto texture = image->GetTexture2D();
         Offscreen layer;

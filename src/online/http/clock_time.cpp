@@ -41,8 +41,16 @@ public:
 private:
     static constexpr std::int64_t MAX_TICK_MILLIS = 1000;
 
+    // A count whose thread was ended, as threads are at the end of the application, starts one again at the next
+    // SetTime.
     void Run() {
+        bool ended = false;  // the last tick has already said so
+        const ScopeExit stopped([&] {
+            const std::lock_guard guard(lock_);
+            if (!ended) running_ = false;
+        });
         while (const auto pause = Tick()) JThread::Sleep(*pause);
+        ended = true;
     }
 
     // The pause before the next tick, if there is to be one.
@@ -105,6 +113,9 @@ void ClockTime::UpdateServerTime() {
     if (counter.GetTime() && !isRefreshing.exchange(true)) JThread(Refresh).Start();
 }
 
-void ClockTime::Destroy() { counter.Stop(); }
+void ClockTime::Destroy() {
+    counter.Stop();
+    isSetTime = false;
+}
 
 }  // namespace morvo

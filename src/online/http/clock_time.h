@@ -13,6 +13,7 @@ public:
     static void SetTime(std::int64_t time, int precision);
     // Asks the server again, in the background, since the count stands still while the application is suspended.
     static void UpdateServerTime();
+    // Back to the device's time, as before the first SetTime.
     static void Destroy();
 };
 

@@ -28,6 +28,11 @@ public:
         return found == entries_.end() ? nullptr : found->http;
     }
 
+    void Clear() {
+        const std::lock_guard guard(lock_);
+        entries_.clear();
+    }
+
     void InterruptAll() {
         const std::lock_guard guard(lock_);
         for (const HttpThread& entry : entries_) {
@@ -107,6 +112,8 @@ void Http::SetRetryEnable(bool enable) { retryEnable = enable; }
 int Http::GetErrorCode() { return ReadError(&HttpObject::GetErrorCode, HTTP_OK); }
 int Http::PopErrorCode() { return ReadError(&HttpObject::PopErrorCode, HTTP_OK); }
 void Http::ClearError() { requests.End(MakeRef<HttpObject>(retryEnable)); }
+
+void Http::ForgetRequests() { requests.Clear(); }
 
 String Http::GetErrorText() { return ReadError(&HttpObject::GetErrorText, String()); }
 String Http::PopErrorText() { return ReadError(&HttpObject::PopErrorText, String()); }

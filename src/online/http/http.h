@@ -30,6 +30,8 @@ public:
     static std::optional<String> PopErrorUrl();
     // From now on the calling thread reads the default error until it sends a request.
     static void ClearError();
+    // Forgets every thread's last request and its error, as before the first request; none may be under way.
+    static void ForgetRequests();
 };
 
 }  // namespace morvo

@@ -62,7 +62,7 @@ void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCap
 }
 
 void SNSShareUtil::ShareScreenshot(const String& /*text*/, const String& /*url*/, OnCaptureCompleted onCompleted) {
-    Log::Info(u"ストレージにアクセス出来ないのでこの機能は廃止中");
+    Log::Info(u"ストレージにアクセスできないのでこの機能は廃止中");
     JThread([onCompleted] {
         JThread::Sleep(RETIRED_DELAY_MS);
         if (onCompleted) OnUiThread(onCompleted);

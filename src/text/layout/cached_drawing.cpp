@@ -24,6 +24,7 @@ struct LayoutKey {
     int anchor;
     int fontSize;
     float scaleRatio;
+    float hangingRoom;
     String text;  // last, since it is the dearest to compare
 };
 
@@ -71,6 +72,7 @@ private:
         layout->multiLine_ = key.lineSpace > 0;
         layout->anchor_ = key.anchor;
         layout->scaleRatio_ = key.scaleRatio;
+        layout->hangingRoom_ = key.hangingRoom;
         layout->StoreText(key.text);
         layout->Flush();
         return layout;
@@ -92,7 +94,7 @@ private:
 };
 
 RectF TextLayout::Draw(const TextFormat& lf, Graphics& g, const String& text, float x, float y, float w, float h,
-                       int color, int lineSpace, int anchor) {
+                       int color, int lineSpace, int anchor, float hangingRoom) {
     const auto sample = Profiler::BeginSample(u"TextLayout");
     if (anchor == 0) anchor = Graphics::ANCHOR_DEFAULT;
     if (!lf.IsEmpty() && !Language::Japanese()) {
@@ -107,8 +109,8 @@ RectF TextLayout::Draw(const TextFormat& lf, Graphics& g, const String& text, fl
     if (hangsFromTop && !hasFormatFont) y += (g.font_.GetHeight() - font.GetHeight()) * 0.5f;
     ScopedValue offset(g.fontScaleOffsetEnable_, g.fontScaleOffsetEnable_ && hangsFromTop);
 
-    const auto layout =
-        Cache::Get().Find({w, h, color, lineSpace, anchor, font.size_, g.scale_, Replace(text)}, hasFormatFont);
+    const auto layout = Cache::Get().Find(
+        {w, h, color, lineSpace, anchor, font.size_, g.scale_, hangingRoom, Replace(text)}, hasFormatFont);
     const auto& blocks = layout->textBlocks_;
     if (blocks.IsEmpty()) return {0, y, 0, h};
     if (anchor & Graphics::ANCHOR_MIDDLE) y += (font.GetHeight() - layout->GetRenderingFontSize()) * 0.25f;
@@ -145,6 +147,7 @@ float TextLayout::StringWidthF(const TextFormat& lf, const Font& font, const Str
                   Graphics::ANCHOR_DEFAULT,
                   used.size_,
                   MEASURE_SCALE,
+                  0,
                   Replace(text)};
     return Cache::Get().Find(std::move(key), lf.font_ != -1)->textWidth_;
 }

@@ -183,7 +183,8 @@ private:
     Ref<TouchComponent> AddArrow(Graphics& g, int id, Point at, const Rect& bounds, int frame, int value,
                                  const Ref<TouchOption>& opt);
     void Decorate(Graphics& g, int id, const Rect& box, int value, const TouchOption& opt, Point origin);
-    Rect GetReach(int id, const Rect& box, int value, Ref<TouchOption>& opt);
+    Rect GetReach(int id, const Rect& box, int value, Ref<TouchOption>& opt, bool forFinger);
+    Rect ToAreaUnits(Ptr<Graphics> g, int id, Rect rect, const Ref<TouchOption>& opt) const;
     void SplitOverlaps(TouchComponent& area);
     void ExtendScrollingList();
 

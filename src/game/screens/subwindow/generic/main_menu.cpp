@@ -134,7 +134,7 @@ void StartScouting(SubForm& form) {
     RunOnce(EventData::ID_ROKEHAN_GAMEN_HIRAITA);
     if (RokehanData::GetFindNum(true) > 0) return GiveWayTo(form, MakeRef<SubForm>(SubForm::TYPE_ROKEHAN_STAFF_SELECT));
     Game().RemoveAllMenuForms();
-    form.Push(u"ロケハン出来る場所がありません");
+    form.Push(u"ロケハンできる場所がありません");
 }
 
 void Run(SubForm& form, int menuId) {
