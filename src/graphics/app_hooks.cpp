@@ -2,6 +2,7 @@
 
 #include "core/jsystem.h"
 #include "core/jthread.h"
+#include "core/log.h"
 
 namespace morvo {
 
@@ -20,5 +21,7 @@ bool AppHooks::PollUntil(const std::function<bool()>& condition, std::int64_t in
 }
 
 void AppHooks::Pause(int ms) { JThread::Sleep(ms); }
+
+void AppHooks::LogNote(const String& text) { Log::Info(text); }
 
 }  // namespace morvo

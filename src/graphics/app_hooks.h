@@ -4,9 +4,12 @@
 #include <functional>
 
 #include "core/base.h"
+#include "core/geometry/size.h"
 #include "graphics/event_list.h"
 
 namespace morvo {
+
+class Image;
 
 // What the folders below the shell need of the running application. The application fills these in when it becomes
 // the current one; until then, and without one, the plain defaults apply.
@@ -37,6 +40,8 @@ struct AppHooks {
     // ---- Threads and the end
     // True on every thread while no application runs.
     std::function<bool()> isUiThread = [] { return true; };
+    // Runs a task on the UI thread and waits for it; the task's exception comes back to the caller.
+    std::function<void(const std::function<void()>& task)> runOnUiThread = [](const auto& task) { task(); };
     // Polls until `condition` holds (true) or a positive `timeout` in ms has passed; the UI thread keeps serving
     // other threads meanwhile.
     std::function<bool(const std::function<bool()>& condition, std::int64_t interval, std::int64_t timeout)> wait =
@@ -47,6 +52,16 @@ struct AppHooks {
     std::function<void()> deactivate = [] {};
     // Whether the application is ending.
     std::function<bool()> isTerminating = [] { return false; };
+
+    // ---- The device
+    // A passing note for the player; without a device, a line of the log.
+    std::function<void(const String& text)> showToast = LogNote;
+    // A text that the device renders into an image, with an outline where `outlineWidth` is positive; null where the
+    // device renders none.
+    std::function<Ref<Image>(const String& text, int color, int size, int outlineWidth, int outlineQuality)>
+        makeFontTexture = [](const String&, int, int, int, int) { return Ref<Image>(); };
+    // The size of such an image.
+    std::function<SizeF(const String& text, int size)> getFontTextureSize = [](const String&, int) { return SizeF(); };
 
     // ---- The stack of screens, which fills these in as it is made
     // Whether screens are being pushed or removed on a worker.
@@ -61,6 +76,7 @@ struct AppHooks {
 private:
     static bool PollUntil(const std::function<bool()>& condition, std::int64_t interval, std::int64_t timeout);
     static void Pause(int ms);
+    static void LogNote(const String& text);
 };
 
 }  // namespace morvo

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/hooks.h"
+#include "graphics/app_hooks.h"
 #include "host/graphics_device.h"
 #include "host/host.h"
 
@@ -17,10 +17,10 @@ template <class Task>
 auto OnUiThread(Task task) {
     using Result = decltype(task());
     if constexpr (std::is_void_v<Result>) {
-        Hooks::Get().runOnUiThread([&] { task(); });
+        AppHooks::Get().runOnUiThread([&] { task(); });
     } else {
         Result result{};
-        Hooks::Get().runOnUiThread([&] { result = task(); });
+        AppHooks::Get().runOnUiThread([&] { result = task(); });
         return result;
     }
 }

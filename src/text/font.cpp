@@ -9,7 +9,6 @@
 #include "graphics/scopes.h"
 #include "host/fonts.h"
 #include "host/host.h"
-#include "platform/morvo_plugin.h"
 #include "text/language.h"
 #include "text/layout/measures.h"
 #include "text/scan.h"
@@ -141,7 +140,7 @@ float Font::MeasureRun(StringView text) const {
     const int size = GetMeasuredSize(ratio);
     if (text.empty() || size <= 0) return 0;
     if (useFontTexture_) {
-        return MorvoPlugin::GetFontTextureSize(String(text), size * GetFontTextureScale() / 100).Width * 100 / ratio;
+        return AppHooks::Get().getFontTextureSize(String(text), size * GetFontTextureScale() / 100).Width * 100 / ratio;
     }
     // A space counts as wide as a full stop; the screens' layouts are tuned to that.
     String dotted;

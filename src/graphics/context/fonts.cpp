@@ -4,7 +4,6 @@
 
 #include "graphics/app_hooks.h"
 #include "graphics/context/internals.h"
-#include "platform/morvo_plugin.h"
 
 namespace morvo {
 namespace {
@@ -98,8 +97,8 @@ Ref<Image> Graphics::FindFontTexture(const String& text, bool bold) {
         textures.pop_back();
     }
     const int outline = ToInt(outlineWidth_ * scale_ / 100);
-    const Ref<Image> image = bold ? MorvoPlugin::MakeFontTextureBold(text, color, size, outline, outlineQuality_)
-                                  : MorvoPlugin::MakeFontTexture(text, color, size);
+    const Ref<Image> image = bold ? AppHooks::Get().makeFontTexture(text, color, size, outline, outlineQuality_)
+                                  : AppHooks::Get().makeFontTexture(text, color, size, 0, 0);
     if (!image) return nullptr;
     static std::once_flag subscribed;
     std::call_once(subscribed, [] { AppHooks::Get().updated.Add(&RemoveExpiredFontTextures); });

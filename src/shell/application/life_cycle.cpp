@@ -100,9 +100,13 @@ void InstallAppHooks() {
     hooks.isRendering = IApplication::IsRendering;
     hooks.isCommonFramesUpdate = [] { return IApplication::commonFramesUpdate_; };
     hooks.isUiThread = IApplication::CheckUiThread;
+    hooks.runOnUiThread = [](const std::function<void()>& task) { IApplication::RunOnUiThread(task); };
     hooks.wait = IApplication::Wait;
     hooks.sleep = IApplication::Sleep;
     hooks.deactivate = IApplication::Deactivate;
+    hooks.showToast = [](const String& text) { MorvoPlugin::ShowToast(text); };
+    hooks.makeFontTexture = MorvoPlugin::MakeFontTextureBold;
+    hooks.getFontTextureSize = MorvoPlugin::GetFontTextureSize;
     hooks.isTerminating = [] {
         const Ptr<IApplication> app = IApplication::GetCurrentApp();
         return app && app->IsTermination();

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/config.h"
+#include "core/hooks.h"
 #include "core/log.h"
 #include "core/text/jlocale.h"
 #include "graphics/app_hooks.h"
-#include "shell/action_replay.h"
 #include "shell/dialog.h"
 #include "storage/player_prefs.h"
 #include "text/font.h"
@@ -141,7 +141,7 @@ void ApplyChosenPack(LanguageState& state) {
 }
 
 bool WantsForcedTranslation() {
-    const bool isDeveloper = Config::DEBUG || ActionReplay::GetMode() != ActionReplay::Modes::None;
+    const bool isDeveloper = Config::DEBUG || Hooks::Get().isReplayRequested();
     return isDeveloper && PlayerPrefs::GetString(u"DEVCMD_FORCE_TRANSLATION") == u"on";
 }
 
