@@ -1,11 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "core/text/printable_text.h"
 #include "desktop/desktop_host.h"
 #include "desktop/render/drawing_state_warm_up.h"
 #include "desktop/services/folders.h"
 #include "desktop/services/framework_pack.h"
-#include "desktop/services/printable_text.h"
 #include "desktop/window/window.h"
 #include "game/application.h"
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::exception& error) {
-        std::cerr << "quendrast: " << ToPrintableText(error.what()) << '\n';
+        std::cerr << "quendrast: " << morvo::ToPrintableText(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
+#include "graphics/app_hooks.h"
 #include "host/graphics_device.h"
 #include "host/host.h"
-#include "shell/iapplication.h"
 
 namespace morvo {
 
@@ -14,7 +15,14 @@ inline host::GraphicsDevice& GetDevice() { return host::Get().GetGraphics(); }
 // Runs `task` on the UI thread and waits for its result or its exception.
 template <class Task>
 auto OnUiThread(Task task) {
-    return IApplication::RunOnUiThread(std::move(task));
+    using Result = decltype(task());
+    if constexpr (std::is_void_v<Result>) {
+        AppHooks::Get().runOnUiThread([&] { task(); });
+    } else {
+        Result result{};
+        AppHooks::Get().runOnUiThread([&] { result = task(); });
+        return result;
+    }
 }
 
 }  // namespace morvo

@@ -37,6 +37,10 @@ public:
     // The width of the widest line, in pixels.
     virtual float MeasureWidth(std::u16string_view text, const TextStyle& style) = 0;
 
+    // How far right of the pen the shapes of the glyphs of a line reach, in pixels, where its advance may leave blank
+    // room after a full stop; 0 for a text that shows no ink.
+    virtual float MeasureInkRight(std::u16string_view text, const TextStyle& style) = 0;
+
     // Draws on the device's current target, ignoring depth and stencil. (x, y) is the text's top left corner in
     // target pixels from the top, whatever the clip.
     virtual void DrawLabel(std::u16string_view text, float x, float y, const TextStyle& style,

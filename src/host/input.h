@@ -55,6 +55,8 @@ struct Touch {
     float deltaY = 0;
     float deltaTime = 0;  // seconds
     TouchPhase phase = TouchPhase::Stationary;
+    // The left mouse button, which is exact where a finger is not.
+    bool mouse = false;
 };
 
 // The left button is finger 0 and is never reported as a mouse button as well.

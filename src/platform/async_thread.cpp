@@ -1,5 +1,6 @@
 #include "platform/async_thread.h"
 
+#include "graphics/device.h"
 #include "platform/device_call.h"
 
 namespace morvo {
@@ -8,8 +9,8 @@ std::optional<String> AsyncThread::CallStatic(const Start& start) {
     const auto work = AskDevice(std::shared_ptr<host::LongCall>(), start);
     if (!work) return std::nullopt;
     // Each poll waits for the UI thread, which paces the loop.
-    while (IApplication::RunOnUiThread([&] { return work->IsRunning(); })) continue;
-    return IApplication::RunOnUiThread([&] { return work->GetResult(); });
+    while (OnUiThread([&] { return work->IsRunning(); })) continue;
+    return OnUiThread([&] { return work->GetResult(); });
 }
 
 }  // namespace morvo

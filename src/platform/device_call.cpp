@@ -1,11 +1,10 @@
 #include "platform/device_call.h"
 
+#include "graphics/app_hooks.h"
+
 namespace morvo {
 
-float GetRenderRatio() {
-    const Ptr<IApplication> app = IApplication::GetCurrentApp();
-    return app ? app->GetResolutionScaleRatio() : 100;
-}
+float GetRenderRatio() { return AppHooks::Get().getResolutionScaleRatio(); }
 
 int ToRenderPixels(int devicePixels) {
     // The small addition keeps an exact result from being truncated to the pixel below.

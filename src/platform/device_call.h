@@ -6,16 +6,16 @@
 #include <optional>
 
 #include "core/config.h"
+#include "graphics/device.h"
 #include "host/host.h"
 #include "host/plugin.h"
-#include "shell/iapplication.h"
 
 namespace morvo {
 
 // `call` is a member of host::Plugin, or anything else that takes the plugin and the arguments.
 template <class Call, class... Arguments>
 auto CallPlugin(Call call, const Arguments&... arguments) {
-    return IApplication::RunOnUiThread([&] { return std::invoke(call, host::Get().GetPlugin(), arguments...); });
+    return OnUiThread([&] { return std::invoke(call, host::Get().GetPlugin(), arguments...); });
 }
 
 template <class Call, class... Arguments>

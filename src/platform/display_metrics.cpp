@@ -2,6 +2,7 @@
 
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
+#include "graphics/device.h"
 #include "host/screen.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
@@ -40,7 +41,7 @@ std::optional<Metrics> MeasureDevice() {
 }
 
 Metrics Measure() {
-    return IApplication::RunOnUiThread([] {
+    return OnUiThread([] {
         const host::Screen& screen = host::Get().GetScreen();
         const host::Plugin::Extent size{screen.GetWidth(), screen.GetHeight()};
         return MeasureDevice().value_or(Metrics{.density = DEFAULT_DENSITY,

@@ -2,6 +2,7 @@
 
 #include "forms/form_base.h"
 #include "forms/form_manager_base.h"
+#include "graphics/app_hooks.h"
 
 // The form stack as the shell sees it: there may be none.
 
@@ -19,6 +20,6 @@ inline Array<Ref<FormBase>> AllForms() {
     return forms;
 }
 
-inline bool IsCapturingScreen() { return FormManagerBase::instance_ && FormManagerBase::instance_->capturing_; }
+inline bool IsCapturingScreen() { return AppHooks::Get().isCapturingScreen(); }
 
 }  // namespace morvo

@@ -8,10 +8,11 @@
 #include "core/config.h"
 #include "core/geometry/point.h"
 #include "core/vector.h"
+#include "graphics/app_hooks.h"
+#include "graphics/event_list.h"
 #include "host/application.h"
 #include "host/engine.h"
 #include "host/screen.h"
-#include "shell/application/event_list.h"
 
 namespace morvo {
 
@@ -60,7 +61,7 @@ public:
     ~IApplication() override;
 
     // Makes `app` the running application; a game's constructor calls it.
-    static void Init(IApplication& app) { instance_ = &app; }
+    static void Init(IApplication& app);
     // Throws while there is none.
     static IApplication& GetInstance() { return *instance_; }
     // Null while there is none.
@@ -86,6 +87,8 @@ public:
     virtual Ptr<FormManagerBase> GetFormManager();
     // Whether ending now would lose play that the player has not saved.
     virtual bool HasPlayAtStake() { return false; }
+    // What of it ending now would lose, for the question whether to quit; nothing where all of it is saved.
+    virtual std::optional<String> DescribeUnsavedPlay() { return std::nullopt; }
 
     // ---- The host's calls
 
@@ -268,8 +271,8 @@ public:
     // ---- State that other classes read
 
     static inline Ptr<IApplication> instance_;
-    // Raised after each update.
-    static inline EventList Updated;
+    // Raised after each update; the folders below the shell reach it through AppHooks.
+    static EventList& Updated() { return AppHooks::Get().updated; }
     static inline bool TerminateCheckEnable = true;
     static inline bool commonFramesUpdate_ = true;
     static inline bool screenLimit_ = false;

@@ -19,6 +19,9 @@ namespace {
 constexpr int RECORDS_PER_STORE = 1000;
 // A store that was ever used holds at least this many records; fewer names are something else's.
 constexpr int FEWEST_TO_MIGRATE = 4;
+// Hundreds of times the largest save, so that a longer file in a record's place is none of the game's, and is refused
+// as damaged before it is read.
+constexpr int MAX_BODY_BYTES = 16 << 20;
 
 struct SharedState {
     std::optional<Storage> rootStorage;
@@ -183,6 +186,9 @@ void RecordStore::WriteRecord(int rcId, const Bytes& data) {
 
 Bytes RecordStore::ReadRecord(int rcId) const {
     const String name = GetFileName(rsId_, rcId);
+    if (!IsPackaged() && !Shared().usePreference && storage_.GetSize(name) > MAX_BODY_BYTES) {
+        throw IllegalFileException();
+    }
     auto body = ReadBody(name);
     if (IsPackaged()) {
         if (!body) throw IOException(Concat(u"missing resource ", name));

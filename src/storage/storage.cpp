@@ -1,6 +1,7 @@
 #include "storage/storage.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/config.h"
@@ -102,8 +103,10 @@ public:
 
     int GetSize(const String& name) override {
         if (!IsConfinedName(name)) return -1;
-        return WithFiles(
-            [&](host::Files& files) { return static_cast<int>(files.GetSize(PathOf(name)).value_or(-1)); });
+        // A file past the largest size that the answer holds answers that size, not what is left of its own.
+        const std::int64_t size =
+            WithFiles([&](host::Files& files) { return files.GetSize(PathOf(name)).value_or(-1); });
+        return static_cast<int>(std::min<std::int64_t>(size, std::numeric_limits<int>::max()));
     }
 
 private:

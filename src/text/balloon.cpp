@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "graphics/image_tasks.h"
+#include "graphics/morvolib.h"
 #include "graphics/offscreen.h"
 #include "graphics/resource_manager.h"
 #include "graphics/scopes.h"
 #include "graphics/seb.h"
 #include "platform/morvo_plugin.h"
-#include "shell/iapplication.h"
 #include "text/language.h"
 #include "text/layout/balloon_clip.h"
 #include "text/scan.h"
@@ -30,9 +30,8 @@ constexpr int TAIL_TOP = -6;
 constexpr int OWN_SIZE = -1;
 
 Ref<Seb> GetDefaultSeb() {
-    const Ref<ResourceManager> resource = IApplication::GetResource();
-    const int index = static_cast<int>(IApplication::Seb::Balloon);
-    return resource && resource->seb.HasIndex(index) ? resource->seb[index] : nullptr;
+    const Ref<ResourceManager>& resource = Morvolib::resource;
+    return resource && resource->seb.HasIndex(Morvolib::BALLOON) ? resource->seb[Morvolib::BALLOON] : nullptr;
 }
 
 Balloon::BalloonRender2 IgnoringFrame(Balloon::BalloonRender render) {

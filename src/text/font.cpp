@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/config.h"
+#include "graphics/app_hooks.h"
+#include "graphics/device.h"
 #include "graphics/scopes.h"
 #include "host/fonts.h"
 #include "host/host.h"
-#include "platform/morvo_plugin.h"
-#include "shell/iapplication.h"
 #include "text/language.h"
 #include "text/layout/measures.h"
 #include "text/scan.h"
@@ -116,7 +116,7 @@ int Font::StringWidth(const TextFormat& lf, const String& text) const {
 }
 
 float Font::StringWidthF(const TextFormat& lf, const String& text) const {
-    if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([&] { return StringWidthF(lf, text); });
+    if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return StringWidthF(lf, text); });
     const String translated = LT_DISABLE_TEXTLAYOUT ? text : Language::TranslateText(text);
     if (NeedsLayout(translated)) return StringWidthF2(lf, translated);
     return Localize(lf).MeasureRun(Language::UnicodeToChanakya(translated));
@@ -126,17 +126,21 @@ int Font::StringWidth2(const TextFormat& lf, const String& text) const { return 
 
 float Font::StringWidthF2(const TextFormat& lf, const String& text) const {
     if (disposed_) return 0;
-    return IApplication::RunOnUiThread([&] { return TextLayout::StringWidthF(lf, *this, text); });
+    return OnUiThread([&] { return TextLayout::StringWidthF(lf, *this, text); });
+}
+
+int Font::GetMeasuredSize(float ratio) const {
+    return disposed_ ? 0 : ToInt(ratio * static_cast<float>(usedSize_) / 100 + 0.001f);
 }
 
 // Measured at the screen's resolution, since small glyphs do not scale in proportion.
 float Font::MeasureRun(StringView text) const {
-    if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([&] { return MeasureRun(text); });
+    if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return MeasureRun(text); });
     const float ratio = GetScreenScaleRatio();
-    const int size = ToInt(ratio * static_cast<float>(usedSize_) / 100 + 0.001f);
-    if (disposed_ || text.empty() || size <= 0) return 0;
+    const int size = GetMeasuredSize(ratio);
+    if (text.empty() || size <= 0) return 0;
     if (useFontTexture_) {
-        return MorvoPlugin::GetFontTextureSize(String(text), size * GetFontTextureScale() / 100).Width * 100 / ratio;
+        return AppHooks::Get().getFontTextureSize(String(text), size * GetFontTextureScale() / 100).Width * 100 / ratio;
     }
     // A space counts as wide as a full stop; the screens' layouts are tuned to that.
     String dotted;
@@ -146,6 +150,15 @@ float Font::MeasureRun(StringView text) const {
         text = dotted;
     }
     return host::Get().GetFonts().MeasureWidth(text, {GetFont(), size, GetFontStyle()}) * 100 / ratio;
+}
+
+float Font::MeasureInkRight(StringView text) const {
+    if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return MeasureInkRight(text); });
+    const float ratio = GetScreenScaleRatio();
+    const int size = GetMeasuredSize(ratio);
+    if (text.empty() || size <= 0) return 0;
+    if (useFontTexture_) return MeasureRun(text);
+    return host::Get().GetFonts().MeasureInkRight(text, {GetFont(), size, GetFontStyle()}) * 100 / ratio;
 }
 
 Font Font::Localize(const TextFormat& lf) const {
@@ -185,7 +198,7 @@ void Font::ClearLocalizeSettings() { localizeSettingStack.clear(); }
 int Font::GetFontTextureScale() { return Config::ENGINE_EDITOR ? 75 : 100; }
 
 const host::Typeface* Font::GetFont() const {
-    if (!IApplication::CheckUiThread()) return IApplication::RunOnUiThread([this] { return GetFont(); });
+    if (!AppHooks::Get().isUiThread()) return OnUiThread([this] { return GetFont(); });
     return FONT_CANCEL ? nullptr : GetDefaultGUIFont();
 }
 

@@ -73,6 +73,9 @@ public:
     float StringWidthF2(const TextFormat& lf, const String& text) const;
     // The width of exactly these characters at this size: no translation, markup, format or shrink.
     float MeasureRun(StringView text) const;
+    // How far right of the pen the ink of exactly these characters reaches, which for a full stop is well short of
+    // its advance; a font drawn from textures has no shapes to tell, and gives the advance.
+    float MeasureInkRight(StringView text) const;
 
     // The shrink that lets longer translations fit where the Japanese text stood
 
@@ -113,6 +116,9 @@ public:
     bool useFontTexture_ = false;
 
 private:
+    // The pixel height at the screen's resolution, `ratio` percent of the logical one; 0 once disposed.
+    int GetMeasuredSize(float ratio) const;
+
     bool disposed_ = false;
 };
 

@@ -18,8 +18,15 @@ inline constexpr StringView CLOSING =
 
 inline constexpr StringView OPENING = u"「『（［｛〈《【〔〖〘“‘｢([{";
 
+// The closing marks that may hang past a line's end into the margin, rather than take a character down with them:
+// full stops, commas and closing brackets.
+inline constexpr StringView HANGING = u"。、，．」』）］｝〉》】〕〗〙”’｡､｣)],.";
+
 // Whether `c` may not begin a line.
 inline bool IsClosing(char16_t c) { return CLOSING.find(c) != StringView::npos; }
+
+// Whether `c` may hang past a line's end.
+inline bool IsHanging(char16_t c) { return HANGING.find(c) != StringView::npos; }
 
 // Whether `c` may not end a line.
 inline bool IsOpening(char16_t c) { return OPENING.find(c) != StringView::npos; }

@@ -61,9 +61,11 @@ public:
     int GetLineSpace() const { return lineSpace_; }
     void SetLocalizeFontEnable(bool enable) { localizeFontEnable_ = enable; }
     void SetGraphicsScale(float scale) { scaleRatio_ = scale; }
-    // How far past the box's right edge what is drawn still shows, in pixels. A Japanese line may let a closing mark
-    // hang into it; without it the mark takes the character before it to the next line.
+    // How far past the box's right edge what is drawn still shows, in pixels. A Japanese line may let a full stop,
+    // comma or closing bracket hang into it where the room holds the mark's ink; otherwise the mark takes the
+    // character before it to the next line.
     void SetHangingRoom(float pixels) { hangingRoom_ = pixels; }
+    float GetHangingRoom() const { return hangingRoom_; }
     void SetFontSize(int size);
     void SetFont(const Font& font);
     const Font& GetFont() const { return font_; }
@@ -107,8 +109,9 @@ public:
 
     // One-call drawing and measuring, through a cache of layouts. Lines wrap only when `lineSpace` is above 0.
 
+    // `hangingRoom` as SetHangingRoom has it.
     static RectF Draw(const TextFormat& lf, Graphics& g, const String& text, float x, float y, float w, float h,
-                      int color, int lineSpace, int anchor);
+                      int color, int lineSpace, int anchor, float hangingRoom = 0);
     static RectF Draw(Graphics& g, const String& text, float x, float y, float w, float h, int color, int lineSpace,
                       int anchor);
     static RectF Draw(const TextFormat& lf, Graphics& g, const String& text, float x, float y, int color, int anchor);
@@ -190,6 +193,8 @@ private:
     void Rescale(float scale);
     void MakeTextBlocks();
     bool Overflows() const;
+    // The box's width and the room beside it that a hanging mark may take, which only Japanese lines use.
+    float GetShownWidth() const;
     int RevealedAfter(std::int64_t elapsed) const;
     void DrawSizeWarning(Graphics& g, float dx, float dy) const;
 

@@ -85,5 +85,13 @@ TEST(Lists, ChangingOneUnderARangeForThrows) {
     EXPECT_EQ(walked, list.Size());
 }
 
+TEST(FaultsTest, AFaultsLineShowsItsControlCharactersWrittenOut) {
+    Faults::Take();
+    testing::internal::CaptureStderr();
+    Faults::Note(u"a fault\n\x1b[2J\u202Egnp.exe");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "fault: a fault\\n\\x1B[2J\\u202Egnp.exe\n");
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre("a fault\n\x1b[2J\u202Egnp.exe"));  // as it was given
+}
+
 }  // namespace
 }  // namespace morvo

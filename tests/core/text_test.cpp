@@ -1,5 +1,6 @@
 #include "core/math/fixed_float.h"
 #include "core/math/numbers.h"
+#include "core/text/printable_text.h"
 #include "core/text/string_util.h"
 #include "core/text/url_coding.h"
 
@@ -80,6 +81,34 @@ TEST(UrlCoding, EncodesLettersTooAndKeepsPairsWhole) {
     EXPECT_EQ(URLDecoder::Decode(u"%E3%81%82+x"), u"あ x");
     EXPECT_THROW(URLDecoder::Decode(u"%zz"), FormatException);
     EXPECT_THROW(URLDecoder::Decode(u"abc%4"), ArgumentException);
+}
+
+TEST(PrintableTextTest, KeepsWhatShowsAndWritesOutWhatATerminalWouldObey) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"番組/settings.toml: é 🎬", "番組/settings.toml: é 🎬"},
+        {"a\nb\r\tc\x1b[31m\x7f", "a\\nb\\r\\tc\\x1B[31m\\x7F"},
+        {"\xc2\x9bK", "\\u009BK"},  // the one-character form of the terminal's escape, then "erase the line"
+        {"\xff\xc0\xaf\xe3\x81", "\\xFF\\xC0\\xAF\\xE3\\x81"},  // no UTF-8: stray bytes, an overlong slash, a cut end
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                    // a surrogate
+        // What turns the rest of a line around, or breaks it, in a terminal that lays out text.
+        {"root = \u202Eexe.txt", "root = \\u202Eexe.txt"},
+        {"\u2066a\u2069\u200F\u061C", "\\u2066a\\u2069\\u200F\\u061C"},
+        {"a\u2028b\u2029c", "a\\u2028b\\u2029c"},
+        {"\u2027\u202F\u2065\u206A\u200D", "\u2027\u202F\u2065\u206A\u200D"},  // the points around them show
+    };
+    for (const auto& [text, printable] : cases) {
+        EXPECT_EQ(ToPrintableText(text), printable);
+        EXPECT_EQ(ToPrintableText(printable), printable);
+    }
+}
+
+TEST(PrintableTextTest, ALongTextIsCutAfterItsFirstCharactersAndSaysHowLongItWas) {
+    const std::string tenMegabytes(10'000'000, '9');
+    EXPECT_EQ(AbridgeText(tenMegabytes), std::string(60, '9') + "… (10000000 bytes)");
+    EXPECT_EQ(AbridgeText(std::string(60, 'a')), std::string(60, 'a'));
+    EXPECT_EQ(AbridgeText("番組番組", 2), "番組… (12 bytes)");  // whole characters, not bytes
+    EXPECT_EQ(AbridgeText("ab\xff\xfe", 3), "ab\xff… (4 bytes)");
+    EXPECT_EQ(AbridgeText(""), "");
 }
 
 }  // namespace

@@ -502,6 +502,26 @@ TEST_F(DeviceTest, ALabelFillsWhatWasMeasuredAndMatchesItsPicture) {
     EXPECT_GT(ink, 50);
 }
 
+// A full stop inks only the left of its cell, which lets a line hang it past its box's edge.
+TEST_F(DeviceTest, ALinesInkEndsWhereItsLastGlyphsShapeDoes) {
+    Fonts& fonts = host_.GetFonts();
+    for (const char16_t* typeface : {u"Fonts/default", u"Fonts/default-en"}) {
+        const TextStyle style{.typeface = fonts.FindTypeface(typeface), .size = 24};
+        for (const char16_t* text : {u"。", u"あ、", u"」", u"a.", u"W"}) {
+            const Bitmap picture = fonts.Render(text, style, 0);
+            int right = 0;
+            for (int y = 0; y < picture.height; ++y) {
+                for (int x = 0; x < picture.width; ++x) {
+                    if (picture.FromTop(x, y).a > 0) right = std::max(right, x + 1);
+                }
+            }
+            EXPECT_FLOAT_EQ(fonts.MeasureInkRight(text, style), static_cast<float>(right)) << ToUtf8(text);
+        }
+        EXPECT_EQ(fonts.MeasureInkRight(u" ", style), 0);
+    }
+    EXPECT_LT(fonts.MeasureInkRight(u"。", {.size = 24}), fonts.MeasureWidth(u"。", {.size = 24}) / 2);
+}
+
 // Such as an emoji: it is measured, drawn and rendered as the stand-in, which the device's panels show too. The
 // variation selector that may follow it shows nothing.
 TEST_F(DeviceTest, ACharacterThatTheTypefaceLacksShowsAsTheStandIn) {

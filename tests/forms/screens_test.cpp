@@ -140,8 +140,8 @@ TEST_F(JapaneseScreensTest, TheReviewPromptOpensTheStoreOnceAndThenThanks) {
 TEST_F(JapaneseScreensTest, TextEntryAsksAgainUntilTheTextIsAcceptable) {
     const auto panel = MakeRef<panel::MainPanel>(u"局名", u"テレビ", 14, TextBox::KANA, u"局名");
     EXPECT_EQ(Enter(panel, {u"a/';", u" 　", u"a|b", String(8, u'あ'), String(14, u'ｱ')}), String(14, u'ｱ') + u"\b");
-    EXPECT_THAT(GetWarnings(), ElementsAre(u"システムの都合上 '; は使えません", u"局名を入力して下さい",
-                                           u"システムの都合上 / | < > は使えません", u"全角7文字以内にして下さい"));
+    EXPECT_THAT(GetWarnings(), ElementsAre(u"システムの都合上 '; は使えません", u"局名を入力してください",
+                                           u"システムの都合上 / | < > は使えません", u"全角7文字以内にしてください"));
 }
 
 TEST_F(ScreensTest, TextEntryMarksOnlyChangedNamesAndRestoresTheSoftKeys) {

@@ -1,9 +1,9 @@
 #include "platform/morvo_plugin.h"
 
+#include "graphics/engine_util.h"
 #include "host/screen.h"
 #include "platform/ads/ad_mob_view.h"
 #include "platform/display_metrics.h"
-#include "platform/engine_util.h"
 #include "platform/fep_panel.h"
 #include "platform/native_string_util.h"
 #include "support/bytes.h"

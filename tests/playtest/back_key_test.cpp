@@ -20,7 +20,7 @@ constexpr int AFTER_FRAMES = 5;
 
 // The windows whose way back asks first, with what they ask.
 const std::map<int, String> ASKS_TO_LEAVE{
-    {SubForm::TYPE_STAFF_KOYOU, u"雇用を終了します"},
+    {SubForm::TYPE_STAFF_KOYOU, u"今回の募集を締め切りますか？"},
     {SubForm::TYPE_KIKAKU_SELECT, u"番組制作を中止します"},
     {SubForm::TYPE_SET_SELECT, u"番組制作を中止します"},
     {SubForm::TYPE_FENRO_LIST, u"出展を見送りますか？"},

@@ -107,6 +107,31 @@ TEST_F(CrowdBalloons, LeaveTheGainMarksOverHeadsClearOfEachOther) {
     EXPECT_THAT(over, testing::IsEmpty());
 }
 
+// A fire starts with a pop-up that gathers its rises; until the first one it has gained nothing, and shows no "+0" over
+// the talent's head, while the game plays or stands still under a window.
+TEST_F(CrowdBalloons, AFireShowsNoMarkBeforeItsFirstRise) {
+    Play("scene midgame\nscene busy-shoot\nwait 30");
+    GameForm& studio = Screen();
+    ASSERT_EQ(studio.state_, GameForm::STATE_STUDIO);
+    Human* talent = nullptr;
+    for (const Ref<Human>& human : AppData::GetInstance().mapS_->allHumans_) {
+        if (human->type_ == Human::TYPE_S_TALENT) talent = human.get();
+    }
+    ASSERT_NE(talent, nullptr);
+    const auto marked = [&] {
+        return std::ranges::any_of(studio::PlaceParamUpMarks(studio),
+                                   [&](const studio::MarkPlace& mark) { return mark.human.get() == talent; });
+    };
+    talent->ParamUp(Bangumi::PARAM1, 0, true);
+    EXPECT_EQ(talent->paramUp_[Human::PARAMUP_TYPE], Bangumi::PARAM1) << "the fire's pop-up is kept for its rises";
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(talent->GetParamUpReach(100, 100, GameForm::VIEW_X, GameForm::VIEW_W), Rect());
+    talent->ParamUp(Bangumi::PARAM1, 2, true);
+    EXPECT_EQ(talent->paramUp_[Human::PARAMUP_VALUE], 2);
+    EXPECT_TRUE(marked());
+    EXPECT_GT(talent->GetParamUpReach(100, 100, GameForm::VIEW_X, GameForm::VIEW_W).Width, 0);
+}
+
 class StudioBalloons : public PlayedGameTest, public testing::WithParamInterface<const char*> {
 protected:
     StudioBalloons() : PlayedGameTest(GetParam(), true) {}

@@ -15,10 +15,11 @@ void PrintTo(const Entry& entry, std::ostream* out) { *out << entry.name; }
 
 const Entry ENTRIES[] = {
     {"ProgrammeTitle", "en_US", "scene midgame\nopen 33\nwait 30\ntap-text Retitle", "Please enter: Title"},
-    {"ProgrammeTitleJapanese", "ja_JP", "scene midgame\nopen 33\nwait 30\ntap-text ﾀｲﾄﾙ変更", "ﾀｲﾄﾙ名を入力して下さい"},
+    {"ProgrammeTitleJapanese", "ja_JP", "scene midgame\nopen 33\nwait 30\ntap-text ﾀｲﾄﾙ変更",
+     "ﾀｲﾄﾙ名を入力してください"},
     {"StationName", "en_US", "scene midgame\nopen 43\nwait 20\ntap-text Rename", "Please enter: Station Name"},
     {"StationNameJapanese", "ja_JP", "scene midgame\nopen 43\nwait 20\ntap-text 改名",
-     "テレビ局の名前を入力して下さい"},
+     "テレビ局の名前を入力してください"},
 };
 
 class NameEntryTest : public PlayedGameTest, public testing::WithParamInterface<Entry> {

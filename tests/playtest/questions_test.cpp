@@ -86,7 +86,7 @@ const Question QUESTIONS[] = {
     {"CancelFromTheSetChoice", "Cancel this production?", "scene midgame\nopen 51\nkey soft2", ANSWER_NO},
     {"CancelFromTheProgress", "Cancel this production?", "scene midgame\nopen 34\nkey soft1", ANSWER_NO},
     {"HandOverKnowledge", "Teach it to", "scene midgame\nopen 103\nkey return", ANSWER_NO},
-    {"DropKnowledge", "Teach it to nobody?", "scene midgame\nopen 103\nkey soft2", ANSWER_NO},
+    {"DropKnowledge", "Don't teach anyone?", "scene midgame\nopen 103\nkey soft2", ANSWER_NO},
     {"EndARegular", "Cancel this regular show?", "scene midgame\nopen 99\nkey down\nkey down\nkey return", ANSWER_NO},
     {"SkipTheExpo", "Skip this year's expo?", "scene midgame\nopen 76\nkey return", ANSWER_NO},
     // Exhibiting pays the programme's cost, which the expo does not give back.

@@ -90,12 +90,215 @@ TEST_P(RatingsChart, LabelsStandClearOfTheBars) {
                                   screen.GetHeight())) {
                 EXPECT_FALSE(IsChartLabel(fault.text.text)) << name << ": " << Describe(fault);
             }
-            // The lowest line's label, and at least one over the short last bar.
+            // At least one over the short last bar. The lowest line's label would reach under the chart, and so is
+            // left out.
             if (!hit) {
-                EXPECT_GE(labels.size(), 2U) << name;
+                EXPECT_FALSE(labels.empty()) << name;
             }
         }
     }
+}
+
+// The chart as the screen shows it: its grid's lines from the bottom up, its labels and the tops of its bars, in window
+// pixels.
+struct ReadChart {
+    struct GridLine {
+        int top;  // its first row
+        int rows;
+        host::Pixel colour;
+    };
+    struct Label {
+        std::int64_t thousands;
+        double middle;  // squeezed glyphs are smaller, and keep to the middle of the label's height
+    };
+    double pixel = 0;  // window pixels a pixel of the game, upwards
+    std::vector<GridLine> lines;
+    std::vector<Label> labels;
+    std::vector<std::optional<int>> barTops;  // by point; nothing where a bar shows no pixel, scrolled away
+};
+
+std::string Describe(const ReadChart& chart) {
+    std::string out;
+    for (const ReadChart::GridLine& line : chart.lines) out += std::to_string(line.top) + " ";
+    return out;
+}
+
+bool IsGridColour(host::Pixel pixel) {
+    const auto is = [&](int r, int g, int b) { return pixel.r == r && pixel.g == g && pixel.b == b; };
+    return is(220, 240, 240) || is(240, 220, 220) || is(220, 220, 220);
+}
+
+// The bars give the chart's place: they stand on its bottom edge, and the chart's white goes up from there beside the
+// first one.
+ReadChart ReadTheChart(const host::Bitmap& screen, const std::vector<desktop::DrawnText>& texts, int points) {
+    ReadChart chart;
+    int left = screen.width;
+    int bottom = -1;
+    for (int y = 0; y < screen.height; y++) {
+        for (int x = 0; x < screen.width; x++) {
+            if (IsBarColour(screen.FromTop(x, y))) {
+                left = std::min(left, x);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (bottom < 0) return chart;
+    const auto isWhite = [](host::Pixel p) { return p.r == 255 && p.g == 255 && p.b == 255; };
+    int top = bottom;
+    while (top > 0 && (isWhite(screen.FromTop(left - 1, top - 1)) || IsGridColour(screen.FromTop(left - 1, top - 1))))
+        top--;
+    chart.pixel = (bottom - top) / 26.0;
+
+    std::vector<host::ClipRect> inks;
+    for (const desktop::DrawnText& text : texts) {
+        if (!IsChartLabel(text.text)) continue;
+        // An outlined label is its copies around it, then the label itself.
+        const std::int64_t thousands = std::stoll(ToUtf8(text.text.substr(0, text.text.size() - 1)));
+        const double middle = text.y + text.height / 2;
+        if (!chart.labels.empty() && chart.labels.back().thousands == thousands) {
+            chart.labels.back().middle = middle;
+        } else {
+            chart.labels.push_back({thousands, middle});
+        }
+        inks.push_back(text.ink);
+    }
+    const auto inAnInk = [&](int x, int y) {
+        return std::ranges::any_of(inks, [&](const host::ClipRect& ink) {
+            return ink.left <= x && x < ink.left + ink.width && ink.top <= y && y < ink.top + ink.height;
+        });
+    };
+    // A row of the grid's colours outside the labels, longer than a few pixels, is a line; its rows run together.
+    for (int y = bottom - 1; y >= top; y--) {
+        std::optional<host::Pixel> colour;
+        int count = 0;
+        for (int x = left; x < screen.width; x++) {
+            const host::Pixel p = screen.FromTop(x, y);
+            if (IsGridColour(p) && !inAnInk(x, y)) {
+                colour = p;
+                count++;
+            }
+        }
+        if (count < 8) continue;
+        if (!chart.lines.empty() && chart.lines.back().top == y + 1 && chart.lines.back().colour == *colour) {
+            chart.lines.back().top = y;
+            chart.lines.back().rows++;
+        } else {
+            chart.lines.push_back({y, 1, *colour});
+        }
+    }
+    // The bars stand apart, a pixel or more between them; those that show are the last points.
+    std::vector<int> tops;
+    bool inABar = false;
+    for (int x = left; x < screen.width; x++) {
+        std::optional<int> columnTop;
+        for (int y = top; y < bottom && !columnTop; y++) {
+            if (IsBarColour(screen.FromTop(x, y))) columnTop = y;
+        }
+        if (columnTop && !inABar) tops.push_back(*columnTop);
+        if (columnTop) tops.back() = std::min(tops.back(), *columnTop);
+        inABar = columnTop.has_value();
+    }
+    chart.barTops.assign(static_cast<std::size_t>(std::max(0, points - static_cast<int>(tops.size()))), std::nullopt);
+    chart.barTops.insert(chart.barTops.end(), tops.begin(), tops.end());
+    return chart;
+}
+
+// Each label stands on its line: its bottom 4 pixels below it, the middle of its 8, and the line's kind (a heavy line
+// each ten thousand, a pink one each five thousand) agrees with what it says. The labels, read together, tell each
+// line's audience, and a bar's top lies between the lines around its audience. At the chart's end the viewers stay;
+// during a hit the chart scrolls up under the growing bar, and before the second point the labels stand at the left.
+TEST_P(RatingsChart, LabelsStandOnTheirLinesAndTheBarsBetweenTheLinesAroundThem) {
+    struct Case {
+        const char* name;
+        Array<std::int64_t> viewers;  // of the points so far, the last one on air
+        bool ended;                   // all eight points have aired
+    };
+    const Case cases[] = {
+        {"the end of a small hit", {2'400, 3'100, 3'800, 4'576, 5'200, 6'300, 7'700, 9'400}, true},
+        {"the end of a hit", {9'000, 12'000, 14'500, 17'000, 21'000, 24'000, 26'500, 30'000}, true},
+        {"the end of a big hit", {40'000, 61'000, 80'000, 95'000, 120'000, 150'000, 170'000, 200'000}, true},
+        {"a hit that faded", {4'576, 6'000, 9'000, 12'000, 9'500, 7'000, 5'000, 3'000}, true},
+        {"during a hit", {4'576, 6'100, 9'200, 12'900, 19'700}, false},
+        {"during a big hit", {40'000, 61'000, 80'000, 230'000}, false},
+        {"its first point", {4'576}, false},
+    };
+    Play("scene on-air");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    Bangumi& programme = *Game().bangumiList_[0];
+    int barsRead = 0;
+    for (const char* size : {"480x720", "480x480", "600x560"}) {
+        Resize(desktop::ParseWindowSize(size));
+        for (const Case& test : cases) {
+            const std::string name = std::string(size) + ", " + test.name;
+            programme.chartSale_ = Array<std::int64_t>(8, 0);
+            programme.chartSaleMax_ = programme.chartSale_;
+            for (int point = 0; point < test.viewers.Size(); point++) {
+                programme.chartSale_[point] = test.viewers[point];
+                programme.chartSaleMax_[point] = test.viewers[point];
+            }
+            programme.chartIndex_ = test.ended ? 7 : test.viewers.Size() - 1;
+            programme.chartTime_ = test.ended ? programme.GetChartTime() : programme.GetChartTime() / 2;
+            programme.chartUpdate_ = 60;
+            programme.chartScale_ = 0.02F;
+            RunFrames(2);
+
+            const ReadChart chart = ReadTheChart(ReadScreen(), GetTexts(), test.viewers.Size());
+            ASSERT_EQ(chart.barTops.size(), static_cast<std::size_t>(test.viewers.Size()))
+                << name << ": more bars than points";
+            ASSERT_GT(chart.pixel, 0) << name;
+            ASSERT_FALSE(chart.lines.empty()) << name;
+            ASSERT_FALSE(chart.labels.empty()) << name;
+            // Which line each label stands on, counted from the bottom.
+            std::vector<std::pair<int, std::int64_t>> named;
+            for (const ReadChart::Label& label : chart.labels) {
+                const auto line = std::ranges::find_if(chart.lines, [&](const ReadChart::GridLine& line) {
+                    return std::abs(label.middle - line.top) <= 1;
+                });
+                if (line == chart.lines.end()) {
+                    ADD_FAILURE() << name << ": no line through the middle of " << label.thousands << "k at "
+                                  << label.middle << "; lines at " << Describe(chart);
+                    continue;
+                }
+                const std::int64_t viewers = label.thousands * 1000;
+                const host::Pixel expected = viewers % 10'000 == 0  ? host::Pixel{220, 240, 240, 255}
+                                             : viewers % 5'000 == 0 ? host::Pixel{240, 220, 220, 255}
+                                                                    : host::Pixel{220, 220, 220, 255};
+                EXPECT_EQ(line->colour, expected) << name << ": " << label.thousands << "k";
+                EXPECT_NEAR(line->rows, chart.pixel * (viewers % 10'000 == 0 ? 2 : 1), 1)
+                    << name << ": " << label.thousands << "k";
+                named.emplace_back(static_cast<int>(line - chart.lines.begin()), viewers);
+            }
+            // Two labels tell the step from line to line, and so the audience at each; beside tall last bars there
+            // may be room for one only.
+            if (named.size() < 2 || named.size() < chart.labels.size()) continue;
+            barsRead++;
+            const auto [firstLine, firstViewers] = named.front();
+            const auto [secondLine, secondViewers] = named[1];
+            ASSERT_NE(secondLine, firstLine) << name;
+            const std::int64_t step = (secondViewers - firstViewers) / (secondLine - firstLine);
+            ASSERT_GT(step, 0) << name;
+            for (const auto& [line, viewers] : named) {
+                EXPECT_EQ(viewers, firstViewers + step * (line - firstLine)) << name << ": the label of line " << line;
+            }
+            const auto lineViewers = [&](int line) { return firstViewers + step * (line - firstLine); };
+            for (int point = 0; point < test.viewers.Size(); point++) {
+                const std::int64_t viewers = test.viewers[point];
+                const std::optional<int> top = chart.barTops[static_cast<std::size_t>(point)];
+                if (!top) continue;  // scrolled away under a later, taller bar
+                for (int line = 0; line < static_cast<int>(chart.lines.size()); line++) {
+                    const int lineTop = chart.lines[static_cast<std::size_t>(line)].top;
+                    if (lineViewers(line) <= viewers) {
+                        EXPECT_LE(*top, lineTop)
+                            << name << ": the bar of " << viewers << " stops under the line of " << lineViewers(line);
+                    } else {
+                        EXPECT_GE(*top, lineTop)
+                            << name << ": the bar of " << viewers << " rises past the line of " << lineViewers(line);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(barsRead, 12) << "cases whose bars could be read against their lines";
 }
 
 // What happens on air shows in a balloon over the chart's newest bar, drawn at its full size also where the bar is

@@ -141,22 +141,28 @@ TEST_F(CoveredTexts, AreThoseThatAShapeCoversOrALineCrosses) {
     }
 }
 
-TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOne) {
+TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOneOrEndAParagraphAlone) {
     struct Drawing {
         const char* name;
         std::vector<DrawnLine> lines;       // of one layout
         std::vector<std::u16string> drawn;  // what showed of them, a text a line, and "" for a line not drawn
         std::vector<std::string> faults;    // as `Describe` ends them
+        float hangingRoom = 0;
     };
+    constexpr const char* ALONE = "ends its paragraph with one character on a line of its own";
+    const std::string aloneWithoutRoom = std::string(ALONE) + ", in a box that leaves no room for a mark to hang";
     const Drawing drawings[] = {
         {"no mark at an edge", {{u"あいう"}, {u"えお"}}, {u"あいう", u"えお"}, {}},
         {"a full stop wrapped", {{u"あいう"}, {u"。えお"}}, {u"あいう", u"。えお"}, {"with \"。\" where it wraps"}},
-        {"a half-width long vowel wrapped", {{u"ｱｲｳ"}, {u"ｰｴ"}}, {u"ｱｲｳ", u"ｰｴ"}, {"with \"ｰ\" where it wraps"}},
+        {"a half-width long vowel wrapped",
+         {{u"ｱｲｳ"}, {u"ｰｴ"}},
+         {u"ｱｲｳ", u"ｰｴ"},
+         {"with \"ｰ\" where it wraps", aloneWithoutRoom}},
         {"a closing bracket after a line feed",
          {{u"あい"}, {u"」です", true}},
          {u"あい", u"」です"},
          {"with \"」\" at a line break of the text"}},
-        {"a text that begins with a mark", {{u"。あ"}, {u"い"}}, {u"。あ", u"い"}, {}},
+        {"a text that begins with a mark", {{u"。あ"}, {u"い"}}, {u"。あ", u"い"}, {aloneWithoutRoom}},
         {"an opening bracket before a wrap",
          {{u"あい「"}, {u"うえ"}},
          {u"あい「", u"うえ"},
@@ -171,7 +177,15 @@ TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOn
         {"a line drawn in two runs",
          {{u"あい"}, {u"、うえ「"}, {u"お"}},
          {u"あい", u"、う", u"え「", u"お"},
-         {"with \"、\" where it wraps", "with \"「\" where it wraps"}},
+         {"with \"、\" where it wraps", "with \"「\" where it wraps", aloneWithoutRoom}},
+        {"one kana and its marks end a paragraph",
+         {{u"あいう"}, {u"す。」"}, {u"かき", true}},
+         {u"あいう", u"す。」", u"かき"},
+         {"\"す。」\" 21,22+38x16 " + aloneWithoutRoom}},
+        {"the same in a box with room beside it", {{u"あいう"}, {u"す。"}}, {u"あいう", u"す。"}, {ALONE}, 3},
+        {"two kana and a mark", {{u"あいう"}, {u"です。"}}, {u"あいう", u"です。"}, {}},
+        {"one kana after a line feed", {{u"あいう"}, {u"す。", true}}, {u"あいう", u"す。"}, {}},
+        {"one kana not yet drawn whole", {{u"あいう"}, {u"す。"}}, {u"あいう", u"す"}, {}},
     };
     for (const Drawing& drawing : drawings) {
         std::vector<DrawnText> texts;
@@ -185,7 +199,7 @@ TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOn
         // The same texts drawn by no layout, and by one whose lines hold nothing of them, count for nothing.
         DrawnText loose = Text(u"。", {300, 300, 12, 12});
         texts.push_back(loose);
-        const std::vector<DrawnLayout> layouts{{drawing.lines}, {{{u"か"}, {u"。"}}}};
+        const std::vector<DrawnLayout> layouts{{drawing.lines, drawing.hangingRoom}, {{{u"か"}, {u"。"}}}};
         std::vector<std::string> found;
         for (const TextFault& fault : FindLineBreakFaults(texts, layouts)) found.push_back(Describe(fault));
         ASSERT_EQ(found.size(), drawing.faults.size()) << drawing.name << ": " << testing::PrintToString(found);
@@ -228,29 +242,40 @@ bool IsMeant(const WindowTextFault& fault) {
 class EveryWindowsTexts : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
 protected:
     EveryWindowsTexts() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
+
+    // Every fault of the windows and the studio at these window sizes, on the scene midgame.
+    std::vector<WindowTextFault> Sweep(const std::vector<std::string>& sizes) {
+        std::vector<WindowTextFault> faults;
+        CommandTable commands;
+        AddHostCommands(commands);
+        AddGameCommands(commands);
+        commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) { faults = SweepTextFaults(test, sizes); }};
+        std::ostringstream out;
+        Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+        return faults;
+    }
 };
 
 TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
-    std::vector<WindowTextFault> faults;
-    CommandTable commands;
-    AddHostCommands(commands);
-    AddGameCommands(commands);
-    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) {
-                             faults = SweepTextFaults(test, {"480x720", "420x760"});
-                         }};
-    std::ostringstream out;
-    Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
-    for (const WindowTextFault& fault : faults) {
+    for (const WindowTextFault& fault : Sweep({"480x720", "420x760"})) {
         if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 
-// Where the content's words fail their windows: a line that typesetting would not begin or end so, or a text that its
-// window cuts. What covers them is listed by `overlaps` with the windows' other faults.
+// A window nearly square, or wide, leaves the pad's keys over the game and no room below its 240-unit square.
+TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCutInASquareOrWideWindow) {
+    for (const WindowTextFault& fault : Sweep({"480x480", "520x560", "600x560", "1280x720"})) {
+        if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
+    }
+}
+
+// Where the content's words fail their windows: a line that typesetting would not begin or end so, a paragraph that
+// ends in one character where its box leaves room for the mark to hang instead, or a text that its window cuts. What
+// covers them is listed by `overlaps` with the windows' other faults.
 bool IsContentFault(const TextFault& fault) {
     using Kind = TextFault::Kind;
     return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::Cut ||
-           fault.kind == Kind::Hidden;
+           fault.kind == Kind::Hidden || (fault.kind == Kind::LastAlone && fault.hangingRoom > 0);
 }
 
 class EveryContentText : public EveryWindowsTexts {};

@@ -76,10 +76,10 @@ TEST_F(TasksTest, AHandlerSubscribedTwiceRunsOnceAnUpdate) {
     Boot();
     int calls = 0;
     const EventList::Method count = [](void* target) { ++*static_cast<int*>(target); };
-    IApplication::Updated.Add(count, &calls);
-    IApplication::Updated.Add(count, &calls);
+    IApplication::Updated().Add(count, &calls);
+    IApplication::Updated().Add(count, &calls);
     RunFrames(3);
-    IApplication::Updated.Remove(count, &calls);
+    IApplication::Updated().Remove(count, &calls);
     RunFrames();
     EXPECT_EQ(calls, 3);
 }

@@ -71,6 +71,70 @@ TEST_F(WindowTouchTest, ARealClickIsOneDownAndOneUpAtItsPlaceOnTheSurface) {
     EXPECT_EQ(view_.latest[TouchEvent::TYPE_CLICK].y, 20);
 }
 
+// Area 2 is drawn at (70, 70, 60, 60) and takes a margin of 20 around that for a finger, over area 1 behind it. What a
+// touch screen also reports as the mouse is a finger.
+TEST_F(WindowTouchTest, AMouseClickCountsOnlyWhereAnAreaIsDrawnAndAFingerAlsoOnItsMargin) {
+    const auto push = [this](Uint32 type, Uint32 device, int x, int y) {
+        SDL_Event event{.button = {}};
+        event.button.type = type;
+        event.button.which = device;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        if (type == SDL_MOUSEMOTION) event.motion = {.type = type, .which = device, .x = x, .y = y};
+        SDL_PushEvent(&event);
+        RunFrames(3);
+    };
+    const auto downs = [this] {
+        Names names;
+        std::ranges::copy_if(view_.Take(), std::back_inserter(names), [](auto& n) { return n.starts_with("DOWN"); });
+        return names;
+    };
+    struct Case {
+        Uint32 device;
+        int x, y;
+        const char* down;
+    };
+    constexpr Uint32 MOUSE = 0;
+    const Case cases[] = {
+        {MOUSE, 100, 100, "DOWN 2"},           {MOUSE, 70, 70, "DOWN 2"},
+        {MOUSE, 129, 129, "DOWN 2"},           {MOUSE, 69, 100, "DOWN 1"},
+        {MOUSE, 100, 130, "DOWN 1"},           {MOUSE, 55, 55, "DOWN 1"},
+        {SDL_TOUCH_MOUSEID, 55, 55, "DOWN 2"}, {SDL_TOUCH_MOUSEID, 100, 100, "DOWN 2"},
+    };
+    SetAreas([&] {
+        view_.AddTouchComponent(1, 0, 0, 200, 200);
+        view_.AddTouchComponent(2, 50, 50, 100, 100)->mouseBox = Rect(70, 70, 60, 60);
+    });
+    for (const Case& c : cases) {
+        push(SDL_MOUSEBUTTONDOWN, c.device, c.x, c.y);
+        push(SDL_MOUSEBUTTONUP, c.device, c.x, c.y);
+        EXPECT_THAT(downs(), ElementsAre(c.down)) << c.device << " at " << c.x << ", " << c.y;
+    }
+
+    // Once pressed on what is drawn, the area keeps the mouse over its margin, as it would a finger.
+    push(SDL_MOUSEBUTTONDOWN, MOUSE, 100, 100);
+    push(SDL_MOUSEMOTION, MOUSE, 60, 100);
+    push(SDL_MOUSEBUTTONUP, MOUSE, 60, 100);
+    const Names held = view_.Take();
+    EXPECT_THAT(held, testing::Contains("UP 2"));
+    EXPECT_THAT(held, testing::Not(testing::Contains("ENTER 1")));
+
+    // An area that does not tell where it is drawn takes the mouse where its picture is, else all over.
+    SetAreas([&] {
+        view_.AddTouchComponent(1, 0, 0, 100, 100)->picture = Rect(20, 20, 60, 60);
+        view_.AddTouchComponent(2, 100, 0, 100, 100);
+    });
+    for (const auto& [x, down] : {std::pair(50, "DOWN 1"), std::pair(105, "DOWN 2")}) {
+        push(SDL_MOUSEBUTTONDOWN, MOUSE, x, 50);
+        push(SDL_MOUSEBUTTONUP, MOUSE, x, 50);
+        EXPECT_THAT(downs(), ElementsAre(down)) << x;
+    }
+    push(SDL_MOUSEBUTTONDOWN, MOUSE, 10, 50);
+    push(SDL_MOUSEBUTTONUP, MOUSE, 10, 50);
+    EXPECT_THAT(downs(), IsEmpty());
+}
+
 TEST_F(TouchTest, ATapWithinOnePassClicksAndItsKeyPulsesInTheSameFrame) {
     bool pulsed = false;
     SetAreas();

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "core/hooks.h"
 #include "storage/asset_reader.h"
 #include "storage/codecs.h"
@@ -32,6 +34,24 @@ TEST_F(RecordStoreTest, ARecordIsItsChecksumAndPayloadEnciphered) {
     store_.WriteRecord(1, Ascii("abc"));
     EXPECT_EQ(files_.Read(u"0001"), Hex("01 00 01 00 34 9A 66 D0 60 62 62"));
     EXPECT_EQ(store_.ReadRecord(1), Ascii("abc"));
+}
+
+// A file far longer than any record, in a record's place, is answered as a damaged record is, without being read, even
+// where it holds a record that would read well. The longest sizes are those of sparse files, which take no room.
+TEST_F(RecordStoreTest, AFileFarLongerThanAnyRecordIsRefusedAsDamagedBeforeItIsRead) {
+    constexpr int LONGEST = 16 << 20;  // checksum and payload
+    const Bytes longest(LONGEST - RecordStore::CRC_SIZE, 7);
+    store_.WriteRecord(1, longest);
+    EXPECT_EQ(store_.ReadRecord(1), longest);
+    store_.WriteRecord(1, Bytes(LONGEST - RecordStore::CRC_SIZE + 1, 7));
+    EXPECT_THROW(store_.ReadRecord(1), IllegalFileException);
+
+    const std::filesystem::path file = ToUtf8(*Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + u"/0001");
+    for (const std::uintmax_t size : {std::uintmax_t{1} << 31, std::uintmax_t{1} << 32}) {
+        std::filesystem::resize_file(file, size);
+        EXPECT_THROW(store_.ReadRecord(1), IllegalFileException) << size;
+        EXPECT_EQ(files_.GetSize(u"0001"), INT_MAX) << size;  // not what is left of the size past 32 bits
+    }
 }
 
 TEST_F(RecordStoreTest, RecordsAreCountedByTheHighestNumber) {

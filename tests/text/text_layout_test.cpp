@@ -90,30 +90,39 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         std::vector<String> lines;
     };
     const Case cases[] = {
-        {u"あいうえ。", 0, {u"あいう", u"え。"}},
+        {u"あいうえ。かき", 0, {u"あいう", u"え。かき"}},
         {u"あいうえ、かき", 0, {u"あいう", u"え、かき"}},
-        {u"あいうえ」", 0, {u"あいう", u"え」"}},
-        {u"あいうえ）", 0, {u"あいう", u"え）"}},
-        {u"あいうえー", 0, {u"あいう", u"えー"}},
-        {u"あいうえ～", 0, {u"あいう", u"え～"}},
-        {u"あいうえっ", 0, {u"あいう", u"えっ"}},
-        {u"あいうえャ", 0, {u"あいう", u"えャ"}},
-        {u"あいうえ々", 0, {u"あいう", u"え々"}},
-        {u"あいうえ！", 0, {u"あいう", u"え！"}},
-        {u"あいうえ!", 0, {u"あいう", u"え!"}},
-        {u"あいうえ?", 0, {u"あいう", u"え?"}},
-        {u"あいうえ)", 0, {u"あいう", u"え)"}},
+        {u"あいうえ」かき", 0, {u"あいう", u"え」かき"}},
+        {u"あいうえ）かき", 0, {u"あいう", u"え）かき"}},
+        {u"あいうえーかき", 0, {u"あいう", u"えーかき"}},
+        {u"あいうえ～かき", 0, {u"あいう", u"え～かき"}},
+        {u"あいうえっかき", 0, {u"あいう", u"えっかき"}},
+        {u"あいうえャかき", 0, {u"あいう", u"えャかき"}},
+        {u"あいうえ々かき", 0, {u"あいう", u"え々かき"}},
+        {u"あいうえ！かき", 0, {u"あいう", u"え！かき"}},
+        {u"あいうえ!かき", 0, {u"あいう", u"え!かき"}},
+        {u"あいうえ?かき", 0, {u"あいう", u"え?かき"}},
+        {u"あいうえ)かき", 0, {u"あいう", u"え)かき"}},
         // Half-width katakana and their marks are 6 wide.
-        {u"ｱｲｳｴｵｶｷｸ｡", 0, {u"ｱｲｳｴｵｶｷ", u"ｸ｡"}},
-        {u"ｱｲｳｴｵｶｷｸｰ", 0, {u"ｱｲｳｴｵｶｷ", u"ｸｰ"}},
-        {u"ｱｲｳｴｵｶｷｸｯ", 0, {u"ｱｲｳｴｵｶｷ", u"ｸｯ"}},
+        {u"ｱｲｳｴｵｶｷｸ｡かき", 0, {u"ｱｲｳｴｵｶｷ", u"ｸ｡かき"}},
+        {u"ｱｲｳｴｵｶｷｸｰかき", 0, {u"ｱｲｳｴｵｶｷ", u"ｸｰかき"}},
+        {u"ｱｲｳｴｵｶｷｸｯかき", 0, {u"ｱｲｳｴｵｶｷ", u"ｸｯかき"}},
         {u"ｱｲｳｴｵｶｷ｢ｸ｣", 0, {u"ｱｲｳｴｵｶｷ", u"｢ｸ｣"}},
-        // A mark hangs where there is room for all of it, and only one on a line.
+        // A full stop, a comma or a closing bracket hangs where the room holds its ink, which for a full stop is
+        // less than half of its cell; only one hangs from a line, and never a mark of another kind.
         {u"あいうえ。かき", 12, {u"あいうえ。", u"かき"}},
-        {u"あいうえ。かき", 6, {u"あいう", u"え。かき"}},
+        {u"あいうえ。かき", 5, {u"あいうえ。", u"かき"}},
+        {u"あいうえ。かき", 4, {u"あいう", u"え。かき"}},
+        {u"あいうえ、かき", 4, {u"あいうえ、", u"かき"}},
+        {u"あいうえ」かき", 5, {u"あいう", u"え」かき"}},
+        {u"あいうえ」かき", 6, {u"あいうえ」", u"かき"}},
+        {u"ｱｲｳｴｵｶｷｸ｡", 3, {u"ｱｲｳｴｵｶｷｸ｡"}},
         {u"あいうえ。」", 12, {u"あいう", u"え。」"}},
+        {u"あいうえーかき", 12, {u"あいう", u"えーかき"}},
+        {u"あいうえっかき", 12, {u"あいう", u"えっかき"}},
+        {u"あいうえ！かき", 12, {u"あいう", u"え！かき"}},
         // Two closing marks in a row go down with the character before them, and no more than two go down.
-        {u"あいうえ。」", 0, {u"あいう", u"え。」"}},
+        {u"あいうえ。」", 0, {u"あい", u"うえ。」"}},
         {u"あいう。」", 0, {u"あい", u"う。」"}},
         {u"あいっ。」", 0, {u"あいっ。", u"」"}},
         // An opening bracket goes down to what it opens, also two of them.
@@ -122,16 +131,19 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         // A line of nothing but closing marks, or a box too narrow to give one up, breaks where it fills.
         {u"。。。。。", 0, {u"。。。。", u"。"}},
         {u"ーーーーー", 0, {u"ーーーー", u"ー"}},
-        // Nor does a paragraph end on a line of one character.
+        // Nor does a paragraph end on a line of one character besides its closing marks.
         {u"あいうえお", 0, {u"あいう", u"えお"}},
         {u"あいうえおかきく<pic=dot>", 0, {u"あいうえ", u"おかき", u"く#"}},
-        {u"あいうえ<co=ff0000>お</co>\nかきくけこ。", 0, {u"あいう", u"えお", u"かきくけ", u"こ。"}},
-        {u"あいうえお。", 0, {u"あいうえ", u"お。"}},
+        {u"あいうえ<co=ff0000>お</co>\nかきくけこ。", 0, {u"あいう", u"えお", u"かきく", u"けこ。"}},
+        {u"あいうえお。", 0, {u"あいう", u"えお。"}},
+        {u"あいうえ。", 0, {u"あい", u"うえ。"}},
+        {u"あいうえ！」", 0, {u"あい", u"うえ！」"}},
+        {u"あいうえ。", 5, {u"あいうえ。"}},
         // A picture goes down like a character; a line break keeps the marks where the writer put them.
-        {u"あいう<pic=dot>。", 0, {u"あいう", u"#。"}},
+        {u"あいう<pic=dot>。", 0, {u"あい", u"う#。"}},
         {u"あい「\n」う", 0, {u"あい「", u"」う"}},
         // A mark after a change of colour takes the character before the tag along.
-        {u"<co=ff0000>あいうえ</co>。", 0, {u"あいう", u"え。"}},
+        {u"<co=ff0000>あいうえ</co>。かき", 0, {u"あいう", u"え。かき"}},
         // Whatever is put into the text, a name among it.
         {TextLayout::Replace(u"<0>、どうもね", u"ご近所様"), 0, {u"ご近所", u"様、どう", u"もね"}},
     };

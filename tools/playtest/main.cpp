@@ -7,9 +7,9 @@
 #include <iomanip>
 #include <iostream>
 
+#include "core/text/printable_text.h"
 #include "desktop/services/folders.h"
 #include "desktop/services/framework_pack.h"
-#include "desktop/services/printable_text.h"
 #include "game/application.h"
 #include "playtest/game_commands.h"
 #include "playtest/playtest.h"
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::exception& error) {
-        std::cerr << "quendrast-playtest: " << ToPrintableText(error.what()) << '\n';
+        std::cerr << "quendrast-playtest: " << morvo::ToPrintableText(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -160,7 +160,7 @@ DrawnText FindDrawn(const DrawnLine& line, const std::vector<const DrawnText*>& 
     return {};
 }
 
-// Calls `visit(lines, i, shown)` for each line of each layout that drew any of `texts`, with what of it was drawn.
+// Calls `visit(layout, i, shown)` for each line of each layout that drew any of `texts`, with what of it was drawn.
 template <typename Visit>
 void VisitLines(const std::vector<DrawnText>& texts, const std::vector<DrawnLayout>& layouts, Visit visit) {
     for (std::size_t index = 0; index < layouts.size(); index++) {
@@ -171,17 +171,29 @@ void VisitLines(const std::vector<DrawnText>& texts, const std::vector<DrawnLayo
         if (drawn.empty()) continue;
         const std::vector<DrawnLine>& lines = layouts[index].lines;
         std::size_t next = 0;
-        for (std::size_t i = 0; i < lines.size(); i++) visit(lines, i, FindDrawn(lines[i], drawn, next));
+        for (std::size_t i = 0; i < lines.size(); i++) visit(layouts[index], i, FindDrawn(lines[i], drawn, next));
     }
+}
+
+// The characters and pictures of a line that are not marks kept off a line's edges.
+std::size_t CountLetters(std::u16string_view line) {
+    return static_cast<std::size_t>(std::ranges::count_if(line, [](char16_t c) {
+        return !morvo::line_break_marks::IsClosing(c) && !morvo::line_break_marks::IsOpening(c);
+    }));
+}
+
+// Whether the line is the last of its paragraph and wrapped there from the line before.
+bool EndsWrappedParagraph(const std::vector<DrawnLine>& lines, std::size_t i) {
+    return i > 0 && !lines[i].afterLineFeed && (i + 1 == lines.size() || lines[i + 1].afterLineFeed);
 }
 
 }  // namespace
 
 std::vector<ShownLine> ListShownLines(const std::vector<DrawnText>& texts, const std::vector<DrawnLayout>& layouts) {
     std::vector<ShownLine> shown;
-    VisitLines(texts, layouts, [&](const std::vector<DrawnLine>& lines, std::size_t i, const DrawnText& drawn) {
+    VisitLines(texts, layouts, [&](const DrawnLayout& layout, std::size_t i, const DrawnText& drawn) {
         const bool inside = IsBlank(drawn) || !Exceeds(BoxOf(drawn), BoxOf(drawn.clip));
-        shown.push_back({lines[i].text, drawn.text == lines[i].text && inside});
+        shown.push_back({layout.lines[i].text, drawn.text == layout.lines[i].text && inside});
     });
     return shown;
 }
@@ -189,7 +201,8 @@ std::vector<ShownLine> ListShownLines(const std::vector<DrawnText>& texts, const
 std::vector<TextFault> FindLineBreakFaults(const std::vector<DrawnText>& texts,
                                            const std::vector<DrawnLayout>& layouts) {
     std::vector<TextFault> faults;
-    VisitLines(texts, layouts, [&](const std::vector<DrawnLine>& lines, std::size_t i, const DrawnText& shown) {
+    VisitLines(texts, layouts, [&](const DrawnLayout& layout, std::size_t i, const DrawnText& shown) {
+        const std::vector<DrawnLine>& lines = layout.lines;
         {
             if (shown.text.empty()) return;
             if (i > 0 && morvo::line_break_marks::IsClosing(shown.text.front())) {
@@ -200,6 +213,10 @@ std::vector<TextFault> FindLineBreakFaults(const std::vector<DrawnText>& texts,
                 morvo::line_break_marks::IsOpening(shown.text.back())) {
                 faults.push_back(
                     {.kind = TextFault::Kind::LineEnd, .text = shown, .lineFeed = lines[i + 1].afterLineFeed});
+            }
+            if (EndsWrappedParagraph(lines, i) && shown.text == lines[i].text && CountLetters(shown.text) == 1) {
+                faults.push_back(
+                    {.kind = TextFault::Kind::LastAlone, .text = shown, .hangingRoom = layout.hangingRoom});
             }
         }
     });
@@ -264,6 +281,10 @@ std::string Describe(const TextFault& fault) {
         const std::u16string mark(1, start ? fault.text.text.front() : fault.text.text.back());
         return Quoted(fault.text) + (start ? " begins a line with \"" : " ends a line with \"") + morvo::ToUtf8(mark) +
                (fault.lineFeed ? "\" at a line break of the text" : "\" where it wraps");
+    }
+    if (fault.kind == TextFault::Kind::LastAlone) {
+        return Quoted(fault.text) + " ends its paragraph with one character on a line of its own" +
+               (fault.hangingRoom > 0 ? "" : ", in a box that leaves no room for a mark to hang");
     }
     if (fault.kind == TextFault::Kind::Covers) return Quoted(fault.text) + " over " + Quoted(fault.other);
     if (fault.kind == TextFault::Kind::Under) {

@@ -9,9 +9,9 @@ namespace quendrast::playtest {
 
 // A text that another covers, one that its clip or the screen's edge cuts, or one that a picture, a shape or a line
 // drawn after it covers; or a line of a Japanese-style text that begins with a closing mark or ends with an opening
-// one.
+// one, or that ends a paragraph with a single character besides its marks.
 struct TextFault {
-    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden };
+    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden, LastAlone };
 
     Kind kind = Kind::Covers;
     morvo::desktop::DrawnText text;    // the one drawn later, the one cut, or the one under a shape
@@ -20,6 +20,7 @@ struct TextFault {
     morvo::desktop::DrawnShape shape;  // what covers a text under a shape
     bool shapeFirst = false;           // a line drawn before the text, that runs through it
     bool lineFeed = false;             // the line breaks there in the text itself, not for the box's width
+    float hangingRoom = 0;             // what the layout of a line leaves beside its box for a mark to hang into
 };
 
 // The faults among one frame's texts, as `JoinLabels` gives them, in the order they were drawn, on a screen of this
@@ -35,8 +36,9 @@ std::vector<TextFault> FindCoveredTexts(const std::vector<morvo::desktop::DrawnT
                                         int screenWidth, int screenHeight);
 
 // Each drawn line, of the layouts given, that begins with a closing mark (after another line) or ends with an opening
-// one (before another line): marks that typesetting in the Japanese style keeps off a line's edges. `texts` are as
-// `JoinLabels` gives them.
+// one (before another line): marks that typesetting in the Japanese style keeps off a line's edges; and each last line
+// of a paragraph that the box's width began and that holds one character besides its marks, as 「す。」, which reads
+// as a fault. `texts` are as `JoinLabels` gives them.
 std::vector<TextFault> FindLineBreakFaults(const std::vector<morvo::desktop::DrawnText>& texts,
                                            const std::vector<morvo::desktop::DrawnLayout>& layouts);
 

@@ -180,7 +180,7 @@ void LabelPainter::SetMeasuringInk(bool measuring) {
 void LabelPainter::BeginLayout(const TextLayout& layout) {
     if (!recording_ || device_.GetTarget()) return;
     layout_ = static_cast<int>(layouts_.size());
-    layouts_.push_back({ListLines(layout)});
+    layouts_.push_back({ListLines(layout), layout.GetHangingRoom()});
 }
 
 // What can cover a text puts colours of its own on the screen: a mask or a pass that only darkens does not, and the
@@ -226,12 +226,7 @@ host::ClipRect LabelPainter::MeasureInk(std::u16string_view text, float x, float
     int right = std::numeric_limits<int>::min();
     int bottom = right;
     LayOut(text, face, style.size, [&](char32_t character, float penX, int penY) {
-        const auto key = std::tuple(&face, character, style.size, style.style);
-        auto found = inkBoxes_.find(key);
-        if (found == inkBoxes_.end()) {
-            found = inkBoxes_.emplace(key, InkOf(face.Rasterise(character, style.size, style.style))).first;
-        }
-        const host::ClipRect& shape = found->second;
+        const host::ClipRect& shape = InkBoxOf(face, character, style);
         if (shape.width == 0 || shape.height == 0) return;
         const int glyphLeft = static_cast<int>(Snap(x) + Snap(penX)) + shape.left;
         const int glyphTop = static_cast<int>(Snap(y)) + penY + shape.top;
@@ -241,6 +236,29 @@ host::ClipRect LabelPainter::MeasureInk(std::u16string_view text, float x, float
         bottom = std::max(bottom, glyphTop + shape.height);
     });
     return left > right ? host::ClipRect{} : host::ClipRect{left, top, right - left, bottom - top};
+}
+
+const host::ClipRect& LabelPainter::InkBoxOf(const FontFace& face, char32_t character, const host::TextStyle& style) {
+    const auto key = std::tuple(&face, character, style.size, style.style);
+    auto found = inkBoxes_.find(key);
+    if (found == inkBoxes_.end()) {
+        found = inkBoxes_.emplace(key, InkOf(face.Rasterise(character, style.size, style.style))).first;
+    }
+    return found->second;
+}
+
+// Glyphs are placed as they are drawn, at whole pixels from the pen.
+float LabelPainter::MeasureInkRight(std::u16string_view text, const host::TextStyle& style) {
+    if (!IsDrawable(style)) return 0;
+    const FontFace& face = FaceOf(style);
+    int right = 0;
+    LayOut(text, face, style.size, [&](char32_t character, float penX, int) {
+        const host::ClipRect& shape = InkBoxOf(face, character, style);
+        if (shape.width > 0 && shape.height > 0) {
+            right = std::max(right, static_cast<int>(Snap(penX)) + shape.left + shape.width);
+        }
+    });
+    return static_cast<float>(right);
 }
 
 void LabelPainter::Record(DrawnText text, const FontFace& face, const host::TextStyle& style,

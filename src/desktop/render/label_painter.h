@@ -40,9 +40,11 @@ struct DrawnLine {
     bool afterLineFeed = false;
 };
 
-// The lines of a layout as it was drawn, top to bottom, whether or not each showed.
+// The lines of a layout as it was drawn, top to bottom, whether or not each showed, and the room beside its box that
+// it lets a mark hang into.
 struct DrawnLayout {
     std::vector<DrawnLine> lines;
+    float hangingRoom = 0;
 };
 
 // Its blocks gathered into lines, which are those that share their vertical middle.
@@ -69,6 +71,7 @@ public:
 
     const host::Typeface* FindTypeface(std::u16string_view name) override;
     float MeasureWidth(std::u16string_view text, const host::TextStyle& style) override;
+    float MeasureInkRight(std::u16string_view text, const host::TextStyle& style) override;
     void DrawLabel(std::u16string_view text, float x, float y, const host::TextStyle& style,
                    const std::optional<host::ClipRect>& clip) override;
     host::Bitmap Render(std::u16string_view text, const host::TextStyle& style, int outlineWidth) override;
@@ -97,6 +100,7 @@ private:
     void EndLayout() override { layout_ = -1; }
     host::ClipRect MeasureInk(std::u16string_view text, float x, float y, const FontFace& face,
                               const host::TextStyle& style);
+    const host::ClipRect& InkBoxOf(const FontFace& face, char32_t character, const host::TextStyle& style);
 
     BatchingDevice& device_;
     GlyphAtlas atlas_;
@@ -108,7 +112,7 @@ private:
     std::vector<DrawnShape> shapes_;
     std::vector<DrawnLayout> layouts_;
     int layout_ = -1;  // the one being drawn
-    // Glyph shapes as placed from the pen, by face, character, size and style, for recording alone.
+    // Glyph shapes as placed from the pen, by face, character, size and style: each is rasterised once.
     std::map<std::tuple<const FontFace*, char32_t, int, host::FontStyle>, host::ClipRect> inkBoxes_;
 };
 

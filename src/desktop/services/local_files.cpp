@@ -46,32 +46,37 @@ void WriteAll(const FileDescriptor& file, const fs::path& path, std::span<const 
     if (fsync(file.Get()) != 0) Fail(path);
 }
 
-// Has no extension to cut, so that one left behind by a crash never reads as a record number.
-std::string TemporaryPattern(const fs::path& path) {
+// The name of a temporary of `path` but for the six letters that mkostemp puts after it. It has no extension to cut,
+// so that one left behind by a crash never reads as a record number.
+std::string TemporaryMark(const fs::path& path) {
     std::string name = path.filename();
     std::ranges::replace(name, '.', '_');
-    return path.parent_path() / (name + "_tmpXXXXXX");
+    return name + "_tmp";
 }
 
-// What mkostemp puts in place of the six X's.
-bool IsTemporaryName(const std::string& name) {
-    constexpr std::string_view MARK = "_tmp";
+std::string TemporaryPattern(const fs::path& path) { return path.parent_path() / (TemporaryMark(path) + "XXXXXX"); }
+
+// Whether `name` is what mkostemp made of the pattern that ends in `mark`: the mark, then six letters or digits.
+bool IsTemporaryName(std::string_view name, std::string_view mark) {
     constexpr std::size_t RANDOM_LETTERS = 6;
-    if (name.size() < MARK.size() + RANDOM_LETTERS) return false;
-    const std::size_t mark = name.size() - MARK.size() - RANDOM_LETTERS;
-    return name.compare(mark, MARK.size(), MARK) == 0 &&
+    return name.size() == mark.size() + RANDOM_LETTERS && name.starts_with(mark) &&
            std::all_of(name.end() - RANDOM_LETTERS, name.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
-// A game killed in the middle of a write leaves its temporary file; the file that it was to replace is whole.
-void RemoveLeftoverTemporaries(const fs::path& folder) {
+// A game killed in the middle of a write leaves its temporary file beside the file that it was to replace, which is
+// whole. Only the temporaries of that one file are removed, so that a file of the user's own that merely looks like one
+// is kept; and only that file's folder is read.
+void RemoveLeftoverTemporaries(const fs::path& target) {
+    const std::string mark = TemporaryMark(target);
     std::error_code error;
     std::vector<fs::path> leftovers;
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+    for (auto entry = fs::directory_iterator(target.parent_path(), error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        if (entry->is_regular_file(error) && IsTemporaryName(entry->path().filename())) leftovers.push_back(*entry);
+        if (IsTemporaryName(entry->path().filename().string(), mark) && entry->is_regular_file(error)) {
+            leftovers.push_back(*entry);
+        }
     }
-    // A folder that cannot be changed keeps them, and says so when the game first writes there.
+    // A folder that cannot be changed keeps them; the write that follows says why.
     for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
@@ -93,9 +98,7 @@ std::vector<String> List(const fs::path& folder, fs::file_type type) {
 
 LocalFiles::LocalFiles(const fs::path& dataFolder, fs::path packFolder)
     : dataFolder_(FromUtf8((fs::absolute(dataFolder) / "").lexically_normal().parent_path().string())),
-      packFolder_(std::move(packFolder)) {
-    RemoveLeftoverTemporaries(dataFolder);
-}
+      packFolder_(std::move(packFolder)) {}
 
 std::optional<String> LocalFiles::FindAsset(Path name) const {
     const fs::path relative = Native(name).lexically_normal();
@@ -136,6 +139,11 @@ std::optional<LocalFiles::Data> LocalFiles::Read(Path path) const {
 void LocalFiles::Write(Path path, std::span<const std::uint8_t> data) {
     const fs::path target = fs::absolute(Native(path));
     Guarded([&] { fs::create_directories(target.parent_path()); });
+    {
+        // Once a file and process, before this process has a temporary of that file of its own.
+        const std::scoped_lock lock(tidiedMutex_);
+        if (tidied_.insert(target).second) RemoveLeftoverTemporaries(target);
+    }
 
     std::string temporary = TemporaryPattern(target);
     const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));

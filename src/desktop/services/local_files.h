@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "host/files.h"
 
 namespace morvo::desktop {
 
-// The files of this machine. What it writes, only the user can read.
+// The files of this machine. What it writes, only the user can read. A write first removes what earlier writes of
+// the same file, cut short by a crash, left beside it.
 class LocalFiles : public host::Files {
 public:
     LocalFiles(const std::filesystem::path& dataFolder, std::filesystem::path packFolder);
@@ -31,6 +34,8 @@ private:
 
     std::u16string dataFolder_;
     std::filesystem::path packFolder_;
+    std::mutex tidiedMutex_;
+    std::set<std::filesystem::path> tidied_;  // the files whose leftover temporaries are gone
 };
 
 }  // namespace morvo::desktop

@@ -98,26 +98,29 @@ void Painter::FillFromTopToBottom(float x, float y, float w, float h, ImU32 top,
     list_.AddRectFilledMultiColor(from, to, top, top, bottom, bottom);
 }
 
-void Painter::Window(float width, float height) {
-    // The title bar, inside a dark outline.
-    Fill(-1, -1, width + 2, TITLE_BAR_HEIGHT + 2, FRAME_OUTLINE);
-    FillFromTopToBottom(0, 0, width, TITLE_BAR_HEIGHT, TITLE_BAR_TOP, TITLE_BAR_BOTTOM);
+void Painter::Window(float width, float height, float tallerBar) {
+    // The title bar, inside a dark outline: a teal band above a coral rule.
+    const float bar = TITLE_BAR_HEIGHT + tallerBar;
+    const float band = bar - 3;
+    const float studs = std::floor(band / 2) - 1;
+    Fill(-1, -1, width + 2, bar + 2, FRAME_OUTLINE);
+    FillFromTopToBottom(0, 0, width, bar, TITLE_BAR_TOP, TITLE_BAR_BOTTOM);
     Fill(0, 0, width, 1, TITLE_BAR_SHINE);
-    Fill(0, 0, 1, 14, TEAL2);
-    Fill(width - 1, 1, 1, 13, TEAL0);
-    Fill(0, 14, width, 1, TEAL0);
-    Fill(0, 15, width, 1, RED3);
-    Fill(0, 16, width, 1, RED2);
+    Fill(0, 0, 1, band, TEAL2);
+    Fill(width - 1, 1, 1, band - 1, TEAL0);
+    Fill(0, band, width, 1, TEAL0);
+    Fill(0, band + 1, width, 1, RED3);
+    Fill(0, band + 2, width, 1, RED2);
     for (const float x : {STUD_INSET, width - STUD_INSET - 2}) {
-        Fill(x, 6, 2, 2, TEAL3);
-        Fill(x + 1, 7, 1, 1, TEAL2);
-        Fill(x, 8, 2, 1, TEAL0);
+        Fill(x, studs, 2, 2, TEAL3);
+        Fill(x + 1, studs + 1, 1, 1, TEAL2);
+        Fill(x, studs + 2, 2, 1, TEAL0);
     }
 
     // The cream body, open at the top where the bar's outline closes it.
-    const float top = TITLE_BAR_HEIGHT + 1;
+    const float top = bar + 1;
     const float w = width + 2;
-    const float h = height - TITLE_BAR_HEIGHT;
+    const float h = height - bar;
     FillBottom(-1, top, w, h, FRAME_OUTLINE, WINDOW_ROUND);
     FillBottom(0, top, w - 2, h - 1, TEAL1, WINDOW_ROUND - 1);
     FillBottom(1, top, w - 4, h - 2, CREAM1, 1);

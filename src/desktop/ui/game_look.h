@@ -59,7 +59,8 @@ public:
     void FillFromTopToBottom(float x, float y, float w, float h, ImU32 top, ImU32 bottom);
 
     // A window of the game, `width` wide inside its outline and `height` tall with its title bar.
-    void Window(float width, float height);
+    // A title of more than one line needs a taller bar, by that many units.
+    void Window(float width, float height, float tallerBar = 0);
     // The white sheet that holds a window's text.
     void Sheet(float x, float y, float w, float h);
     // The yellow plate that the chosen command sits on.

@@ -64,7 +64,7 @@ void Overlay::RunWidgets(float deltaSeconds) {
         SetGameArea(area);
         if (!toasts_.empty()) ShowToastBubble(toasts_.front().text, toasts_.front().japanese);
         if (!shown_) return;
-        BeginPanelWindow(shown_->GetTitle());
+        BeginPanelWindow(shown_->GetTitle(), shown_->IsJapanese());
         if (input_.IsComposing()) ImGui::TextUnformatted(ToUtf8(input_.GetComposition()).c_str());
         shown_->DrawBody();
         if (ImGui::IsKeyPressed(host::key::ESCAPE, false)) shown_->GoBack();

@@ -165,24 +165,30 @@ float WidthOf(std::string_view text) { return ImGui::CalcTextSize(text.data(), t
 
 Painter PainterAt(ImDrawList& list, ImVec2 origin) { return Painter(list, origin, Px()); }
 
-void ShowTitleBar(const std::string& title) {
+// A title of more lines than one, or too wide for one, makes the bar taller by whole lines.
+void ShowTitleBar(const std::string& title, bool japanese) {
     const ImVec2 corner = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
+    const float barWidth = size.x - Px(2);
+    const std::vector<std::string_view> lines = WrapLines(title, barWidth - Px(2 * CONTENT_SIDE), japanese);
+    const float lineHeight = ImGui::GetTextLineHeight();
+    const float taller = std::ceil((lines.size() - 1) * lineHeight / Px());
+    const float band = Px(TITLE_TEXT_BAND + taller);
+
     ImDrawList& list = *ImGui::GetWindowDrawList();
     list.PushClipRectFullScreen();
     const ImVec2 origin{corner.x + Px(), corner.y + Px()};
-    PainterAt(list, origin).Window(size.x / Px() - 2, size.y / Px() - 2);
-
-    const float barWidth = size.x - Px(2);
-    const ImVec2 text = ImGui::CalcTextSize(title.c_str());
-    list.PushClipRect(origin, {origin.x + barWidth, origin.y + Px(TITLE_TEXT_BAND)}, true);
-    AddText(
-        list,
-        {origin.x + std::max((barWidth - text.x) / 2, Px(CONTENT_SIDE)), origin.y + (Px(TITLE_TEXT_BAND) - text.y) / 2},
-        look::TITLE_TEXT, title);
+    PainterAt(list, origin).Window(size.x / Px() - 2, size.y / Px() - 2, taller);
+    list.PushClipRect(origin, {origin.x + barWidth, origin.y + band}, true);
+    float y = origin.y + (band - lines.size() * lineHeight) / 2;
+    for (const std::string_view line : lines) {
+        const float x = origin.x + std::max((barWidth - WidthOf(line)) / 2, Px(CONTENT_SIDE));
+        AddText(list, {x, y}, look::TITLE_TEXT, std::string(line));
+        y += lineHeight;
+    }
     list.PopClipRect();
     list.PopClipRect();
-    ImGui::SetCursorPosY(Px(1 + look::TITLE_BAR_HEIGHT + 1 + TITLE_GAP));
+    ImGui::SetCursorPosY(Px(1 + look::TITLE_BAR_HEIGHT + taller + 1 + TITLE_GAP));
 }
 
 // Opens a child window on one of the game's white sheets, as tall as its content up to a share of the screen.
@@ -221,7 +227,7 @@ void ApplyPanelStyle(float fontSize) {
 
 void SetGameArea(const GameArea& area) { CurrentGameArea() = area; }
 
-void BeginPanelWindow(const std::string& title) {
+void BeginPanelWindow(const std::string& title, bool japanese) {
     const ImVec2 display = DisplaySize();
     const ImVec2 corner = DisplayCorner();
     const float width = std::min(Px(PANEL_WIDTH), display.x - Px(2 * SCREEN_MARGIN));
@@ -229,7 +235,7 @@ void BeginPanelWindow(const std::string& title) {
                             {0.5f, 0.5f});
     ImGui::SetNextWindowSize({Snap(width), 0});
     ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
-    ShowTitleBar(title);
+    ShowTitleBar(title, japanese);
     ShownButtons().clear();
 }
 
@@ -259,7 +265,8 @@ void ShowToastBubble(const std::string& toast, bool japanese) {
 void ShowParagraph(const std::string& text, bool japanese) {
     const float width = ImGui::GetContentRegionAvail().x - Px(2 * SHEET_PADDING) - ImGui::GetStyle().ScrollbarSize;
     const std::vector<std::string_view> lines = WrapLines(text, width, japanese);
-    const float textHeight = lines.size() * ImGui::GetTextLineHeight();
+    // Each line of text is followed by the spacing of an item, but for the last.
+    const float textHeight = lines.size() * ImGui::GetTextLineHeightWithSpacing() - ImGui::GetStyle().ItemSpacing.y;
     const float height = std::max(textHeight, Px(MESSAGE_MIN_HEIGHT));
     BeginSheet("paragraph", height);
     const float inside = ImGui::GetContentRegionAvail().x;

@@ -26,7 +26,7 @@ struct GameArea {
 void SetGameArea(const GameArea& area);
 
 // Opens the centred window of a panel over the dimmed game; `ImGui::End` closes it.
-void BeginPanelWindow(const std::string& title);
+void BeginPanelWindow(const std::string& title, bool japanese);
 
 // A Japanese text keeps its marks off the edges of its lines, as the game's own texts do.
 void ShowToastBubble(const std::string& text, bool japanese);

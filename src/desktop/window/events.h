@@ -14,7 +14,8 @@ struct alignas(8) Size {
     bool operator==(const Size&) const = default;
 };
 
-// Window pixels from the top left corner. The left mouse button is finger 0, which also moves while it is up.
+// Window pixels from the top left corner. The left mouse button is finger 0, which also moves while it is up. Tests
+// and the playtest tool tap as a finger does.
 struct PointerEvent {
     enum Kind { DOWN, MOVE, UP };
 
@@ -22,6 +23,7 @@ struct PointerEvent {
     float x = 0;
     float y = 0;
     int finger = 0;
+    bool mouse = false;
 };
 
 struct KeyEvent {

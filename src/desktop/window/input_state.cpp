@@ -24,7 +24,9 @@ void InputState::BeginFrame(float deltaSeconds) {
     mouse_.wheel = 0;
     typed_.clear();
     std::erase_if(touches_, IsOver);
-    for (Touch& touch : touches_) touch = {touch.finger, touch.x, touch.y, 0, 0, deltaSeconds};
+    for (Touch& touch : touches_) {
+        touch = {touch.finger, touch.x, touch.y, 0, 0, deltaSeconds, TouchPhase::Stationary, touch.mouse};
+    }
 
     if (std::exchange(releasing_, false)) LetGo();
     while (!waiting_.empty() && std::visit([this](const auto& event) { return Take(event); }, waiting_.front())) {
@@ -60,7 +62,7 @@ bool InputState::Take(const PointerEvent& event) {
 
     if (touch == touches_.end()) {
         if (event.kind == PointerEvent::DOWN) {
-            touches_.push_back({event.finger, x, y, 0, 0, deltaSeconds_, TouchPhase::Began});
+            touches_.push_back({event.finger, x, y, 0, 0, deltaSeconds_, TouchPhase::Began, event.mouse});
         }
     } else if (touch->phase == TouchPhase::Began || IsOver(*touch)) {
         return false;

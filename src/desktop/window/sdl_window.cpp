@@ -122,7 +122,8 @@ private:
             case SDL_KEYUP: return TranslateKey(event.key);
             case SDL_TEXTINPUT: return TextEvent{FromUtf8(event.text.text)};
             case SDL_TEXTEDITING: return CompositionEvent{FromUtf8(event.edit.text)};
-            case SDL_MOUSEMOTION: return MouseAt(PointerEvent::MOVE, event.motion.x, event.motion.y);
+            case SDL_MOUSEMOTION:
+                return MouseAt(PointerEvent::MOVE, event.motion.x, event.motion.y, event.motion.which);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return TranslateButton(event.button);
             case SDL_MOUSEWHEEL: return WheelEvent{static_cast<float>(event.wheel.y)};
@@ -152,17 +153,21 @@ private:
         return KeyEvent{code, event.type == SDL_KEYDOWN};
     }
 
-    Event MouseAt(PointerEvent::Kind kind, float x, float y) const {
+    // What a touch screen also reports as the mouse stays a finger.
+    Event MouseAt(PointerEvent::Kind kind, float x, float y, Uint32 device) const {
         const Size pixels = GetPixelSize();
         const Size points = GetPointSize();
-        return PointerEvent{kind, x * pixels.width / points.width, y * pixels.height / points.height};
+        return PointerEvent{.kind = kind,
+                            .x = x * pixels.width / points.width,
+                            .y = y * pixels.height / points.height,
+                            .mouse = device != SDL_TOUCH_MOUSEID};
     }
 
     std::optional<Event> TranslateButton(const SDL_MouseButtonEvent& event) const {
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (event.button == SDL_BUTTON_RIGHT) return RightButtonEvent{down};
         if (event.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return MouseAt(down ? PointerEvent::DOWN : PointerEvent::UP, event.x, event.y);
+        return MouseAt(down ? PointerEvent::DOWN : PointerEvent::UP, event.x, event.y, event.which);
     }
 
     // Fingers are numbered from 0, each taking the lowest free number.

@@ -18,7 +18,7 @@ void GameoverForm::Draw(Graphics& g) {
     g.FillRect(0, 0, GetScreenWidth(), GetScreenHeight(), SHADE_COLOR);
     const Rect window(GetScreenWidth() / 2 - 100, GetScreenHeight() / 2 - 55, 200, 110);
     DrawWindow(g, window, LT(u"メッセージ"));
-    TextLayout::Draw(g, LT(u"ゲームを再起動して下さい。"), window.X, window.Y + TITLE_H, window.Width,
+    TextLayout::Draw(g, LT(u"ゲームを再起動してください。"), window.X, window.Y + TITLE_H, window.Width,
                      window.Height - TITLE_H, TEXT_COLOR, LINE_SPACE, CENTRED);
 }
 

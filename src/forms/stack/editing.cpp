@@ -5,6 +5,7 @@
 #include "core/jthread.h"
 #include "forms/form_manager_base.h"
 #include "forms/screens/dialog_form.h"
+#include "graphics/app_hooks.h"
 #include "online/morvo_base.h"
 #include "shell/action_replay.h"
 #include "shell/canvas.h"
@@ -22,9 +23,28 @@ void RequestSoftLabels(const FormBase& form) {
     Canvas::GetInstance().SetSoftLabel(form.leftSoftLabel_, form.rightSoftLabel_, form.softLabel3_, form.softLabel4_);
 }
 
+// What the folders below the screens ask of them. Each reads the current manager, so that none is left behind.
+void InstallScreenHooks() {
+    AppHooks& hooks = AppHooks::Get();
+    hooks.isChangingScreens = [] { return FormManagerBase::instance_ && FormManagerBase::instance_->IsFormChanging(); };
+    hooks.isMainWindowOnTop = [] {
+        const Ref<FormBase> top = FormManagerBase::instance_ ? FormManagerBase::instance_->GetTopForm() : nullptr;
+        return top && top->CheckMainWindow();
+    };
+    hooks.isCapturingScreen = [] { return FormManagerBase::instance_ && FormManagerBase::instance_->capturing_; };
+    hooks.setAutoCancelJoystick = [](int buttonFrame) {
+        if (!FormManagerBase::instance_) return;
+        if (const Ref<FormBase> form = FormManagerBase::instance_->GetCurrentForm())
+            form->SetAutoCancelJoystick(buttonFrame);
+    };
+}
+
 }  // namespace
 
-FormManagerBase::FormManagerBase() { instance_ = this; }
+FormManagerBase::FormManagerBase() {
+    instance_ = this;
+    InstallScreenHooks();
+}
 
 FormManagerBase::~FormManagerBase() {
     for (const auto& form : formStack_) form->formManager_ = nullptr;

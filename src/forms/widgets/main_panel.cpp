@@ -111,7 +111,7 @@ void MainPanel::Submit() {
 std::optional<String> MainPanel::FindObjection(const String& entry) const {
     if (scan::Contains(entry, FORBIDDEN_SEQUENCE)) return Language::LT(FORBIDDEN_MESSAGE, FORBIDDEN_SEQUENCE);
     if (scan::Trim(scan::Trim(entry, StringView(&END_MARK, 1))).empty()) {
-        return Language::LT(u"<0>を入力して下さい", itemName_);
+        return Language::LT(u"<0>を入力してください", itemName_);
     }
     if (entry.find_first_of(prohibition_) != String::npos) {
         const Array<char16_t> characters(prohibition_.begin(), prohibition_.end());
@@ -131,11 +131,11 @@ bool MainPanel::IsTooLong(const String& entry) const {
 }
 
 String MainPanel::DescribeLengthLimit() const {
-    if (!Language::Japanese()) return Language::LT(u"内容を短くして下さい");
+    if (!Language::Japanese()) return Language::LT(u"内容を短くしてください");
     if (inputMode_ == TextBox::KANA && maxLength_ > SMALL_LIMIT) {
-        return Language::LT(u"全角<0>文字以内にして下さい", maxLength_ / 2);
+        return Language::LT(u"全角<0>文字以内にしてください", maxLength_ / 2);
     }
-    return Language::LT(u"<0>文字以内にして下さい", maxLength_);
+    return Language::LT(u"<0>文字以内にしてください", maxLength_);
 }
 
 // The blocking Show opens the panel again by itself.

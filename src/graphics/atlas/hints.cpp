@@ -4,8 +4,8 @@
 #include "core/log.h"
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
+#include "graphics/engine_util.h"
 #include "graphics/image_atlas.h"
-#include "platform/engine_util.h"
 
 namespace morvo {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "core/array_util.h"
 #include "core/log.h"
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "graphics/image_atlas.h"
 #include "graphics/image_atlas_manager.h"
@@ -80,8 +81,7 @@ void ImageAtlas::Reset() {
 }
 
 void ImageAtlas::Dispose() {
-    const Ptr<IApplication> app = IApplication::GetCurrentApp();
-    if (!app || !app->IsTermination()) AtlasToImages();
+    if (!AppHooks::Get().isTerminating()) AtlasToImages();
     ForgetHints();
     if (imgAtlas_) imgAtlas_->Dispose();
     imgAtlas_ = nullptr;

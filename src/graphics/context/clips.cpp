@@ -1,11 +1,13 @@
 #include <cmath>
 #include <limits>
 
+#include "graphics/app_hooks.h"
 #include "graphics/context/internals.h"
 #include "graphics/device.h"
 #include "graphics/material.h"
 #include "graphics/mesh_manager.h"
 #include "graphics/offscreen.h"
+#include "host/screen.h"
 #include "platform/morvo_plugin.h"
 #include "shell/canvas.h"
 
@@ -69,7 +71,7 @@ void Graphics::PopClip() {
 Rect Graphics::GetClip() const {
     const host::Screen& screen = host::Get().GetScreen();
     Box clip = clipRect_;
-    if (IApplication::screenLimit_) clip.x -= (screen.GetWidth() - Canvas::GetInstance().GetWidth()) * 0.5f;
+    if (AppHooks::Get().isScreenLimited()) clip.x -= (screen.GetWidth() - Canvas::GetInstance().GetWidth()) * 0.5f;
     if (Config::Platform() == Platforms::x86 && MorvoPlugin::GetSteamScreenSize().Height < screen.GetHeight()) {
         clip.y -= (screen.GetHeight() - Canvas::GetInstance().GetHeight()) * 0.5f;
     }

@@ -2,9 +2,8 @@
 
 #include <list>
 
+#include "graphics/app_hooks.h"
 #include "graphics/context/internals.h"
-#include "platform/morvo_plugin.h"
-#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {
@@ -21,7 +20,7 @@ struct FontTexture {
     Ref<morvo::Image> Image;
     int LastFrame;
 
-    int GetAge() const { return IApplication::TotalFrames() - LastFrame; }
+    int GetAge() const { return AppHooks::Get().getTotalFrames() - LastFrame; }
 };
 
 // The most recently used first.
@@ -88,7 +87,7 @@ Ref<Image> Graphics::FindFontTexture(const String& text, bool bold) {
         return entry.Bold == bold && entry.Size == size && entry.Color == color && entry.Text == text;
     });
     if (found != textures.end()) {
-        found->LastFrame = IApplication::TotalFrames();
+        found->LastFrame = AppHooks::Get().getTotalFrames();
         textures.splice(textures.begin(), textures, found);
         return found->Image;
     }
@@ -98,12 +97,12 @@ Ref<Image> Graphics::FindFontTexture(const String& text, bool bold) {
         textures.pop_back();
     }
     const int outline = ToInt(outlineWidth_ * scale_ / 100);
-    const Ref<Image> image = bold ? MorvoPlugin::MakeFontTextureBold(text, color, size, outline, outlineQuality_)
-                                  : MorvoPlugin::MakeFontTexture(text, color, size);
+    const Ref<Image> image = bold ? AppHooks::Get().makeFontTexture(text, color, size, outline, outlineQuality_)
+                                  : AppHooks::Get().makeFontTexture(text, color, size, 0, 0);
     if (!image) return nullptr;
     static std::once_flag subscribed;
-    std::call_once(subscribed, [] { IApplication::Updated.Add(&RemoveExpiredFontTextures); });
-    textures.push_front({text, color, size, bold, image, IApplication::TotalFrames()});
+    std::call_once(subscribed, [] { AppHooks::Get().updated.Add(&RemoveExpiredFontTextures); });
+    textures.push_front({text, color, size, bold, image, AppHooks::Get().getTotalFrames()});
     return image;
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/profiler.h"
+#include "graphics/app_hooks.h"
 #include "graphics/context/internals.h"
 #include "graphics/image/piece_tables.h"
-#include "platform/morvo_plugin.h"
 
 namespace morvo {
 namespace {
@@ -103,7 +103,7 @@ bool Graphics::ApplyImageClip(const Image& image, Box& dst, Box& src) {
     if (image.HasOptimize() && image.optimize_->IsSpriteForm()) {
         static bool warned = false;
         if (Config::PRINT && !std::exchange(warned, true)) {
-            MorvoPlugin::ShowToast(u"sebを使って最適化した画像に ImageClip は使えません。");
+            AppHooks::Get().showToast(u"sebを使って最適化した画像に ImageClip は使えません。");
         }
         return true;
     }

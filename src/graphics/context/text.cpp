@@ -1,10 +1,12 @@
 #include <cmath>
 
 #include "core/profiler.h"
+#include "graphics/app_hooks.h"
 #include "graphics/context/internals.h"
 #include "graphics/device.h"
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
+#include "host/screen.h"
 #include "text/language.h"
 #include "text/text_layout.h"
 
@@ -30,9 +32,9 @@ void NormalizeBox(float& x, float& width) {
 }
 
 int GetVisibleOutlineQuality() {
-    const Ptr<IApplication> app = IApplication::GetCurrentApp();
-    if (!app || Graphics::outlineQuality_ < 1) return Graphics::outlineQuality_;
-    const float dpi = host::Get().GetScreen().GetDpi() * 100 / app->GetScaleRatio() / Graphics::outlineWidth_;
+    if (!AppHooks::Get().isRunning() || Graphics::outlineQuality_ < 1) return Graphics::outlineQuality_;
+    const float dpi =
+        host::Get().GetScreen().GetDpi() * 100 / AppHooks::Get().getScaleRatio() / Graphics::outlineWidth_;
     return Graphics::outlineQuality_ - (dpi > FINE_OUTLINE_DPI ? 1 : 0);
 }
 

@@ -2,10 +2,12 @@
 #include <mutex>
 #include <new>
 
+#include "core/config.h"
 #include "core/jsystem.h"
 #include "core/jthread.h"
 #include "core/log.h"
 #include "graphics/device.h"
+#include "graphics/engine_util.h"
 #include "graphics/image/picture_decoder.h"
 #include "graphics/image/source_image_cache.h"
 #include "graphics/image_atlas.h"
@@ -14,7 +16,6 @@
 #include "graphics/mesh/material_manager.h"
 #include "graphics/resource_manager.h"
 #include "host/image_codec.h"
-#include "platform/engine_util.h"
 #include "storage/jar_inflater.h"
 #include "storage/storage.h"
 #include "storage/stream_util.h"

@@ -4,8 +4,7 @@
 
 #include "core/log.h"
 #include "core/profiler.h"
-#include "forms/form_base.h"
-#include "forms/form_manager_base.h"
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "graphics/graphics.h"
 #include "graphics/material.h"
@@ -47,10 +46,7 @@ int Partition(LayerMeshes list, int i, int j, int pivot) {
 }
 
 // While a window covers the main screen, its materials are idle but will soon be wanted again.
-bool IsMainWindowOnTop() {
-    const Ref<FormBase> top = FormManagerBase::instance_ ? FormManagerBase::instance_->GetTopForm() : nullptr;
-    return top && top->CheckMainWindow();
-}
+bool IsMainWindowOnTop() { return AppHooks::Get().isMainWindowOnTop(); }
 
 void LogMesh(const MeshManager::LayerMesh& mesh) {
     const Ref<Image>& image = mesh.Material->GetImage();

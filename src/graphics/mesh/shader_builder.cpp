@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/config.h"
 #include "core/io/utf8_bytes.h"
 #include "core/log.h"
 #include "graphics/device.h"

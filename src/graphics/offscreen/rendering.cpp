@@ -3,7 +3,7 @@
 
 #include "core/log.h"
 #include "core/profiler.h"
-#include "forms/form_manager_base.h"
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "graphics/graphics.h"
 #include "graphics/image_tasks.h"
@@ -166,7 +166,7 @@ void Offscreen::Render() {
 }
 
 void Offscreen::HostRender() {
-    const bool formsChange = FormManagerBase::instance_ && FormManagerBase::instance_->IsFormChanging();
+    const bool formsChange = AppHooks::Get().isChangingScreens();
     if (!IsUsable() || formsChange || std::exchange(postRenderLock_, true)) return;
 
     const PaintScope scope(*this);

@@ -1,5 +1,6 @@
 #include "graphics/pack/loader.h"
 
+#include "core/config.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
 #include "graphics/device.h"

@@ -2,8 +2,7 @@
 
 #include "core/jsystem.h"
 #include "core/math/graph.h"
-#include "forms/form_base.h"
-#include "forms/form_manager_base.h"
+#include "graphics/app_hooks.h"
 #include "graphics/scopes.h"
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
@@ -113,9 +112,7 @@ void Morvolib::DrawButtons(Graphics& g, int x, int y, int buttonFrame, int layer
     const int strip = canvas.GetJoystickButtonType() - 1;
     if (GLYPH_STRIPS.HasIndex(strip)) GetSeb(GLYPH_STRIPS[strip])->Draw(g, x, y, buttonFrame, 0);
 
-    if (!AutoCancelJoystick || !FormManagerBase::instance_) return;
-    if (const Ref<FormBase> form = FormManagerBase::instance_->GetCurrentForm())
-        form->SetAutoCancelJoystick(buttonFrame);
+    if (AutoCancelJoystick) AppHooks::Get().setAutoCancelJoystick(buttonFrame);
 }
 
 void Morvolib::DrawNewText(Graphics& g, float x, float y, int frame, float scale) {

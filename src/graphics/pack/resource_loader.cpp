@@ -1,8 +1,8 @@
 #include "graphics/pack/resource_loader.h"
 
 #include "core/jthread.h"
+#include "graphics/app_hooks.h"
 #include "graphics/resource_manager.h"
-#include "shell/iapplication.h"
 #include "storage/record_store.h"
 
 namespace morvo {
@@ -60,7 +60,7 @@ void ResourceLoader::StartLoading() {
     });
     worker.Start();
     // Textures are made on the UI thread, so that thread must keep serving the worker while it waits.
-    IApplication::Wait([&] { return !worker.IsAlive(); }, POLL_MS, 0);
+    AppHooks::Get().wait([&] { return !worker.IsAlive(); }, POLL_MS, 0);
     for (const Ref<LoadTask>& task : due) {
         if (task->state_ == States::Failure) std::rethrow_exception(task->error_);
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "core/config.h"
 #include "core/jsystem.h"
 #include "core/text/jstring.h"
 #include "core/vector.h"

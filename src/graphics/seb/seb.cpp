@@ -4,10 +4,10 @@
 
 #include "core/io/input_stream.h"
 #include "core/log.h"
+#include "graphics/app_hooks.h"
 #include "graphics/graphics.h"
 #include "graphics/resource_manager.h"
 #include "graphics/seb/seb_data.h"
-#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {
@@ -87,14 +87,14 @@ void Seb::SetCacheSize(int size) {
 // Playing
 
 void Seb::Frame() {
-    if (!AutoAnimation && IApplication::commonFramesUpdate_ && maxFrame_ > 0) {
+    if (!AutoAnimation && AppHooks::Get().isCommonFramesUpdate() && maxFrame_ > 0) {
         currentFrame_ = (currentFrame_ + 1) % maxFrame_;
     }
 }
 
 bool Seb::PushThisFrameRender() {
     if (!AutoAnimation || isThisFrameRendered_) return false;
-    const int now = IApplication::TotalFrames();
+    const int now = AppHooks::Get().getTotalFrames();
     if (now - std::exchange(lastRenderFrame_, now) > 1) currentFrame_ = 0;
     isThisFrameRendered_ = true;
     nextRendered_ = std::exchange(firstRendered_, this);

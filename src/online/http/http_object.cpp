@@ -74,7 +74,7 @@ bool AskForRetry() {
 
 String OrDefaultErrorText(const std::optional<String>& text) {
     if (text) return *text;
-    if (Language::Japanese()) return Language::TranslateText(u"通信を許可し電波状況<br>を確認して下さい");
+    if (Language::Japanese()) return Language::TranslateText(u"通信を許可し電波状況<br>を確認してください");
     return u"Make sure to allow connection to network and<br>check your signal quality.";
 }
 

@@ -1,5 +1,6 @@
 // MorvoPlugin: the maker's companion application, and the account that it keeps.
 
+#include "graphics/device.h"
 #include "online/morvo_base.h"
 #include "online/vurud_ozer.h"
 #include "platform/device_call.h"
@@ -44,7 +45,7 @@ bool MorvoPlugin::IsInstalledVurudOzer() { return IsInstalledApplication(VurudOz
 void MorvoPlugin::LaunchZada(const String& data, int type) {
     if (AskDevice(false, &host::Plugin::StartActivity, CreateZadaIntent(data, type), VurudOzer::ZADA_CLASS_NAME()))
         return;
-    IApplication::RunOnUiThread([] { Canvas::OpenBrowser(VurudOzer::SITE_URL()); });
+    OnUiThread([] { Canvas::OpenBrowser(VurudOzer::SITE_URL()); });
 }
 
 std::optional<String> MorvoPlugin::GetAccount() {

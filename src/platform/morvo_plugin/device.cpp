@@ -10,6 +10,7 @@
 #include "host/system.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/time/jcalendar.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
+#include "shell/iapplication.h"
 #include "storage/file_names.h"
 #include "text/language.h"
 

@@ -2,6 +2,8 @@
 
 #include "core/math/numbers.h"
 #include "forms/form_manager_base.h"
+#include "graphics/app_hooks.h"
+#include "graphics/device.h"
 #include "platform/device_call.h"
 #include "platform/editor_dialog.h"
 #include "platform/morvo_plugin.h"
@@ -32,8 +34,8 @@ Choice ChooseInEditor(const Plugin::LanguageRequest& request) {
 void MorvoPlugin::StartLanguagePanel(const Array<String>& languages, int index, const String& customPackLocation,
                                      int mode) {
     const Plugin::LanguageRequest request{ToHostList(languages), index, customPackLocation, mode};
-    IApplication::RunOnUiThread([&] {
-        IApplication::Deactivate();
+    OnUiThread([&] {
+        AppHooks::Get().deactivate();
         if (Config::FORM_LANGUAGESELECT) {
             languageDialog = MakeRef<LanguageSelectForm>(languages, index);
             FormManagerBase::GetInstance().Push(languageDialog);
@@ -53,7 +55,7 @@ bool MorvoPlugin::IsLanguagePanelFinish() {
 }
 
 Choice MorvoPlugin::GetLanguagePanelResult() {
-    return IApplication::RunOnUiThread([]() -> Choice {
+    return OnUiThread([]() -> Choice {
         if (!Config::FORM_LANGUAGESELECT) return AskDevice(editorChoice, &Plugin::GetLanguagePanelResult);
         const Ref<LanguageSelectForm> form = std::exchange(languageDialog, nullptr);
         return form ? form->GetResults() : std::nullopt;

@@ -3,9 +3,12 @@
 #include "core/log.h"
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
+#include "graphics/app_hooks.h"
+#include "graphics/device.h"
 #include "platform/device_call.h"
 #include "platform/editor_dialog.h"
 #include "platform/morvo_plugin.h"
+#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {
@@ -36,8 +39,8 @@ bool IsIPhoneBuild() { return Config::APPLI_TYPE == Config::APPLITYPE_IPHONE && 
 // For calls that stop the frames for as long as the player likes.
 template <class Call>
 auto RunBlocking(Call call) {
-    return IApplication::RunOnUiThread([&] {
-        IApplication::Deactivate();
+    return OnUiThread([&] {
+        AppHooks::Get().deactivate();
         return call();
     });
 }
@@ -69,7 +72,7 @@ MorvoPlugin::InputResult MorvoPlugin::ShowFepPanel(const String& title, const St
 
 void MorvoPlugin::StartFepPanel(const String& title, const String& text, int mode, const String& positive,
                                 const String& negative, int maxLength) {
-    IApplication::RunOnUiThread([&] {
+    OnUiThread([&] {
         startedInput = {title, text, mode, positive, negative, maxLength};
         if (Config::GUI_INPUTPANEL) {
             IApplication::GetInstance().StartGUI_Input(title, text, mode, positive, negative);
@@ -81,11 +84,11 @@ void MorvoPlugin::StartFepPanel(const String& title, const String& text, int mod
 
 bool MorvoPlugin::IsFepPanelFinish() {
     if (!Config::GUI_INPUTPANEL) return AskDevice(true, &Plugin::IsInputPanelFinish);
-    return IApplication::RunOnUiThread([] { return IApplication::GetInstance().IsEndGUI(); });
+    return OnUiThread([] { return IApplication::GetInstance().IsEndGUI(); });
 }
 
 MorvoPlugin::InputResult MorvoPlugin::GetFepPanelResult() {
-    return IApplication::RunOnUiThread([] {
+    return OnUiThread([] {
         if (Config::GUI_INPUTPANEL) {
             const IApplication& app = IApplication::GetInstance();
             return app.GetGUI_Result() == INPUT_IDOK ? InputResult{true, app.GetGUI_InputText()} : InputResult{};

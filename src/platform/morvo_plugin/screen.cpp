@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "forms/form_manager_base.h"
+#include "graphics/app_hooks.h"
+#include "graphics/device.h"
 #include "platform/ads/ad_mob_view.h"
 #include "platform/device_call.h"
 #include "platform/fep_panel.h"
@@ -41,7 +42,7 @@ Cached<Scale> lastScale;
 host::Screen& GetScreen() { return host::Get().GetScreen(); }
 
 Extent ReadScreenSize() {
-    return IApplication::RunOnUiThread([] { return Extent{GetScreen().GetWidth(), GetScreen().GetHeight()}; });
+    return OnUiThread([] { return Extent{GetScreen().GetWidth(), GetScreen().GetHeight()}; });
 }
 
 bool IsPortrait(Extent size) { return size.width < size.height; }
@@ -51,7 +52,7 @@ bool IsPortrait(Extent size) { return size.width < size.height; }
 bool IsKeyboardShrinking() { return FepPanel::GetCurrent() && host::Get().GetPlugin().IsScreenShrunkByKeyboard(); }
 
 Extent GetSizeWithoutKeyboard() {
-    return IApplication::RunOnUiThread([] {
+    return OnUiThread([] {
         static std::optional<Extent> last;
         if (!last || !IsKeyboardShrinking()) last = ReadScreenSize();
         return *last;
@@ -98,9 +99,9 @@ int MorvoPlugin::GetAppHeight() { return GetAppSize().height; }
 
 float MorvoPlugin::GetScaleRatio(int width, int height) {
     const Extent area = GetAppSize();
-    const ScaleRequest request{width, height, area.width, area.height, IApplication::TotalFrames()};
+    const ScaleRequest request{width, height, area.width, area.height, AppHooks::Get().getTotalFrames()};
     if (const auto last = lastScale.Peek(); last && last->request == request) return last->ratio;
-    return IApplication::RunOnUiThread([&] { return MeasureScale(request); });
+    return OnUiThread([&] { return MeasureScale(request); });
 }
 
 void MorvoPlugin::UpdateAppSize() {
@@ -129,27 +130,27 @@ int MorvoPlugin::GetStatusBarPosition() {
 
 void MorvoPlugin::Fullscreen(bool enable) {
     if (Config::FULLSCREEN) return;  // such a build never leaves full screen
-    IApplication::RunOnUiThread([&] {
+    OnUiThread([&] {
         GetScreen().SetFullscreen(enable);
         TellDevice(&Plugin::Fullscreen, enable);
     });
 }
 
 bool MorvoPlugin::IsFullscreen() {
-    return IApplication::RunOnUiThread([] { return GetScreen().IsFullscreen(); });
+    return OnUiThread([] { return GetScreen().IsFullscreen(); });
 }
 
 Size MorvoPlugin::GetSteamScreenSize() {
     const auto [width, height] = ReadScreenSize();
     const int widest = height * 250 / 100;
-    if (width > widest && IApplication::screenLimit_) return Size(widest, height);
+    if (width > widest && AppHooks::Get().isScreenLimited()) return Size(widest, height);
     return width < height * 100 / 75 ? Size(width, width * 75 / 100) : Size(width, height);
 }
 
 bool MorvoPlugin::IsBezelless() {
     if (!Config::ENGINE_EDITOR) return GetModel() == NOTCHED_MODEL;
     const Extent screen = ReadScreenSize();
-    const bool capturing = FormManagerBase::instance_ && FormManagerBase::instance_->capturing_;
+    const bool capturing = AppHooks::Get().isCapturingScreen();
     return screen.width * screen.height == NOTCHED_EDITOR_PIXELS && !capturing;
 }
 

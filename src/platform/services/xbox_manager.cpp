@@ -6,8 +6,8 @@
 #include "forms/form_base.h"
 #include "forms/form_manager_base.h"
 #include "forms/screens/dialog_form.h"
+#include "graphics/device.h"
 #include "shell/dialog.h"
-#include "shell/iapplication.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -25,12 +25,12 @@ String ToHex(unsigned value) {
 
 void XboxManager::ShowErrorDialog(const String& title, int code) {
     const bool japanese = Language::Japanese();
-    const Ref<FormBase> dialog = IApplication::RunOnUiThread([&] {
+    const Ref<FormBase> dialog = OnUiThread([&] {
         DialogForm::Start(Dialog::DIALOG_INFO, Concat(title, u" ", ToHex(code)),
                           japanese ? u"起動に失敗しました" : u"Startup failed.", japanese ? u"再試行" : u"Retry");
         return FormManagerBase::GetInstance().GetTopForm();
     });
-    while (IApplication::RunOnUiThread([&] { return dialog->GetProcessMode() != FormBase::MODE_FINISH; })) {
+    while (OnUiThread([&] { return dialog->GetProcessMode() != FormBase::MODE_FINISH; })) {
         JThread::Sleep(POLL_MILLIS);
     }
     JThread::Sleep(RETRY_PAUSE_MILLIS);

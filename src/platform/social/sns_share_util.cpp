@@ -3,6 +3,7 @@
 #include "core/jthread.h"
 #include "core/log.h"
 #include "forms/form_manager_base.h"
+#include "graphics/device.h"
 #include "host/engine.h"
 #include "host/files.h"
 #include "platform/device_call.h"
@@ -52,7 +53,7 @@ void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCap
         if (files.IsEmpty()) return;
         const String path = Concat(CallPlugin(&host::Plugin::GetSharedFolder), u'/', files[0]);
         Log::Info(u"[SNSShareUtil.ShareScreenshot] textureUrl = " + path);
-        IApplication::RunOnUiThread([&] { Share(message, url, path); });
+        OnUiThread([&] { Share(message, url, path); });
     };
     // There is a current surface only while one is drawn.
     const Ptr<SurfaceBase> current = SurfaceManagerBase::GetCurrentSurface();
@@ -61,10 +62,10 @@ void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCap
 }
 
 void SNSShareUtil::ShareScreenshot(const String& /*text*/, const String& /*url*/, OnCaptureCompleted onCompleted) {
-    Log::Info(u"ストレージにアクセス出来ないのでこの機能は廃止中");
+    Log::Info(u"ストレージにアクセスできないのでこの機能は廃止中");
     JThread([onCompleted] {
         JThread::Sleep(RETIRED_DELAY_MS);
-        if (onCompleted) IApplication::RunOnUiThread(onCompleted);
+        if (onCompleted) OnUiThread(onCompleted);
     }).Start();
 }
 

@@ -3,6 +3,8 @@
 #include "core/jrandom.h"
 #include "core/jthread.h"
 #include "forms/screens/gameover_form.h"
+#include "graphics/app_hooks.h"
+#include "graphics/engine_util.h"
 #include "graphics/morvolib.h"
 #include "host/audio.h"
 #include "host/system.h"
@@ -10,7 +12,6 @@
 #include "online/http/http.h"
 #include "online/morvo_account.h"
 #include "online/morvo_base.h"
-#include "platform/engine_util.h"
 #include "platform/framework_hooks.h"
 #include "platform/morvo_plugin.h"
 #include "platform/services/analytics_tracker.h"
@@ -82,7 +83,42 @@ void GoToBackground(AppEventType reason) {
     FormManagerBase::ProcessEvent(reason);
 }
 
+// The folders below the shell reach the running application through these.
+void InstallAppHooks() {
+    AppHooks& hooks = AppHooks::Get();
+    hooks.isRunning = [] { return IApplication::GetCurrentApp() != nullptr; };
+    hooks.getScaleRatio = [] {
+        const Ptr<IApplication> app = IApplication::GetCurrentApp();
+        return app ? app->GetScaleRatio() : 100.0f;
+    };
+    hooks.getResolutionScaleRatio = [] {
+        const Ptr<IApplication> app = IApplication::GetCurrentApp();
+        return app ? app->GetResolutionScaleRatio() : 100.0f;
+    };
+    hooks.isScreenLimited = [] { return IApplication::screenLimit_; };
+    hooks.getTotalFrames = IApplication::TotalFrames;
+    hooks.isRendering = IApplication::IsRendering;
+    hooks.isCommonFramesUpdate = [] { return IApplication::commonFramesUpdate_; };
+    hooks.isUiThread = IApplication::CheckUiThread;
+    hooks.runOnUiThread = [](const std::function<void()>& task) { IApplication::RunOnUiThread(task); };
+    hooks.wait = IApplication::Wait;
+    hooks.sleep = IApplication::Sleep;
+    hooks.deactivate = IApplication::Deactivate;
+    hooks.showToast = [](const String& text) { MorvoPlugin::ShowToast(text); };
+    hooks.makeFontTexture = MorvoPlugin::MakeFontTextureBold;
+    hooks.getFontTextureSize = MorvoPlugin::GetFontTextureSize;
+    hooks.isTerminating = [] {
+        const Ptr<IApplication> app = IApplication::GetCurrentApp();
+        return app && app->IsTermination();
+    };
+}
+
 }  // namespace
+
+void IApplication::Init(IApplication& app) {
+    instance_ = &app;
+    InstallAppHooks();
+}
 
 IApplication::IApplication()
     : fixedScaleRatio_(std::numeric_limits<float>::quiet_NaN()),

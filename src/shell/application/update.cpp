@@ -110,8 +110,8 @@ void IApplication::UpdateApplication() {
             ExecuteUpdateMethods();
             OnUpdate();
         }
-        Updated.RemoveDuplicateEvents();
-        Updated.Raise();
+        Updated().RemoveDuplicateEvents();
+        Updated().Raise();
     } catch (const std::exception& e) {
         Error(e);
     }

@@ -1,9 +1,9 @@
 // The screen's measures, vibration, text input and the advertising banner.
 
 #include "core/math/numbers.h"
+#include "graphics/engine_util.h"
 #include "platform/ads/ad_mob_plugin.h"
 #include "platform/ads/ad_mob_view.h"
-#include "platform/engine_util.h"
 #include "platform/morvo_plugin.h"
 #include "shell/canvas.h"
 #include "shell/forms_access.h"

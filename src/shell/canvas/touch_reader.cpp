@@ -1,5 +1,7 @@
 #include "shell/canvas/touch_reader.h"
 
+#include <algorithm>
+
 #include "core/config.h"
 #include "platform/display_metrics.h"
 #include "platform/morvo_plugin.h"
@@ -107,8 +109,12 @@ void TouchReader::Cancel(bool (*chosen)(const host::Touch&)) {
     Send(MotionEvent::ACTION_CANCEL, cancelled);
 }
 
+// An event is the mouse's when its first pointer is the mouse button.
 void TouchReader::Send(int action, const Pointers& pointers) {
-    if (!pointers.IsEmpty()) canvas_.OnTouchEvent(MotionEvent(action, pointers));
+    if (pointers.IsEmpty()) return;
+    const std::vector<host::Touch>& touches = HostInput().GetTouches();
+    const auto first = std::ranges::find(touches, pointers[0].id, &host::Touch::finger);
+    canvas_.OnTouchEvent(MotionEvent(action, pointers, first != touches.end() && first->mouse));
 }
 
 }  // namespace morvo

@@ -240,6 +240,7 @@ private:
     const MotionEventRecord& GetLatestRecord() const { return last_.IsEmpty() ? last2_ : last_; }
     bool IsAboutToGoDown(int id, std::optional<int> value = std::nullopt) const;
     Point ToLocal(float x, float y) const;
+    bool IsUnder(const TouchComponent& area, const MotionEventRecord& record, Point at) const;
     int ToLogical(int pixels) const;
     Ref<TouchComponent> MakeArea(int id, const Rect& rect, int value, Ref<TouchOption> option);
     Vector<TouchEvent> FindEvents(int type, const std::function<bool(const TouchComponent&)>& matches) const;

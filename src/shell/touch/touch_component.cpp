@@ -43,6 +43,12 @@ bool TouchComponent::Contains(int localX, int localY) const {
     return SurfaceBase::CheckHitPointRect(localX, localY, x, y, width, height);
 }
 
+bool TouchComponent::ContainsForMouse(int localX, int localY) const {
+    const Rect& box = !mouseBox.IsEmpty() ? mouseBox : picture;
+    if (box.IsEmpty()) return Contains(localX, localY);
+    return SurfaceBase::CheckHitPointRect(localX, localY, box.X, box.Y, box.Width, box.Height);
+}
+
 void SortByPriority(Array<Ref<TouchComponent>>& areas) {
     std::stable_sort(areas.begin(), areas.end(),
                      [](const auto& a, const auto& b) { return a->GetPriority() < b->GetPriority(); });

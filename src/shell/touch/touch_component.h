@@ -34,6 +34,8 @@ public:
     bool Check(int bit) const { return option && option->Check(bit); }
     int GetPriority() const;
     bool Contains(int localX, int localY) const;
+    // A mouse pointer is exact, so a press of it counts only where the area is drawn.
+    bool ContainsForMouse(int localX, int localY) const;
 
     Ptr<SurfaceBase> surface_;
     int id = -1;
@@ -53,6 +55,9 @@ public:
     // touch where it does not show is one on the margin. Called only for a touch; null where all of the box shows.
     using ShowsAtMethod = bool (*)(const TouchComponent& area, float x, float y);
     ShowsAtMethod pictureShowsAt = nullptr;
+    // Where a mouse press counts, in the units of the area: the area without the margins that it takes for a finger.
+    // Null when the registering code does not tell; then the picture counts, where it is known, else the whole area.
+    Rect mouseBox = Rect::Null;
     int hasCount = 0;  // an area that is held on to ranks below all others
     // The UI component that was being drawn when the area was registered.
     std::weak_ptr<UIComponent> component;

@@ -1,11 +1,11 @@
 #include "text/graphics_font/graphics_font_form.h"
 
 #include "core/text/jstring.h"
+#include "graphics/engine_util.h"
 #include "graphics/image.h"
 #include "graphics/scopes.h"
 #include "host/files.h"
 #include "host/host.h"
-#include "platform/engine_util.h"
 #include "shell/dialog.h"
 #include "text/graphics_font/marker_picture.h"
 

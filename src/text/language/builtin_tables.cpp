@@ -57,7 +57,8 @@ constexpr BuiltInRow TRANSLATIONS[] = {
      u"Congratulations!<br>You have a new <co=60,100,200>friend</co> and earned a bonus!"},
     {u"一緒にプレイしていれば今後もボーナスが入っていきますよ!",
      u"Keep playing together and the bonuses will keep coming!"},
-    {u"ちなみに<co=255,0,0>アプリは削除しないで</co>下さいね。削除するとフレンドが全部消えて戻せなくなってしまいます。",
+    {u"ちなみに<co=255,0,0>アプリは削除しないで</"
+     u"co>くださいね。削除するとフレンドが全部消えて戻せなくなってしまいます。",
      u"By the way, <co=255,0,0>don't delete the app</co>. All your friends would be gone for good."},
     {u"ゲームの前に", u"Before You Start"},
     {u"あなたのﾆｯｸﾈｰﾑを入力してね", u"Enter your nickname."},
@@ -108,12 +109,12 @@ constexpr BuiltInRow TRANSLATIONS[] = {
     {u"ﾌﾚﾝﾄﾞﾎﾞｰﾅｽ", u"Friend Bonus"},
     {u"フレンドが<co=254,233,1><0>人</co>増えました!", u"New friends: <co=254,233,1><0></co>"},
     {u"<co=0,128,255><0></co>さんが<br>ﾌﾚﾝﾄﾞになりました!", u"<co=0,128,255><0></co><br>is now your friend!"},
-    {u"通信できませんでした。|設定を確認し時間を|おいて挑戦して下さい。&ﾌﾚﾝﾄﾞは<friend_max>人まで登録できます",
+    {u"通信できませんでした。|設定を確認し時間を|おいて挑戦してください。&ﾌﾚﾝﾄﾞは<friend_max>人まで登録できます",
      u"Transmission failed. Check your settings and try again later."},
 
     // Support, recommendations and high score
     {u"セーブデータを受信する", u"Receive save data"},
-    {u"サポート専用\nお問合せｺｰﾄﾞを入力して下さい", u"Please enter your\ninquiry support code."},
+    {u"サポート専用\nお問合せｺｰﾄﾞを入力してください", u"Please enter your\ninquiry support code."},
     {u"お問合せｺｰﾄﾞ", u"Inquiry code"},
     {u"オススメアプリ情報", u"Recommended Apps"},
     {u"タイトル画面へ", u"To title screen"},
@@ -124,7 +125,7 @@ constexpr BuiltInRow TRANSLATIONS[] = {
 
     // Text entry, boot, title and save slots
     {u"システムの都合上 <0> は使えません", u"Do not use: <0>"},
-    {u"<0>を入力して下さい", u"Please enter: <0>"},
+    {u"<0>を入力してください", u"Please enter: <0>"},
     {u"ｱﾌﾟﾘ起動中", u"Starting up"},
     {u"リソース読込失敗", u"Failed to load resources."},
     {u"スタート", u"Start"},
@@ -271,17 +272,17 @@ constexpr BuiltInRow TRANSLATIONS[] = {
     {u"モルボパークはこちら", u"Enter Morvo Park"},
 
     // Names, dates and errors
-    {u"名前を入力して下さい", u"Please enter a name."},
-    {u"全角<0>文字以内にして下さい", u"Enter up to <0> characters."},
+    {u"名前を入力してください", u"Please enter a name."},
+    {u"全角<0>文字以内にしてください", u"Enter up to <0> characters."},
     {u"<0>年<1>月<2>週", u"Yr <0> Mn <1> Wk <2>"},
     {u"ロードに失敗しました", u"Load failed."},
     {u"読み込みに失敗しました。", u"Loading failed."},
-    {u"通信を許可し電波状態を確認して下さい。", u"Please enable connections and check your signal."},
-    {u"通信を許可し電波状況<br>を確認して下さい", u"Please enable connections<br>and check your signal."},
+    {u"通信を許可し電波状態を確認してください。", u"Please enable connections and check your signal."},
+    {u"通信を許可し電波状況<br>を確認してください", u"Please enable connections<br>and check your signal."},
     {u"サーバーエラーが発生しました。", u"A server error has occurred."},
     {u"データエラーが発生しました。<br>アプリを再インストールしてください。",
      u"A data error has occurred.<br>Please reinstall the application."},
-    {u"起動失敗 アプリを再起動して下さい", u"An error has occurred.<br>Please restart the application."},
+    {u"起動失敗 アプリを再起動してください", u"An error has occurred.<br>Please restart the application."},
     {u"ゲーム開始に失敗しました", u"The game could not be started."},
 
     // Save upload to support
@@ -304,13 +305,13 @@ constexpr BuiltInRow TRANSLATIONS[] = {
     {u"決定", u"OK"},
 
     // Permissions, input, advertising and account
-    {u"アプリの設定画面から「アプリの権限」をすべてオンにして再起動して下さい。",
+    {u"アプリの設定画面から「アプリの権限」をすべてオンにして再起動してください。",
      u"Please turn on all permissions in the app's settings and restart."},
     {u"しばらくお待ちください", u"Please wait."},
     {u"権限：ストレージを許可して起動し直してください。<br>※ゲームの保存に必要となります。",
      u"Authority: Please re-boot to allow the storage.<br>You will need to save the game."},
     {u"起動できません。", u"Unable to start."},
-    {u"内容を短くして下さい", u"Please enter a shorter text."},
+    {u"内容を短くしてください", u"Please enter a shorter text."},
     LOADING_ADVERT,
     VIDEO_FOLLOWS,
     RECEIVE_DATA,
@@ -324,7 +325,7 @@ constexpr BuiltInRow TRANSLATIONS[] = {
      u"Press <btn=10> Button to enter Cursor Mode.<br>Move the cursor with <btn=16,1>/<btn=29,0> and press<br> "
      u"<btn=3>/<btn=0> as an alternative to tapping the touch screen.<br>Press the <btn=10> Button again to exit this "
      u"mode."},
-    {u"ゲームを再起動して下さい。", u"Please restart the game."},
+    {u"ゲームを再起動してください。", u"Please restart the game."},
     {u"システム準備中", u"Getting ready..."},
     {u"セーブデータが破損しています。<br>復旧を試みますか？", u"Save data is corrupted. <br>Try to restore it?"},
     {u"復旧に失敗しました。", u"The data could not be restored."},

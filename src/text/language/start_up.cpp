@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/config.h"
+#include "core/hooks.h"
 #include "core/log.h"
 #include "core/text/jlocale.h"
-#include "shell/action_replay.h"
+#include "graphics/app_hooks.h"
 #include "shell/dialog.h"
-#include "shell/iapplication.h"
 #include "storage/player_prefs.h"
 #include "text/font.h"
 #include "text/language/language_state.h"
@@ -83,7 +83,7 @@ void ListSystemPacks(LanguageState& state) {
         if (!Config::PRINT) return;
         Log::Info(e);
         Dialog(Dialog::DIALOG_ERROR, u"error", MessageOf(e)).Show();
-        IApplication::Sleep(ERROR_PAUSE_MS);
+        AppHooks::Get().sleep(ERROR_PAUSE_MS);
     }
 }
 
@@ -141,7 +141,7 @@ void ApplyChosenPack(LanguageState& state) {
 }
 
 bool WantsForcedTranslation() {
-    const bool isDeveloper = Config::DEBUG || ActionReplay::GetMode() != ActionReplay::Modes::None;
+    const bool isDeveloper = Config::DEBUG || Hooks::Get().isReplayRequested();
     return isDeveloper && PlayerPrefs::GetString(u"DEVCMD_FORCE_TRANSLATION") == u"on";
 }
 
@@ -167,8 +167,8 @@ void Language::Init() {
     ChoosePack(state);
     ApplyChosenPack(state);
 
-    IApplication::Updated.Remove(RemoveExpiredTranslateCache);
-    IApplication::Updated.Add(RemoveExpiredTranslateCache);
+    AppHooks::Get().updated.Remove(RemoveExpiredTranslateCache);
+    AppHooks::Get().updated.Add(RemoveExpiredTranslateCache);
     CheckNewLanguage();
     MakeBuiltInMultiLangTable();
     if (WantsForcedTranslation()) StartForceTranslation();
@@ -195,7 +195,7 @@ void Language::InitStaticFields() {
     state.newState = LANGUAGENEW_STATE_INIT;
     state.newFrame = 0;
     ClearCache();
-    IApplication::Updated.Remove(RemoveExpiredTranslateCache);
+    AppHooks::Get().updated.Remove(RemoveExpiredTranslateCache);
 }
 
 Array<SystemPack> Language::GetSystemLanguagePackFiles() { return LanguageState::Get().systemPacks; }

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "core/text/string_util.h"
-#include "shell/iapplication.h"
+#include "graphics/app_hooks.h"
 #include "shell/input/joystick.h"
 #include "text/language/language_state.h"
 #include "text/text_layout.h"
@@ -32,18 +32,18 @@ public:
         {
             std::lock_guard guard(lock_);
             if (const auto hit = entries.find(key); hit != entries.end()) {
-                hit->second.frame = IApplication::TotalFrames();
+                hit->second.frame = AppHooks::Get().getTotalFrames();
                 return hit->second.result;
             }
         }
         String result = translate();
         std::lock_guard guard(lock_);
-        entries[String(key)] = {result, IApplication::TotalFrames()};
+        entries[String(key)] = {result, AppHooks::Get().getTotalFrames()};
         return result;
     }
 
     void RemoveExpired() {
-        const int now = IApplication::TotalFrames();
+        const int now = AppHooks::Get().getTotalFrames();
         std::lock_guard guard(lock_);
         for (auto& entries : entries_) {
             std::erase_if(entries, [now](const auto& entry) { return now - entry.second.frame >= LIFETIME; });

@@ -1,6 +1,7 @@
 // Draws and measures a text in one call, keeping the layouts of the texts that are on screen.
 
 #include "core/profiler.h"
+#include "graphics/app_hooks.h"
 #include "graphics/graphics.h"
 #include "text/language.h"
 #include "text/layout/measures.h"
@@ -23,6 +24,7 @@ struct LayoutKey {
     int anchor;
     int fontSize;
     float scaleRatio;
+    float hangingRoom;
     String text;  // last, since it is the dearest to compare
 };
 
@@ -44,12 +46,12 @@ public:
         const std::size_t hash = std::hash<String>()(key.text);
         for (Entry& entry : entries_) {
             if (entry.hash == hash && entry.layout && entry.key == key) {
-                entry.lastAccess = IApplication::TotalFrames();
+                entry.lastAccess = AppHooks::Get().getTotalFrames();
                 return entry.layout;
             }
         }
         const Ref<TextLayout> layout = MakeLayout(key, mayShrink);
-        TakeEntry() = {hash, std::move(key), IApplication::TotalFrames(), layout};
+        TakeEntry() = {hash, std::move(key), AppHooks::Get().getTotalFrames(), layout};
         return layout;
     }
 
@@ -70,6 +72,7 @@ private:
         layout->multiLine_ = key.lineSpace > 0;
         layout->anchor_ = key.anchor;
         layout->scaleRatio_ = key.scaleRatio;
+        layout->hangingRoom_ = key.hangingRoom;
         layout->StoreText(key.text);
         layout->Flush();
         return layout;
@@ -79,7 +82,8 @@ private:
         Ptr<Entry> oldest;
         for (Entry& entry : entries_) {
             if (!entry.layout) return entry;
-            if (entry.lastAccess < (oldest ? oldest->lastAccess : IApplication::TotalFrames() - 1)) oldest = &entry;
+            if (entry.lastAccess < (oldest ? oldest->lastAccess : AppHooks::Get().getTotalFrames() - 1))
+                oldest = &entry;
         }
         if (oldest) return *oldest;
         entries_.Add({});
@@ -90,7 +94,7 @@ private:
 };
 
 RectF TextLayout::Draw(const TextFormat& lf, Graphics& g, const String& text, float x, float y, float w, float h,
-                       int color, int lineSpace, int anchor) {
+                       int color, int lineSpace, int anchor, float hangingRoom) {
     const auto sample = Profiler::BeginSample(u"TextLayout");
     if (anchor == 0) anchor = Graphics::ANCHOR_DEFAULT;
     if (!lf.IsEmpty() && !Language::Japanese()) {
@@ -105,8 +109,8 @@ RectF TextLayout::Draw(const TextFormat& lf, Graphics& g, const String& text, fl
     if (hangsFromTop && !hasFormatFont) y += (g.font_.GetHeight() - font.GetHeight()) * 0.5f;
     ScopedValue offset(g.fontScaleOffsetEnable_, g.fontScaleOffsetEnable_ && hangsFromTop);
 
-    const auto layout =
-        Cache::Get().Find({w, h, color, lineSpace, anchor, font.size_, g.scale_, Replace(text)}, hasFormatFont);
+    const auto layout = Cache::Get().Find(
+        {w, h, color, lineSpace, anchor, font.size_, g.scale_, hangingRoom, Replace(text)}, hasFormatFont);
     const auto& blocks = layout->textBlocks_;
     if (blocks.IsEmpty()) return {0, y, 0, h};
     if (anchor & Graphics::ANCHOR_MIDDLE) y += (font.GetHeight() - layout->GetRenderingFontSize()) * 0.25f;
@@ -143,6 +147,7 @@ float TextLayout::StringWidthF(const TextFormat& lf, const Font& font, const Str
                   Graphics::ANCHOR_DEFAULT,
                   used.size_,
                   MEASURE_SCALE,
+                  0,
                   Replace(text)};
     return Cache::Get().Find(std::move(key), lf.font_ != -1)->textWidth_;
 }

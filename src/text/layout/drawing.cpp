@@ -109,7 +109,7 @@ void TextLayout::Draw(Graphics& g, float dx, float dy, int scrollV) {
     std::optional<ClipRectScope> clip;
     if (overArea_) {
         const float height = height_ > 0 ? height_ : GetHeight();
-        clip.emplace(g, dx, dy, width_ + hangingRoom_, Language::Japanese() ? height : height + DESCENDER_ROOM);
+        clip.emplace(g, dx, dy, GetShownWidth(), Language::Japanese() ? height : height + DESCENDER_ROOM);
     }
     const BlockPainter painter{g, dx, dy - scrollV, dy, height_, draw_};
     const WatchedDraw watched(*this);

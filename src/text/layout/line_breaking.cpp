@@ -30,6 +30,9 @@ float Align(float room, float size, float share) { return ((room == TextLayout::
 
 // At most this many items of a full line go down with a closing mark that may not begin the next one.
 constexpr int MAX_CARRIED = 2;
+// A paragraph's last line holds at least this many characters or pictures besides its closing marks, where the line
+// before can give them up.
+constexpr int LAST_LINE_LETTERS = 2;
 
 // A character or picture placed on the line being laid out: enough to take it off again.
 struct PlacedItem {
@@ -164,7 +167,7 @@ private:
         if (startsLateWord) {
             BreakLine();
             if (isSpace && dropsSpaces_) return;
-        } else if (Overflows(advance) && !Hangs(character[0], advance)) {
+        } else if (Overflows(advance) && !Hangs(character, advance)) {
             if (BreakFullLine(character[0], start)) return;
             if (isSpace && dropsSpaces_) return;
         }
@@ -180,22 +183,32 @@ private:
 
     // Japanese lines: the marks that may not begin or end one
 
-    // Whether a closing mark that runs past the box may stay on its line, in the room that its owner leaves beside
-    // the box. One mark hangs, and only from a line that holds more than closing marks.
-    bool Hangs(char16_t mark, float advance) {
-        if (!keepsMarksOffEdges_ || !line_break_marks::IsClosing(mark) || hang_ > 0 || !hasLetters_) return false;
-        if (x_ + advance > layout_.width_ + layout_.hangingRoom_) return false;
+    // Whether a full stop, comma or closing bracket that runs past the box may stay on its line, where its ink fits
+    // in the room that the box's owner leaves beside it: a full stop inks only the left of its cell. One mark hangs,
+    // and only from a line that holds more than closing marks.
+    bool Hangs(StringView character, float advance) {
+        const char16_t mark = character[0];
+        if (!keepsMarksOffEdges_ || layout_.hangingRoom_ <= 0 || !line_break_marks::IsHanging(mark) || hang_ > 0 ||
+            !hasLetters_) {
+            return false;
+        }
+        if (x_ + pen_.font_.MeasureInkRight(character) > layout_.width_ + layout_.hangingRoom_) return false;
         hang_ = x_ + advance - layout_.width_;
         return true;
     }
 
     // Ends a line that `next`, at `from`, overflows. In a Japanese text the last one or two items of the line go down
     // with it where that keeps a closing mark off the next line's start and an opening one off this line's end, or
-    // a character from standing alone on the paragraph's last line; then the walk goes back to read them again, and
-    // the result is true. Otherwise the line ends before `next`.
+    // keeps the paragraph's last line from holding a single character besides its closing marks, as 「す。」; then the
+    // walk goes back to read them again, and the result is true. Otherwise the line ends before `next`.
     bool BreakFullLine(char16_t next, std::size_t from) {
-        const int fewest = CountLeftInParagraph(from, 2) == 1 ? 1 : 0;
-        const int carried = keepsMarksOffEdges_ ? CountCarried(next, fewest) : 0;
+        int carried = 0;
+        if (keepsMarksOffEdges_) {
+            const int fewest = std::max(0, LAST_LINE_LETTERS - CountLettersLeft(from));
+            carried = CountCarried(next, fewest);
+            // A line too short to give up that many still keeps the marks off its edges.
+            if (carried == 0 && fewest > 0) carried = CountCarried(next, 0);
+        }
         if (carried == 0) {
             BreakLine();
             return false;
@@ -237,10 +250,11 @@ private:
         return 0;
     }
 
-    // The characters and pictures from `from` to the paragraph's end, counted up to `most`.
-    int CountLeftInParagraph(std::size_t from, int most) const {
+    // The characters and pictures other than closing marks from `from` to the paragraph's end, counted up to as many
+    // as its last line should hold.
+    int CountLettersLeft(std::size_t from) const {
         int count = 0;
-        for (std::size_t i = from; i < text_.size() && text_[i] != u'\n' && count < most; i++) {
+        for (std::size_t i = from; i < text_.size() && text_[i] != u'\n' && count < LAST_LINE_LETTERS; i++) {
             if (text_[i] == u'<') {
                 const std::size_t close = text_.find(u'>', i);
                 if (close != scan::NOT_FOUND && close + 1 - i > MarkupTag::MAX_LENGTH) continue;
@@ -251,8 +265,12 @@ private:
                     continue;
                 }
             }
-            if (IsHighSurrogate(text_[i])) i++;
-            if (text_[i] != u'\r') count++;
+            if (IsHighSurrogate(text_[i])) {
+                i++;
+            } else if (text_[i] == u'\r' || line_break_marks::IsClosing(text_[i])) {
+                continue;
+            }
+            count++;
         }
         return count;
     }
@@ -415,9 +433,11 @@ void TextLayout::MakeTextBlocks() {
     textWidth_ = builder.GetTextWidth();
 
     overArea_ = width_ != UNBOUNDED && !autoScale_ && std::ranges::any_of(textBlocks_, [this](const TextBlock& block) {
-                    return block.x_ + block.width_ > width_ + hangingRoom_ ||
+                    return block.x_ + block.width_ > GetShownWidth() ||
                            (height_ != UNBOUNDED && block.y_ + block.font_.GetHeight() > height_);
                 });
 }
+
+float TextLayout::GetShownWidth() const { return width_ + (Language::IsJapaneseStyleTextLayout() ? hangingRoom_ : 0); }
 
 }  // namespace morvo

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/base.h"
-#include "shell/iapplication.h"
+#include "graphics/app_hooks.h"
 
 namespace morvo {
 
 // Screen pixels for 100 logical ones.
-inline float GetScreenScaleRatio() {
-    const Ptr<IApplication> app = IApplication::GetCurrentApp();
-    return app ? app->GetScaleRatio() : 100;
-}
+inline float GetScreenScaleRatio() { return AppHooks::Get().getScaleRatio(); }
 
 // Cuts off the fraction, but not where it is only a rounding error short of a whole pixel.
 inline int ToWholeWidth(float pixels) { return ToInt(pixels + 0.01f); }

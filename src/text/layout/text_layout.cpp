@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/jsystem.h"
 #include "core/text/string_util.h"
+#include "graphics/app_hooks.h"
 #include "graphics/graphics.h"
 #include "text/language.h"
 #include "text/layout/measures.h"
@@ -176,7 +177,7 @@ void TextLayout::Frame() {
     const std::int64_t now = JSystem::CurrentTimeMillis();
     if (beginTime_ == 0) beginTime_ = now - TICK_MS;
     // The game's fast mode runs two ticks in a frame, and the text keeps up with it.
-    if (std::exchange(lastAppFrame_, IApplication::TotalFrames()) == IApplication::TotalFrames())
+    if (std::exchange(lastAppFrame_, AppHooks::Get().getTotalFrames()) == AppHooks::Get().getTotalFrames())
         timeOffset_ += TICK_MS;
     pos_ = RevealedAfter(now + timeOffset_ - beginTime_);
     for (TextBlock& block : textBlocks_) {

@@ -5,9 +5,9 @@
 #include "core/math/numbers.h"
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
+#include "graphics/device.h"
 #include "host/host.h"
 #include "host/preferences.h"
-#include "shell/iapplication.h"
 #include "storage/storage.h"
 #include "text/language/builtin_tables.h"
 #include "text/language/language_state.h"
@@ -25,8 +25,7 @@ constexpr std::pair<StringView, StringView> EMULATED_TITLES[] = {
 // The language that the editor pretends the device has, or the empty text.
 String ReadEmulatedCode() {
     if (!Config::ENGINE_EDITOR) return {};
-    return IApplication::RunOnUiThread(
-        [] { return host::Get().GetPreferences().GetString(u"LANGUAGE_EMULATION").value_or(u""); });
+    return OnUiThread([] { return host::Get().GetPreferences().GetString(u"LANGUAGE_EMULATION").value_or(u""); });
 }
 
 // The program has these in every language itself.

@@ -79,6 +79,28 @@ TEST_F(SupportTest, UploadGoesOnFromTheRequestThatFailed) {
     EXPECT_EQ(Game().sysSave_->strs[SYSSAVES_ERROR], u"");
 }
 
+// A record far past the others leaves numbers between that hold nothing; they add nothing to what is sent.
+TEST_F(SupportTest, SendingAllDataCountsTheRecordsThatAreThere) {
+    constexpr int FAR_RECORD = 60;
+    const auto stored = [] {
+        const RecordStore store = RecordStore::OpenRecordStore(RS_SYSTEM);
+        int total = 0;
+        for (int record = 0; record < store.GetNumRecords(); record++) {
+            total += std::max(store.GetRecordSize(record), 0);
+        }
+        return total;
+    };
+    RecordStore::WriteRecord(RS_SYSTEM, FAR_RECORD, Bytes(20'000, 7));
+    // One byte past a whole kilobyte, which a byte less would not round up to.
+    RecordStore::WriteRecord(RS_SYSTEM, FAR_RECORD, Bytes(20'000 - stored() % 1024 + 1, 7));
+    const int kilobytes = stored() / 1024 + 1;
+
+    OpenSupport();
+    EXPECT_TRUE(Shows(u"Send all data"));
+    EXPECT_TRUE(Shows(Concat(kilobytes, u"k")));
+    EXPECT_FALSE(Shows(Concat(kilobytes - 1, u"k")));
+}
+
 TEST_F(SupportTest, SingleGameLandsInTheFirstSlotAndAWholeStoreReplacesAll) {
     const std::string store = ToText(SavePackage::Make(SavePackage::KIND_STORE));
     Game().NewGame(1, u"Theirs");

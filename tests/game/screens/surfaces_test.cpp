@@ -45,14 +45,14 @@ protected:
         RunFrames(2);
     }
 
-    void Point(desktop::PointerEvent::Kind kind, int x, int y, int frames = 2) {
-        Post(desktop::PointerEvent{kind, 2.0f * x, 2.0f * y});
+    void Point(desktop::PointerEvent::Kind kind, int x, int y, int frames = 2, bool mouse = false) {
+        Post(desktop::PointerEvent{.kind = kind, .x = 2.0f * x, .y = 2.0f * y, .mouse = mouse});
         RunFrames(frames);
     }
 
-    void TapAt(int x, int y) {
-        Point(desktop::PointerEvent::DOWN, x, y);
-        Point(desktop::PointerEvent::UP, x, y);
+    void TapAt(int x, int y, bool mouse = false) {
+        Point(desktop::PointerEvent::DOWN, x, y, 2, mouse);
+        Point(desktop::PointerEvent::UP, x, y, 2, mouse);
     }
 
     void Resize(int width, int height) {
@@ -228,6 +228,26 @@ TEST_F(SurfacesTest, SliderFollowsTheFingerAndValuesAreSigned) {
     EXPECT_EQ(Value(GameView::VALUE_BGM_VOLUME), 4);
     TapAt(60, 210);
     EXPECT_EQ(Value(GameView::VALUE_VALUE1), -3);
+}
+
+// A command is drawn at (100, 100, 40, 16) and reaches 31 units to each side and 18 above and below it for a finger.
+TEST_F(SurfacesTest, AMouseClicksACommandOnlyWhereItIsDrawnAndAFingerAlsoBesideIt) {
+    struct Case {
+        bool mouse;
+        int x, y;
+        int presses;
+    };
+    const Case cases[] = {
+        {true, 120, 108, 1}, {true, 100, 100, 1}, {true, 139, 115, 1}, {true, 99, 108, 0},  {true, 85, 108, 0},
+        {true, 120, 95, 0},  {true, 140, 108, 0}, {false, 85, 108, 1}, {false, 120, 95, 1}, {false, 160, 108, 1},
+    };
+    Show([](Graphics& g) { GameView::AddTouch(g, GameView::ID_DLGCMD, 100, 100, 40, 16); });
+    for (const Case& c : cases) {
+        form_->presses_.clear();
+        TapAt(c.x, c.y, c.mouse);
+        EXPECT_EQ(form_->presses_[KEY_SELECT], c.presses)
+            << (c.mouse ? "mouse" : "finger") << " at " << c.x << ", " << c.y;
+    }
 }
 
 // The left soft key of the pad, in the default window.

@@ -5,7 +5,6 @@
 #include "game/data/progress/goal_term.h"
 #include "game/data/record_line.h"
 #include "game/data/record_lists.h"
-#include "game/data/studio/set_data.h"
 #include "game/sim/programmes/bangumi.h"
 #include "game/state/app_data.h"
 #include "game/ui/gutil.h"
@@ -25,6 +24,18 @@ constexpr FixedArray BADGE_SCORES{51, 101, 201, 426, 701, 1151, 1501};
 
 // ---- Where the player stands, and how to get further ----
 
+// A goal about theme and set matches names its rank inside whole texts of its own: the rank's name alone is also
+// the cheer over a placed art piece, and reads wrongly in the middle of a sentence. One for each rank.
+struct SetMatchTexts {
+    const char16_t* hint;
+    const char16_t* caption;
+};
+
+constexpr FixedArray<SetMatchTexts, 2> SET_MATCH_TEXTS{{
+    {u"テーマとセットが<co=28,37,239>相性△</co>になる組合せを見つけましょう", u"<co=28,37,239>相性△</co> <0>種類発見"},
+    {u"テーマとセットが<co=28,37,239>相性○</co>になる組合せを見つけましょう", u"<co=28,37,239>相性○</co> <0>種類発見"},
+}};
+
 struct Standing {
     int code;
     const char16_t* text;
@@ -41,13 +52,12 @@ constexpr FixedArray<Standing, 17> STANDINGS{{
     {TERM_THEME_FIND_NUM, u"現在 <0>ｺ", Plain, HINT_EXPLORE, false},
     {TERM_SET_FIND_NUM, u"現在 <0>ｺ", Plain, HINT_EXPLORE, false},
     {TERM_CHIP_FIND_NUM, u"現在 <0>ｺ", Plain, HINT_SCOUT, false},
-    {TERM_YOUBOU_CLEAR_NUM, u"ｸﾘｱ <0>ｺ", Plain, HINT_LETTERS, false},
+    {TERM_YOUBOU_CLEAR_NUM, u"ｸﾘｱ <0>通", Plain, HINT_LETTERS, false},
     {TERM_RANK, u"現在 ﾗﾝｸ<0>", Grade, u"ランクアップを目指しましょう", false},
     {TERM_STAFF_NUM, u"現在 <0>人", Grouped, nullptr, false},
     {TERM_CMB_GENRU_THEME, u"現在 <0>ｺ", Plain, u"ジャンルとテーマが<co=28,37,239><0></co>になる組合せを見つけましょう",
      true},
-    {TERM_CMB_THEME_SET, u"現在 <0>ｺ", Plain, u"テーマとセットが<co=28,37,239><0></co>になる組合せを見つけましょう",
-     true},
+    {TERM_CMB_THEME_SET, u"現在 <0>ｺ", Plain, SET_MATCH_TEXTS[1].hint, true},
     {TERM_FAN_TOTAL, u"現在 <0>人", Grouped, HINT_ADVERTISE, true},
     {TERM_BEST_STUDIO_KANRAN, u"最高 <0>人", Grouped, u"話題性を増やしてｽﾀｼﾞｵ観覧数を増やしましょう", false},
     {TERM_BEST_FENRO_HUMAN, u"最高 <0>人", Grouped, HINT_QUALITY, false},
@@ -55,11 +65,15 @@ constexpr FixedArray<Standing, 17> STANDINGS{{
     {TERM_TREND, u"最高 <0>位", Grouped, u"番組の話題性を高めましょう", true},
 }};
 
-// The name of the bonus that a goal about combinations asks for; empty for any other goal.
+// The name of the bonus that a goal about genre and theme pairs asks for; empty for any other goal.
 String GetBonusName(const GoalTerm& term) {
     if (term.Code() == TERM_CMB_GENRU_THEME) return Bangumi::BONUS_NAMES[term.Kind()];
-    if (term.Code() == TERM_CMB_THEME_SET) return SetData::BONUS_NAMES[term.Kind()];
     return {};
+}
+
+String GetHint(const Standing& standing, const GoalTerm& term) {
+    if (term.Code() == TERM_CMB_THEME_SET) return Language::LT(SET_MATCH_TEXTS[term.Kind()].hint);
+    return Language::LT(standing.hint, GetBonusName(term));
 }
 
 // ---- The row of a list ----
@@ -98,10 +112,10 @@ constexpr FixedArray<Caption, 16> CAPTIONS{{
     {TERM_THEME_FIND_NUM, u"<co=28,37,239>テーマ発見</co> <0>ｺ", Grouped, {THEME_ICON}},
     {TERM_SET_FIND_NUM, u"<co=28,37,239>セット発見</co> <0>ｺ", Grouped, {SET_ICON}},
     {TERM_CHIP_FIND_NUM, u"<co=28,37,239>美術発見</co> <0>ｺ", Grouped, {ART_ICON}},
-    {TERM_YOUBOU_CLEAR_NUM, u"<co=28,37,239>お便り解決</co> <0>ｺ", Grouped},
+    {TERM_YOUBOU_CLEAR_NUM, u"<co=28,37,239>お便り解決</co> <0>通", Grouped},
     {TERM_RANK, u"<co=28,37,239>ランク<0></co>", Grade, {RANK_ICON}},
     {TERM_CMB_GENRU_THEME, u"<co=28,37,239><0></co> <1>種類発見", Plain, {GENRU_ICON, THEME_ICON}},
-    {TERM_CMB_THEME_SET, u"<co=28,37,239><0></co> <1>種類発見", Plain, {THEME_ICON, SET_ICON}},
+    {TERM_CMB_THEME_SET, SET_MATCH_TEXTS[1].caption, Plain, {THEME_ICON, SET_ICON}},
     {TERM_FAN_TOTAL, u"<co=28,37,239>ﾌｧﾝの合計</co>　<0>人", Grouped, {Common(RESCOM_ICON_FAN)}},
     {TERM_BEST_STUDIO_KANRAN, u"<co=28,37,239>ｽﾀｼﾞｵ観覧数</co>　<0>人", Grouped},
     {TERM_BEST_FENRO_HUMAN, u"<co=28,37,239>ﾃﾚﾋﾞﾌｪﾝﾛ</co>　<0>人", Grouped, {Common(RESCOM_STAR)}},
@@ -112,7 +126,7 @@ constexpr FixedArray<Caption, 16> CAPTIONS{{
 String GetCaptionArguments(const GoalTerm& term, GoalNumber style) {
     if (term.Code() == TERM_PRIZE) return AppData::GetInstance().awardData_[term.Target()]->name_;
     const String target = FormatGoalNumber(term.Target(), style);
-    return term.HasKind() ? Concat(GetBonusName(term), u"\t", target) : target;
+    return term.Code() == TERM_CMB_GENRU_THEME ? Concat(GetBonusName(term), u"\t", target) : target;
 }
 
 void DrawCaption(Graphics& g, const Rect& row, const Caption& caption, const GoalTerm& term) {
@@ -124,7 +138,8 @@ void DrawCaption(Graphics& g, const Rect& row, const Caption& caption, const Goa
         icon.GetSeb()->DrawAnchor(g, x + nudge, y, icon.frame, Graphics::ANCHOR_MIDDLE);
         x += ICON_PITCH;
     }
-    const String text = Language::LT(caption.text, GetCaptionArguments(term, caption.style));
+    const char16_t* source = term.Code() == TERM_CMB_THEME_SET ? SET_MATCH_TEXTS[term.Kind()].caption : caption.text;
+    const String text = Language::LT(source, GetCaptionArguments(term, caption.style));
     g.DrawText(text, x, y, row.Width - WIDTH_WITHOUT_TEXT, Graphics::ANCHOR_MIDDLE);
 }
 
@@ -196,7 +211,7 @@ String ZissekiData::GetHintText() const {
         const auto standing = FindGoalRow(STANDINGS, term.Code());
         if (!standing || !standing->hint) continue;
 
-        hint = Language::LT(standing->hint, GetBonusName(term));
+        hint = GetHint(*standing, term);
         if (standing->decisiveHint) break;
     }
     return hint;

@@ -31,8 +31,8 @@ void DrawExplanation(Graphics& g) {
         u"② "
         u"移行先の端末でアプリを起動し\n「ゲームデータを受け取る」を選び、\nパスワードを入力してダウンロードします。\n"
         u"\n"
-        u"<co=255,64,0>データコードの有効期限は1週間です\n移行元の端末ではプレイ出来なくなります\n"
-        u"<0>から<1>へのデータ移行は出来ません</co>",
+        u"<co=255,64,0>データコードの有効期限は1週間です\n移行元の端末ではプレイできなくなります\n"
+        u"<0>から<1>へのデータ移行はできません</co>",
         platforms);
     Font::PushLocalizeSetting(false);
     const ScopeExit restoreFont([] { Font::PopLocalizeSetting(); });

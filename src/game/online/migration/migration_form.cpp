@@ -100,7 +100,7 @@ void MigrationForm::HandleKeys() {
 }
 
 void MigrationForm::AskForCode() {
-    const auto panel = MakeRef<MainPanel>(MorvoText::LT(u"ﾃﾞｰﾀｺｰﾄﾞを入力して下さい"), String(), CODE_LENGTH,
+    const auto panel = MakeRef<MainPanel>(MorvoText::LT(u"ﾃﾞｰﾀｺｰﾄﾞを入力してください"), String(), CODE_LENGTH,
                                           TextBox::ALPHA, MorvoText::LT(u"ﾃﾞｰﾀｺｰﾄﾞ"));
     panel->Show(*canvas_, [self = Self<MigrationForm>()](const std::optional<String>& code) {
         if (code) self->ThreadStart(THMODE_MIG_READ, *code);

@@ -151,6 +151,7 @@ public:
     // Draws the marker frames asked for so far now rather than after the last form, so that a pointer drawn next
     // stands over the frame of the area that it points at.
     void DrawMarkersNow(Graphics& g) { DrawDelayed(g); }
+    bool HasMarkersToDraw() const { return !delayPaintBuffer_.IsEmpty(); }
     RectF GetImageRect(int imgId) const;
 
     struct Knob {
@@ -183,7 +184,8 @@ private:
     Ref<TouchComponent> AddArrow(Graphics& g, int id, Point at, const Rect& bounds, int frame, int value,
                                  const Ref<TouchOption>& opt);
     void Decorate(Graphics& g, int id, const Rect& box, int value, const TouchOption& opt, Point origin);
-    Rect GetReach(int id, const Rect& box, int value, Ref<TouchOption>& opt);
+    Rect GetReach(int id, const Rect& box, int value, Ref<TouchOption>& opt, bool forFinger);
+    Rect ToAreaUnits(Ptr<Graphics> g, int id, Rect rect, const Ref<TouchOption>& opt) const;
     void SplitOverlaps(TouchComponent& area);
     void ExtendScrollingList();
 

@@ -37,15 +37,18 @@ String DescribeError(const std::exception& error) {
     return text;
 }
 
+// A record that is not there takes no room.
+int StoredSize(const RecordStore& store, int record) { return std::max(store.GetRecordSize(record), 0); }
+
 // What is stored of a SavePackage kind; 0 when that cannot be found out.
 int MeasureStored(int kind) {
     if (kind == SavePackage::KIND_SCRATCH_PADS) return ScratchPad::GetSPSize(0) + ScratchPad::GetSPSize(1);
     if (kind < 0 && Config::APPLI_TYPE == Config::APPLITYPE_DOCOMO) return ScratchPad::GetSPSize(0);
     try {
         const RecordStore store = RecordStore::OpenRecordStore(RS_SYSTEM);
-        if (kind >= 0) return store.GetRecordSize(SavePackage::GetBox(kind).GetRecord());
+        if (kind >= 0) return StoredSize(store, SavePackage::GetBox(kind).GetRecord());
         int total = 0;
-        for (int record = 0; record < store.GetNumRecords(); record++) total += store.GetRecordSize(record);
+        for (int record = 0; record < store.GetNumRecords(); record++) total += StoredSize(store, record);
         return total;
     } catch (const std::exception& e) {
         Log::Info(e);
@@ -145,7 +148,7 @@ void SpForm::Choose(const Command& command) {
 
 void SpForm::AskForCode() {
     const ScopeExit keepLabels([&] { ChangeState(state_); });
-    const auto entry = MakeRef<panel::MainPanel>(MorvoText::LT(u"サポート専用\nお問合せｺｰﾄﾞを入力して下さい"),
+    const auto entry = MakeRef<panel::MainPanel>(MorvoText::LT(u"サポート専用\nお問合せｺｰﾄﾞを入力してください"),
                                                  Config::DEBUG && !Config::PTW ? u"save" : u"", CODE_LENGTH, 0,
                                                  MorvoText::LT(u"お問合せｺｰﾄﾞ"));
     entry->SetEndMark(false);

@@ -226,6 +226,8 @@ public:
     PaintInfo& AddPaintInfo();  // valid until the next one is added
     std::optional<Rect> GetBoundingRect() const;
     ResourceManager& GetResource() const;
+    // A pop-up that DrawParamUp shows: not a gain of nothing yet, such as a fire's before its first rise.
+    bool ShowsParamUp() const;
     void DrawParamUp(Graphics& g, int x, int y, int viewX, int viewW) const;
     // All that DrawParamUp with these arguments may cover over the pop-up's whole life; empty without a pop-up.
     Rect GetParamUpReach(int x, int y, int viewX, int viewW) const;

@@ -73,7 +73,7 @@ void AppData::Gc() {
 
 String AppData::GetHttpErrorText() {
     if (const auto text = Http::GetErrorText2()) return *text;
-    return Language::LT(u"通信を許可し電波状況\nを確認して下さい");
+    return Language::LT(u"通信を許可し電波状況\nを確認してください");
 }
 
 }  // namespace quendrast

@@ -138,10 +138,17 @@ void SurfaceBase::ProcessTouchDown() {
     startTouchList_.Add({area, record.IsEmpty() ? Point() : ToLocal(record.x, record.y)});
 }
 
+// A mouse press counts only where the area is drawn; once it went down there, the area keeps it as far as it would
+// keep a finger, so that a drag may stray off what it holds.
+bool SurfaceBase::IsUnder(const TouchComponent& area, const MotionEventRecord& record, Point at) const {
+    const bool exact = record.IsMousePointer() && !CheckTouchKey(startTouchList_, area.GetKey());
+    return exact ? area.ContainsForMouse(at.X, at.Y) : area.Contains(at.X, at.Y);
+}
+
 bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
     if (last_.IsEmpty()) return false;
     const Point at = ToLocal(last_.x, last_.y);
-    if (!area->Contains(at.X, at.Y)) return false;
+    if (!IsUnder(*area, last_, at)) return false;
 
     const bool beganElsewhere = touchDownComponentId_ != NO_ID && touchDownComponentId_ != area->id;
     if (area->Check(TouchOption::FLAG_SAME_ID) && last_.action != MotionEvent::ACTION_DOWN && beganElsewhere) {
@@ -152,7 +159,7 @@ bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
     const Hit hit{.area = area,
                   .at = at,
                   .first = first,
-                  .wentDown = start_.action == MotionEvent::ACTION_DOWN && area->Contains(first.X, first.Y),
+                  .wentDown = start_.action == MotionEvent::ACTION_DOWN && IsUnder(*area, start_, first),
                   .wasOn = CheckTouchKey(lastTouchList_, area->GetKey()),
                   .startIndex = SearchTouchKey(startTouchList_, area->GetKey())};
     const int firstEvent = taskBuffer_.Size();

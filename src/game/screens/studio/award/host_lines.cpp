@@ -25,7 +25,7 @@ void QueueWhatFollows(AwardCeremony& show) {
 
 void AwardCeremony::QueueOpening() {
     AddAwardMessage(
-        Line(u"<0>へようこそ。\n今年も卓越した番組が集まりました\nさあ、早速発表していきましょう!!", AWARD_NAME));
+        Line(u"<0>へようこそ。\n今年も卓越した番組が集まりました。\nさあ、早速発表していきましょう!!", AWARD_NAME));
     QueueWhatFollows(*this);
 }
 
@@ -69,7 +69,7 @@ void AwardCeremony::QueueResult() {
     AddAwardMessage(
         Line(u"<0>の、\n『<co=60,100,200><1></co>』が受賞しました!!", awardArticlePublisher_, awardArticleName_),
         RESULT_WAIT);
-    if (award.prize_ < 0) AddAwardMessage(MyFormBase::LT(u"二度と受賞しないよう努力して下さい"), RESULT_WAIT);
+    if (award.prize_ < 0) AddAwardMessage(MyFormBase::LT(u"二度と受賞しないよう努力してください"), RESULT_WAIT);
     if (award.prize_ > 0 && IsOwnWin()) {
         AddAwardMessage(award.id_ == AwardData::ID_GRANDPRIX
                             ? Line(u"みごと賞金<0>も獲得しました!!", MyFormBase::YEN(award.prize_))

@@ -165,18 +165,17 @@ void DrawGridLabel(const InfoRow& row, const GridLabel& label) {
     }
 }
 
-// A label sits on its line. One that would reach past the chart's edge moves inside it, and one that would then run
-// into the label below it is left out, so that no label is cut or covered. So is one that a bar would cut: beside the
-// last bars there is no room for a long number.
+// A label stands on its own line, or nowhere: moved up or down it would name another line's height. So one that would
+// reach past the chart's edge, or run into the label below it, is left out, and no label is cut or covered. So is one
+// that a bar would cut: beside the last bars there is no room for a long number.
 struct LabelColumn {
     int height;
     int top;
-    int bottom;
     int floor;  // the top of the label placed last, or the chart's bottom
 
     std::optional<int> Fit(int line) const {
-        const int labelBottom = std::max(std::min(line + LABEL_DROP, bottom), top + height);
-        if (labelBottom > floor) return std::nullopt;
+        const int labelBottom = line + LABEL_DROP;
+        if (labelBottom > floor || labelBottom - height < top) return std::nullopt;
         return labelBottom;
     }
     void Take(int labelBottom) { floor = labelBottom - height; }
@@ -185,7 +184,7 @@ struct LabelColumn {
 void DrawLabels(const InfoRow& row, const Bangumi& bangumi, const Vector<Line>& lines) {
     const int chartBottom = row.y + CHART_TOP + CHART_HEIGHT;
     const FontScope font(row.g, LABEL_FONT);
-    LabelColumn labels{GetLabelHeight(), row.y + CHART_TOP, chartBottom, chartBottom};
+    LabelColumn labels{GetLabelHeight(), row.y + CHART_TOP, chartBottom};
     for (const Line& line : lines) {
         const auto bottom = labels.Fit(line.y);
         if (!bottom) continue;

@@ -23,9 +23,9 @@ void AddMapArea(const GameForm& form, Graphics& g) {
 }
 
 String GetInstruction(const GameForm& form) {
-    if (form.state_ == GameForm::STATE_DESTRUCT) return u"撤去する美術を選択して下さい";
-    if (form.state_ == GameForm::STATE_BUILD) return u"設置先を選択して下さい";
-    return form.IsPicking() ? u"移動する美術を選択して下さい" : u"移動先を選択して下さい";
+    if (form.state_ == GameForm::STATE_DESTRUCT) return u"撤去する美術を選択してください";
+    if (form.state_ == GameForm::STATE_BUILD) return u"設置先を選択してください";
+    return form.IsPicking() ? u"移動する美術を選択してください" : u"移動先を選択してください";
 }
 
 void DrawPrice(Graphics& g, const ChipModel& model, const Rect& line) {

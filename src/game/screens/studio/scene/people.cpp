@@ -241,7 +241,7 @@ void DrawAudiencePopups(Graphics& g, const AppData& game, const Map& map) {
     std::vector<Popup> popups;
     int count = 0;
     for (const Ref<Human>& human : map.allHumans_) {
-        if (!IsAudience(*human) || human->paramUp_[Human::PARAMUP_TYPE] == -1) continue;
+        if (!IsAudience(*human) || !human->ShowsParamUp()) continue;
         if (++count > REDUCED_POPUPS && !IsFullQuality(game)) break;
         const int x = human->paramUp_[Human::PARAMUP_X];
         const int y = human->paramUp_[Human::PARAMUP_Y] - human->GetCharacter()->headHeight_ - POPUP_LIFT;

@@ -19,7 +19,7 @@ constexpr int BORDER = 2;
 constexpr int MARK_LIFT = 44;
 constexpr int NARRATOR_MARK_GAP = 12;
 
-bool HasParamUp(const Human& human) { return human.paramUp_[Human::PARAMUP_TYPE] != -1; }
+bool HasParamUp(const Human& human) { return human.ShowsParamUp(); }
 
 void DrawParamUpAt(Graphics& g, const Human& human, int x, int y) {
     human.DrawParamUp(g, x, y, GameForm::VIEW_X, GameForm::VIEW_W);

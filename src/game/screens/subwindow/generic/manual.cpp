@@ -10,6 +10,10 @@ namespace {
 // How far each edge moves in for Japanese, which needs less room.
 int GetInset() { return MyFormBase::Jp() ? 20 : 0; }
 
+// The box's inside reaches this far past the Japanese text's right edge, where a full stop or a closing bracket may
+// hang.
+constexpr int HANGING_ROOM = 8;
+
 int CountPages() { return Game().manualTexts_.Size(); }
 
 void ShowPage(SubForm& form) {
@@ -21,6 +25,7 @@ void Init(SubForm& form) {
     const bool japanese = MyFormBase::Jp();
     form.textLay_ = SubForm::CreateTextLayout(186 - 2 * GetInset(), 124, 0, BLACK, japanese ? 6 : 8);
     if (!japanese) form.textLay_->SetFontSize(10);
+    form.textLay_->SetHangingRoom(HANGING_ROOM);
     if (Config::DEBUG) form.textLay_->SetTextCheckSize(-1);
     ShowPage(form);
 }

@@ -11,6 +11,8 @@ constexpr int HEIGHT = 189;
 // From line to line, in every language: the font's size and the space add up to these.
 constexpr int NEWS_LINE_STEP = 18;
 constexpr int LETTER_LINE_STEP = 20;
+// The paper of either reaches this far past the text's right edge, where a full stop or a closing bracket may hang.
+constexpr int HANGING_ROOM = 7;
 
 void LayOut(SubForm& form, int lineStep) {
     const bool japanese = MyFormBase::Jp();
@@ -22,6 +24,7 @@ void LayOut(SubForm& form, int lineStep) {
     form.textLay_ = MakeRef<TextLayout>(false, true);
     TextLayout& layout = *form.textLay_;
     layout.SetSize(170, height);
+    layout.SetHangingRoom(HANGING_ROOM);
     layout.SetLineSpace(lineSpace);
     layout.SetFontSize(fontSize);
     layout.SetColor(MESSAGE_INK);

@@ -21,6 +21,8 @@ constexpr int NAMED_CROWD_MAX = 6;
 constexpr int PORTRAIT_X = 186;
 constexpr int PORTRAIT_Y = 179;
 constexpr int FIGURE_HALF_WIDTH = 8;
+// The box's white reaches this far past the text's right edge, where a full stop or a closing bracket may hang.
+constexpr int HANGING_ROOM = 3;
 
 String Fill(const String& text, const std::optional<String>& arg) { return arg ? Game().Replace(text, *arg) : text; }
 
@@ -57,6 +59,7 @@ Ref<SubForm> MakeEmptyTalk(int speaker, const std::optional<String>& arg) {
     form->talkArg_ = arg;
     form->nextIndex_ = -1;
     form->textLay_ = SubForm::CreateTextLayout(172, 60, 3000, INK, 4);
+    form->textLay_->SetHangingRoom(HANGING_ROOM);
     if (Config::DEBUG) form->textLay_->SetTextCheckSize(-1);
     return form;
 }

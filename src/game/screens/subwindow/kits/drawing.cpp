@@ -96,12 +96,15 @@ float DrawLabelIn(Graphics& g, const String& text, float x, float y, float width
     return g.DrawText(text, x, y, width, anchor);
 }
 
-void DrawParagraph(Graphics& g, const String& text, const Rect& area, int color, int lineSpace, int anchor) {
+void DrawParagraph(Graphics& g, const String& text, const Rect& area, int color, int lineSpace, int anchor,
+                   int hangingRoom) {
     g.SetColor(color);
-    TextLayout::Draw(g, text, area.X, area.Y, area.Width, area.Height, color, lineSpace, anchor);
+    TextLayout::Draw({}, g, text, area.X, area.Y, area.Width, area.Height, color, lineSpace, anchor,
+                     static_cast<float>(hangingRoom));
 }
 
-String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept) {
+String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept,
+                       int hangingRoom) {
     if (kept <= 0 || kept >= Length(text)) return text;
     // Laid out as the drawing lays it out, so that its lines are the ones that would be seen.
     TextLayout layout(true, false);
@@ -110,6 +113,7 @@ String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int li
     layout.SetLineSpace(lineSpace);
     layout.SetAnchor(anchor);
     layout.SetGraphicsScale(g.scale_);
+    layout.SetHangingRoom(static_cast<float>(hangingRoom));
     layout.SetText(text);
     // Each block lies on one line, so the end is split if the blocks that hold it lie at more than one height.
     const auto& blocks = layout.GetTextBlocks();

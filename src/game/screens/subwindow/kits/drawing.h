@@ -107,12 +107,14 @@ constexpr bool Blinks(int counter, int period) { return counter / period % 2 == 
 void DrawLabel(Graphics& g, const String& text, float x, float y, int color, int anchor = LEFT);
 // In a span that starts at x; with a middle anchor it shrinks to fit. Returns the width of the text.
 float DrawLabelIn(Graphics& g, const String& text, float x, float y, float width, int color, int anchor);
-// Wraps, unless `lineSpace` is 0.
+// Wraps, unless `lineSpace` is 0. A Japanese full stop or closing bracket may hang up to `hangingRoom` pixels past the
+// area, where what is drawn beside it leaves that much room.
 void DrawParagraph(Graphics& g, const String& text, const Rect& area, int color, int lineSpace,
-                   int anchor = CENTER_MIDDLE);
+                   int anchor = CENTER_MIDDLE, int hangingRoom = 0);
 // The text as DrawParagraph would wrap it, with a line break put in before its last `kept` characters where they
 // would otherwise be split over two lines.
-String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept);
+String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept,
+                       int hangingRoom = 0);
 // Centred on the header line, or on the footer line.
 void DrawHeader(Graphics& g, const Window& window, const String& text, int color = DARK_BLUE);
 void DrawFooter(Graphics& g, const Window& window, const String& text, int color = DARK_BLUE);

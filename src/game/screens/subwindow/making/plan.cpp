@@ -83,7 +83,7 @@ void Propose(SubForm& form) {
         return earlier.genru_ == form.genru_->id_ && earlier.theme_ == form.theme_->id_;
     });
     if (isStale && RunOnce(EventData::ID_HAZIMETE_ONAZI_GENRU_THEME_RENZOKU)) return;
-    Ask(form, u"この内容で作成します", -1, ANSWER_YES);
+    Ask(form, u"この内容で作成しますか？", -1, ANSWER_YES);
 }
 
 void OpenList(SubForm& form) {

@@ -124,7 +124,7 @@ void DrawNewSet(SubForm& form, Graphics& g) {
     {
         ClipScope uncovered(g, message.X, message.Y, message.Width,
                             Graph::Easing(0, message.Height, 40, std::max(time, 0), 0));
-        DrawParagraph(g, Text(u"<co=003CFF>『<0>』</co>\nを発見しました!!", form.setdata_->name_),
+        DrawParagraph(g, Text(u"<co=003CFF>『<0>』</co>\nが手に入りました!!", form.setdata_->name_),
                       GUtil::ContractRect(message, 4), BLACK, 8);
     }
     const Point centre = picture.GetCenter();

@@ -93,7 +93,7 @@ void DrawSegment(Graphics& g, const SubForm& form, const Rect& cell, int segment
 void DrawGrowth(Graphics& g, const SubForm& form, const Window& window) {
     const bool yearEnd = form.type_ == SubForm::TYPE_NENMATSU;
     const int growth = yearEnd ? Util::Sum(form.list1_) : GetTotal(form) - SaveInt(SAVEI_LASTYEAR_FAN);
-    DrawLabel(g, yearEnd ? u"ﾚｷﾞｭﾗｰ番組の影響" : u"昨年からの全体の伸び率", window.box.left + (yearEnd ? 0 : 10),
+    DrawLabel(g, yearEnd ? u"ﾚｷﾞｭﾗｰ番組の影響" : u"今年の全体の伸び", window.box.left + (yearEnd ? 0 : 10),
               window.footerY, DARK_BLUE);
     DrawLabel(g, Text(u"<0><1>人", growth < 0 ? u"-" : u"+", AppData::CommaSeparate(std::abs(growth))),
               window.box.right - 14, window.footerY, growth < 0 ? RED : BLACK, RIGHT);

@@ -107,8 +107,10 @@ void DrawReviewer(Graphics& g, Review review, const Rect& panel, int index, cons
     if (rollsLeft > PONDERING_FRAMES) return;
 
     const FontScope small(g, 10);
-    DrawParagraph(g, rollsLeft == 0 ? review.Programme().CrossText[index] : u"う～ん",
-                  {panel.X + 38, panel.Y + 2, 120, 28}, BLACK, 4, LEFT_MIDDLE);
+    const Rect verdict{panel.X + 38, panel.Y + 2, 120, 28};
+    // A full stop or a closing bracket may hang into the white before the score.
+    DrawParagraph(g, rollsLeft == 0 ? review.Programme().CrossText[index] : u"う～ん", verdict, BLACK, 4, LEFT_MIDDLE,
+                  scoreBox.X - verdict.GetRight());
 }
 
 void Draw(SubForm& form, Graphics& g) {

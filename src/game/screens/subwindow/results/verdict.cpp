@@ -43,9 +43,9 @@ struct Rating {
 
 constexpr FixedArray<Rating, 6> PAIRING_RATINGS{{
     {22, Rgb(106, 108, 118), 2, RESSOUND_JINGLE_KANASHIMI, RESBODY_SAD, u"ｼｮﾝﾎﾞﾘ", RED,
-     u"組み合わせが悪いですね…\n人気が出るか心配です"},
+     u"組合せが悪いですね…\n人気が出るか心配です"},
     {22, Rgb(124, 56, 182), 2, RESSOUND_JINGLE_KANASHIMI, RESBODY_SAD, u"う～ん", RED,
-     u"ｲﾏｲﾁな組み合わせですが…\n制作で挽回しましょう"},
+     u"ｲﾏｲﾁな組合せですが…\n制作で挽回しましょう"},
     {26, Rgb(2, 173, 10), 1, NO_JINGLE, RESBODY_FRONT, u"頑張ろう", BLACK, u"制作が開始されました\n完成が楽しみですね"},
     {30, Rgb(255, 138, 12), 0, RESSOUND_JINGLE_YOROKOBI, RESBODY_HAPPY, u"ナイス！", DARK_BLUE,
      u"良い企画ですね\nそれでは制作を進めましょう"},
@@ -57,7 +57,7 @@ constexpr FixedArray<Rating, 6> PAIRING_RATINGS{{
 
 constexpr FixedArray<Rating, 2> SET_RATINGS{{
     {26, Rgb(2, 173, 10), NO_STAMP, NO_JINGLE, RESBODY_FRONT, u"う～ん", BLACK,
-     u"スタジオセットとテーマの\n組み合わせが微妙ですね…\n撮影で挽回しましょう"},
+     u"スタジオセットとテーマの\n組合せが微妙ですね…\n撮影で挽回しましょう"},
     {34, Rgb(255, 83, 204), NO_STAMP, RESSOUND_JINGLE_YOROKOBI, RESBODY_HAPPY, u"イエイ♪", DARK_BLUE,
      u"テーマを活かせる\nスタジオセットが完成しました!\n撮影が楽しみです"},
 }};

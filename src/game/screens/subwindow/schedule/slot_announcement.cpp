@@ -67,7 +67,7 @@ String WriteEnglishCastLine(const Bangumi::CharacterList& cast) {
 String WriteCastLine(const Bangumi::CharacterList& cast) {
     if (Speaks(Languages::English)) return WriteEnglishCastLine(cast);
     const char16_t gap = Speaks(Languages::Korean) ? u' ' : u'　';
-    String line = MyFormBase::LT(u"□") + MyFormBase::LT(u"出演") + gap;
+    String line = Concat(u"【", MyFormBase::LT(u"出演"), u"】", gap);
     for (int i = 0; i < std::min(cast.Size(), NAMED_CAST); i++) line += MyFormBase::LT(cast[i]->name_) + gap;
     return line + OthersText(cast);
 }
@@ -137,9 +137,12 @@ void DrawGuide(Graphics& g, const SubForm& form) {
                   LEFT_MIDDLE);
     // The count of the cast that the guide leaves unnamed ends the text, and is never split.
     const Rect blurb{left + 4, stripe.Y + 24, width - 8, 76};
+    // A full stop or a closing bracket may hang into the paper's edge.
+    const int hangingRoom = paper.GetRight() - blurb.GetRight();
     const String others = OthersText(form.bangumi_->GetTalentList());
     const int kept = form.text_.ends_with(others) ? Length(others) : 0;
-    DrawParagraph(g, KeepingEndWhole(g, form.text_, blurb, 4, LEFT, kept), blurb, GUtil::COLOR_DARK_GRAY, 4, LEFT);
+    DrawParagraph(g, KeepingEndWhole(g, form.text_, blurb, 4, LEFT, kept, hangingRoom), blurb, GUtil::COLOR_DARK_GRAY,
+                  4, LEFT, hangingRoom);
 }
 
 // The cells of the age group's name, its men and its women; row 0 is the heading.

@@ -84,7 +84,7 @@ void UpdateHiring(SubForm& form) {
     } else if (ChooseOnStaffPages(form)) {
         OfferContract(form);
     } else if (SoftKeyPressed(SOFT_KANRYOU)) {
-        Ask(form, u"雇用を終了します", QUESTION_STOP_HIRING);
+        Ask(form, u"今回の募集を締め切りますか？", QUESTION_STOP_HIRING);
     } else if (SoftKeyPressed(SOFT_ZISYA)) {
         Open(form, SubForm::TYPE_CHARAINFO).arg1_ = FROM_HIRING;
     }

@@ -78,7 +78,7 @@ void Draw(SubForm& form, Graphics& g) {
     if (!window) return;
     DrawStaffPrompt(g, *window, GetPrompt(item));
     if (item.id_ == ItemData::ITEMID_ENERGY && HasFullStamina(GetShownPerson(form))) {
-        DrawFooter(g, *window, u"これ以上スタミナアップ出来ません", RED);
+        DrawFooter(g, *window, u"これ以上スタミナアップできません", RED);
     } else {
         DrawStaffButton(g, form, *window, u"使う");
     }

@@ -136,7 +136,7 @@ void DrawKnowledgeSheet(Graphics& g, const Edges& box, const Character& person) 
 void DrawCareerSheet(Graphics& g, SubForm& form, const Window& window, int sheet) {
     const Character& person = GetShownPerson(form);
     DrawPortrait(g, person.id_, window.box.left + 12, window.headerY + 12);
-    DrawParagraph(g, u"アイテムを使うと転職出来ます", {window.left, window.footerY - 4, window.width, 20}, DARK_BLUE,
+    DrawParagraph(g, u"アイテムを使うと転職できます", {window.left, window.footerY - 4, window.width, 20}, DARK_BLUE,
                   1);
     if (sheet == CHARAPAGE_JOB) return DrawJobSheet(g, form, window, person);
     DrawJobHeading(g, window, person);

@@ -61,15 +61,17 @@ bool IsWindowBackKey(int id) {
            (GetTopFormId() == FORMID_RANK || GetTopFormId() == FORMID_SUB);
 }
 
-// `picture` is where the button shows at rest, and `showsAt` tells where in it; the reach around it is margin.
-void Register(GamePad& pad, int id, const Rect& reach, const Rect& picture, TouchComponent::ShowsAtMethod showsAt,
-              int value, int flags, PointF at) {
+// `picture` is where the button shows at rest, and `showsAt` tells where in it; the reach around it is margin. A
+// mouse presses the button only on `drawn`.
+void Register(GamePad& pad, int id, const Rect& reach, const Rect& picture, const Rect& drawn,
+              TouchComponent::ShowsAtMethod showsAt, int value, int flags, PointF at) {
     const auto area =
         pad.AddTouchComponent(id, reach.X, reach.Y, reach.Width, reach.Height, value, TouchOption::Create(flags));
     if (!area) return;
     area->SetPaint(ToInt(at.X), ToInt(at.Y));
     area->picture = picture;
     area->pictureShowsAt = showsAt;
+    area->mouseBox = drawn;
 }
 
 }  // namespace
@@ -95,8 +97,8 @@ void GamePad::AddTouch(Graphics& g, float x, float y, int id, int value, bool en
         (through ? TouchOption::FLAG_THROUGH : 0) | (IsOverlapStyle() ? 0 : TouchOption::FLAG_MIN_PRIORITY);
     // The arrows' cuts reach well beyond the keys that they show, and where the arrows' margins overlap a touch
     // presses both, so they take no side in which picture is under a touch.
-    const Rect picture = IsArrow(id) ? Rect::Null : GetPicture(x, y, id, 1);
-    Register(*this, id, reach, picture, &PictureShowsAt, value, flags, {x, y});
+    const Rect drawn = GetPicture(x, y, id, 1);
+    Register(*this, id, reach, IsArrow(id) ? Rect::Null : drawn, drawn, &PictureShowsAt, value, flags, {x, y});
 }
 
 Rect GamePad::GetPicture(float x, float y, int id, float scale) const {
@@ -201,8 +203,8 @@ bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bo
     const int above = IsCrowded(id) ? -button.top : ToInt((1 - ratio) * pressed.h * 0.5f);
     reach.Y -= above;
     reach.Height += above - (IsCrowded(id) ? button.bottom : 0);
-    Register(*this, id, reach, GetPicture(at.X, at.Y, id, ratio), &PictureShowsAt, value,
-             TouchOption::FLAG_TOP_PRIORITY, at);
+    const Rect drawn = GetPicture(at.X, at.Y, id, ratio);
+    Register(*this, id, reach, drawn, drawn, &PictureShowsAt, value, TouchOption::FLAG_TOP_PRIORITY, at);
     return true;
 }
 

@@ -55,8 +55,9 @@ void AddFlag(Ref<TouchOption>& opt, int flag) {
     opt->flag |= flag;
 }
 
-Edges AddMargins(int id, const Rect& box, const Ref<TouchOption>& opt) {
+Edges AddMargins(int id, const Rect& box, const Ref<TouchOption>& opt, bool forFinger) {
     const auto margin = [&](int side) {
+        if (!forFinger) return 0;
         return opt && !opt->margin.IsEmpty() ? opt->margin[side] : GameView::TOUCHPARAMS[id][side];
     };
     return {box.X - margin(GameView::TPARAM_LEFT), box.Y - margin(GameView::TPARAM_TOP),
@@ -170,21 +171,28 @@ Ref<TouchComponent> GameView::_addTouch(Ptr<Graphics> g, int id, int x, int y, i
     if (g && opt) Decorate(*g, id, box, value, *opt, origin);
     if (!GetRegistTouch()) return nullptr;
 
-    Rect reach = GetReach(id, box, value, opt);
-    const float scale = g ? g->GetScale() : scaleRatio_;
-    if (TOUCHPARAMS[id][TPARAM_SCREEN] && !(opt && opt->Check(TouchOption::FLAG_CANCEL_SCREEN_LIMIT))) {
-        reach = CutToSurface(reach, *this, scale);
-    }
-    if (scale != scaleRatio_) reach = ScaleAbout(reach, origin, double{scale} / scaleRatio_);
-
+    const Rect reach = ToAreaUnits(g, id, GetReach(id, box, value, opt, true), opt);
     const auto area = AddTouchComponent(id, reach.X, reach.Y, reach.Width, reach.Height, value, opt);
     area->SetPaint(box.X, box.Y);
+    area->mouseBox = ToAreaUnits(g, id, GetReach(id, box, value, opt, false), opt);
     SplitOverlaps(*area);
     return area;
 }
 
-Rect GameView::GetReach(int id, const Rect& box, int value, Ref<TouchOption>& opt) {
-    Edges edges = AddMargins(id, box, opt);
+// `rect` is in the units of the view and includes the origin.
+Rect GameView::ToAreaUnits(Ptr<Graphics> g, int id, Rect rect, const Ref<TouchOption>& opt) const {
+    const float scale = g ? g->GetScale() : scaleRatio_;
+    if (TOUCHPARAMS[id][TPARAM_SCREEN] && !(opt && opt->Check(TouchOption::FLAG_CANCEL_SCREEN_LIMIT))) {
+        rect = CutToSurface(rect, *this, scale);
+    }
+    const Point origin = g ? Point(g->GetOriginX(), g->GetOriginY()) : Point(0, 0);
+    if (scale != scaleRatio_) rect = ScaleAbout(rect, origin, double{scale} / scaleRatio_);
+    return rect;
+}
+
+// What an area reaches besides its box: the margins for a finger, and where a drag or a list wants more room.
+Rect GameView::GetReach(int id, const Rect& box, int value, Ref<TouchOption>& opt, bool forFinger) {
+    Edges edges = AddMargins(id, box, opt, forFinger);
     const bool dragged = (IsScrollBar(id) || id == ID_TRACKBAR) && CheckFirstTouch(id, value);
     if (dragged) AddFlag(opt, TouchOption::FLAG_TOP_PRIORITY);
 

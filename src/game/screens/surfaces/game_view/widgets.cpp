@@ -109,13 +109,17 @@ Ref<TouchComponent> GameView::AddArrow(Graphics& g, int id, Point at, const Rect
     at.Y += ToInt(bounds.GetCenter().Y - shape.GetCenter().Y);
     DrawImage(g, at.X, at.Y, picture);
 
-    Rect box(RectF(shape.X + at.X, shape.Y + at.Y, shape.Width, shape.Height));
+    const Rect drawn(RectF(shape.X + at.X, shape.Y + at.Y, shape.Width, shape.Height));
+    Rect box = drawn;
     if (id != ID_DLGPAGE) {
         const bool reachesLeft = id == ID_ARROWPRESS_L || (left && id != ID_ARROWPRESS_R);
         box = {box.X - (reachesLeft ? 30 : 10), box.Y - 10, box.Width + 40, box.Height + 20};
     }
     const auto area = _addTouch(&g, id, box.X, box.Y, box.Width, box.Height, value, opt);
-    if (area) area->SetPaint(at.X + g.GetOriginX(), at.Y + g.GetOriginY(), frame);
+    if (!area) return nullptr;
+    area->SetPaint(at.X + g.GetOriginX(), at.Y + g.GetOriginY(), frame);
+    const Rect onScreen(drawn.X + g.GetOriginX(), drawn.Y + g.GetOriginY(), drawn.Width, drawn.Height);
+    area->mouseBox = ToAreaUnits(&g, id, onScreen, opt);
     return area;
 }
 

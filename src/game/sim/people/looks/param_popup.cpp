@@ -86,12 +86,19 @@ Rect GetShapeAt(int x, int y, int param, int value, bool gain, int viewLeft, int
 
 }  // namespace
 
+bool Human::ShowsParamUp() const {
+    const int param = paramUp_[PARAMUP_TYPE];
+    if (param < 0 || param > 99) return false;
+    // The crew on location shows the icon alone until its first rise; anybody else would show "+0".
+    return paramUp_[PARAMUP_VALUE] != 0 || type_ == TYPE_VTR;
+}
+
 void Human::DrawParamUp(Graphics& g, int x, int y, int viewX, int viewW) const {
     const int param = paramUp_[PARAMUP_TYPE];
     const int age = paramUp_[PARAMUP_FRAME];
     const int value = paramUp_[PARAMUP_VALUE];
     const bool fire = paramUp_[PARAMUP_FIRE] == 1;
-    if (param < 0 || param > 99) return;
+    if (!ShowsParamUp()) return;
     if (fire) y -= GetFireLift(age);
     if (param == Bangumi::PARAM_TYPO && value < 0) return DrawNgRemoval(g, x, y - Ease(-5, 8, 7, age, 50), age);
 
@@ -110,7 +117,7 @@ Rect Human::GetParamUpReach(int x, int y, int viewX, int viewW) const {
     const int param = paramUp_[PARAMUP_TYPE];
     const int value = paramUp_[PARAMUP_VALUE];
     const bool fire = paramUp_[PARAMUP_FIRE] == 1;
-    if (param < 0 || param > 99) return {};
+    if (!ShowsParamUp()) return {};
     // The highest and the lowest that its motion takes it.
     int high = fire ? y - FIRE_LIFT_TO : y;
     int low = fire ? y - FIRE_LIFT_FROM : y;

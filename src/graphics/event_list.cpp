@@ -1,4 +1,4 @@
-#include "shell/application/event_list.h"
+#include "graphics/event_list.h"
 
 namespace morvo {
 

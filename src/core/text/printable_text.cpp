@@ -1,12 +1,20 @@
-#include "desktop/services/printable_text.h"
+#include "core/text/printable_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
-namespace morvo::desktop {
+namespace morvo {
 namespace {
 
 constexpr char32_t FIRST_PRINTABLE_ABOVE_ASCII = 0xA0;  // below it lie the C1 controls, which some terminals obey
+
+// The marks that turn the text after them right to left or back, so that what follows reads in another order than it
+// was written, and the separators of lines and paragraphs.
+bool IsLayoutMark(char32_t point) {
+    return point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x2028 && point <= 0x202E) ||
+           (point >= 0x2066 && point <= 0x2069);
+}
 
 std::string Escaped(const char* format, unsigned value) {
     char escape[8];
@@ -65,11 +73,22 @@ std::string ToPrintableText(std::string_view text) {
             printable += Escaped("\\x%02X", byte);
             at++;
         } else {
-            printable += point < FIRST_PRINTABLE_ABOVE_ASCII ? Escaped("\\u%04X", point) : text.substr(at, length);
+            const bool shows = point >= FIRST_PRINTABLE_ABOVE_ASCII && !IsLayoutMark(point);
+            printable += shows ? text.substr(at, length) : Escaped("\\u%04X", point);
             at += length;
         }
     }
     return printable;
 }
 
-}  // namespace morvo::desktop
+std::string AbridgeText(std::string_view text, std::size_t most) {
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < text.size() && characters < most; characters++) {
+        char32_t point = 0;
+        at += std::max(ReadSequence(text, at, point), 1);
+    }
+    if (at >= text.size()) return std::string(text);
+    return std::string(text.substr(0, at)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
+}  // namespace morvo

@@ -1,4 +1,4 @@
-#include "platform/engine_util.h"
+#include "graphics/engine_util.h"
 
 #include <algorithm>
 #include <map>

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/base.h"
+#include "core/geometry/size.h"
+#include "graphics/event_list.h"
+
+namespace morvo {
+
+class Image;
+
+// What the folders below the shell need of the running application. The application fills these in when it becomes
+// the current one; until then, and without one, the plain defaults apply.
+struct AppHooks {
+    static AppHooks& Get();
+
+    // Whether an application is the current one.
+    std::function<bool()> isRunning = [] { return false; };
+
+    // ---- The screen
+    // Screen pixels for 100 logical ones.
+    std::function<float()> getScaleRatio = [] { return 100.0f; };
+    // The rendering resolution in percent of the device's.
+    std::function<float()> getResolutionScaleRatio = [] { return 100.0f; };
+    // Whether a wide screen shows the game between bars.
+    std::function<bool()> isScreenLimited = [] { return false; };
+
+    // ---- Frames
+    // Updates so far. Any thread.
+    std::function<int()> getTotalFrames = [] { return 0; };
+    // Whether the screen is being painted.
+    std::function<bool()> isRendering = [] { return false; };
+    // Whether this frame's update moves the animations that follow the application's frames.
+    std::function<bool()> isCommonFramesUpdate = [] { return true; };
+    // Raised after each update.
+    EventList updated;
+
+    // ---- Threads and the end
+    // True on every thread while no application runs.
+    std::function<bool()> isUiThread = [] { return true; };
+    // Runs a task on the UI thread and waits for it; the task's exception comes back to the caller.
+    std::function<void(const std::function<void()>& task)> runOnUiThread = [](const auto& task) { task(); };
+    // Polls until `condition` holds (true) or a positive `timeout` in ms has passed; the UI thread keeps serving
+    // other threads meanwhile.
+    std::function<bool(const std::function<bool()>& condition, std::int64_t interval, std::int64_t timeout)> wait =
+        PollUntil;
+    // Waits `ms`, keeping the surfaces laid out.
+    std::function<void(int ms)> sleep = Pause;
+    // Takes the focus from the screens while the device shows a panel of its own over them.
+    std::function<void()> deactivate = [] {};
+    // Whether the application is ending.
+    std::function<bool()> isTerminating = [] { return false; };
+
+    // ---- The device
+    // A passing note for the player; without a device, a line of the log.
+    std::function<void(const String& text)> showToast = LogNote;
+    // A text that the device renders into an image, with an outline where `outlineWidth` is positive; null where the
+    // device renders none.
+    std::function<Ref<Image>(const String& text, int color, int size, int outlineWidth, int outlineQuality)>
+        makeFontTexture = [](const String&, int, int, int, int) { return Ref<Image>(); };
+    // The size of such an image.
+    std::function<SizeF(const String& text, int size)> getFontTextureSize = [](const String&, int) { return SizeF(); };
+
+    // ---- The stack of screens, which fills these in as it is made
+    // Whether screens are being pushed or removed on a worker.
+    std::function<bool()> isChangingScreens = [] { return false; };
+    // Whether the main window is the top screen.
+    std::function<bool()> isMainWindowOnTop = [] { return false; };
+    // Whether the screens are being captured into a picture.
+    std::function<bool()> isCapturingScreen = [] { return false; };
+    // Tells the current screen which button glyph a joystick's cancel now shows.
+    std::function<void(int buttonFrame)> setAutoCancelJoystick = [](int) {};
+
+private:
+    static bool PollUntil(const std::function<bool()>& condition, std::int64_t interval, std::int64_t timeout);
+    static void Pause(int ms);
+    static void LogNote(const String& text);
+};
+
+}  // namespace morvo
