@@ -107,6 +107,7 @@ void InstallAppHooks() {
     hooks.showToast = [](const String& text) { MorvoPlugin::ShowToast(text); };
     hooks.makeFontTexture = MorvoPlugin::MakeFontTextureBold;
     hooks.getFontTextureSize = MorvoPlugin::GetFontTextureSize;
+    hooks.isWeakDrawDevice = [] { return MorvoPlugin::IsWeakDrawDevice(); };
     hooks.isTerminating = [] {
         const Ptr<IApplication> app = IApplication::GetCurrentApp();
         return app && app->IsTermination();
