@@ -1,5 +1,6 @@
 // Creation, start, focus, pause and the ways in which the application ends.
 
+#include "core/hooks.h"
 #include "core/jrandom.h"
 #include "core/jthread.h"
 #include "forms/screens/gameover_form.h"
@@ -114,6 +115,24 @@ void InstallAppHooks() {
     };
 }
 
+// What core/ and storage/ ask of the application; the device's and the languages' part is InstallFrameworkHooks.
+void InstallCoreHooks() {
+    Hooks& hooks = Hooks::Get();
+    hooks.runOnUiThread = [](const std::function<void()>& task) { IApplication::RunOnUiThread(task); };
+    hooks.isRootApplication = ApplicationManager::IsRootApplication;
+    hooks.getAppProperty = IApplication::GetProperty;
+    hooks.getDataPath = []() -> std::optional<String> {
+        const Ptr<IApplication> app = IApplication::GetCurrentApp();
+        if (!app || app->GetDataPath().empty()) return std::nullopt;
+        return app->GetDataPath();
+    };
+    hooks.isReplayRequested = [] { return ActionReplay::GetMode() != ActionReplay::Modes::None; };
+    hooks.isReplayRunning = [] { return ActionReplay::mode_ != ActionReplay::Modes::None; };
+    hooks.askYesNo = [](const String& title, const String& question) {
+        return Dialog(Dialog::DIALOG_YESNO, title, question).Show() == Dialog::BUTTON_YES;
+    };
+}
+
 }  // namespace
 
 void IApplication::Init(IApplication& app) {
@@ -152,6 +171,7 @@ void IApplication::Create() {
     Init(*this);
     AdoptUiThread();
     InstallFrameworkHooks();
+    InstallCoreHooks();
     XboxManager::Create();
     ActionReplay::Create();
     Config::Create(GetConfig());
