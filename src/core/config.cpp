@@ -133,6 +133,18 @@ void BuildServerAddresses() {
         u"/android/notification/cgi/";
 }
 
+// The whole number that a ranged setting's text gives, in the setting's range; none for a text of another kind.
+std::optional<int> TakeWholeNumber(const RangedSetting& setting, StringView text) {
+    try {
+        return std::clamp(JInteger::ParseInt(text), setting.lowest, setting.highest);
+    } catch (const OverflowException&) {
+        // Only digits and a sign pass so far, so a minus is the number's own.
+        return text.find(u'-') == StringView::npos ? setting.highest : setting.lowest;
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
 bool IsAlphanumeric(char16_t c) { return (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z'); }
 
 }  // namespace
@@ -174,23 +186,29 @@ String Config::ConvertExtension(StringView file) {
     return StringUtil::Replace(StringUtil::Replace(file, u".gif", u".png"), u".mld", u".ogg");
 }
 
+const HostSetting* Config::FindSetting(std::string_view key) {
+    const auto found = std::ranges::find(SETTINGS, key, &HostSetting::key);
+    return found == SETTINGS.end() ? nullptr : found;
+}
+
 String Config::GetSetting(std::string_view key, StringView fallback) {
+    // The host tells the player of a key that is not listed as one that it does not know.
+    if (!FindSetting(key))
+        Faults::Note(Concat(u"the setting ", FromUtf8(key), u" is read, but not listed as a setting"));
     return host::Get().GetSettings().Get(key, fallback);
 }
 
 int Config::GetSetting(const RangedSetting& setting) {
-    const std::optional<int> value = JInteger::TryParse(GetSetting(setting.key));
-    return value ? std::clamp(*value, setting.lowest, setting.highest) : setting.fallback;
+    return TakeWholeNumber(setting, GetSetting(setting.key)).value_or(setting.fallback);
 }
 
 std::optional<String> Config::DescribeOutOfRange(const RangedSetting& setting, StringView text) {
     const String given = Concat(FromUtf8(setting.key), u" = ", FromUtf8(AbridgeText(ToUtf8(text))));
     const String range = Concat(setting.lowest, u" to ", setting.highest);
-    const std::optional<int> value = JInteger::TryParse(text);
-    if (!value) return Concat(given, u" is not a whole number from ", range, u"; the game uses ", setting.fallback);
-    const int taken = std::clamp(*value, setting.lowest, setting.highest);
-    if (taken == *value) return std::nullopt;
-    return Concat(given, u" is outside ", range, u"; the game uses ", taken);
+    const std::optional<int> taken = TakeWholeNumber(setting, text);
+    if (!taken) return Concat(given, u" is not a whole number from ", range, u"; the game uses ", setting.fallback);
+    if (JInteger::TryParse(text) == taken) return std::nullopt;
+    return Concat(given, u" is outside ", range, u"; the game uses ", *taken);
 }
 
 std::optional<String> Config::DescribeWrongSize(const SizedSetting& setting, StringView text) {

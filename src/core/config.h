@@ -29,6 +29,15 @@ struct SizedSetting {
     int longest;
 };
 
+// What a setting of the host holds. A whole number is one of `Config::RANGED_SETTINGS`; a web address has the scheme
+// http or https and a host, and no space or control character.
+enum class SettingKind { Text, WebAddress, WholeNumber };
+
+struct HostSetting {
+    std::string_view key;
+    SettingKind kind;
+};
+
 class Config {
 public:
     // An application's own value for one setting: `{Config::DEBUG, false}`.
@@ -159,7 +168,8 @@ public:
 
     // Maps the phone formats in a resource name to ours: .gif to .png and .mld to .ogg.
     static String ConvertExtension(StringView file);
-    // A deployment setting of the host, such as a server address.
+    // A deployment setting of the host, such as a server address. Only a key of SETTINGS is read; reading another is
+    // a fault.
     static String GetSetting(std::string_view key, StringView fallback = {});
 
     // Seconds that a request may take before it fails.
@@ -169,7 +179,7 @@ public:
                                                   std::numeric_limits<int>::max(), 1297044054};
     // Every ranged setting, so that the host can tell at start of one that is out of its range.
     static constexpr FixedArray RANGED_SETTINGS{HTTP_TIMEOUT_SECONDS, HTTP_POST_MARK};
-    // The value brought into its range.
+    // The value brought into its range; a whole number too long for any is taken as the end of the range on its side.
     static int GetSetting(const RangedSetting& setting);
     // A sentence on what the game takes for a ranged setting's text, when that is not the text itself.
     static std::optional<String> DescribeOutOfRange(const RangedSetting& setting, StringView text);
@@ -182,6 +192,57 @@ public:
     static constexpr FixedArray SIZED_SETTINGS{INTENT_KEY, HTTP_QUERY_KEY, HTTP_DEBUG_KEY};
     // A sentence on why a sized setting's text cannot be used, when it cannot.
     static std::optional<String> DescribeWrongSize(const SizedSetting& setting, StringView text);
+    // Every setting that the game reads, so that the host can tell at start of one that it does not know, or that
+    // holds what the game cannot use.
+    static constexpr FixedArray SETTINGS{
+        HostSetting{"sites.root", SettingKind::WebAddress},
+        HostSetting{"sites.privacy_policy", SettingKind::WebAddress},
+        HostSetting{"sites.review", SettingKind::WebAddress},
+        HostSetting{"sites.access_segment", SettingKind::Text},
+        HostSetting{"sites.data_segment", SettingKind::Text},
+        HostSetting{"sites.android_store", SettingKind::WebAddress},
+        HostSetting{"sites.store_details", SettingKind::Text},  // a store's own scheme, as market://
+        HostSetting{"sites.app_portal", SettingKind::WebAddress},
+        HostSetting{"sites.carrier", SettingKind::WebAddress},
+        HostSetting{"sites.carrier_staging", SettingKind::WebAddress},
+        HostSetting{"sites.desktop_store", SettingKind::WebAddress},
+        HostSetting{"sites.windows_store", SettingKind::WebAddress},
+        HostSetting{"sites.xbox_page", SettingKind::WebAddress},
+        HostSetting{"sites.app_store", SettingKind::WebAddress},
+        HostSetting{"sites.app_store_ja", SettingKind::WebAddress},
+        HostSetting{"servers.common", SettingKind::WebAddress},
+        HostSetting{"servers.common_dev", SettingKind::WebAddress},
+        HostSetting{"servers.backup", SettingKind::WebAddress},
+        HostSetting{"servers.backup_dev", SettingKind::WebAddress},
+        HostSetting{"servers.coin_log", SettingKind::WebAddress},
+        HostSetting{"servers.support", SettingKind::WebAddress},
+        HostSetting{"servers.support_segment", SettingKind::Text},
+        HostSetting{"servers.cloud", SettingKind::WebAddress},
+        HostSetting{"servers.cloud_segment", SettingKind::Text},
+        HostSetting{"servers.account", SettingKind::WebAddress},
+        HostSetting{"servers.account_dev", SettingKind::WebAddress},
+        HostSetting{"servers.notification", SettingKind::WebAddress},
+        HostSetting{"servers.notification_dev", SettingKind::WebAddress},
+        HostSetting{"servers.news", SettingKind::WebAddress},
+        HostSetting{"servers.news_development", SettingKind::WebAddress},
+        HostSetting{"servers.news_segment", SettingKind::Text},
+        HostSetting{"analytics.collector", SettingKind::WebAddress},
+        HostSetting{"analytics.game_property", SettingKind::Text},
+        HostSetting{"analytics.install_property", SettingKind::Text},
+        HostSetting{"analytics.language_pack_property", SettingKind::Text},
+        HostSetting{"http.https_hosts", SettingKind::Text},
+        HostSetting{HTTP_POST_MARK.key, SettingKind::WholeNumber},
+        HostSetting{HTTP_TIMEOUT_SECONDS.key, SettingKind::WholeNumber},
+        HostSetting{HTTP_QUERY_KEY.key, SettingKind::Text},
+        HostSetting{HTTP_DEBUG_KEY.key, SettingKind::Text},
+        HostSetting{INTENT_KEY.key, SettingKind::Text},
+        HostSetting{"companion.package", SettingKind::Text},
+        HostSetting{"ads.unit_id", SettingKind::Text},
+        HostSetting{"editor.lineup_folder", SettingKind::Text},
+    };
+    // Null for a key that the game does not read.
+    static const HostSetting* FindSetting(std::string_view key);
+
     // A value from the developer's "config.inf".
     static std::optional<String> GetConfigValue(StringView key);
 };

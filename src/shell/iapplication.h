@@ -87,6 +87,8 @@ public:
     virtual Ptr<FormManagerBase> GetFormManager();
     // Whether ending now would lose play that the player has not saved.
     virtual bool HasPlayAtStake() { return false; }
+    // What of it ending now would lose, for the question whether to quit; nothing where all of it is saved.
+    virtual std::optional<String> DescribeUnsavedPlay() { return std::nullopt; }
 
     // ---- The host's calls
 

@@ -1,13 +1,18 @@
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
+#include "core/config.h"
 #include "desktop/desktop_plugin.h"
 #include "desktop/services/file_preferences.h"
+#include "desktop/services/folders.h"
 #include "desktop/services/linux_system.h"
 #include "desktop/services/local_files.h"
 #include "host/database.h"
@@ -76,6 +81,45 @@ TEST(LocalFilesTest, AWriteRemovesOnlyTheTemporariesThatEarlierWritesOfTheSameFi
     EXPECT_TRUE(fs::is_directory(data / "rs/0001_tmpFolder"));
 }
 
+// Without a home folder from the root in HOME, the game takes the one of the user's account, never the current folder;
+// with neither it stops.
+TEST(FoldersTest, WithoutHomeTheAccountsHomeIsTakenAndWithNeitherTheGameStops) {
+    struct SavedVariable {
+        explicit SavedVariable(const char* name) : name(name) {
+            if (const char* value = std::getenv(name)) saved = value;
+            unsetenv(name);
+        }
+        ~SavedVariable() { saved ? setenv(name, saved->c_str(), 1) : unsetenv(name); }
+        const char* name;
+        std::optional<std::string> saved;
+    };
+    const SavedVariable home("HOME"), data("XDG_DATA_HOME"), config("XDG_CONFIG_HOME");
+    const fs::path account = getpwuid(getuid())->pw_dir;
+    for (const char* given : {static_cast<const char*>(nullptr), "", ".", "relative/home"}) {
+        given ? setenv("HOME", given, 1) : unsetenv("HOME");
+        EXPECT_EQ(desktop::GetDefaultDataFolder(), account / ".local/share/quendrast") << (given ? given : "unset");
+        EXPECT_EQ(desktop::GetDefaultSettingsFile(), account / ".config/quendrast/settings.toml");
+    }
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(desktop::GetDefaultDataFolder(), "/home/player/.local/share/quendrast");
+
+    // A user whom the system's accounts do not list.
+    if (getuid() != 0) GTEST_SKIP() << "only the superuser can take on a user without an account";
+    unsetenv("HOME");
+    EXPECT_EXIT(
+        {
+            if (setuid(54'321) != 0 || getpwuid(getuid())) std::exit(2);
+            try {
+                desktop::GetDefaultDataFolder();
+            } catch (const std::runtime_error& error) {
+                std::cerr << error.what();
+                std::exit(1);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "^HOME is not set, and the user's account has no home folder");
+}
+
 TEST_F(ServicesTest, AnAssetNameCannotLeaveThePack) {
     WriteAsset(u"Data/a.txt", "A");
     files_.Write(data_ + u"/secret", Data{1});
@@ -117,11 +161,12 @@ TEST_F(ServicesTest, BothPreferenceStoresOutlastTheirOwners) {
 TEST_F(ServicesTest, SettingsAreReadByDottedKeysAndErrorsNameTheirLine) {
     files_.CreateFolder(data_);
     const fs::path file = data_ + u"/settings.toml";
-    std::ofstream(file) << "[servers]\ncommon = 'https://example.org'\nport = 80\n";
+    std::ofstream(file) << "[servers]\ncommon = 'https://example.org'\n[http]\ntimeout_seconds = 80\n";
     const desktop::TomlSettings settings(file);
     EXPECT_EQ(settings.Get("servers.common"), u"https://example.org");
-    EXPECT_EQ(settings.Get("servers.port"), u"80");
+    EXPECT_EQ(settings.Get("http.timeout_seconds"), u"80");
     EXPECT_EQ(settings.Get("servers.news", u"none"), u"none");
+    EXPECT_THAT(settings.GetNotes(), ElementsAre());
 
     std::ofstream(file) << "a = 1\nb = \n";
     EXPECT_THAT([&] { desktop::TomlSettings{file}; },
@@ -143,11 +188,28 @@ TEST_F(ServicesTest, ARangedSettingOutsideItsRangeIsToldOfWithItsLine) {
           "… (100001 bytes) is not a whole number from 1 to 600; the game uses 60"}},
         {"'\u202E06'",
          {where + "http.timeout_seconds = \\u202E06 is not a whole number from 1 to 600; the game uses 60"}},
+        // Past the range of any whole number the game holds, the nearest end of the setting's range.
+        {"2147483648", {where + "http.timeout_seconds = 2147483648 is outside 1 to 600; the game uses 600"}},
+        {"-2147483649", {where + "http.timeout_seconds = -2147483649 is outside 1 to 600; the game uses 1"}},
+        {"'99999999999999999999'",
+         {where + "http.timeout_seconds = 99999999999999999999 is outside 1 to 600; the game uses 600"}},
+        {"'-99999999999999999999'",
+         {where + "http.timeout_seconds = -99999999999999999999 is outside 1 to 600; the game uses 1"}},
+        {"'+5'", {}},
+        {"'5-'", {where + "http.timeout_seconds = 5- is not a whole number from 1 to 600; the game uses 60"}},
     };
     for (const auto& [value, notes] : cases) {
         std::ofstream(file) << "[http]\ntimeout_seconds = " << value << "\n";
-        EXPECT_EQ(desktop::TomlSettings(file).GetNotes(), notes) << value.substr(0, 20);
+        const desktop::TomlSettings settings(file);
+        EXPECT_EQ(settings.GetNotes(), notes) << value.substr(0, 20);
+        // The game uses what the note says.
+        if (notes.empty()) continue;
+        host_.GetSettings().Set("http.timeout_seconds", settings.Get("http.timeout_seconds"));
+        EXPECT_EQ(Config::GetSetting(Config::HTTP_TIMEOUT_SECONDS), std::stoi(notes[0].substr(notes[0].rfind(' '))))
+            << value.substr(0, 20);
     }
+    host_.GetSettings().Set("http.post_mark", u"2147483648");
+    EXPECT_EQ(Config::GetSetting(Config::HTTP_POST_MARK), 2147483647);
     std::ofstream(file) << "[http]\npost_mark = 'soon'\n";
     EXPECT_THAT(desktop::TomlSettings(file).GetNotes(),
                 ElementsAre(where + "http.post_mark = soon is not a whole number from -2147483648 to 2147483647; the "
@@ -159,30 +221,53 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
     files_.CreateFolder(data_);
     const fs::path file = data_ + u"/settings.toml";
     const std::string where = file.string() + ":2: ";
-    const std::string VALUE = " must be a text, a whole number, true or false";
+    const std::string WHOLE = " must be a whole number";
+    const std::string TEXT = " must be a text, in quotes";
+    const std::string NO_ADDRESS =
+        " is not a web address: http:// or https://, a host, and no space or control character";
     const std::string key44(44, 'k');
     const std::pair<std::string, std::string> cases[] = {
         // Where a whole number belongs.
-        {"[http]\ntimeout_seconds = {a = 1}", where + "http.timeout_seconds" + VALUE},
-        {"[http]\ntimeout_seconds = [1]", where + "http.timeout_seconds" + VALUE},
-        {"[http]\ntimeout_seconds = 1.5", where + "http.timeout_seconds" + VALUE},
-        {"[http]\n[http.timeout_seconds]\na = 1", where + "http.timeout_seconds" + VALUE},
+        {"[http]\ntimeout_seconds = {a = 1}", where + "http.timeout_seconds" + WHOLE},
+        {"[http]\ntimeout_seconds = [1]", where + "http.timeout_seconds" + WHOLE},
+        {"[http]\ntimeout_seconds = 1.5", where + "http.timeout_seconds" + WHOLE},
+        {"[http]\ntimeout_seconds = true", where + "http.timeout_seconds" + WHOLE},
+        {"[http]\n[http.timeout_seconds]\na = 1", where + "http.timeout_seconds" + WHOLE},
         {"[http]\ntimeout_seconds = 30", ""},
-        // Where a text belongs.
-        {"[servers]\ncommon = {address = 'https://example.org'}", where + "servers.common" + VALUE},
-        {"[servers]\ncommon = 1979-05-27", where + "servers.common" + VALUE},
+        // Where a text belongs: only a text.
+        {"[servers]\ncommon = {address = 'https://example.org'}", where + "servers.common" + TEXT},
+        {"[servers]\ncommon = 1979-05-27", where + "servers.common" + TEXT},
+        {"[sites]\nroot = 42", where + "sites.root" + TEXT},
+        {"[sites]\nroot = true", where + "sites.root" + TEXT},
+        {"[analytics]\ngame_property = 7", where + "analytics.game_property" + TEXT},
         {"[servers]\ncommon = 'https://example.org'", ""},
+        // An address: http or https, a host, and no space or control character.
+        {"[sites]\nroot = \"https://a.example/\\u0007\\u001b[2J\"",
+         where + "sites.root = https://a.example/\\x07\\x1B[2J" + NO_ADDRESS},
+        {"[sites]\nroot = 'https://a.example/a page'", where + "sites.root = https://a.example/a page" + NO_ADDRESS},
+        {"[sites]\nroot = \"https://a.example/\\u0085\"",
+         where + "sites.root = https://a.example/\\u0085" + NO_ADDRESS},
+        {"[sites]\nroot = 'ftp://a.example'", where + "sites.root = ftp://a.example" + NO_ADDRESS},
+        {"[sites]\nroot = 'a.example'", where + "sites.root = a.example" + NO_ADDRESS},
+        {"[sites]\nroot = 'https://'", where + "sites.root = https://" + NO_ADDRESS},
+        {"[sites]\nroot = 'https:///page'", where + "sites.root = https:///page" + NO_ADDRESS},
+        {"[servers]\ncommon = 'javascript:alert(1)'", where + "servers.common = javascript:alert(1)" + NO_ADDRESS},
+        {"[analytics]\ncollector = 'stats.example'", where + "analytics.collector = stats.example" + NO_ADDRESS},
+        {"[sites]\nroot = 'https://" + std::string(100, 'a') + " b'",
+         where + "sites.root = https://" + std::string(52, 'a') + "… (110 bytes)" + NO_ADDRESS},
+        {"[sites]\nroot = 'HTTPS://a.example:8080/games?id=1#top'", ""},
+        {"[sites]\nroot = 'http://番組.example/ページ'", ""},
+        {"[sites]\nroot = ''", ""},                               // no site
+        {"[sites]\nstore_details = 'market://details?id='", ""},  // a store's own scheme, which no browser opens
         // A key that the other side must share, of its fixed length in bytes.
         {"[intent]\nkey = ''", where + "intent.key is 0 bytes long; it must be 44"},
-        {"[intent]\nkey = 5", where + "intent.key is 1 byte long; it must be 44"},
+        {"[intent]\nkey = 5", where + "intent.key" + TEXT},
         {"[intent]\nkey = '" + key44 + "x'", where + "intent.key is 45 bytes long; it must be 44"},
         {"[intent]\nkey = '" + key44.substr(1) + "é'", where + "intent.key is 45 bytes long; it must be 44"},
-        {"[intent]\nkey = {a = 1}", where + "intent.key" + VALUE},
+        {"[intent]\nkey = {a = 1}", where + "intent.key" + TEXT},
         {"[intent]\nkey = '" + key44 + "'", ""},
         {"[http]\nquery_key = ''", where + "http.query_key is 0 bytes long; it must be 1 or more"},
         {"[http]\ndebug_key = ''", where + "http.debug_key is 0 bytes long; it must be 1 or more"},
-        // A key's line feed and escape character are written out, not sent to the terminal.
-        {"[http]\n\"time\\nout\\u001b[31m\" = [1]", where + "http.time\\nout\\x1B[31m" + VALUE},
     };
     for (const auto& [text, error] : cases) {
         std::ofstream(file) << text << "\n";
@@ -213,7 +298,6 @@ TEST_F(ServicesTest, ASettingsFileThatCouldMisleadOrOverwhelmTheReaderStopsTheGa
     const fs::path file = data_ + u"/settings.toml";
     const std::string at = file.string() + ":";
     const std::string DEEP = " a key of more than 8 parts, where a setting has two, as [http] timeout_seconds";
-    const std::string VALUE_KINDS = " must be a text, a whole number, true or false";
     const auto dotted = [](int parts) {
         std::string key = "a";
         for (int i = 1; i < parts; i++) key += ".a";
@@ -228,11 +312,14 @@ TEST_F(ServicesTest, ASettingsFileThatCouldMisleadOrOverwhelmTheReaderStopsTheGa
         {"x = {y = 1, " + dotted(9) + " = 1}", at + "1:" + DEEP},
         {"[\"a\".'b'.c.d.e.f.g.h.i]", at + "1:" + DEEP},
         // Eight parts pass on to the reader; the dots of values and of quoted keys are not parts.
-        {dotted(8) + " = 1", at + "1: a.a" + VALUE_KINDS},
-        {"[servers]\ncommon = 'a.b.c.d.e.f.g.h.i.j' # k.l.m.n.o.p.q.r.s\n\"a.b.c.d.e.f.g.h.i\" = 2", ""},
+        {"[http]\ntimeout_seconds." + dotted(7) + " = 1", at + "2: http.timeout_seconds must be a whole number"},
+        {"[sites]\ndata_segment = 'a.b.c.d.e.f.g.h.i.j' # k.l.m.n.o.p.q.r.s\n\"a.b.c.d.e.f.g.h.i\" = 2", ""},
         // A text of many lines, with quotes, an escaped quote and lines that look like keys, ends where it ends.
-        {"[servers]\ncommon = \"\"\"\n\"\"a.a.a.a.a.a.a.a.a\\\"\"\"\n.a.a.a.a.a.a.a.a.a\"\"\"\"\"\nnews = 'n'", ""},
-        {"[http]\nx = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5]", at + "2: http.x" + VALUE_KINDS},
+        {"[sites]\ndata_segment = \"\"\"\n\"\"a.a.a.a.a.a.a.a.a\\\"\"\"\n.a.a.a.a.a.a.a.a.a\"\"\"\"\"\naccess_segment "
+         "= 'n'",
+         ""},
+        {"[http]\ntimeout_seconds = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5]",
+         at + "2: http.timeout_seconds must be a whole number"},
         // One setting given twice, in either order, names the later line whichever the reader meets first.
         {"\"intent.key\" = '" + key44 + "'\n[intent]\nkey = 'short'",
          at + "3: intent.key is given twice; first on line 1"},
@@ -241,6 +328,15 @@ TEST_F(ServicesTest, ASettingsFileThatCouldMisleadOrOverwhelmTheReaderStopsTheGa
         {"\"http.timeout_seconds\" = 5000\n[http]\ntimeout_seconds = 30",
          at + "3: http.timeout_seconds is given twice; first on line 1"},
         {"\"intent.key\" = '" + key44 + "'", ""},
+        // The reader's own finds of a key given twice name it as the file writes it.
+        {"[http]\n\"timeout_seconds\" = 5\n'timeout_seconds' = 6", at + "3: 'timeout_seconds' is given twice"},
+        {"[http]\ntimeout_seconds = 5\n  \"timeout_seconds\" = 6  # again",
+         at + "3: \"timeout_seconds\" is given twice"},
+        {"[http]\n\"tïme = out\" = 5\n\"tïme = out\" = 6", at + "3: \"tïme = out\" is given twice"},
+        {"[sites]\nx = {a = 1, 'a' = 2}", at + "2: 'a' is given twice"},
+        {"['http']\n[\"http\"] # again", at + "2: [\"http\"] is given twice"},
+        {"[http]\n'" + std::string(300, 'k') + "' = 5\n'" + std::string(300, 'k') + "' = 6",
+         at + "3: '" + std::string(59, 'k') + "… (302 bytes) is given twice"},
     };
     for (const auto& [text, error] : cases) {
         std::ofstream(file) << text << "\n";
@@ -252,6 +348,91 @@ TEST_F(ServicesTest, ASettingsFileThatCouldMisleadOrOverwhelmTheReaderStopsTheGa
                 << text.substr(0, 80);
         }
     }
+}
+
+// A key or a section that the game does not read is passed over, and told of with its line and the setting that may
+// have been meant; the game starts.
+TEST_F(ServicesTest, ASettingThatTheGameDoesNotKnowIsToldOfWithWhatItMayHaveMeant) {
+    files_.CreateFolder(data_);
+    const fs::path file = data_ + u"/settings.toml";
+    const std::string at = file.string() + ":";
+    const std::string SETTING = " the game does not know the setting ";
+    const std::string SECTION = " the game does not know the section ";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"[HTTP]\ntimeout_seconds = 5", {at + "1:" + SECTION + "[HTTP]; did you mean [http]?"}},
+        {"[htp]\ntimeout_seconds = 5", {at + "1:" + SECTION + "[htp]; did you mean [http]?"}},
+        {"[colours]\nsky = 'blue'", {at + "1:" + SECTION + "[colours], and passes it over"}},
+        {"HTTP.timeout_seconds = 5", {at + "1:" + SECTION + "[HTTP]; did you mean [http]?"}},
+        {"[http]\ntimeout_second = 5",
+         {at + "2:" + SETTING + "http.timeout_second; did you mean http.timeout_seconds?"}},
+        {"[http]\nTimeout_Seconds = 5",
+         {at + "2:" + SETTING + "http.Timeout_Seconds; did you mean http.timeout_seconds?"}},
+        {"root = 'https://a.example'", {at + "1:" + SETTING + "root; did you mean sites.root?"}},
+        {"[sites]\ntimeout_seconds = 5",
+         {at + "2:" + SETTING + "sites.timeout_seconds; did you mean http.timeout_seconds?"}},
+        {"[sites]\nroot = 'https://a.example'\ncarrier = 'https://c.example'\ncarrier_stage = 'https://s.example'",
+         {at + "4:" + SETTING + "sites.carrier_stage; did you mean sites.carrier_staging?"}},
+        {"[http]\ncolour = [1.5]", {at + "2:" + SETTING + "http.colour, and passes it over"}},
+        {"[http]\n[http.proxy]\nhost = 'p'", {at + "2:" + SETTING + "http.proxy, and passes it over"}},
+        // In the file's order, with a number out of its range among them, and written out where a terminal would obey.
+        {"[http]\nzeta = 1\ntimeout_seconds = 5000\n\"time\\nout\\u001b[31m\\u202E\" = [1]\nalpha = 2",
+         {at + "2:" + SETTING + "http.zeta, and passes it over",
+          at + "3: http.timeout_seconds = 5000 is outside 1 to 600; the game uses 600",
+          at + "4:" + SETTING + "http.time\\nout\\x1B[31m\\u202E, and passes it over",
+          at + "5:" + SETTING + "http.alpha, and passes it over"}},
+        {"[http]\n'" + std::string(100, 'k') + "' = 1",
+         {at + "2:" + SETTING + "http." + std::string(55, 'k') + "… (105 bytes), and passes it over"}},
+        {"[http]\ntimeout_seconds = 5\n[sites]\nroot = 'https://a.example'", {}},
+    };
+    for (const auto& [text, notes] : cases) {
+        std::ofstream(file) << text << "\n";
+        EXPECT_EQ(desktop::TomlSettings(file).GetNotes(), notes) << text.substr(0, 80);
+    }
+    std::ofstream(file) << "[http]\ntimeout_second = 5\n";
+    EXPECT_EQ(desktop::TomlSettings(file).Get("http.timeout_second"), u"");
+
+    // A file of many is told of in a few lines.
+    std::ofstream many(file);
+    many << "[http]\n";
+    for (int i = 0; i < 25; i++) many << "k" << i << " = 1\n";
+    many.close();
+    const auto notes = desktop::TomlSettings(file).GetNotes();
+    ASSERT_EQ(notes.size(), 21u);
+    EXPECT_EQ(notes[19], at + "21:" + SETTING + "http.k19, and passes it over");
+    EXPECT_EQ(notes[20], at + "22: and 5 more keys or sections that the game does not know");
+}
+
+// The example of a settings file lists every setting that the game reads, each of the kind that it takes: taken as
+// written, with its comments' marks removed, it is a settings file that the game reads without a word.
+TEST_F(ServicesTest, TheExampleSettingsFileListsEveryKeyThatTheGameReads) {
+    std::ifstream example(QUENDRAST_SOURCE_DIR "/docs/settings.example.toml");
+    ASSERT_TRUE(example);
+    std::string settings;
+    std::vector<std::string> keys;
+    std::string section;
+    for (std::string line; std::getline(example, line);) {
+        static const std::regex SECTION(R"(^\[([a-z_]+)\]\s*$)"), KEY(R"(^# ([a-z_]+) = .*)");
+        std::smatch match;
+        if (std::regex_match(line, match, SECTION)) {
+            section = match[1];
+            settings += line + "\n";
+        } else if (std::regex_match(line, match, KEY)) {
+            keys.push_back(section + "." + std::string(match[1]));
+            settings += line.substr(2) + "\n";
+        }
+    }
+    files_.CreateFolder(data_);
+    const fs::path file = data_ + u"/settings.toml";
+    std::ofstream(file) << settings;
+    const desktop::TomlSettings read(file);
+    EXPECT_THAT(read.GetNotes(), ElementsAre());
+
+    std::vector<std::string> known;
+    for (const HostSetting& setting : Config::SETTINGS) known.emplace_back(setting.key);
+    std::ranges::sort(keys);
+    std::ranges::sort(known);
+    EXPECT_EQ(keys, known);
+    for (const std::string& key : known) EXPECT_NE(read.Get(key), u"") << key;
 }
 
 // Only a plain file is read: a pipe would wait for a writer that never comes, and a device would read as empty or

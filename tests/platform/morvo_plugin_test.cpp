@@ -150,6 +150,10 @@ TEST_F(MorvoPluginTest, WhereNoKeyboardTakesRoomTheSizeFollowsTheScreenUnderAPan
     EXPECT_FALSE(panel->Update());
     EXPECT_EQ(MorvoPlugin::GetWidth(), 360);
     EXPECT_EQ(MorvoPlugin::GetHeight(), 300);
+
+    // A panel left open would stay the current one for the tests after this.
+    phone_->panelsAreFinished = true;
+    EXPECT_TRUE(panel->Update());
 }
 
 TEST_F(MorvoPluginTest, ReferrersAreReadAndResultsWrittenAsPairs) {

@@ -1,6 +1,7 @@
 // The window's close button ends the game at once only where no play is at stake. In the studio it asks first, as
-// Escape does, before the month is lost.
+// Escape does, and says what quitting would lose.
 #include "game/screens/subwindow/sub_form.h"
+#include "game/state/save/save_box.h"
 #include "game/ui/form_manager.h"
 #include "host/input.h"
 #include "playtest/played_game_test.h"
@@ -9,6 +10,9 @@ namespace quendrast::playtest {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
+
+constexpr const char* QUESTION = "Quit the game?";
 
 class ClosingTest : public PlayedGameTest {
 protected:
@@ -32,7 +36,7 @@ protected:
 TEST_F(ClosingTest, DuringAShootItAsksAndAHastyReturnPlaysOn) {
     Play("scene busy-shoot\nwait 5");
     Close(Press(host::key::RETURN));
-    EXPECT_THAT(asked_, ElementsAre("Quit the game?"));
+    EXPECT_THAT(asked_, ElementsAre(StartsWith(QUESTION)));
     EXPECT_TRUE(RunFrames(20));
     EXPECT_TRUE(AppData::IsTopForm(Screen()));
 }
@@ -43,15 +47,45 @@ TEST_F(ClosingTest, OverAWindowItAsksAndLeavesTheWindowAsItWas) {
     const Ref<FormBase> window = FormManager::GetInstance().GetTopForm();
     ASSERT_TRUE(RefCast<SubForm>(window));
     Close(Press(host::key::RETURN));
-    EXPECT_THAT(asked_, ElementsAre("Quit the game?"));
+    EXPECT_THAT(asked_, ElementsAre(StartsWith(QUESTION)));
     EXPECT_EQ(FormManager::GetInstance().GetTopForm(), window);
 }
 
 TEST_F(ClosingTest, ASecondCloseWhileItAsksEndsTheGame) {
     Play("scene busy-shoot\nwait 5");
     Close({desktop::CloseEvent{}});
-    EXPECT_THAT(asked_, ElementsAre("Quit the game?"));
+    EXPECT_THAT(asked_, ElementsAre(StartsWith(QUESTION)));
     EXPECT_FALSE(RunFrames());
+}
+
+// The question is asked of the game as it stands: never saved, just saved or loaded, and played on since.
+TEST_F(ClosingTest, TheQuestionSaysWhatQuittingWouldLose) {
+    Play("new-game\nwait 40");
+    AppData& game = AppData::GetInstance();
+    const auto answerNo = [&] {
+        Close(Press(host::key::RETURN));
+        EXPECT_TRUE(RunFrames(5));
+        return std::exchange(asked_, {});
+    };
+    EXPECT_THAT(answerNo(), ElementsAre("Quit the game?\n\nThis game has not been saved yet,\nso all of its play will "
+                                        "be lost."));
+
+    game.SaveGame(true);
+    EXPECT_THAT(answerNo(), ElementsAre(QUESTION));
+
+    // Through the opening talk, then a while in the office, whose clock runs.
+    for (int page = 0; page < 40 && !AppData::IsTopForm(Screen()); page++) {
+        PlayedGameTest::Press(host::key::RETURN);
+        RunFrames(20);
+    }
+    ASSERT_TRUE(AppData::IsTopForm(Screen()));
+    RunFrames(120);
+    const String date = SaveBox{0, true}.GetDateText();
+    EXPECT_THAT(answerNo(),
+                ElementsAre("Quit the game?\n\nPlay since the save of\n" + ToUtf8(date) + " will be lost."));
+
+    game.LoadGame(0, true);
+    EXPECT_THAT(answerNo(), ElementsAre(QUESTION));
 }
 
 // Nothing is lost before a game has begun: on the boot's logo and on the title the game ends without a question.

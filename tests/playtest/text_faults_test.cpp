@@ -242,19 +242,29 @@ bool IsMeant(const WindowTextFault& fault) {
 class EveryWindowsTexts : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
 protected:
     EveryWindowsTexts() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
+
+    // Every fault of the windows and the studio at these window sizes, on the scene midgame.
+    std::vector<WindowTextFault> Sweep(const std::vector<std::string>& sizes) {
+        std::vector<WindowTextFault> faults;
+        CommandTable commands;
+        AddHostCommands(commands);
+        AddGameCommands(commands);
+        commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) { faults = SweepTextFaults(test, sizes); }};
+        std::ostringstream out;
+        Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+        return faults;
+    }
 };
 
 TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
-    std::vector<WindowTextFault> faults;
-    CommandTable commands;
-    AddHostCommands(commands);
-    AddGameCommands(commands);
-    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) {
-                             faults = SweepTextFaults(test, {"480x720", "420x760"});
-                         }};
-    std::ostringstream out;
-    Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
-    for (const WindowTextFault& fault : faults) {
+    for (const WindowTextFault& fault : Sweep({"480x720", "420x760"})) {
+        if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
+    }
+}
+
+// A window nearly square, or wide, leaves the pad's keys over the game and no room below its 240-unit square.
+TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCutInASquareOrWideWindow) {
+    for (const WindowTextFault& fault : Sweep({"480x480", "520x560", "600x560", "1280x720"})) {
         if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
     }
 }

@@ -1,20 +1,38 @@
 #include "desktop/services/folders.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace morvo::desktop {
 namespace {
 
 namespace fs = std::filesystem;
 
+// HOME, or where the user's account has its home while HOME names no folder from the root. Never the current folder,
+// where the game would leave its saves wherever it was started.
+fs::path GetHomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? suggested : 1 << 14);
+    passwd account{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &account, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (found && found->pw_dir && *found->pw_dir == '/') return found->pw_dir;
+    throw std::runtime_error(
+        "HOME is not set, and the user's account has no home folder, so the game has nowhere for "
+        "its saves and settings");
+}
+
 fs::path GetXdgFolder(const char* variable, const char* belowHome) {
     if (const char* folder = std::getenv(variable); folder && *folder == '/') return fs::path(folder) / "quendrast";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / belowHome / "quendrast";
+    return GetHomeFolder() / belowHome / "quendrast";
 }
 
 int OpenFolder(const fs::path& folder) {

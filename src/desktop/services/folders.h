@@ -6,7 +6,7 @@
 
 namespace morvo::desktop {
 
-// In the user's XDG folders.
+// In the user's XDG folders. Throws where the user has no home folder.
 std::filesystem::path GetDefaultDataFolder();
 std::filesystem::path GetDefaultSettingsFile();
 

@@ -9,12 +9,19 @@
 
 #include "core/config.h"
 #include "core/text/printable_text.h"
+#include "desktop/services/curl_web.h"
 #include "desktop/services/file_descriptor.h"
 
 namespace morvo::desktop {
 namespace {
 
 using Lines = std::map<std::string, toml::source_region, std::less<>>;
+
+// A sentence on a setting that the game reads otherwise than written, and the line of the file that it is about.
+struct Note {
+    std::uint32_t line;
+    std::string text;
+};
 
 // A setting's key has two parts, its section's name and its own ([http] timeout_seconds). The reader nests a call
 // for each part of a key or a section's name, so one of tens of thousands of parts overflows the stack; a file with a
@@ -24,6 +31,9 @@ constexpr int MAX_KEY_PARTS = 8;
 // Far more than a file of every setting with its comments, so that a file this long is not one, and is refused before
 // it is read.
 constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+
+// The reader's lines can quote the file at length.
+constexpr std::size_t MAX_READER_CHARACTERS = 200;
 
 std::string Where(const std::filesystem::path& file, std::uint32_t line) {
     return file.string() + (line ? ":" + std::to_string(line) : "") + ": ";
@@ -155,30 +165,221 @@ std::uint32_t FindKeyOfTooManyParts(std::string_view text) {
     return 0;
 }
 
-// The file's tables are its sections, such as [http]; every setting is a value in one of them, so a table inside a
-// section stands where a value belongs. A quoted key at the top, such as "http.timeout_seconds", names a setting too.
-void AddTable(TomlSettings& settings, Lines& lines, const std::filesystem::path& file, const toml::table& table,
-              const std::string& prefix) {
-    for (const auto& [name, node] : table) {
-        const std::string key = prefix + std::string(name.str());
-        if (const auto first = lines.find(key); first != lines.end()) {
-            // The table's order is not the file's, so the later of the two is the one that was given again.
-            const auto [earlier, later] = std::minmax(first->second.begin, node.source().begin);
-            Reject(file, later.line, key + " is given twice; first on line " + std::to_string(earlier.line));
-        }
-        lines[key] = node.source();
-        if (const auto* inner = node.as_table(); inner && prefix.empty()) {
-            AddTable(settings, lines, file, *inner, key + ".");
-        } else if (const auto* text = node.as_string()) {
-            settings.Set(key, FromUtf8(text->get()));
-        } else if (const auto* number = node.as_integer()) {
-            settings.Set(key, Concat(number->get()));
-        } else if (const auto* flag = node.as_boolean()) {
-            settings.Set(key, flag->get() ? u"true" : u"false");
-        } else {
-            Reject(file, node.source(), key + " must be a text, a whole number, true or false");
+char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// How many letters must be put in, taken out or changed to make one name of the other, where case does not count.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); j++) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); i++) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); j++) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (LowerCase(a[i - 1]) != LowerCase(b[j - 1]))});
+            diagonal = above;
         }
     }
+    return row[b.size()];
+}
+
+// Of the keys and sections that the game does not know, so many are told of, and the rest counted.
+constexpr std::size_t MOST_UNKNOWN_TOLD = 20;
+
+// Names this close to a known one are taken for a slip of the keyboard, or a longer name for a few more.
+constexpr std::size_t MOST_SLIPS = 2;
+constexpr std::size_t LETTERS_A_SLIP = 6;
+
+std::size_t MostSlips(std::string_view name) { return std::max(MOST_SLIPS, name.size() / LETTERS_A_SLIP); }
+
+std::string_view SectionOf(std::string_view key) { return key.substr(0, key.find('.')); }
+std::string_view NameOf(std::string_view key) { return key.substr(key.find('.') + 1); }
+
+bool IsSection(std::string_view name) {
+    return std::ranges::any_of(Config::SETTINGS,
+                               [&](const HostSetting& known) { return SectionOf(known.key) == name; });
+}
+
+// The known setting that an unknown key most likely meant: the same but for case, the same name in another section,
+// or the nearest one a few slips away.
+std::optional<std::string_view> GuessSetting(std::string_view key) {
+    const auto sameButForCase = [](std::string_view a, std::string_view b) {
+        return std::ranges::equal(a, b, {}, LowerCase, LowerCase);
+    };
+    for (const HostSetting& known : Config::SETTINGS) {
+        if (sameButForCase(known.key, key)) return known.key;
+    }
+    for (const HostSetting& known : Config::SETTINGS) {
+        if (sameButForCase(NameOf(known.key), NameOf(key))) return known.key;
+    }
+    std::optional<std::string_view> nearest;
+    std::size_t distance = MostSlips(key) + 1;
+    for (const HostSetting& known : Config::SETTINGS) {
+        if (const std::size_t d = EditDistance(known.key, key); d < distance) {
+            distance = d;
+            nearest = known.key;
+        }
+    }
+    return nearest;
+}
+
+std::optional<std::string> GuessSection(std::string_view name) {
+    std::optional<std::string> nearest;
+    std::size_t distance = MostSlips(name) + 1;
+    for (const HostSetting& known : Config::SETTINGS) {
+        const std::string_view section = SectionOf(known.key);
+        if (const std::size_t d = EditDistance(section, name); d < distance) {
+            distance = d;
+            nearest = std::string(section);
+        }
+    }
+    return nearest;
+}
+
+// An address that a setting gives is whole as it stands: the game puts only its own queries after it.
+bool IsSettingAddress(StringView address) {
+    const auto isControlOrSpace = [](char16_t c) { return c <= u' ' || (c >= 0x7F && c <= 0x9F); };
+    return IsWebAddress(address) && std::ranges::none_of(address, isControlOrSpace);
+}
+
+std::string DescribeKindWanted(const HostSetting& setting) {
+    return AbridgeText(setting.key) +
+           (setting.kind == SettingKind::WholeNumber ? " must be a whole number" : " must be a text, in quotes");
+}
+
+// Takes the settings of the file's tables. Its tables are its sections, such as [http]; every setting is a value in one
+// of them, so a table inside a section stands where a value belongs. A quoted key at the top, such as
+// "http.timeout_seconds", names a setting too. What the game does not read is told of and passed over.
+class TableReader {
+public:
+    TableReader(TomlSettings& settings, const std::filesystem::path& file) : settings_(settings), file_(file) {}
+
+    const Lines& GetLines() const { return lines_; }
+
+    // A note on each key and section that the game does not know, in the file's order.
+    std::vector<Note> TellOfUnknown() {
+        std::ranges::sort(unknown_, {}, &Unknown::line);
+        std::vector<Note> notes;
+        for (const Unknown& what : unknown_) {
+            if (notes.size() == MOST_UNKNOWN_TOLD) {
+                notes.push_back({what.line, "and " + std::to_string(unknown_.size() - MOST_UNKNOWN_TOLD) +
+                                                " more keys or sections that the game does not know"});
+                break;
+            }
+            if (what.isSection) {
+                const auto guess = GuessSection(what.name);
+                notes.push_back({what.line, "the game does not know the section [" + AbridgeText(what.name) + "]" +
+                                                (guess ? "; did you mean [" + *guess + "]?" : ", and passes it over")});
+            } else {
+                const auto guess = GuessSetting(what.name);
+                notes.push_back(
+                    {what.line, "the game does not know the setting " + AbridgeText(what.name) +
+                                    (guess ? "; did you mean " + std::string(*guess) + "?" : ", and passes it over")});
+            }
+        }
+        return notes;
+    }
+
+    void Read(const toml::table& table, const std::string& prefix) {
+        for (const auto& [name, node] : table) {
+            const std::string key = prefix + std::string(name.str());
+            if (const HostSetting* setting = Config::FindSetting(key)) {
+                Take(*setting, node);
+            } else if (const auto* inner = node.as_table(); inner && prefix.empty() && IsSection(key)) {
+                Read(*inner, key + ".");
+            } else {
+                unknown_.push_back({node.source().begin.line, key, node.is_table() && prefix.empty()});
+            }
+        }
+    }
+
+private:
+    void Take(const HostSetting& setting, const toml::node& node) {
+        const std::string key(setting.key);
+        if (const auto first = lines_.find(key); first != lines_.end()) {
+            // The table's order is not the file's, so the later of the two is the one that was given again.
+            const auto [earlier, later] = std::minmax(first->second.begin, node.source().begin);
+            Reject(file_, later.line, key + " is given twice; first on line " + std::to_string(earlier.line));
+        }
+        lines_[key] = node.source();
+        if (const auto* text = node.as_string()) {
+            settings_.Set(key, FromUtf8(text->get()));
+        } else if (const auto* number = node.as_integer(); number && setting.kind == SettingKind::WholeNumber) {
+            settings_.Set(key, Concat(number->get()));
+        } else {
+            Reject(file_, node.source(), DescribeKindWanted(setting));
+        }
+    }
+
+    struct Unknown {
+        std::uint32_t line;
+        std::string name;
+        bool isSection;
+    };
+
+    TomlSettings& settings_;
+    const std::filesystem::path& file_;
+    Lines lines_;
+    std::vector<Unknown> unknown_;
+};
+
+// The byte at which the character of a 1-based column starts in a line of UTF-8, or the line's end.
+std::size_t ByteOfColumn(std::string_view line, std::uint32_t column) {
+    std::size_t at = 0;
+    for (std::uint32_t counted = 1; at < line.size(); at++) {
+        if ((static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) continue;  // inside a character
+        if (counted++ == column) return at;
+    }
+    return at;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// What the file wrote of the key or section name that the reader found given again, on `line` with its value at
+// `column`; empty where the line does not show one.
+std::string_view WrittenTwice(std::string_view line, std::uint32_t column, bool isHeader) {
+    const std::size_t end = isHeader ? line.size() : ByteOfColumn(line, column);
+    std::size_t keyStart = 0, equals = std::string_view::npos, close = std::string_view::npos;
+    for (std::size_t at = 0; at < end; at++) {
+        const char c = line[at];
+        if (c == '"' || c == '\'') {
+            for (at++; at < end && line[at] != c; at++) {
+                if (c == '"' && line[at] == '\\') at++;
+            }
+        } else if (c == '#') {
+            break;
+        } else if (c == '{' || c == ',') {
+            keyStart = at + 1;
+        } else if (c == '=') {
+            equals = at;
+        } else if (c == ']') {
+            close = at;
+        }
+    }
+    if (isHeader) return close == std::string_view::npos ? std::string_view() : Trimmed(line.substr(0, close + 1));
+    return equals == std::string_view::npos || equals < keyStart ? std::string_view()
+                                                                 : Trimmed(line.substr(keyStart, equals - keyStart));
+}
+
+// The reader's own line for a key given twice names the key garbled where it is quoted, so it is named as written.
+std::string DescribeParseError(std::string_view text, const toml::parse_error& error) {
+    const std::string_view description = error.description();
+    if (description.find("cannot redefine existing") == std::string_view::npos) return std::string(description);
+    std::string_view line = text;
+    for (std::uint32_t skipped = 1; skipped < error.source().begin.line; skipped++) {
+        const auto next = line.find('\n');
+        if (next == std::string_view::npos) return std::string(description);
+        line.remove_prefix(next + 1);
+    }
+    line = line.substr(0, line.find('\n'));
+    const std::string_view written =
+        WrittenTwice(line, error.source().begin.column, description.find("table header") != std::string_view::npos);
+    return written.empty() ? std::string(description) : AbridgeText(written) + " is given twice";
 }
 
 }  // namespace
@@ -191,17 +392,19 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
                "a key of more than " + std::to_string(MAX_KEY_PARTS) +
                    " parts, where a setting has two, as [http] timeout_seconds");
     }
-    Lines lines;
+    TableReader reader(*this, file);
     try {
-        AddTable(*this, lines, file, toml::parse(text, file.string()), "");
+        reader.Read(toml::parse(text, file.string()), "");
     } catch (const toml::parse_error& error) {
-        Reject(file, error.source(), error.description());
+        Reject(file, error.source(), AbridgeText(DescribeParseError(text, error), MAX_READER_CHARACTERS));
     }
+    const Lines& lines = reader.GetLines();
+    std::vector<Note> notes = reader.TellOfUnknown();
     for (const RangedSetting& setting : Config::RANGED_SETTINGS) {
         const auto line = lines.find(setting.key);
         if (line == lines.end()) continue;
         if (const auto note = Config::DescribeOutOfRange(setting, Get(setting.key))) {
-            notes_.push_back(ToPrintableText(Where(file, line->second.begin.line) + ToUtf8(*note)));
+            notes.push_back({line->second.begin.line, ToUtf8(*note)});
         }
     }
     for (const SizedSetting& setting : Config::SIZED_SETTINGS) {
@@ -211,6 +414,18 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
             Reject(file, line->second, ToUtf8(*reason));
         }
     }
+    // An address that the game would send or open as it stands stops it at once, not when it is first used.
+    for (const HostSetting& setting : Config::SETTINGS) {
+        const auto line = lines.find(setting.key);
+        if (setting.kind != SettingKind::WebAddress || line == lines.end()) continue;
+        const String address = Get(setting.key);
+        if (address.empty() || IsSettingAddress(address)) continue;
+        Reject(file, line->second,
+               std::string(setting.key) + " = " + AbridgeText(ToUtf8(address)) +
+                   " is not a web address: http:// or https://, a host, and no space or control character");
+    }
+    std::ranges::stable_sort(notes, {}, &Note::line);
+    for (const Note& note : notes) notes_.push_back(ToPrintableText(Where(file, note.line) + note.text));
 }
 
 TomlSettings::TomlSettings(TomlSettings&& other) noexcept {

@@ -265,7 +265,8 @@ void ShowToastBubble(const std::string& toast, bool japanese) {
 void ShowParagraph(const std::string& text, bool japanese) {
     const float width = ImGui::GetContentRegionAvail().x - Px(2 * SHEET_PADDING) - ImGui::GetStyle().ScrollbarSize;
     const std::vector<std::string_view> lines = WrapLines(text, width, japanese);
-    const float textHeight = lines.size() * ImGui::GetTextLineHeight();
+    // Each line of text is followed by the spacing of an item, but for the last.
+    const float textHeight = lines.size() * ImGui::GetTextLineHeightWithSpacing() - ImGui::GetStyle().ItemSpacing.y;
     const float height = std::max(textHeight, Px(MESSAGE_MIN_HEIGHT));
     BeginSheet("paragraph", height);
     const float inside = ImGui::GetContentRegionAvail().x;

@@ -7,11 +7,19 @@
 #include "shell/app_event.h"
 #include "shell/dialog.h"
 #include "shell/iapplication.h"
+#include "text/language.h"
 
 namespace morvo {
 namespace {
 
-Dialog MakeExitQuestion() { return {Dialog::DIALOG_YESNO, u"確認", u"ゲームを終了します"}; }
+// The question says what quitting would lose, as it stands at the moment of asking.
+Dialog MakeExitQuestion() {
+    const Ptr<IApplication> app = IApplication::GetCurrentApp();
+    const std::optional<String> lost = app ? app->DescribeUnsavedPlay() : std::nullopt;
+    if (!lost) return {Dialog::DIALOG_YESNO, u"確認", u"ゲームを終了します"};
+    const String question = Language::TranslateText(u"ゲームを終了します");
+    return {Dialog::DIALOG_YESNO, u"確認", Concat(Language::DO_NOT_TRANSLATE, question, u"\n\n", *lost)};
+}
 
 // Asks the live forms from the top down, until one says that it took the event.
 template <class Offer>

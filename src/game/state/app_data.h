@@ -137,6 +137,9 @@ public:
     void LoadGame(int slot, bool autoSave = false);
     // Writes to the current slot. If it throws, saveLine_ tells how far it got.
     void SaveGame(bool autoSave = false);
+    // What quitting now would lose of the running game, in the player's language: the play since its latest save,
+    // or all of it; nothing while that save holds the game as it stands.
+    std::optional<String> DescribeUnsavedPlay();
 
     // Puts what a finished game can hand down into the system save, without writing that.
     void MakeHikitsugi();
@@ -657,6 +660,7 @@ public:
 
     Ref<Property> save_;  // null while no game is running
     int saveLine_ = 0;
+    std::optional<int> latestSaveRecord_;  // the record that the game was last saved to or loaded from
     Vector<String> strTable_;
     MoneyReports recordReports_{};
 
@@ -706,6 +710,8 @@ private:
     void Init();
     void TrySaveSystem();
     void SelectSlot(int slot);
+    // The game as a save would hold it.
+    Bytes WriteGame();
     void RecordMoneyHighScore();
     void LoadOffice();
 

@@ -120,6 +120,8 @@ bool Main::HasPlayAtStake() {
     return studio && FormManager::GetInstance().GetFormIndex(studio.get()) >= 0;
 }
 
+std::optional<String> Main::DescribeUnsavedPlay() { return AppData::GetInstance().DescribeUnsavedPlay(); }
+
 void Main::OnUpdate() {
     FormManager& forms = FormManager::GetInstance();
     forms.SetTargetFps(FPS_NORMAL);

@@ -22,6 +22,7 @@ public:
     Config::Overrides GetConfig() const override;
     Ptr<FormManagerBase> GetFormManager() override;
     bool HasPlayAtStake() override;
+    std::optional<String> DescribeUnsavedPlay() override;
     void OnCreate() override;
     void OnSuspend() override;
     void OnUpdate() override;

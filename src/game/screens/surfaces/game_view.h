@@ -151,6 +151,7 @@ public:
     // Draws the marker frames asked for so far now rather than after the last form, so that a pointer drawn next
     // stands over the frame of the area that it points at.
     void DrawMarkersNow(Graphics& g) { DrawDelayed(g); }
+    bool HasMarkersToDraw() const { return !delayPaintBuffer_.IsEmpty(); }
     RectF GetImageRect(int imgId) const;
 
     struct Knob {

@@ -9,6 +9,7 @@
 #include "game/state/save/save_box.h"
 #include "shell/canvas.h"
 #include "storage/record_store.h"
+#include "text/language.h"
 
 namespace quendrast {
 namespace {
@@ -25,17 +26,21 @@ void OpenCommandsOfFoundArt(const RecordTable<ChipModel>& models) {
 
 }  // namespace
 
-// Nothing is stored until every section has been built, so a failure leaves the last save as it was.
-void AppData::SaveGame(bool autoSave) {
+Bytes AppData::WriteGame() {
     save_->ints[SAVEI_SAVEDATA_VERSION] = SAVEDATA_VERSION;
     save_->pros[SAVEP_EVENT_NUM].ints = eventNum_;
-    saveLine_ = SAVELINE_PREPARING;
     strTable_.Clear();
     WriteSections(*this);
+    return save_->ToByteArray();
+}
 
-    const Bytes record = save_->ToByteArray();
+// Nothing is stored until every section has been built, so a failure leaves the last save as it was.
+void AppData::SaveGame(bool autoSave) {
+    saveLine_ = SAVELINE_PREPARING;
+    const Bytes record = WriteGame();
     const SaveBox box{currentSaveSlot_, autoSave};
     RecordStore::WriteRecord(RS_SYSTEM, box.GetRecord(), record);
+    latestSaveRecord_ = box.GetRecord();
     saveLine_ = SAVELINE_RECORD_WRITTEN;
     box.Summarise(*save_);
     saveLine_ = SAVELINE_SUMMARY_UPDATED;
@@ -66,6 +71,21 @@ void AppData::LoadGame(int slot, bool autoSave) {
     objects_.Clear();
     save_->DisposeBin();
     Canvas::GetInstance().SetLinearFilterEnable(GetQualityLevel() == QUALITY_HIGH);
+    latestSaveRecord_ = SaveBox{slot, autoSave}.GetRecord();
+}
+
+// A save that cannot be read back holds nothing of the game.
+std::optional<String> AppData::DescribeUnsavedPlay() {
+    if (!save_) return std::nullopt;
+    if (!latestSaveRecord_)
+        return Language::LT(u"このゲームはまだセーブしていないので\nここまでのプレイがすべて失われます");
+    try {
+        if (RecordStore::ReadRecord(RS_SYSTEM, *latestSaveRecord_) == WriteGame()) return std::nullopt;
+    } catch (const std::exception& e) {
+        Log::Info(e);
+    }
+    return Language::LT(u"<0>のセーブより後の\nプレイは失われます",
+                        SaveBox::OfRecord(*latestSaveRecord_).GetDateText());
 }
 
 }  // namespace quendrast

@@ -171,6 +171,7 @@ void AppData::NewData() {
 void AppData::NewGame(int slot, const String& name) {
     SelectSlot(slot);
     save_ = MakeDefaultSave();
+    latestSaveRecord_.reset();
     save_->strs[SAVES_NAME] = name;
     save_->ints[SAVEI_WEEK] = STARTING_WEEK;
     save_->ints[SAVEI_TIME] = STARTING_TIME;

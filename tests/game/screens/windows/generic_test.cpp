@@ -216,6 +216,34 @@ TEST_F(GenericWindowTest, BothArrowsHeldGoRightOrCancelOut) {
     EXPECT_EQ(pages->bangumi_, Game().bangumiList_[0]);
 }
 
+// The station's summary stands at the right above the hint bar. In a tall window the staff's column ends above it
+// and the information's column reaches it; in a square one the staff's reaches it too.
+TEST_F(GenericWindowTest, TheMainMenusSummaryGivesWayToTheColumnThatWouldCoverIt) {
+    struct Case {
+        desktop::Size size;
+        const char16_t* entry;
+        bool summary;
+    };
+    for (const Case& c :
+         {Case{{480, 720}, u"Staff", true}, {{480, 720}, u"Info", false}, {{480, 480}, u"Staff", false}}) {
+        Post(desktop::ResizeEvent{c.size});
+        const auto menu = Open(SubForm::TYPE_MAIN_MENU);
+        RunFrames(3);
+        EXPECT_TRUE(Shows(u"Fans")) << c.size.height;
+        TapText(c.entry);
+        RunFrames(3);
+        ASSERT_FALSE(menu->submenus_.IsEmpty()) << ToUtf8(c.entry);
+        EXPECT_EQ(Shows(u"Fans"), c.summary) << c.size.height << " " << ToUtf8(c.entry);
+        Press(key::LEFT);
+        EXPECT_TRUE(Shows(u"Fans")) << c.size.height << " " << ToUtf8(c.entry);
+        Game().RemoveAllSubForms();
+        RunFrames(2);
+    }
+    // The surfaces' layout outlives the test.
+    Post(desktop::ResizeEvent{desktop::DEFAULT_WINDOW_SIZE});
+    RunFrames(2);
+}
+
 TEST_F(GenericWindowTest, TheMainMenuSavesAndLeavesForTheTitleOnlyWhenToldTo) {
     const auto menu = Open(SubForm::TYPE_MAIN_MENU);
     RunFrames(3);

@@ -141,10 +141,19 @@ private:
         const Rect cell = CellAt(place);
         const int index = form_.scrollValue2_ * grid_.Width + place;
         const bool filled = list_.HasIndex(index) && list_[index]->Visible();
+        GameView& view = GameView::GetInstance();
+        const bool markedBefore = view.HasMarkersToDraw();
         AddCellArea(g_, cell, index);
+        const bool marked = !markedBefore && view.HasMarkersToDraw();
         {
             AlphaScope translucent(g_, filled ? 191 : 128);
             Game().DrawBuildPanel(g_, cell.X, cell.Y, cell.Width, cell.Height, filled && index == form_.select2_);
+        }
+        // The frame of a tapped cell lights its panel under the piece, its figures and its price, and pulses inside
+        // the cell, clear of the grid's lines and the cells around it.
+        if (marked) {
+            const ClipScope inCell(g_, cell.X, cell.Y, cell.Width, cell.Height);
+            view.DrawMarkersNow(g_);
         }
         if (filled) DrawPiece(*list_[index], cell);
     }

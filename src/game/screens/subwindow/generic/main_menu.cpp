@@ -256,29 +256,43 @@ void DrawAudienceRow(Graphics& g, const Rect& row, const Audience& audience) {
     DrawLabel(g, PeopleText(audience.people), right - 4, last, BLACK, RIGHT_MIDDLE);
 }
 
-void DrawSummary(Graphics& g, const SubForm& form) {
-    constexpr int WIDTH = 152, LINE = 18;
-    const bool expo = SaveInt(SAVEI_BEST_FENRO_NINNZUU) > 0;
-    const int expoHeight = Speaks(Languages::English) ? 2 * LINE : LINE;
-    int x = form.view_->GetGameWidth() - g.GetOriginX() - WIDTH - 1;
-    int y = form.view_->GetGameHeight() - GetHintBarHeight() - g.GetOriginY() - 78 - expoHeight;
+constexpr int SUMMARY_WIDTH = 152, SUMMARY_LINE = 18;
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.X < b.GetRight() && b.X < a.GetRight() && a.Y < b.GetBottom() && b.Y < a.GetBottom();
+}
+
+bool ShowsExpo() { return SaveInt(SAVEI_BEST_FENRO_NINNZUU) > 0; }
+
+int GetExpoHeight() { return Speaks(Languages::English) ? 2 * SUMMARY_LINE : SUMMARY_LINE; }
+
+// The station's standing, at the right above the hint bar; the expo's row shows once there has been one.
+Rect GetSummaryBox(const SubForm& form, const Graphics& g) {
+    int x = form.view_->GetGameWidth() - g.GetOriginX() - SUMMARY_WIDTH - 1;
+    int y = form.view_->GetGameHeight() - GetHintBarHeight() - g.GetOriginY() - 78 - GetExpoHeight();
     if (form.view_->GetSensorHousing() == Alignment::Right) x -= 25;
     if (HasNotch(form)) y -= 10;
-    if (!expo) y += LINE - 1;
+    if (!ShowsExpo()) y += SUMMARY_LINE - 1;
+    return {x, y, SUMMARY_WIDTH, SUMMARY_LINE + 16 + (ShowsExpo() ? 17 + GetExpoHeight() : 0)};
+}
 
+void DrawSummary(Graphics& g, const Rect& box) {
     FontScope small(g, 10);
-    DrawStationRow(g, {x, y, WIDTH, LINE - 1});
-    DrawAudienceRow(g, {x, y + 16, WIDTH, LINE},
+    DrawStationRow(g, {box.X, box.Y, box.Width, SUMMARY_LINE - 1});
+    DrawAudienceRow(g, {box.X, box.Y + 16, box.Width, SUMMARY_LINE},
                     {RESCOM_ICON_FAN, u"ﾌｧﾝ", u"合計", Util::Sum(Game().fan_), Game().GetFanRank()});
-    if (!expo) return;
-    DrawAudienceRow(g, {x, y + 33, WIDTH, expoHeight},
+    if (!ShowsExpo()) return;
+    DrawAudienceRow(g, {box.X, box.Y + 33, box.Width, GetExpoHeight()},
                     {RESCOM_STAR, u"ﾃﾚﾋﾞﾌｪﾝﾛ", u"前回", SaveInt(SAVEI_LAST_FENRO_NINNZUU), Game().GetFenroRank()});
 }
 
 void Draw(SubForm& form, Graphics& g) {
     DrawHintBar(g, form);
     DrawRecruitment(g, form);
-    DrawSummary(g, form);
+    // On a short screen an open sub-column reaches down over the summary; the summary then gives way, as the
+    // column's words matter while it is open, rather than show the column's edge through its words.
+    const Rect summary = GetSummaryBox(form, g);
+    if (form.submenus_.IsEmpty() || !Meet(summary, GetMenuColumnBox(form, g, COLUMN_SUB))) DrawSummary(g, summary);
     form.DrawMenu(g, COLUMN_MAIN, form.submenus_.IsEmpty());
     if (!form.submenus_.IsEmpty()) form.DrawMenu(g, COLUMN_SUB);
     TapOutsideToGoBack();

@@ -2,7 +2,16 @@
 
 // What the menus share: their entries, their columns and the marks that tell the player where something is waiting.
 
+#include "core/geometry/rect.h"
 #include "game/base.h"
+
+namespace morvo {
+class Graphics;
+}  // namespace morvo
+
+namespace quendrast {
+class SubForm;
+}  // namespace quendrast
 
 namespace quendrast::windows {
 
@@ -63,6 +72,9 @@ struct MenuMarks {
 };
 
 MenuMarks GetMenuMarks(int menuId);
+
+// Where a column of this kind stands, unrolled, in the form's drawing.
+Rect GetMenuColumnBox(const SubForm& form, const Graphics& g, int kind);
 
 // A tap beside a menu is a press of its back key.
 void TapOutsideToGoBack();

@@ -58,23 +58,23 @@ void GoBack(SubForm& form, int result) {
 
 // ---- Drawing ----
 
+bool IsSubColumn(const SubForm& form, int kind) { return kind == COLUMN_SUB && !form.submenus_.IsEmpty(); }
+
 class ColumnPainter {
 public:
     ColumnPainter(Graphics& g, SubForm& form, int kind)
         : g_(g),
           form_(form),
           kind_(kind),
-          sub_(kind == COLUMN_SUB && !form.submenus_.IsEmpty()),
+          sub_(IsSubColumn(form, kind)),
           entries_(sub_ ? form.submenus_ : form.menus_),
           cursorRow_(sub_ ? form.select2_ : form.select_),
           unrolled_(sub_ ? form.frame2_ : form.frame_),
           width_(COLUMN_WIDTHS[kind]),
           rowHeight_(form.menuHeight_) {
-        const int height = entries_.Size() * rowHeight_ + 2;
-        left_ = std::min(0, form.view_->GetGameWidth() - width_ - g.GetOriginX());
-        top_ = std::min(sub_ ? form.select_ * rowHeight_ : 0, form.view_->GetGameHeight() - height - g.GetOriginY());
-        if (sub_) left_ += COLUMN_WIDTHS[COLUMN_MAIN] - 1;
-        if (form.view_->GetSensorHousing() == Alignment::Left) left_ += 25;
+        const Rect box = GetMenuColumnBox(form, g, kind);
+        left_ = box.X;
+        top_ = box.Y;
     }
 
     void Paint(bool cursor) const {
@@ -192,6 +192,18 @@ private:
 };
 
 }  // namespace
+
+Rect GetMenuColumnBox(const SubForm& form, const Graphics& g, int kind) {
+    const bool sub = IsSubColumn(form, kind);
+    const int width = COLUMN_WIDTHS[kind];
+    const int height = (sub ? form.submenus_ : form.menus_).Size() * form.menuHeight_ + 2;
+    int left = std::min(0, form.view_->GetGameWidth() - width - g.GetOriginX());
+    const int top =
+        std::min(sub ? form.select_ * form.menuHeight_ : 0, form.view_->GetGameHeight() - height - g.GetOriginY());
+    if (sub) left += COLUMN_WIDTHS[COLUMN_MAIN] - 1;
+    if (form.view_->GetSensorHousing() == Alignment::Left) left += 25;
+    return {left, top, width, height};
+}
 
 void TapOutsideToGoBack() {
     GameView::AddTouch(GameView::ID_KEYCLICK, KEYID_SOFT2, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));

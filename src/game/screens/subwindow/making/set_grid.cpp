@@ -79,24 +79,34 @@ void Finish(SubForm&) {
 
 // ---- Drawing ----
 
-void DrawPriceAndSeats(Graphics& g, const Rect& picture, const SetData& set, int priceColor) {
-    const Rect band{picture.X, picture.GetBottom() - 13, picture.Width, 13};
+Rect GetPriceBand(const Rect& picture) { return {picture.X, picture.GetBottom() - 13, picture.Width, 13}; }
+
+// The price keeps right of `left`, where the art bonuses that reach into its band end.
+void DrawPriceAndSeats(Graphics& g, const Rect& band, const SetData& set, int priceColor, int left) {
     const int middle = band.GetCenter().Y;
     const int half = band.Width / 2;
-    Wash(g, band);
-    DrawLabelIn(g, MoneyText(set.cost_), band.X, middle, half, priceColor, RIGHT_MIDDLE);
+    DrawLabelIn(g, MoneyText(set.cost_), left, middle, band.X + half - left, priceColor, RIGHT_MIDDLE);
     const float width =
         DrawLabelIn(g, Text(u"<0>人", set.GetHumanNumMax()), band.X + half, middle, half - 2, DARK_BLUE, RIGHT_MIDDLE);
     DrawIcon(g, RESCOM_ICON_NINNZUU, band.GetRight() - 4 - width, middle, 0, RIGHT_MIDDLE);
 }
 
-void DrawArtBonuses(Graphics& g, const Rect& picture, const SetData& set) {
-    if (std::ranges::none_of(Bangumi::MAIN_PARAMS, [&](int param) { return set.GetParam(param) > 0; })) return;
+// Returns where the bonuses that reach into the price's band end, or the band's left edge.
+int DrawArtBonuses(Graphics& g, const Rect& picture, const Rect& band, const SetData& set) {
+    constexpr int GAP = 3;  // the price's outline takes room too
+    int end = band.X;
+    if (std::ranges::none_of(Bangumi::MAIN_PARAMS, [&](int param) { return set.GetParam(param) > 0; })) return end;
+    const Ref<Seb>& digits = NumSprite(RESNUM_NUM31);
+    const int halfHeight = (HeightOf(digits) + 1) / 2;
     for (const int param : Bangumi::MAIN_PARAMS) {
         const int y = picture.Y + 5 + param * 9;
+        const int value = set.GetParam(param);
         DrawScaled(g, ComSprite(RESCOM_ICON_PARA), picture.X + 1, y, param, LEFT_MIDDLE, 0.5f);
-        DrawDigits(g, RESNUM_NUM31, set.GetParam(param), picture.X + 11, y, LEFT_MIDDLE);
+        DrawDigits(g, RESNUM_NUM31, value, picture.X + 11, y, LEFT_MIDDLE);
+        const int right = picture.X + 11 + Util::GetNumFigures(value) * WidthOf(digits);
+        if (y + halfHeight > band.Y) end = std::max(end, right + GAP);
     }
+    return end;
 }
 
 void DrawSet(Graphics& g, const SubForm& form, const Rect& panel, const SetData& set, bool selected) {
@@ -108,11 +118,13 @@ void DrawSet(Graphics& g, const SubForm& form, const Rect& panel, const SetData&
         const Point offset = set.GetOffSet(picture.Width, picture.Height);
         set.Draw(g, picture.X, picture.Y, picture.Width, picture.Height, offset.X, offset.Y);
     }
-    DrawPriceAndSeats(g, picture, set, IsChoosing(form) ? GetPriceColor(set.cost_) : BLACK);
+    const Rect band = GetPriceBand(picture);
+    Wash(g, band);
     GUtil::FillRect(g, title, selected ? Rgb(50, 186, 178) : Rgb(56, 78, 150));
     DrawLabelIn(g, set.name_, title.X + 1, title.GetCenter().Y, title.Width - 2, WHITE, CENTER_MIDDLE);
     if (set.new_ && Blinks(form.draw_, 10)) ComSprite(RESCOM_NEW)->Draw(g, picture.X + 1, picture.Y + 1);
-    DrawArtBonuses(g, picture, set);
+    const int priceLeft = DrawArtBonuses(g, picture, band, set);
+    DrawPriceAndSeats(g, band, set, IsChoosing(form) ? GetPriceColor(set.cost_) : BLACK, priceLeft);
 }
 
 void DrawPlace(Graphics& g, const SubForm& form, const Rect& panel, int place) {

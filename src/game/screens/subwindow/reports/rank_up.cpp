@@ -86,10 +86,12 @@ void DrawRankUpButton(Graphics& g, const Rect& panel) {
     AddTouch(g, GameView::ID_DLGCMD, button, 0, Margins(20, 20, 10, 30));
 }
 
+// English letters reach lower below their line than Japanese ones, so an English hint stands higher and a line
+// space of 3 keeps the tails of its first line off an icon that the second line holds.
 void DrawHint(Graphics& g, const Rect& panel, const String& hint) {
     const bool english = Speaks(Languages::English);
     DrawParagraph(g, hint, {panel.X + 22, panel.Y - (english ? 2 : 0), panel.Width - 44, panel.Height}, BLUE,
-                  english ? 2 : 4);
+                  english ? 3 : 4);
     DrawBystanders(g, panel, RESBODY_FRONT, 0);
 }
 
