@@ -60,6 +60,8 @@ struct AppHooks {
     // device renders none.
     std::function<Ref<Image>(const String& text, int color, int size, int outlineWidth, int outlineQuality)>
         makeFontTexture = [](const String&, int, int, int, int) { return Ref<Image>(); };
+    // Whether the device draws too slowly for the finer touches, such as a text's shadow.
+    std::function<bool()> isWeakDrawDevice = [] { return false; };
     // The size of such an image.
     std::function<SizeF(const String& text, int size)> getFontTextureSize = [](const String&, int) { return SizeF(); };
 
@@ -70,6 +72,8 @@ struct AppHooks {
     std::function<bool()> isMainWindowOnTop = [] { return false; };
     // Whether the screens are being captured into a picture.
     std::function<bool()> isCapturingScreen = [] { return false; };
+    // Closes every screen; with no stack of screens, fails as a null reference does.
+    std::function<void()> removeAllScreens = [] { ThrowNullReference(); };
     // Tells the current screen which button glyph a joystick's cancel now shows.
     std::function<void(int buttonFrame)> setAutoCancelJoystick = [](int) {};
 

@@ -2,8 +2,8 @@
 
 namespace morvo {
 
-// Connects the hooks of core/ and storage/ to the application, the language layer and the device. It is the first
-// step of creating an application.
+// Connects the hooks of core/ and storage/ to the language layer and the device. The application connects its own
+// part as it is created.
 void InstallFrameworkHooks();
 
 }  // namespace morvo

@@ -4,13 +4,13 @@
 #include <limits>
 #include <utility>
 
+#include "graphics/app_hooks.h"
 #include "graphics/image_tasks.h"
 #include "graphics/morvolib.h"
 #include "graphics/offscreen.h"
 #include "graphics/resource_manager.h"
 #include "graphics/scopes.h"
 #include "graphics/seb.h"
-#include "platform/morvo_plugin.h"
 #include "text/language.h"
 #include "text/layout/balloon_clip.h"
 #include "text/scan.h"
@@ -152,7 +152,7 @@ private:
             ScopedValue hidePictures(TextLayout::pictographVisible_, false);
             const String plain = TextLayout::RemoveColorTag(balloon_.text_);
             DrawLine(plain, x, y + 0.5f, balloon_.shadowColor_);
-            if (!MorvoPlugin::IsWeakDrawDevice()) DrawLine(plain, x, y + 0.25f, balloon_.shadowColor_);
+            if (!AppHooks::Get().isWeakDrawDevice()) DrawLine(plain, x, y + 0.25f, balloon_.shadowColor_);
         }
         DrawLine(balloon_.text_, x, y, balloon_.textColor_);
     }

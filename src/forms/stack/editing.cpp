@@ -32,6 +32,7 @@ void InstallScreenHooks() {
         return top && top->CheckMainWindow();
     };
     hooks.isCapturingScreen = [] { return FormManagerBase::instance_ && FormManagerBase::instance_->capturing_; };
+    hooks.removeAllScreens = [] { FormManagerBase::GetInstance().RemoveAllForms(); };
     hooks.setAutoCancelJoystick = [](int buttonFrame) {
         if (!FormManagerBase::instance_) return;
         if (const Ref<FormBase> form = FormManagerBase::instance_->GetCurrentForm())

@@ -1,5 +1,6 @@
 // Creation, start, focus, pause and the ways in which the application ends.
 
+#include "core/hooks.h"
 #include "core/jrandom.h"
 #include "core/jthread.h"
 #include "forms/screens/gameover_form.h"
@@ -107,9 +108,28 @@ void InstallAppHooks() {
     hooks.showToast = [](const String& text) { MorvoPlugin::ShowToast(text); };
     hooks.makeFontTexture = MorvoPlugin::MakeFontTextureBold;
     hooks.getFontTextureSize = MorvoPlugin::GetFontTextureSize;
+    hooks.isWeakDrawDevice = [] { return MorvoPlugin::IsWeakDrawDevice(); };
     hooks.isTerminating = [] {
         const Ptr<IApplication> app = IApplication::GetCurrentApp();
         return app && app->IsTermination();
+    };
+}
+
+// What core/ and storage/ ask of the application; the device's and the languages' part is InstallFrameworkHooks.
+void InstallCoreHooks() {
+    Hooks& hooks = Hooks::Get();
+    hooks.runOnUiThread = [](const std::function<void()>& task) { IApplication::RunOnUiThread(task); };
+    hooks.isRootApplication = ApplicationManager::IsRootApplication;
+    hooks.getAppProperty = IApplication::GetProperty;
+    hooks.getDataPath = []() -> std::optional<String> {
+        const Ptr<IApplication> app = IApplication::GetCurrentApp();
+        if (!app || app->GetDataPath().empty()) return std::nullopt;
+        return app->GetDataPath();
+    };
+    hooks.isReplayRequested = [] { return ActionReplay::GetMode() != ActionReplay::Modes::None; };
+    hooks.isReplayRunning = [] { return ActionReplay::mode_ != ActionReplay::Modes::None; };
+    hooks.askYesNo = [](const String& title, const String& question) {
+        return Dialog(Dialog::DIALOG_YESNO, title, question).Show() == Dialog::BUTTON_YES;
     };
 }
 
@@ -151,6 +171,7 @@ void IApplication::Create() {
     Init(*this);
     AdoptUiThread();
     InstallFrameworkHooks();
+    InstallCoreHooks();
     XboxManager::Create();
     ActionReplay::Create();
     Config::Create(GetConfig());
