@@ -348,6 +348,42 @@ TEST_F(PanelsTest, AToastShowsForAWhileAndTakesNoInput) {
 
 // A message is cut between any two characters of Japanese, and like the game's own texts it keeps its marks off the
 // edges of the lines. Measured in the panel's own font, four characters wide.
+// A title of two lines makes the bar taller, so that the coral rule below it comes lower and both lines show.
+TEST_F(PanelsTest, ATitleOfTwoLinesShowsWholeInATallerBar) {
+    struct Bar {
+        int rule = -1;  // the first row of the coral rule
+        int textTop = -1, textBottom = -1;
+    };
+    const auto show = [&](const String& title) {
+        host::Bitmap shown;
+        host_.GetStage().SetPanelOperator([&] {
+            if (!shown.pixels.empty()) return Post(desktop::KeyEvent{key::ESCAPE, true});
+            shown = host_.GetStage().ReadWindow();
+        });
+        device_.ShowDialog(Plugin::DIALOG_INFO, title, u"A message", {});
+        Bar bar;
+        for (int y = 0; y < shown.height && bar.rule < 0; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const host::Pixel pixel = shown.FromTop(x, y);
+                if (pixel == host::Pixel{255, 154, 128, 255}) bar.rule = y;
+                if (pixel == host::Pixel{245, 255, 241, 255}) {
+                    if (bar.textTop < 0) bar.textTop = y;
+                    bar.textBottom = y;
+                }
+            }
+        }
+        return bar;
+    };
+    const Bar one = show(u"Support");
+    const Bar two = show(u"For support cases only.\nEnter your inquiry code.");
+    ASSERT_GE(one.textTop, 0);
+    ASSERT_GE(two.textTop, 0);
+    const int lineHeight = one.textBottom - one.textTop + 1;
+    EXPECT_GE(two.rule - one.rule, lineHeight);
+    EXPECT_GT(two.textBottom - two.textTop + 1, 2 * lineHeight) << "both lines, whole";
+    EXPECT_LT(two.textBottom, two.rule);
+}
+
 TEST_F(PanelsTest, AJapaneseMessageKeepsItsMarksOffTheEdgesOfItsLines) {
     std::map<std::string, std::vector<std::string_view>> wrapped;
     std::vector<std::string_view> cutAnywhere;

@@ -4,11 +4,14 @@
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/studio/game_form.h"
 #include "game/screens/title/title_form.h"
+#include "support/fresh_state.h"
 
 namespace quendrast::test {
 namespace {
 
 constexpr int REACTION_FRAMES = 2;
+
+const bool GAME_RELEASED_WITH_THE_HOST = (morvo::test::ReleaseWithTheHost(AppData::Dispose), true);
 
 morvo::test::TestHostOptions WithRealPack(morvo::test::TestHostOptions options) {
     options.realPack = true;

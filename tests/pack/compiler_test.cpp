@@ -3,6 +3,7 @@
 #include "pack/art/art.h"
 #include "pack/data/data.h"
 #include "pack/data/english.h"
+#include "pack/sections.h"
 #include "storage/codecs.h"
 #include "storage/jar_inflater.h"
 #include "support/drawing_test.h"
@@ -11,8 +12,10 @@ namespace quendrast::pack {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr const char* GENRE_SCHEMA = R"(
 [table.genre]
@@ -97,7 +100,7 @@ cost = 120
 }
 
 TEST_F(PackCompilerTest, AMistakeIsReportedAtItsLine) {
-    const std::string art = "art/award/a.art", table = "tables/a.toml";
+    const std::string art = "art/award/a.art", table = "tables/a.toml", english = "english/a.toml";
     const std::tuple<std::string, std::string, int, std::string> cases[] = {
         {art, "sprite RESAWARD_BG\n  rect 0 0 2 2 mauve", 2, "mauve"},
         {art, "sprite RESAWARD_BG\n\n  layer nothing", 3, "nothing"},
@@ -107,6 +110,12 @@ TEST_F(PackCompilerTest, AMistakeIsReportedAtItsLine) {
         {table, "[genre.quiz]\nname = \"Quiz\"\ncots = 3", 3, "cots"},
         {table, "\n[genre.quiz]\ncost = 3", 2, "name"},
         {table, "[genre.quiz]\nname = [\"クイズ\", \"クイズ\"]", 2, "Japanese"},
+        {table, "[genre.quiz]\nname = [\"クイズ\",\n  \"Who Knows <1>?\"]", 3, "the Japanese lacks the other's <1>"},
+        {table, "[genre.quiz]\nname = [\"<0>のクイズ\", \"Quiz\"]", 2, "the English lacks the other's <0>"},
+        {table, "[genre.quiz]\n\nname = [\"<co=1,2,3>クイズ\", \"Quiz\"]", 3, "never closed"},
+        {table, "[genre.quiz]\nname = \"<co=1,2,3>Q</co>uiz</co>\"", 2, "closes no"},
+        {english, "\"クイズ<0>\" = \"Quiz\"", 1, "the English lacks the other's <0>"},
+        {english, "\"戻る\" = \"Back\"\n\"<co=1,2,3>クイズ\" = \"<co=1,2,3>Quiz</co>\"", 2, "never closed"},
     };
     for (const auto& [file, text, line, word] : cases) {
         Write(file, text);
@@ -115,6 +124,17 @@ TEST_F(PackCompilerTest, AMistakeIsReportedAtItsLine) {
             << text;
         Write(file, "");
     }
+}
+
+// The first file that does not parse is the only mistake reported, with its line: what other files name in it would
+// otherwise seem missing, and the files after it may be broken only by the same slip.
+TEST_F(PackCompilerTest, AFileThatDoesNotParseIsTheOnlyMistakeReported) {
+    Write("tables/a.toml", "[genre.quiz]\nname = \"Quiz\"\ncost = = 3\n");
+    Write("tables/b.toml", "[genre.news]\nname = \"News\"\nlike = \"quiz\"\n");
+    Write("tables/c.toml", "[genre.drama\nname = \"Drama\"\n");
+    Project project(root_.GetPath(), root_.GetPath() / "cache");
+    pack::Compile(project);
+    EXPECT_THAT(project.problems.GetErrors(), ElementsAre(HasSubstr("content/tables/a.toml:3: error")));
 }
 
 TEST(EnglishTexts, AreAskedForEveryJapaneseTextOfTheCodeButThoseOnlyMatched) {
@@ -126,6 +146,22 @@ TEST(EnglishTexts, AreAskedForEveryJapaneseTextOfTheCodeButThoseOnlyMatched) {
     EnglishTexts(project).FindMissing(project);
     EXPECT_THAT(project.problems.GetErrors(), IsEmpty());
     EXPECT_THAT(project.problems.GetStandIns(), testing::ElementsAre("English for src/people.cpp:1 ちゃん"));
+}
+
+TEST(EnglishTexts, ALineForAJapaneseTextThatTheCodeNoLongerWritesIsAMistake) {
+    const desktop::TemporaryFolder root;
+    WriteWholeFile(root.GetPath() / "src/people.cpp",
+                   ToBytes("auto known = u\"先生\";\nLog::Info(u\"校長\");\nauto joined = u\"生\" u\"徒\";\n"));
+    WriteWholeFile(root.GetPath() / "content/english/people.toml",
+                   ToBytes("never_shown = [\"校長\", \"教頭\"]\n\"先生\" = \"Teacher\"\n\"生徒\" = \"Pupil\"\n"
+                           "\"用務員\" = \"Caretaker\"\n"));
+    Project project(root.GetPath(), root.GetPath() / "cache");
+    EnglishTexts(project).FindMissing(project);
+    EXPECT_THAT(project.problems.GetErrors(),
+                UnorderedElementsAre(HasSubstr("content/english/people.toml:1: error: the code writes no such Japanese "
+                                               "text: 教頭"),
+                                     HasSubstr("content/english/people.toml:4: error: the code writes no such Japanese "
+                                               "text: 用務員")));
 }
 
 }  // namespace

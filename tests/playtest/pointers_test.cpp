@@ -82,6 +82,45 @@ TEST_F(PointerTest, StandsOverTheFrameOfATappedArtPiece) {
         *area, cell, {cell.X - box.Width / 2, cell.GetCenter().Y - box.Height / 2, box.Width + 1, box.Height});
 }
 
+// The frame of a tapped art piece lights the cell's panel: its price stays as it was, and while the frame pulses
+// nothing changes below the cell, where the grid's line and the next row stand.
+TEST_F(PointerTest, TheFrameOfATappedArtPieceLightsItsCellAloneAndLeavesItsPriceAsItWas) {
+    Play("scene set-editor\nwait 5\ntap-text Art\nwait 30");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    test_.RunFrames(1);
+    const SButton& piece = *(*Screen().buttons_->subBtnList_)[1];
+    const Rect cell = ToWindow({piece.recordX_, piece.recordY_, piece.width_, piece.height_});
+    std::optional<host::ClipRect> price;
+    for (const desktop::DrawnText& text : GetTexts()) {
+        const bool inCell = cell.X <= text.x && text.x + text.width <= cell.GetRight() + 1 && cell.Y <= text.y &&
+                            text.y + text.height <= cell.GetBottom() + 1;
+        if (inCell && !text.text.empty() && text.text.back() == u'G') price = text.ink;
+    }
+    ASSERT_TRUE(price) << "the piece's price";
+    const host::Bitmap plain = ReadScreen();
+    const auto isDark = [](host::Pixel p) { return p.r < 60 && p.g < 60 && p.b < 60; };
+
+    test_.Tap(cell.X + 6, cell.Y + 6);
+    int changedBelow = 0;
+    int lightedOutline = 0;
+    for (int frame = 0; frame < 20; frame++) {
+        test_.RunFrames(1);
+        const host::Bitmap marked = ReadScreen();
+        for (int y = cell.GetBottom(); y < cell.GetBottom() + 2; y++) {
+            for (int x = cell.X; x < cell.GetRight(); x++) changedBelow += marked.FromTop(x, y) != plain.FromTop(x, y);
+        }
+        for (int y = price->top; y < price->top + price->height; y++) {
+            for (int x = price->left; x < price->left + price->width; x++) {
+                lightedOutline += isDark(plain.FromTop(x, y)) && !isDark(marked.FromTop(x, y));
+            }
+        }
+    }
+    ASSERT_TRUE(GameView::CheckMarker(
+        GameView::GetInstance().GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT2 + 1)->GetKey()));
+    EXPECT_EQ(changedBelow, 0) << "pixels below the cell";
+    EXPECT_EQ(lightedOutline, 0) << "pixels of the price's outline lighted";
+}
+
 // The lists whose rows a tap marks, each with the window's type and how far left of its row the glove points.
 struct MarkedList {
     const char* name;

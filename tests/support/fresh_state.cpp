@@ -14,6 +14,7 @@
 #include "graphics/image_atlas_manager.h"
 #include "graphics/morvolib.h"
 #include "graphics/offscreen.h"
+#include "graphics/resource_manager.h"
 #include "online/http/clock_time.h"
 #include "online/http/http.h"
 #include "platform/services/analytics_tracker.h"
@@ -116,11 +117,24 @@ void RestoreFreshState() {
     Font::SetOffset(0);
 }
 
+namespace {
+
+std::vector<std::function<void()>>& ProgramReleases() {
+    static std::vector<std::function<void()>> releases;
+    return releases;
+}
+
+}  // namespace
+
+void ReleaseWithTheHost(std::function<void()> release) { ProgramReleases().push_back(std::move(release)); }
+
 void ReleaseWhatTheHostHolds() {
+    for (const auto& release : ProgramReleases()) release();
     // As when the running application makes way for another.
     Offscreen::DisposeAll();
     ImageAtlasManager::GetInstance().Dispose();
     ApplicationManager::ReleaseAllResource();
+    ResourceManager::CloseJarCache();
     SoundPlayer::Dispose();
     Morvolib::resource = nullptr;
     Canvas::Dispose();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace morvo::test {
 
 // The framework keeps process-wide state: the build's settings, the hooks that an application installs, the current
@@ -9,5 +11,7 @@ void NoteFreshState();
 void RestoreFreshState();
 // What belongs to a host's device, pictures and the canvas among them, goes with it; called while it is still there.
 void ReleaseWhatTheHostHolds();
+// A test program's own single instances, released first: `const bool released = (ReleaseWithTheHost(...), true);`.
+void ReleaseWithTheHost(std::function<void()> release);
 
 }  // namespace morvo::test

@@ -4,6 +4,7 @@
 #include "game/screens/studio/support.h"
 #include "game/screens/title/title_form.h"
 #include "game/ui/form_manager.h"
+#include "host/host.h"
 #include "playtest/player.h"
 #include "playtest/screens.h"
 
@@ -125,8 +126,11 @@ enum class Kept { FirstOffice, Midgame };
 
 bool IsAutoSaved(Kept game) { return game == Kept::FirstOffice; }
 
-// Whether a scene has been set up in this run, and so has changed the first office.
-bool officeChanged = false;
+// The host on whose data folder a scene has been set up, and so has changed the first office; the first office is kept
+// in that folder. A run that starts another host, as each test does, begins a new game again.
+int officeChangedOn = 0;
+
+bool IsOfficeChanged() { return officeChangedOn == morvo::host::GetInstallCount(); }
 
 void KeepGame(Kept game) {
     const ScopedValue spareSlot(AppData::currentSaveSlot_, SPARE_SLOT);
@@ -155,12 +159,12 @@ void LoadKeptGame(Playtest& test, Kept game) {
 // Every scene begins in the office of a new game. One that follows another goes back there first, since the scenes
 // do what the game never does: move into a smaller office, or drop a shoot half-way.
 void ReachFirstOffice(Playtest& test) {
-    if (officeChanged) return LoadKeptGame(test, Kept::FirstOffice);
+    if (IsOfficeChanged()) return LoadKeptGame(test, Kept::FirstOffice);
     Player player(test);
     if (!IsGameRunning()) player.StartNewGame();
     player.PlayUntil("the office", [] { return IsSettledOn("studio") && !Game().map_->allHumans_.IsEmpty(); });
     KeepGame(Kept::FirstOffice);
-    officeChanged = true;
+    officeChangedOn = morvo::host::GetInstallCount();
 }
 
 // ---- The middle of a game, with something in every list ----

@@ -43,15 +43,26 @@ void SetUpStorage() {
 AppData::AppData() = default;
 AppData::~AppData() = default;
 
-AppData& AppData::GetInstance() {
-    // Never destroyed: at exit its pictures and sounds would outlive the host that they belong to.
+namespace {
+
+// Never destroyed at exit: its pictures and sounds would outlive the host that they belong to.
+Ptr<AppData>& Instance() {
     static Ptr<AppData> instance;
+    return instance;
+}
+
+}  // namespace
+
+AppData& AppData::GetInstance() {
+    Ptr<AppData>& instance = Instance();
     if (!instance) {
         instance = new AppData;
         instance->Init();
     }
     return *instance;
 }
+
+void AppData::Dispose() { delete std::exchange(Instance(), nullptr).get(); }
 
 void AppData::Init() {
     if (Language::GetLanguage() == Languages::English) GRADE_NAME[GRADE_SS] = u"S+";

@@ -115,6 +115,7 @@ private:
     // ["日本語", "English"], or one text for both.
     std::string Text(const toml::node& value, std::optional<char> separator) const {
         if (value.is_array() && AsList(value).size() != 2) Fail(value, "a text is [\"Japanese\", \"English\"]");
+        if (value.is_array()) CheckPlaceholders(AsText(AsList(value)[0]), AsList(value)[1]);
         return Checked(value.is_array() ? AsList(value)[tongue_ == Tongue::English] : value, separator);
     }
 
@@ -126,6 +127,7 @@ private:
                                           : std::string("'") + forbidden + "' would cut this text in two");
         }
         if (tongue_ == Tongue::English && HoldsJapanese(text)) Fail(value, "the English holds Japanese: " + text);
+        CheckColourTags(text, value);
         return text;
     }
 
@@ -142,6 +144,7 @@ private:
     std::string Scene(const toml::node& value) const {
         const toml::array& parts = AsList(value);
         if (parts.size() != 3) Fail(value, "a scene is [picture, \"Japanese\", \"English\"]");
+        CheckPlaceholders(AsText(parts[1]), parts[2]);
         return std::to_string(Number(parts[0])) + "&" + Checked(parts[tongue_ == Tongue::English ? 2 : 1], '&');
     }
 

@@ -23,20 +23,14 @@ std::string InTableForm(const std::string& utf8) {
     return ToUtf8(text);
 }
 
-std::set<std::string> PlaceholdersIn(const std::string& text) {
-    std::set<std::string> found;
-    for (char digit = '0'; digit <= '9'; digit++) {
-        if (const std::string mark{'<', digit, '>'}; text.find(mark) != std::string::npos) found.insert(mark);
-    }
-    return found;
-}
-
-void AddText(Problems& problems, std::map<std::string, std::string>& table, const std::string& japanese,
-             const toml::node& node) {
+void AddText(Problems& problems, std::map<std::string, std::string>& table, std::map<std::string, Place>& places,
+             const std::string& japanese, const toml::node& node) {
     const std::string english = InTableForm(AsText(node));
     if (HoldsJapanese(english)) Fail(node, "the English holds Japanese");
-    if (!std::ranges::includes(PlaceholdersIn(japanese), PlaceholdersIn(english)))
-        Fail(node, "the English has a placeholder that the Japanese lacks");
+    CheckPlaceholders(japanese, node);
+    CheckColourTags(japanese, node);
+    CheckColourTags(AsText(node), node);
+    places.emplace(InTableForm(japanese), PlaceOf(node));
     if (table.emplace(InTableForm(japanese), english).first->second != english) {
         problems.AddStandIn("one English for " + InTableForm(japanese) + ", which " + PlaceOf(node).ToString() +
                             " translates differently");
@@ -52,10 +46,11 @@ Bytes ToFile(const std::map<std::string, std::string>& table) {
 struct Literal {
     std::string text;
     int line;
+    // False in comments and log calls, and for those that the game only searches for.
+    bool shown;
 };
 
-// The u"..." literals of C++ source, with neighbouring ones joined. Those in comments and in log calls are left out,
-// and so are those that the game never shows.
+// The u"..." literals of C++ source, with neighbouring ones joined.
 std::vector<Literal> FindLiterals(const std::string& code) {
     std::vector<Literal> literals;
     std::size_t previousEnd = 0;
@@ -70,8 +65,9 @@ std::vector<Literal> FindLiterals(const std::string& code) {
         const bool isMatched = code.compare(close + 1, MATCHED_SUFFIX.size(), MATCHED_SUFFIX) == 0;
         if (!literals.empty() && code.find_first_not_of(" \n", previousEnd) == open) {
             literals.back().text += text;
-        } else if (!isAside && !isMatched) {
-            literals.push_back({text, static_cast<int>(std::count(code.begin(), code.begin() + open, '\n')) + 1});
+        } else {
+            const int line = static_cast<int>(std::count(code.begin(), code.begin() + open, '\n')) + 1;
+            literals.push_back({text, line, !isAside && !isMatched});
         }
         previousEnd = close + 1;
     }
@@ -86,12 +82,15 @@ EnglishTexts::EnglishTexts(Project& project) {
         for (const auto& [key, node] : InWrittenOrder(file)) {
             problems.Guard([&] {
                 if (key == "never_shown") {
-                    for (const toml::node* text : ElementsOf(node)) neverShown_.insert(InTableForm(AsText(*text)));
+                    for (const toml::node* text : ElementsOf(node)) {
+                        neverShown_.insert(InTableForm(AsText(*text)));
+                        places_.emplace(InTableForm(AsText(*text)), PlaceOf(*text));
+                    }
                 } else if (key == "softkey") {
                     for (const auto& [label, english] : InWrittenOrder(*node))
-                        AddText(problems, softKeys_, label, *english);
+                        AddText(problems, softKeys_, places_, label, *english);
                 } else {
-                    AddText(problems, texts_, key, *node);
+                    AddText(problems, texts_, places_, key, *node);
                 }
             });
         }
@@ -108,18 +107,26 @@ void EnglishTexts::AddTo(FileSet& archive, TranslationTemplates& templates) cons
 
 void EnglishTexts::FindMissing(Project& project) const {
     std::set<std::string> covered = neverShown_;
+    std::set<std::string> written;
     std::map<std::string, Place> needed;
     for (const char* extension : {".h", ".cpp"}) {
         for (const std::string& file : project.ListFiles("src", extension)) {
             for (const Literal& literal : FindLiterals(project.ReadText(file))) {
-                if (file.starts_with(FRAMEWORK_TABLES)) covered.insert(InTableForm(literal.text));
-                if (HoldsJapanese(literal.text)) needed.emplace(InTableForm(literal.text), Place{file, literal.line});
+                const std::string text = InTableForm(literal.text);
+                written.insert(text);
+                if (!literal.shown) continue;
+                if (file.starts_with(FRAMEWORK_TABLES)) covered.insert(text);
+                if (HoldsJapanese(literal.text)) needed.emplace(text, Place{file, literal.line});
             }
         }
     }
     for (const auto& [text, place] : needed) {
         if (covered.contains(text) || texts_.contains(text) || softKeys_.contains(text)) continue;
         project.problems.AddStandIn("English for " + place.ToString() + " " + text);
+    }
+    // A line whose Japanese the code no longer writes would go on passing for a translation.
+    for (const auto& [text, place] : places_) {
+        if (!written.contains(text)) project.problems.Add(place, "the code writes no such Japanese text: " + text);
     }
 }
 

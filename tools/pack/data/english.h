@@ -17,6 +17,8 @@ public:
 private:
     std::map<std::string, std::string> texts_;
     std::map<std::string, std::string> softKeys_;
+    // Where each Japanese text is translated.
+    std::map<std::string, Place> places_;
     std::set<std::string> neverShown_;
 };
 

@@ -1,21 +1,36 @@
 #include "pack/data/toml_source.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <sstream>
 
 namespace quendrast::pack {
 
+namespace {
+
+std::optional<toml::table> Parse(Project& project, const std::string& file) {
+    try {
+        return toml::parse(project.ReadText(file), std::string(file));
+    } catch (const toml::parse_error& error) {
+        project.problems.Add({file, static_cast<int>(error.source().begin.line)}, std::string(error.description()));
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::vector<toml::table> ReadTomlFolder(Project& project, const std::string& folder) {
     std::vector<toml::table> files;
     for (const std::string& file : project.ListFiles(folder, ".toml")) {
-        try {
-            files.push_back(toml::parse(project.ReadText(file), std::string(file)));
-        } catch (const toml::parse_error& error) {
-            project.problems.Add({file, static_cast<int>(error.source().begin.line)}, std::string(error.description()));
-        }
+        if (auto table = Parse(project, file)) files.push_back(std::move(*table));
     }
     return files;
+}
+
+bool EveryTomlFileParses(Project& project) {
+    return std::ranges::all_of(project.ListFiles("content", ".toml"),
+                               [&](const std::string& file) { return Parse(project, file).has_value(); });
 }
 
 Place PlaceOf(const toml::node& node) {
@@ -65,6 +80,37 @@ bool HoldsJapanese(std::string_view utf8) {
     return std::ranges::any_of(FromUtf8(utf8), [](char16_t c) {
         return (c >= u'ぁ' && c <= u'ヺ') || (c >= 0x4E00 && c <= 0x9FFF) || (c >= u'ｦ' && c <= u'ﾝ');
     });
+}
+
+std::set<std::string> PlaceholdersIn(std::string_view text) {
+    std::set<std::string> found;
+    for (char digit = '0'; digit <= '9'; digit++) {
+        if (const std::string mark{'<', digit, '>'}; text.find(mark) != std::string_view::npos) found.insert(mark);
+    }
+    return found;
+}
+
+void CheckColourTags(std::string_view text, const toml::node& where) {
+    constexpr std::string_view OPEN = "<co=", CLOSE = "</co>";
+    int open = 0;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        if (text.substr(at).starts_with(OPEN)) {
+            open++;
+        } else if (text.substr(at).starts_with(CLOSE) && --open < 0) {
+            Fail(where, "a </co> closes no <co=...>: " + std::string(text));
+        }
+    }
+    if (open > 0) Fail(where, "a <co=...> is never closed with </co>: " + std::string(text));
+}
+
+void CheckPlaceholders(std::string_view japanese, const toml::node& english) {
+    const std::set<std::string> inJapanese = PlaceholdersIn(japanese), inEnglish = PlaceholdersIn(AsText(english));
+    for (const auto& [have, lack, language] :
+         {std::tuple{&inJapanese, &inEnglish, "English"}, std::tuple{&inEnglish, &inJapanese, "Japanese"}}) {
+        for (const std::string& mark : *have) {
+            if (!lack->contains(mark)) Fail(english, "the " + std::string(language) + " lacks the other's " + mark);
+        }
+    }
 }
 
 }  // namespace quendrast::pack

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <toml++/toml.h>
+#include <optional>
+#include <set>
 
 #include "pack/project.h"
 
@@ -8,6 +10,8 @@ namespace quendrast::pack {
 
 // The TOML files below a folder, by name. Those that do not parse are reported and left out.
 std::vector<toml::table> ReadTomlFolder(Project& project, const std::string& folder);
+// Reports the first TOML file of content/ that does not parse, with its line; true if there is none.
+bool EveryTomlFileParses(Project& project);
 
 Place PlaceOf(const toml::node& node);
 [[noreturn]] void Fail(const toml::node& node, const std::string& message);
@@ -23,5 +27,12 @@ std::vector<const toml::node*> ElementsOf(const toml::node* list);
 std::vector<std::string> SplitWords(const std::string& text);
 std::optional<int> ParseWhole(std::string_view text);
 bool HoldsJapanese(std::string_view utf8);
+
+// The <0> to <9> that a text fills in.
+std::set<std::string> PlaceholdersIn(std::string_view text);
+// Fails at `where` if a colour tag of the text is left open or closes nothing.
+void CheckColourTags(std::string_view text, const toml::node& where);
+// Fails at `english` unless both languages of a text fill in the same placeholders.
+void CheckPlaceholders(std::string_view japanese, const toml::node& english);
 
 }  // namespace quendrast::pack

@@ -90,7 +90,7 @@ struct BangumiConstants {
     static constexpr FixedArray<FixedArray<const char16_t*, 3>, 3> TENDTEXT{{
         {{u"若い男性", u"若い男女", u"若い女性"}},
         {{u"壮年男性", u"壮年の人", u"壮年女性"}},
-        {{u"中年男性", u"中年の人", u"中年女性 "}},
+        {{u"中年男性", u"中年の人", u"中年女性"}},
     }};
 
     // ---- Production ----

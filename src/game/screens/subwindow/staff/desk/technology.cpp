@@ -91,7 +91,7 @@ void Conclude(Technology technology) {
         game.ExecEvent(result < 1 ? EventData::ID_FIRE_TECHNOROGY_NG : EventData::ID_FIRE_TECHNOROGY_OK,
                        Concat(result));
     } else if (result == 0) {
-        const String name = Concat(Bangumi::PARAMNAMES[param], param == Bangumi::PARAM_TYPO ? u"数" : u"");
+        const String name = param == Bangumi::PARAM_TYPO ? String(u"NG数") : String(Bangumi::PARAMNAMES[param]);
         game.ExecEvent(EventData::ID_NOTCHANGE_BANGUMI_PARAM, name);
     } else if (param == Bangumi::PARAM_TYPO) {
         game.AddPoint(-result * POINTS_PER_BLOOPER);
