@@ -7,9 +7,7 @@
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
 #include "shell/input/steam_input_manager.h"
-#include "shell/touch/surface_base.h"
 #include "shell/touch/surface_manager_base.h"
-#include "shell/touch/touch_event.h"
 
 namespace morvo {
 namespace {
