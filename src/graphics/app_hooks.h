@@ -65,6 +65,21 @@ struct AppHooks {
     // The size of such an image.
     std::function<SizeF(const String& text, int size)> getFontTextureSize = [](const String&, int) { return SizeF(); };
 
+    // ---- The running application; with none, these fail as a null reference does
+    // Its screen pixels for 100 logical ones.
+    float RunningScaleRatio() const {
+        if (!isRunning()) ThrowNullReference();
+        return getScaleRatio();
+    }
+    // The folder that holds its data.
+    std::function<String()> getDataPath = []() -> String { ThrowNullReference(); };
+    // Asks the player for a device permission by its name, restarting after where `reboot` holds.
+    std::function<void(const String& name, bool reboot)> requestPermission = [](const String&, bool) {
+        ThrowNullReference();
+    };
+    // The device's advertising id. UI thread.
+    std::function<String()> getAdvertisingId = []() -> String { ThrowNullReference(); };
+
     // ---- The stack of screens, which fills these in as it is made
     // Whether screens are being pushed or removed on a worker.
     std::function<bool()> isChangingScreens = [] { return false; };

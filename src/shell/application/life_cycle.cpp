@@ -109,6 +109,11 @@ void InstallAppHooks() {
     hooks.makeFontTexture = MorvoPlugin::MakeFontTextureBold;
     hooks.getFontTextureSize = MorvoPlugin::GetFontTextureSize;
     hooks.isWeakDrawDevice = [] { return MorvoPlugin::IsWeakDrawDevice(); };
+    hooks.getDataPath = [] { return IApplication::GetInstance().GetDataPath(); };
+    hooks.requestPermission = [](const String& name, bool reboot) {
+        IApplication::GetInstance().RequestPermission(name, std::nullopt, reboot, nullptr);
+    };
+    hooks.getAdvertisingId = [] { return IApplication::GetInstance().GetAdvertisingId(); };
     hooks.isTerminating = [] {
         const Ptr<IApplication> app = IApplication::GetCurrentApp();
         return app && app->IsTermination();
