@@ -9,6 +9,7 @@
 
 namespace morvo {
 
+class FormBase;
 class Image;
 
 // What the folders below the shell need of the running application. The application fills these in when it becomes
@@ -79,6 +80,14 @@ struct AppHooks {
     };
     // The device's advertising id. UI thread.
     std::function<String()> getAdvertisingId = []() -> String { ThrowNullReference(); };
+    // The text input that the application draws itself, where the device shows none: opening it, whether the
+    // player has left it, and with which button and text. UI thread.
+    std::function<void(const String& title, const String& text, int mode, const String& positive,
+                       const String& negative)>
+        startGuiInput = [](const String&, const String&, int, const String&, const String&) { ThrowNullReference(); };
+    std::function<bool()> isGuiInputEnded = []() -> bool { ThrowNullReference(); };
+    std::function<int()> getGuiInputResult = []() -> int { ThrowNullReference(); };
+    std::function<String()> getGuiInputText = []() -> String { ThrowNullReference(); };
 
     // ---- The stack of screens, which fills these in as it is made
     // Whether screens are being pushed or removed on a worker.
@@ -87,6 +96,10 @@ struct AppHooks {
     std::function<bool()> isMainWindowOnTop = [] { return false; };
     // Whether the screens are being captured into a picture.
     std::function<bool()> isCapturingScreen = [] { return false; };
+    // Puts a screen on top; with no stack of screens, fails as a null reference does.
+    std::function<void(const Ref<FormBase>& form)> pushScreen = [](const Ref<FormBase>&) { ThrowNullReference(); };
+    // Tells the screens that the browser is opening `url`.
+    std::function<void(const String& url)> announceBrowser = [](const String&) {};
     // Closes every screen; with no stack of screens, fails as a null reference does.
     std::function<void()> removeAllScreens = [] { ThrowNullReference(); };
     // Tells the current screen which button glyph a joystick's cancel now shows.

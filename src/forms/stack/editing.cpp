@@ -8,6 +8,7 @@
 #include "graphics/app_hooks.h"
 #include "online/morvo_base.h"
 #include "shell/action_replay.h"
+#include "shell/app_event.h"
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
 
@@ -32,6 +33,8 @@ void InstallScreenHooks() {
         return top && top->CheckMainWindow();
     };
     hooks.isCapturingScreen = [] { return FormManagerBase::instance_ && FormManagerBase::instance_->capturing_; };
+    hooks.pushScreen = [](const Ref<FormBase>& form) { FormManagerBase::GetInstance().Push(form); };
+    hooks.announceBrowser = [](const String& url) { FormManagerBase::ProcessEvent(AppEventType::Browser, {url}); };
     hooks.removeAllScreens = [] { FormManagerBase::GetInstance().RemoveAllForms(); };
     hooks.setAutoCancelJoystick = [](int buttonFrame) {
         if (!FormManagerBase::instance_) return;
