@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/type_name.h"
 #include "core/jthread.h"
 #include "forms/form_manager_base.h"
 #include "forms/screens/dialog_form.h"
@@ -165,7 +166,7 @@ void FormManagerBase::MarkFinished(FormBase* form) {
 
 bool FormManagerBase::ChangeCurrentForm(Ref<FormBase> form, bool async) {
     if (termination_) return true;
-    if (form->ToString().find(u"Boot") == String::npos) ActionReplay::Start(*form);
+    if (form->ToString().find(u"Boot") == String::npos) ActionReplay::Start(TypeNameOf(*form));
     const bool mustSynchronize = hasRun_ && !ownsStack && !IApplication::CheckUiThread();
     if (mustSynchronize) BeginSynchronize();
     ScopeExit release([&] {
