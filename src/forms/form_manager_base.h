@@ -135,8 +135,6 @@ public:
     static inline Ptr<FormManagerBase> instance_;
     // Set by a save recorder, which holds its saves back (true) from the start of a pass to the end of the frame.
     static inline std::function<void(bool locked)> saveRecorderLock_;
-    // Set by the web boxes. True when a full-screen one took the back key.
-    static inline std::function<bool()> webBoxBackKey_;
 
     int tagFps_ = 0;
     int fps_ = 0;

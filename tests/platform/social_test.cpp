@@ -154,7 +154,7 @@ TEST_F(SocialTest, AnEmbeddedPageTakesTheFirstEventAndTheBackKeyWhileItIsOpen) {
     forms_->ProcessBackKey(false);
     EXPECT_TRUE(box->IsDispose());
     EXPECT_EQ(view.use_count(), 1);  // the box has let go of its view
-    EXPECT_FALSE(FormManagerBase::webBoxBackKey_());
+    EXPECT_FALSE(WebBox::formsBackKey_());
 }
 
 TEST_F(SocialTest, ABrowserTabIsLoadedAtOnceAndClosedByThePlayer) {
@@ -166,7 +166,7 @@ TEST_F(SocialTest, ABrowserTabIsLoadedAtOnceAndClosedByThePlayer) {
     EXPECT_TRUE(box->Fullscreen);
     box->LoadUrl(u"https://example.org/");
     EXPECT_EQ(box->LoadingState, WebBox::LoadingStates::Success);
-    EXPECT_FALSE(FormManagerBase::webBoxBackKey_ && FormManagerBase::webBoxBackKey_());
+    EXPECT_FALSE(WebBox::formsBackKey_ && WebBox::formsBackKey_());
 
     view->events.closed();
     EXPECT_TRUE(closed);

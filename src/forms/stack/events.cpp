@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "forms/form_manager_base.h"
+#include "platform/social/web_box.h"
 #include "shell/app_event.h"
 #include "shell/dialog.h"
 #include "shell/iapplication.h"
@@ -43,7 +44,7 @@ void FormManagerBase::ProcessEvent(const AppEvent& evt) {
 }
 
 void FormManagerBase::ProcessBackKey(bool terminate) {
-    if (webBoxBackKey_ && webBoxBackKey_()) return;
+    if (WebBox::formsBackKey_ && WebBox::formsBackKey_()) return;
     const bool taken = OfferFromTop(Snapshot(), [](FormBase& form) { return form.ProcessBackKey(); });
     if (!taken && terminate) ShowTerminationDialog();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "forms/form_manager_base.h"
 #include "graphics/graphics.h"
 #include "platform/device_call.h"
 #include "shell/canvas.h"
@@ -53,7 +52,7 @@ void WebBox::LoadUrl(const String& url) {
     if (IsGree()) {
         SetVisible(!InvisibleLoading && !ShowProgress);
         WebList.push_back(this);
-        FormManagerBase::webBoxBackKey_ = TakeBackKey;
+        formsBackKey_ = TakeBackKey;
     } else {
         LoadingState = LoadingStates::Success;
     }

@@ -60,6 +60,10 @@ public:
     TextCallback OnLoadFailure;
     TextCallback OnMessage;
 
+    // Set once an embedded box has loaded a page; the form stack offers it the back key first. True when a
+    // full-screen box took it.
+    static inline std::function<bool()> formsBackKey_;
+
 private:
     static bool TakeBackKey();
     void OnLoaded(const String& url);
