@@ -17,6 +17,7 @@
 #include "graphics/resource_manager.h"
 #include "online/http/clock_time.h"
 #include "online/http/http.h"
+#include "online/morvo_base.h"
 #include "platform/services/analytics_tracker.h"
 #include "shell/application_manager.h"
 #include "shell/canvas.h"
@@ -98,6 +99,11 @@ void NoteFreshState() {
     Restorers().push_back([environment = Environment()] { environment.Restore(); });
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
     KeepThrough(Http::IsRetryEnable, Http::SetRetryEnable);
+    // The service client's switches, which going offline turns off.
+    Restorers().push_back([appList = MorvoBase::IsUpdateAppList.load(), lineup = MorvoBase::IsUpdateLineup.load()] {
+        MorvoBase::IsUpdateAppList = appList;
+        MorvoBase::IsUpdateLineup = lineup;
+    });
     SourceImageCache& pictures = *SourceImageCache::GetInstance();
     Keep(pictures.maxCount_, pictures.maxPixels_, pictures.validateFrames_);
 }
