@@ -22,11 +22,23 @@ bool IsDebugSpeedUpHeld() {
 
 }  // namespace
 
-FormManager& FormManager::GetInstance() {
-    // Never destroyed: the forms on its stack refer to the game, which outlives every static.
-    static FormManager& instance = *new FormManager;
+namespace {
+
+// Never destroyed at exit: the forms on its stack refer to the game, which outlives every static.
+Ptr<FormManager>& Instance() {
+    static Ptr<FormManager> instance;
     return instance;
 }
+
+}  // namespace
+
+FormManager& FormManager::GetInstance() {
+    Ptr<FormManager>& instance = Instance();
+    if (!instance) instance = new FormManager;
+    return *instance;
+}
+
+void FormManager::Dispose() { delete std::exchange(Instance(), nullptr).get(); }
 
 FormManager::FormManager() { tagFps_ = NORMAL_FPS; }
 
