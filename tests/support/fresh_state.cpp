@@ -97,6 +97,9 @@ void NoteFreshState() {
     Keep(Hooks::Get());
     Restorers().push_back([environment = Environment()] { environment.Restore(); });
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
+    KeepThrough(TextLayout::IsPictographVisible, TextLayout::SetPictographVisible);
+    KeepThrough(TextLayout::IsButtonVisible, TextLayout::SetButtonVisible);
+    Keep(TextLayout::drawWatcher_);  // a host that measured ink leaves its painter here
     KeepThrough(Http::IsRetryEnable, Http::SetRetryEnable);
     SourceImageCache& pictures = *SourceImageCache::GetInstance();
     Keep(pictures.maxCount_, pictures.maxPixels_, pictures.validateFrames_);
@@ -136,6 +139,9 @@ void ReleaseWhatTheHostHolds() {
     ApplicationManager::ReleaseAllResource();
     ResourceManager::CloseJarCache();
     SoundPlayer::Dispose();
+    // Pictures that an application placed among texts, and the laid-out texts that show them.
+    TextLayout::ClearPictographs();
+    TextLayout::ClearCache();
     Morvolib::resource = nullptr;
     Canvas::Dispose();
 }

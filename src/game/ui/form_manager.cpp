@@ -22,23 +22,11 @@ bool IsDebugSpeedUpHeld() {
 
 }  // namespace
 
-namespace {
-
-// Never destroyed at exit: the forms on its stack refer to the game, which outlives every static.
-Ptr<FormManager>& Instance() {
-    static Ptr<FormManager> instance;
+FormManager& FormManager::GetInstance() {
+    // Never destroyed: the forms on its stack refer to the game, which outlives every static.
+    static FormManager& instance = *new FormManager;
     return instance;
 }
-
-}  // namespace
-
-FormManager& FormManager::GetInstance() {
-    Ptr<FormManager>& instance = Instance();
-    if (!instance) instance = new FormManager;
-    return *instance;
-}
-
-void FormManager::Dispose() { delete std::exchange(Instance(), nullptr).get(); }
 
 FormManager::FormManager() { tagFps_ = NORMAL_FPS; }
 

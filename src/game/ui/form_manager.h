@@ -12,9 +12,6 @@ class SubForm;
 class FormManager : public FormManagerBase {
 public:
     static FormManager& GetInstance();
-    // Drops the stack and its forms without running them, for a game that starts again in the same process; before
-    // the game's data, which the forms refer to.
-    static void Dispose();
 
 protected:
     void PreUpdate() override;
