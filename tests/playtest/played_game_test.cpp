@@ -1,19 +1,13 @@
 #include "playtest/played_game_test.h"
 
-#include "game/ui/form_manager.h"
 #include "support/fresh_state.h"
 
 namespace quendrast::playtest {
 namespace {
 
-// The game's data holds pictures and sounds of the host that it was made with, so it goes with that host; the form
-// stack first, as its forms refer to the data.
-void ReleaseTheGame() {
-    FormManager::Dispose();
-    AppData::Dispose();
-}
-
-const bool GAME_RELEASED_WITH_THE_HOST = (morvo::test::ReleaseWithTheHost(ReleaseTheGame), true);
+// The game's data, its form stack and its screen surfaces hold pictures and sounds of the host that they were made
+// with, so they go with that host.
+const bool GAME_RELEASED_WITH_THE_HOST = (morvo::test::ReleaseWithTheHost(ReleaseGame), true);
 
 }  // namespace
 }  // namespace quendrast::playtest
