@@ -98,6 +98,9 @@ void NoteFreshState() {
     Keep(Hooks::Get());
     Restorers().push_back([environment = Environment()] { environment.Restore(); });
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
+    KeepThrough(TextLayout::IsPictographVisible, TextLayout::SetPictographVisible);
+    KeepThrough(TextLayout::IsButtonVisible, TextLayout::SetButtonVisible);
+    Keep(TextLayout::drawWatcher_);  // a host that measured ink leaves its painter here
     KeepThrough(Http::IsRetryEnable, Http::SetRetryEnable);
     // The service client's switches, which going offline turns off.
     Restorers().push_back([appList = MorvoBase::IsUpdateAppList.load(), lineup = MorvoBase::IsUpdateLineup.load()] {
@@ -142,6 +145,9 @@ void ReleaseWhatTheHostHolds() {
     ApplicationManager::ReleaseAllResource();
     ResourceManager::CloseJarCache();
     SoundPlayer::Dispose();
+    // Pictures that an application placed among texts, and the laid-out texts that show them.
+    TextLayout::ClearPictographs();
+    TextLayout::ClearCache();
     Morvolib::resource = nullptr;
     Canvas::Dispose();
 }
