@@ -9,6 +9,7 @@
 
 namespace morvo {
 
+class FormBase;
 class Image;
 
 // What the folders below the shell need of the running application. The application fills these in when it becomes
@@ -65,6 +66,29 @@ struct AppHooks {
     // The size of such an image.
     std::function<SizeF(const String& text, int size)> getFontTextureSize = [](const String&, int) { return SizeF(); };
 
+    // ---- The running application; with none, these fail as a null reference does
+    // Its screen pixels for 100 logical ones.
+    float RunningScaleRatio() const {
+        if (!isRunning()) ThrowNullReference();
+        return getScaleRatio();
+    }
+    // The folder that holds its data.
+    std::function<String()> getDataPath = []() -> String { ThrowNullReference(); };
+    // Asks the player for a device permission by its name, restarting after where `reboot` holds.
+    std::function<void(const String& name, bool reboot)> requestPermission = [](const String&, bool) {
+        ThrowNullReference();
+    };
+    // The device's advertising id. UI thread.
+    std::function<String()> getAdvertisingId = []() -> String { ThrowNullReference(); };
+    // The text input that the application draws itself, where the device shows none: opening it, whether the
+    // player has left it, and with which button and text. UI thread.
+    std::function<void(const String& title, const String& text, int mode, const String& positive,
+                       const String& negative)>
+        startGuiInput = [](const String&, const String&, int, const String&, const String&) { ThrowNullReference(); };
+    std::function<bool()> isGuiInputEnded = []() -> bool { ThrowNullReference(); };
+    std::function<int()> getGuiInputResult = []() -> int { ThrowNullReference(); };
+    std::function<String()> getGuiInputText = []() -> String { ThrowNullReference(); };
+
     // ---- The stack of screens, which fills these in as it is made
     // Whether screens are being pushed or removed on a worker.
     std::function<bool()> isChangingScreens = [] { return false; };
@@ -72,6 +96,10 @@ struct AppHooks {
     std::function<bool()> isMainWindowOnTop = [] { return false; };
     // Whether the screens are being captured into a picture.
     std::function<bool()> isCapturingScreen = [] { return false; };
+    // Puts a screen on top; with no stack of screens, fails as a null reference does.
+    std::function<void(const Ref<FormBase>& form)> pushScreen = [](const Ref<FormBase>&) { ThrowNullReference(); };
+    // Tells the screens that the browser is opening `url`.
+    std::function<void(const String& url)> announceBrowser = [](const String&) {};
     // Closes every screen; with no stack of screens, fails as a null reference does.
     std::function<void()> removeAllScreens = [] { ThrowNullReference(); };
     // Tells the current screen which button glyph a joystick's cancel now shows.

@@ -2,10 +2,8 @@
 
 #include <deque>
 
-#include "core/base/type_name.h"
 #include "core/io/input_stream.h"
 #include "core/io/output_stream.h"
-#include "forms/form_base.h"
 #include "host/files.h"
 #include "host/preferences.h"
 #include "shell/application/data_folder.h"
@@ -155,8 +153,7 @@ void ActionReplay::Init() {
     Replay().heldBack = oldVersion_;
 }
 
-void ActionReplay::Start(const FormBase& form) {
-    const String name = TypeNameOf(form);
+void ActionReplay::Start(const String& name) {
     if (name.find(u"Boot") == String::npos && name.find(u"Title") == String::npos) Replay().heldBack = false;
     if (!std::exchange(Replay().started, true)) mode_ = GetMode();
 }

@@ -4,8 +4,6 @@
 
 namespace morvo {
 
-class FormBase;
-
 // The editor's recorder of mouse input, which plays a run back exactly. Host preferences switch it on.
 class ActionReplay {
 public:
@@ -31,8 +29,8 @@ public:
     static void Create();
     static void Init();
     static bool CheckReplayFile();
-    // Told of each form that becomes current; the first makes the mode active.
-    static void Start(const FormBase& form);
+    // Told of each form that becomes current, by its type's name; the first makes the mode active.
+    static void Start(const String& formTypeName);
 
     static void Push(bool capture);
     // Nothing once the replay has run out.

@@ -1,8 +1,10 @@
 #include "core/jthread.h"
 #include "online/morvo_base.h"
+#include "platform/morvo_plugin.h"
 #include "shell/app_event.h"
 #include "shell/dialog.h"
 #include "support/form_app.h"
+#include "text/screens/language_select_form.h"
 
 namespace morvo::test {
 namespace {
@@ -23,7 +25,10 @@ struct Probe : FormBase {
     bool Finish() override { return Run("Finish", onFinish); }
     void Draw(Graphics&) override { draws++; }
     bool CheckMainWindow() override { return isMain; }
-    bool ProcessEvent(const AppEvent&) override { return events++, !isMain; }
+    bool ProcessEvent(const AppEvent& evt) override {
+        if (evt.Type == AppEventType::Browser) browsed.push_back(evt.Args[0]);
+        return events++, !isMain;
+    }
 
     bool Run(const char* operation, Action& action) {
         const bool result = action ? std::exchange(action, nullptr)(*this) : true;
@@ -37,6 +42,7 @@ struct Probe : FormBase {
     bool isMain = true;
     int draws = 0;
     int events = 0;
+    std::vector<String> browsed;
 };
 
 Ref<Probe> MakeProbe(const char* name) { return MakeRef<Probe>(name); }
@@ -60,6 +66,16 @@ protected:
 
     Ref<Probe> base_ = MakeProbe("base");
 };
+
+TEST_F(FormStackTest, TheFormsHearOfTheBrowserAndTheDevicesLanguagePanelCanBeAForm) {
+    Canvas::OpenBrowser(u"https://example.org/news?id=4");
+    EXPECT_THAT(base_->browsed, ElementsAre(u"https://example.org/news?id=4"));
+
+    Config::FORM_LANGUAGESELECT = true;
+    const ScopeExit restore([] { Config::FORM_LANGUAGESELECT = false; });
+    MorvoPlugin::StartLanguagePanel({u"English", u"Deutsch"}, 1, u"", 0);
+    EXPECT_NE(dynamic_cast<LanguageSelectForm*>(forms_->GetTopForm().get()), nullptr);
+}
 
 TEST_F(FormStackTest, OfTwoFormsPushedInOneUpdateTheFirstIsSeenFirst) {
     base_->onUpdate = [](Probe& self) {

@@ -1,5 +1,7 @@
 #include "core/jsystem.h"
+#include "graphics/app_hooks.h"
 #include "host/files.h"
+#include "platform/morvo_plugin.h"
 #include "shell/dialog.h"
 #include "shell_test.h"
 
@@ -145,6 +147,24 @@ TEST_F(ApplicationTest, ARefusedPermissionIsNotPromptedForAgain) {
     EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_EQ(device->prompts, 1);
     EXPECT_EQ(device->dialogs.size(), 2u);
+}
+
+TEST_F(ApplicationTest, TheFoldersBelowTheShellReachOnlyARunningApplication) {
+    const auto device = std::make_shared<StrictDevice>();
+    host_.SetPlugin(device);
+    AppHooks& hooks = AppHooks::Get();
+    ASSERT_EQ(IApplication::GetCurrentApp(), nullptr);
+    EXPECT_THROW(hooks.RunningScaleRatio(), NullReferenceException);
+    EXPECT_THROW(hooks.getDataPath(), NullReferenceException);
+    EXPECT_THROW(MorvoPlugin::RequestPermission(u"a.b.CAMERA", false), NullReferenceException);
+    EXPECT_THROW(hooks.getAdvertisingId(), NullReferenceException);
+    Boot();
+    app_->SetScaleRatio(150);
+    EXPECT_EQ(hooks.RunningScaleRatio(), 150);
+    EXPECT_EQ(hooks.getDataPath(), app_->GetDataPath());
+    EXPECT_FALSE(hooks.getDataPath().empty());
+    MorvoPlugin::RequestPermission(u"a.b.CAMERA", false);
+    EXPECT_EQ(device->prompts, 1);
 }
 
 class AdvertisingDevice : public ScriptedPlugin {

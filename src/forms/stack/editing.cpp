@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/base/type_name.h"
 #include "core/jthread.h"
 #include "forms/form_manager_base.h"
 #include "forms/screens/dialog_form.h"
 #include "graphics/app_hooks.h"
 #include "online/morvo_base.h"
 #include "shell/action_replay.h"
+#include "shell/app_event.h"
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
 
@@ -32,6 +34,8 @@ void InstallScreenHooks() {
         return top && top->CheckMainWindow();
     };
     hooks.isCapturingScreen = [] { return FormManagerBase::instance_ && FormManagerBase::instance_->capturing_; };
+    hooks.pushScreen = [](const Ref<FormBase>& form) { FormManagerBase::GetInstance().Push(form); };
+    hooks.announceBrowser = [](const String& url) { FormManagerBase::ProcessEvent(AppEventType::Browser, {url}); };
     hooks.removeAllScreens = [] { FormManagerBase::GetInstance().RemoveAllForms(); };
     hooks.setAutoCancelJoystick = [](int buttonFrame) {
         if (!FormManagerBase::instance_) return;
@@ -162,7 +166,7 @@ void FormManagerBase::MarkFinished(FormBase* form) {
 
 bool FormManagerBase::ChangeCurrentForm(Ref<FormBase> form, bool async) {
     if (termination_) return true;
-    if (form->ToString().find(u"Boot") == String::npos) ActionReplay::Start(*form);
+    if (form->ToString().find(u"Boot") == String::npos) ActionReplay::Start(TypeNameOf(*form));
     const bool mustSynchronize = hasRun_ && !ownsStack && !IApplication::CheckUiThread();
     if (mustSynchronize) BeginSynchronize();
     ScopeExit release([&] {

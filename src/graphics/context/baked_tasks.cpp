@@ -4,7 +4,6 @@
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
 #include "shell/touch/surface_base.h"
-#include "shell/touch/touch_component.h"
 #include "text/balloon.h"
 
 namespace morvo {

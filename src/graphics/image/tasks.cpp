@@ -1,6 +1,5 @@
 #include "graphics/image_tasks.h"
 #include "shell/touch/surface_base.h"
-#include "shell/touch/touch_component.h"
 #include "text/balloon.h"
 
 namespace morvo {

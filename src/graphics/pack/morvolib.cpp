@@ -1,15 +1,13 @@
 #include "graphics/morvolib.h"
 
+#include "core/config.h"
 #include "core/jsystem.h"
 #include "core/math/graph.h"
 #include "graphics/app_hooks.h"
 #include "graphics/scopes.h"
 #include "shell/canvas.h"
-#include "shell/iapplication.h"
 #include "shell/input/steam_input_manager.h"
-#include "shell/touch/surface_base.h"
 #include "shell/touch/surface_manager_base.h"
-#include "shell/touch/touch_event.h"
 
 namespace morvo {
 namespace {
@@ -58,7 +56,7 @@ void DrawSpinner(Graphics& g, float x, float y, int step) {
     Morvolib::GetConnectingAnim()->Draw(g, x, y, 0);
 }
 
-float GetScreenScale() { return IApplication::GetInstance().GetScaleRatio() / 100; }
+float GetScreenScale() { return AppHooks::Get().RunningScaleRatio() / 100; }
 
 void OnPrivacyPolicyTouch(const TouchEvent& event) {
     const String page = Config::GetSetting("sites.privacy_policy");

@@ -5,13 +5,13 @@
 
 #include "core/jsystem.h"
 #include "core/jthread.h"
+#include "graphics/app_hooks.h"
 #include "graphics/graphics.h"
 #include "graphics/scopes.h"
 #include "host/host.h"
 #include "host/screen.h"
 #include "platform/ads/ad_mob_view.h"
 #include "shell/canvas.h"
-#include "shell/iapplication.h"
 #include "shell/touch/surface_base.h"
 #include "text/language.h"
 
@@ -116,7 +116,7 @@ void InterstitialAd::DrawLoading(Graphics& g) {
     const bool counting = countDownEnabled && showCountDown;
     if (!counting && !showLoading) return;
     try {
-        const float scale = IApplication::GetInstance().GetScaleRatio();
+        const float scale = AppHooks::Get().RunningScaleRatio();
         g.Scale(scale);
         counting ? DrawCountDown(g, scale) : DrawLoadingBox(g, scale);
     } catch (const std::exception& error) {

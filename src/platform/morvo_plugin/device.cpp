@@ -6,11 +6,11 @@
 #include "core/jsystem.h"
 #include "core/log.h"
 #include "core/math/numbers.h"
+#include "graphics/app_hooks.h"
 #include "host/engine.h"
 #include "host/system.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
-#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {
@@ -121,7 +121,7 @@ std::int64_t MorvoPlugin::GetClockTime() {
 }
 
 void MorvoPlugin::RequestPermission(const String& name, bool changeReboot) {
-    IApplication::GetInstance().RequestPermission(name, std::nullopt, changeReboot, nullptr);
+    AppHooks::Get().requestPermission(name, changeReboot);
 }
 
 void MorvoPlugin::RequestPermission2(const String& name) {

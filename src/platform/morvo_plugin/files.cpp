@@ -5,9 +5,9 @@
 #include "core/log.h"
 #include "core/text/string_util.h"
 #include "core/time/jcalendar.h"
+#include "graphics/app_hooks.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
-#include "shell/iapplication.h"
 #include "storage/file_names.h"
 #include "text/language.h"
 
@@ -18,7 +18,7 @@ using host::Plugin;
 
 host::Files& Files() { return host::Get().GetFiles(); }
 
-String EditorFolder(StringView name) { return Concat(IApplication::GetInstance().GetDataPath(), name); }
+String EditorFolder(StringView name) { return Concat(AppHooks::Get().getDataPath(), name); }
 
 String TmpCaptureFolder() { return EditorFolder(u"/tmp/capture"); }
 

@@ -1,7 +1,6 @@
 // MorvoPlugin: the language chooser, which is the device's panel, a form of our own or the editor's dialog.
 
 #include "core/math/numbers.h"
-#include "forms/form_manager_base.h"
 #include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "platform/device_call.h"
@@ -38,7 +37,7 @@ void MorvoPlugin::StartLanguagePanel(const Array<String>& languages, int index, 
         AppHooks::Get().deactivate();
         if (Config::FORM_LANGUAGESELECT) {
             languageDialog = MakeRef<LanguageSelectForm>(languages, index);
-            FormManagerBase::GetInstance().Push(languageDialog);
+            AppHooks::Get().pushScreen(languageDialog);
         } else if (Config::IsDeviceBuild()) {
             CallPlugin(&Plugin::StartLanguagePanel, request);
         } else {

@@ -8,7 +8,6 @@
 #include "platform/device_call.h"
 #include "platform/editor_dialog.h"
 #include "platform/morvo_plugin.h"
-#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {
@@ -75,7 +74,7 @@ void MorvoPlugin::StartFepPanel(const String& title, const String& text, int mod
     OnUiThread([&] {
         startedInput = {title, text, mode, positive, negative, maxLength};
         if (Config::GUI_INPUTPANEL) {
-            IApplication::GetInstance().StartGUI_Input(title, text, mode, positive, negative);
+            AppHooks::Get().startGuiInput(title, text, mode, positive, negative);
         } else {
             TellDevice(&Plugin::StartInputPanel, startedInput);
         }
@@ -84,14 +83,14 @@ void MorvoPlugin::StartFepPanel(const String& title, const String& text, int mod
 
 bool MorvoPlugin::IsFepPanelFinish() {
     if (!Config::GUI_INPUTPANEL) return AskDevice(true, &Plugin::IsInputPanelFinish);
-    return OnUiThread([] { return IApplication::GetInstance().IsEndGUI(); });
+    return OnUiThread([] { return AppHooks::Get().isGuiInputEnded(); });
 }
 
 MorvoPlugin::InputResult MorvoPlugin::GetFepPanelResult() {
     return OnUiThread([] {
         if (Config::GUI_INPUTPANEL) {
-            const IApplication& app = IApplication::GetInstance();
-            return app.GetGUI_Result() == INPUT_IDOK ? InputResult{true, app.GetGUI_InputText()} : InputResult{};
+            const AppHooks& app = AppHooks::Get();
+            return app.getGuiInputResult() == INPUT_IDOK ? InputResult{true, app.getGuiInputText()} : InputResult{};
         }
         return Config::IsDeviceBuild() ? CallPlugin(&Plugin::GetInputPanelResult) : AskInEditor(startedInput);
     });

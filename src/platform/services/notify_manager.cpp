@@ -7,12 +7,12 @@
 #include "core/text/jlocale.h"
 #include "core/text/string_util.h"
 #include "core/text/url_coding.h"
+#include "graphics/device.h"
 #include "host/host.h"
 #include "host/preferences.h"
 #include "online/http/http.h"
 #include "online/morvo_base.h"
 #include "platform/morvo_plugin.h"
-#include "shell/iapplication.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -33,8 +33,7 @@ String MakeRegistration(const String& token) {
     const JLocale locale = JLocale::GetDefault();
     const auto orLanguageCode = [](const String& code) { return code.empty() ? Language::GetLanguageCode() : code; };
     const auto field = [](StringView name, const String& value) { return Concat(name, URLEncoder::Encode(value)); };
-    const String advertisingId =
-        IApplication::RunOnUiThread([] { return IApplication::GetInstance().GetAdvertisingId(); });
+    const String advertisingId = OnUiThread([] { return AppHooks::Get().getAdvertisingId(); });
     return field(u"fcm=", token) + field(u"&adid=", advertisingId) +
            field(u"&country=", orLanguageCode(locale.GetCountry())) + field(u"&pkg=", MorvoPlugin::GetPackageName()) +
            field(u"&pid=", Concat(Config::PID)) + field(u"&lang=", orLanguageCode(locale.GetLanguage()));

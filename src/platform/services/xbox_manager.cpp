@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "core/jthread.h"
-#include "forms/form_base.h"
 #include "forms/form_manager_base.h"
 #include "forms/screens/dialog_form.h"
 #include "graphics/device.h"

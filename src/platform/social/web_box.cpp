@@ -7,7 +7,6 @@
 #include "graphics/graphics.h"
 #include "platform/device_call.h"
 #include "shell/canvas.h"
-#include "shell/touch/surface_base.h"
 #include "shell/touch/surface_manager_base.h"
 #include "text/scan.h"
 

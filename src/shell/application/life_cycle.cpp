@@ -109,6 +109,18 @@ void InstallAppHooks() {
     hooks.makeFontTexture = MorvoPlugin::MakeFontTextureBold;
     hooks.getFontTextureSize = MorvoPlugin::GetFontTextureSize;
     hooks.isWeakDrawDevice = [] { return MorvoPlugin::IsWeakDrawDevice(); };
+    hooks.getDataPath = [] { return IApplication::GetInstance().GetDataPath(); };
+    hooks.requestPermission = [](const String& name, bool reboot) {
+        IApplication::GetInstance().RequestPermission(name, std::nullopt, reboot, nullptr);
+    };
+    hooks.getAdvertisingId = [] { return IApplication::GetInstance().GetAdvertisingId(); };
+    hooks.startGuiInput = [](const String& title, const String& text, int mode, const String& positive,
+                             const String& negative) {
+        IApplication::GetInstance().StartGUI_Input(title, text, mode, positive, negative);
+    };
+    hooks.isGuiInputEnded = [] { return IApplication::GetInstance().IsEndGUI(); };
+    hooks.getGuiInputResult = [] { return IApplication::GetInstance().GetGUI_Result(); };
+    hooks.getGuiInputText = [] { return IApplication::GetInstance().GetGUI_InputText(); };
     hooks.isTerminating = [] {
         const Ptr<IApplication> app = IApplication::GetCurrentApp();
         return app && app->IsTermination();

@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 #include "core/text/jstring.h"
-#include "forms/form_manager_base.h"
+#include "graphics/app_hooks.h"
 #include "host/host.h"
 #include "host/plugin.h"
 #include "host/regex.h"
@@ -85,7 +85,7 @@ bool OpenPage(const String& url) {
     if (!IsWebAddress(address)) return false;
 
     if (Config::ENGINE_EDITOR && IApplication::instance_) IApplication::instance_->openBrowsing_ = true;
-    FormManagerBase::ProcessEvent(AppEventType::Browser, {url});
+    AppHooks::Get().announceBrowser(url);
     Canvas::lastOpenBrowserFrame_ = IApplication::TotalFrames();
     Log::Info(u"[OpenURL] " + WithoutQuery(address));
     return host::Get().GetPlugin().OpenWebPage(address);

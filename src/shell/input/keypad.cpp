@@ -1,6 +1,5 @@
 #include "shell/input/keypad.h"
 
-#include "forms/form_base.h"
 #include "forms/widgets/ui_component.h"
 
 namespace morvo {

@@ -7,10 +7,10 @@
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
 #include "core/text/text_hash.h"
+#include "graphics/app_hooks.h"
 #include "graphics/image.h"
 #include "graphics/scopes.h"
 #include "shell/forms_access.h"
-#include "shell/iapplication.h"
 #include "storage/storage.h"
 #include "text/graphics_font/graphics_font_form.h"
 #include "text/language.h"
@@ -136,7 +136,7 @@ void GraphicsFont::Create(const Ref<Data>& data, bool enforce) {
         if (!enforce) return;
         renderData_.erase(data->File);
     }
-    if (IApplication::GetInstance().GetScaleRatio() != GraphicsFontForm::SCALE * 100) {
+    if (AppHooks::Get().RunningScaleRatio() != GraphicsFontForm::SCALE * 100) {
         Log::Info(u"[GraphicsFont.Create] 画面の横幅を 480 にしてください。");
         return;
     }
