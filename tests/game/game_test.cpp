@@ -11,7 +11,7 @@ namespace {
 
 constexpr int REACTION_FRAMES = 2;
 
-const bool GAME_RELEASED_WITH_THE_HOST = (morvo::test::ReleaseWithTheHost(AppData::Dispose), true);
+const bool GAME_RELEASED_WITH_THE_HOST = (morvo::test::ReleaseWithTheHost(ReleaseGame), true);
 
 morvo::test::TestHostOptions WithRealPack(morvo::test::TestHostOptions options) {
     options.realPack = true;

@@ -15,6 +15,12 @@ constexpr int PAUSE_MS = 50;
 
 }  // namespace
 
+void ConnectForm::Dispose() {
+    close_ = false;
+    frame_ = 0;
+    resConnect_ = nullptr;
+}
+
 bool ConnectForm::Init() {
     MyFormBase::Init();
     if (!resConnect_) {

@@ -19,6 +19,8 @@ public:
 
     // The same window, for a screen that draws it itself.
     static void DrawConnect(Graphics& g);
+    // Lets go of the window's pictures.
+    static void Dispose();
 
     static inline bool close_ = false;  // the next update removes the form
 

@@ -62,7 +62,17 @@ AppData& AppData::GetInstance() {
     return *instance;
 }
 
-void AppData::Dispose() { delete std::exchange(Instance(), nullptr).get(); }
+void AppData::Dispose() {
+    delete std::exchange(Instance(), nullptr).get();
+    // What the class keeps for all games, as before the first.
+    GRADE_NAME[GRADE_SS] = u"SS";
+    HIKITSUGI = false;
+    currentSaveSlot_ = 0;
+    drawCounter_ = 0;
+    drawAuraCounter_ = 0;
+    offBtmImage_ = nullptr;
+    talks_.Clear();
+}
 
 void AppData::Init() {
     if (Language::GetLanguage() == Languages::English) GRADE_NAME[GRADE_SS] = u"S+";

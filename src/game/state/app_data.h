@@ -74,8 +74,8 @@ public:
 
     // The first call also runs Init(). The instance is published before that, as the forms that it makes ask for it.
     static AppData& GetInstance();
-    // Destroys the instance while the host that its pictures and sounds belong to is still there; the next
-    // GetInstance makes a new one, as at the game's start.
+    // Destroys the instance while the host that its pictures and sounds belong to is still there, and puts what the
+    // class keeps for all games back as before the first; the next GetInstance makes a new one, as at the game's start.
     static void Dispose();
 
     AppData(const AppData&) = delete;

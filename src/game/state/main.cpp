@@ -3,8 +3,14 @@
 #include "core/log.h"
 #include "core/text/string_util.h"
 #include "game/application.h"
+#include "game/online/connect_form.h"
+#include "game/online/install/install_manager.h"
+#include "game/online/migration/migration.h"
+#include "game/online/morvo_service.h"
+#include "game/online/my_lineup.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/studio/game_form.h"
+#include "game/screens/surfaces/surface_manager.h"
 #include "game/screens/title/sp_form.h"
 #include "game/state/app_data.h"
 #include "game/state/game_analytics_tracker.h"
@@ -92,6 +98,19 @@ void ReportError(const std::exception& error, FormManager& forms) {
 }  // namespace
 
 std::shared_ptr<host::Application> CreateApplication() { return std::make_shared<Main>(); }
+
+void ReleaseGame() {
+    // The forms first: they refer to the game's data and draw on its surfaces.
+    FormManager::Dispose();
+    SurfaceManager::Dispose();
+    ConnectForm::Dispose();
+    InstallManager::Dispose();
+    MyLineup::Dispose();
+    MyMigration::Dispose();
+    MorvoService::Dispose();
+    Main::ForgetJingle();
+    AppData::Dispose();
+}
 
 Main::Main() { IApplication::Init(*this); }
 

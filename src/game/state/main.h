@@ -32,6 +32,11 @@ public:
     // Mutes the music until `wait` frames after this sound has stopped. Null brings the music back at once.
     static void SetJingle(Ref<SoundBase> sound, int wait);
     static Ref<SoundBase> GetJingle() { return jingle_; }
+    // Drops the jingle without touching the volume, for when the game goes.
+    static void ForgetJingle() {
+        jingle_ = nullptr;
+        jingleWait_ = 0;
+    }
 
 private:
     static void UpdateJingle();

@@ -23,10 +23,12 @@ bool IsDebugSpeedUpHeld() {
 }  // namespace
 
 FormManager& FormManager::GetInstance() {
-    // Never destroyed: the forms on its stack refer to the game, which outlives every static.
-    static FormManager& instance = *new FormManager;
-    return instance;
+    Ptr<FormManager>& instance = SingleInstance<FormManager>();
+    if (!instance) instance = new FormManager;
+    return *instance;
 }
+
+void FormManager::Dispose() { delete std::exchange(SingleInstance<FormManager>(), nullptr).get(); }
 
 FormManager::FormManager() { tagFps_ = NORMAL_FPS; }
 

@@ -12,6 +12,7 @@ class SubForm;
 class FormManager : public FormManagerBase {
 public:
     static FormManager& GetInstance();
+    static void Dispose();
 
 protected:
     void PreUpdate() override;

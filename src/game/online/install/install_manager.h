@@ -28,6 +28,7 @@ public:
     virtual ~InstallManager() = default;
     // Null until the game has made its own.
     static Ptr<InstallManager> GetInstance() { return instance_.get(); }
+    static void Dispose() { instance_ = nullptr; }
     virtual void Init();
 
     // ---- The exchange ----

@@ -40,9 +40,12 @@ bool IsBeforeTheGame() {
 GameBanner::GameBanner() : showBeginTime_(JSystem::CurrentTimeMillis()) {}
 
 GameBanner& GameBanner::GetInstance() {
-    static GameBanner banner;
-    return banner;
+    Ptr<GameBanner>& instance = SingleInstance<GameBanner>();
+    if (!instance) instance = new GameBanner;
+    return *instance;
 }
+
+void GameBanner::Dispose() { delete std::exchange(SingleInstance<GameBanner>(), nullptr).get(); }
 
 bool GameBanner::Visible() const {
     const Ref<AdMobView> ad = Canvas::GetInstance().GetAdMobView();

@@ -16,6 +16,7 @@ namespace quendrast {
 class GameBanner : public SurfaceBase {
 public:
     static GameBanner& GetInstance();
+    static void Dispose();
 
     void Draw(Graphics& g) override;
     void OnTouchEvent(const TouchEvent& e) override;

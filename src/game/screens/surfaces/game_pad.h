@@ -52,6 +52,7 @@ public:
     };
 
     static GamePad& GetInstance();
+    static void Dispose();
     static void Load(JarInflater& jar);
 
     void Draw(Graphics& g) override;

@@ -80,6 +80,7 @@ public:
     static constexpr int TEX_NOTES = 12;
 
     static GameView& GetInstance();
+    static void Dispose();
     ~GameView() override;
     static void Load(JarInflater& jar);
 

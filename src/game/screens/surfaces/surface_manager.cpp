@@ -80,14 +80,29 @@ void Place(SurfaceBase& surface, const Rect& box) {
 
 void SurfaceManager::Setup() {
     if (instance_) return;
-    static SurfaceManager manager;
-    instance_ = &manager;
+    instance_ = new SurfaceManager;
+    SurfaceManager& manager = *instance_;
     Canvas::GetInstance().SetSurfaceManager(instance_);
     LoadPictures();
     view_ = &GameView::GetInstance();
     gpad_ = &GamePad::GetInstance();
     gban_ = &GameBanner::GetInstance();
     manager.surfaceList_ = {view_, gpad_, gban_};
+}
+
+void SurfaceManager::Dispose() {
+    if (!instance_) return;
+    if (Canvas::GetInstance().GetSurfaceManager() == Ptr<SurfaceManagerBase>(instance_)) {
+        Canvas::GetInstance().SetSurfaceManager(nullptr);
+    }
+    delete std::exchange(instance_, nullptr).get();
+    view_ = nullptr;
+    gpad_ = nullptr;
+    gban_ = nullptr;
+    TouchEffectManager::Dispose();
+    GameView::Dispose();
+    GamePad::Dispose();
+    GameBanner::Dispose();
 }
 
 void SurfaceManager::AdjustSurfaceLayout() {

@@ -15,6 +15,8 @@ class SurfaceManager : public SurfaceManagerBase {
 public:
     // Makes the surfaces and loads their pictures, once.
     static void Setup();
+    // Lets go of the surfaces and their pictures; the next `Setup` makes them again.
+    static void Dispose();
 
     void AdjustSurfaceLayout() override;
     void Draw(Graphics& g) override;

@@ -130,9 +130,12 @@ void TouchEffect::DrawBox(Graphics& g, int frame) const {
 }
 
 TouchEffectManager& TouchEffectManager::GetInstance() {
-    static TouchEffectManager manager;
-    return manager;
+    Ptr<TouchEffectManager>& instance = SingleInstance<TouchEffectManager>();
+    if (!instance) instance = new TouchEffectManager;
+    return *instance;
 }
+
+void TouchEffectManager::Dispose() { delete std::exchange(SingleInstance<TouchEffectManager>(), nullptr).get(); }
 
 Ref<TouchEffect> TouchEffectManager::AddEffect(SurfaceBase& surface, int id, float x, float y,
                                                const Ref<TouchComponent>& component, TouchEffect::Argument arg) {

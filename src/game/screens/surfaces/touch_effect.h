@@ -64,6 +64,7 @@ private:
 class TouchEffectManager {
 public:
     static TouchEffectManager& GetInstance();
+    static void Dispose();
 
     Ref<TouchEffect> AddEffect(SurfaceBase& surface, int id, float x, float y, const Ref<TouchComponent>& component,
                                TouchEffect::Argument arg = {});

@@ -57,9 +57,12 @@ GamePad::GamePad()
 }
 
 GamePad& GamePad::GetInstance() {
-    static GamePad pad;
-    return pad;
+    Ptr<GamePad>& instance = SingleInstance<GamePad>();
+    if (!instance) instance = new GamePad;
+    return *instance;
 }
+
+void GamePad::Dispose() { delete std::exchange(SingleInstance<GamePad>(), nullptr).get(); }
 
 // A key pad image of any other width has been cropped to its pictures.
 void GamePad::Load(JarInflater& jar) {

@@ -62,9 +62,12 @@ GameView::GameView() : images_(MakeSheet()) { SetScrollComponent(ID_SCROLLBG, {I
 GameView::~GameView() = default;
 
 GameView& GameView::GetInstance() {
-    static GameView view;
-    return view;
+    Ptr<GameView>& instance = SingleInstance<GameView>();
+    if (!instance) instance = new GameView;
+    return *instance;
 }
+
+void GameView::Dispose() { delete std::exchange(SingleInstance<GameView>(), nullptr).get(); }
 
 void GameView::Load(JarInflater& jar) { GetInstance().images_.Load(jar); }
 
