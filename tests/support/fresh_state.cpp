@@ -17,6 +17,7 @@
 #include "graphics/resource_manager.h"
 #include "online/http/clock_time.h"
 #include "online/http/http.h"
+#include "online/morvo_base.h"
 #include "platform/services/analytics_tracker.h"
 #include "shell/application_manager.h"
 #include "shell/canvas.h"
@@ -101,6 +102,11 @@ void NoteFreshState() {
     KeepThrough(TextLayout::IsButtonVisible, TextLayout::SetButtonVisible);
     Keep(TextLayout::drawWatcher_);  // a host that measured ink leaves its painter here
     KeepThrough(Http::IsRetryEnable, Http::SetRetryEnable);
+    // The service client's switches, which going offline turns off.
+    Restorers().push_back([appList = MorvoBase::IsUpdateAppList.load(), lineup = MorvoBase::IsUpdateLineup.load()] {
+        MorvoBase::IsUpdateAppList = appList;
+        MorvoBase::IsUpdateLineup = lineup;
+    });
     SourceImageCache& pictures = *SourceImageCache::GetInstance();
     Keep(pictures.maxCount_, pictures.maxPixels_, pictures.validateFrames_);
 }

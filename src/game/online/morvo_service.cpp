@@ -38,8 +38,16 @@ void DemandUpdate() {
 MorvoService::MorvoService() { instance_ = this; }
 
 MorvoService& MorvoService::GetInstance() {
-    static MorvoService service;
-    return service;
+    Ptr<MorvoService>& service = SingleInstance<MorvoService>();
+    if (!service) service = new MorvoService;
+    return *service;
+}
+
+void MorvoService::Dispose() {
+    Ptr<MorvoService>& service = SingleInstance<MorvoService>();
+    MorvoBase* client = service.get();
+    instance_.compare_exchange_strong(client, nullptr);
+    delete std::exchange(service, nullptr).get();
 }
 
 void MorvoService::Save() { AppData::GetInstance().SaveSystem(); }

@@ -15,6 +15,8 @@ public:
 
     // The first call also makes it the client that MorvoBase::GetInstance() gives.
     static MorvoService& GetInstance();
+    // Stops being the client, and forgets the session; the next GetInstance starts a new one.
+    static void Dispose();
 
     void Save() override;
     void SaveAll() override;

@@ -9,9 +9,12 @@ namespace quendrast {
 class MyLineup : public LineupManager {
 public:
     static MyLineup& GetInstance() {
-        static MyLineup lineup;
-        return lineup;
+        Ptr<MyLineup>& lineup = SingleInstance<MyLineup>();
+        if (!lineup) lineup = new MyLineup;
+        return *lineup;
     }
+    // Forgets the list and the show counts; the next GetInstance starts from the packaged list again.
+    static void Dispose() { delete std::exchange(SingleInstance<MyLineup>(), nullptr).get(); }
 
     void Start() { LineupManager::Start(1); }
 };

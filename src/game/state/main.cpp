@@ -5,6 +5,9 @@
 #include "game/application.h"
 #include "game/online/connect_form.h"
 #include "game/online/install/install_manager.h"
+#include "game/online/migration/migration.h"
+#include "game/online/morvo_service.h"
+#include "game/online/my_lineup.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/studio/game_form.h"
 #include "game/screens/surfaces/surface_manager.h"
@@ -102,6 +105,9 @@ void ReleaseGame() {
     SurfaceManager::Dispose();
     ConnectForm::Dispose();
     InstallManager::Dispose();
+    MyLineup::Dispose();
+    MyMigration::Dispose();
+    MorvoService::Dispose();
     Main::ForgetJingle();
     AppData::Dispose();
 }

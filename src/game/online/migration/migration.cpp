@@ -34,8 +34,14 @@ Property MakeDefaultRecord() {
 Migration::Migration() : migSave_(MakeDefaultRecord()), CANCEL_SOFT_KEY(SOFT_MODORU) {}
 
 MyMigration& MyMigration::GetInstance() {
-    static MyMigration migration;
-    return migration;
+    Ptr<MyMigration>& migration = SingleInstance<MyMigration>();
+    if (!migration) migration = new MyMigration;
+    return *migration;
+}
+
+void MyMigration::Dispose() {
+    delete std::exchange(SingleInstance<MyMigration>(), nullptr).get();
+    migrationReboot_ = false;
 }
 
 void MyMigration::Init() {

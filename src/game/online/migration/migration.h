@@ -66,6 +66,8 @@ private:
 class MyMigration : public Migration {
 public:
     static MyMigration& GetInstance();
+    // Forgets the move in progress; the next GetInstance reads it from the device's records again.
+    static void Dispose();
     void Init() override;
 };
 
