@@ -3,7 +3,9 @@
 #include "core/hooks.h"
 #include "platform/display_metrics.h"
 #include "platform/morvo_plugin.h"
+#include "platform/services/analytics_tracker.h"
 #include "text/language.h"
+#include "text/text_hooks.h"
 
 namespace morvo {
 namespace {
@@ -22,11 +24,17 @@ void InstallFrameworkHooks() {
 
     hooks.getLanguageFolders = GetLanguageFolders;
     hooks.applyLanguagePack = Language::ConvertLanguagePack;
-    hooks.isJapanesePackage = Language::JapanesePackage;
+    hooks.isJapanesePackage = [] { return Language::JapanesePackage(MorvoPlugin::GetPackageName()); };
 
     hooks.getDisplayDensity = DisplayMetrics::GetDensity;
     hooks.devicePreferences = {MorvoPlugin::GetPreferenceKeys, MorvoPlugin::GetPreference, MorvoPlugin::PutPreference,
                                MorvoPlugin::RemovePreference};
+
+    TextHooks& text = TextHooks::Get();
+    text.trackLanguageChoice = [](const Array<String>& path) {
+        AnalyticsTracker::TrackPageView(true, AnalyticsTracker::GetLanguagePackPropertyId(), path);
+    };
+    text.dispatchTracking = AnalyticsTracker::DispatchPageView;
 }
 
 }  // namespace morvo

@@ -2,8 +2,8 @@
 
 namespace morvo {
 
-// Connects the hooks of core/ and storage/ to the language layer and the device. The application connects its own
-// part as it is created.
+// Connects the hooks of core/ and storage/ to the language layer and the device, and the language layer's to the
+// analytics. The application connects its own part as it is created.
 void InstallFrameworkHooks();
 
 }  // namespace morvo

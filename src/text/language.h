@@ -98,7 +98,8 @@ public:
     static bool IsJapaneseStyleCalendar();
     static bool IsWakachiStyle();
     static bool IsJapaneseStyleTextLayout();
-    static bool JapanesePackage();
+    // Whether the installed package, named `packageName` (empty where the device names none), is the Japanese one.
+    static bool JapanesePackage(StringView packageName);
     static bool IsUSA();
     static String GetFolder() { return GetFolder(Get()); }
     static String GetFolder(int language);

@@ -26,6 +26,7 @@
 #include "storage/codecs.h"
 #include "text/font.h"
 #include "text/language.h"
+#include "text/text_hooks.h"
 #include "text/text_layout.h"
 
 namespace morvo::test {
@@ -95,7 +96,7 @@ void NoteFreshState() {
          Config::MORVO_NOTIFICATION_SERVER, Config::URL_RANKING, Config::URL_REGIST_SCORE, Config::URL_GET_SCORE,
          Config::URL_DATA, Config::URL_SITE, Config::URL_SP, Config::URL_PACKAGE, Config::URL_REVIEW, Config::URL_PHP,
          Config::URL_VERSIONUP);
-    Keep(Hooks::Get());
+    Keep(Hooks::Get(), TextHooks::Get());
     Restorers().push_back([environment = Environment()] { environment.Restore(); });
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
     KeepThrough(TextLayout::IsPictographVisible, TextLayout::SetPictographVisible);

@@ -4,14 +4,16 @@
 
 #include "core/config.h"
 #include "core/text/string_util.h"
+#include "text/screens/language_select_form.h"
+#include "platform/services/analytics_tracker.h"
 #include "shell/dialog.h"
 #include "storage/jar_inflater.h"
 #include "storage/jar_writer.h"
 #include "storage/player_prefs.h"
 #include "support/form_app.h"
+#include "support/loopback_server.h"
 #include "text/language.h"
 #include "text/language/pack_format.h"
-#include "text/screens/language_select_form.h"
 #include "text/text_layout.h"
 
 namespace morvo::test {
@@ -27,7 +29,8 @@ Bytes Archive(std::initializer_list<std::pair<String, String>> files) {
 
 class LanguagePackTest : public FormAppTest {
 protected:
-    explicit LanguagePackTest(const char* locale = "en_US") : FormAppTest({.locale = locale}) {
+    explicit LanguagePackTest(const char* locale = "en_US", bool realClock = false)
+        : FormAppTest({.locale = locale, .realClock = realClock}) {
         WriteAsset(u"Data/language_pack_format.txt", "Text,10,9\nitem,10,9");
         WriteAsset(u"Data/language_pack_template_en.txt",
                    "1,text,0-1,Show\n2,item,0-1&1-3,Camera\n3,item,1-1,Big\n,,,Lamp\n4,item,2-5,Outside\n"
@@ -52,6 +55,25 @@ struct FrenchDeviceTest : LanguagePackTest {
 
 struct JapaneseDeviceTest : LanguagePackTest {
     JapaneseDeviceTest() : LanguagePackTest("ja_JP") {}
+};
+
+// With the analytics' collector on this machine.
+struct ReportedLanguagePackTest : LanguagePackTest {
+    ReportedLanguagePackTest() : LanguagePackTest("en_US", true) {
+        host_.GetSettings().Set("analytics.collector", collector_.Url());
+        collector_.Answer("");
+    }
+
+    std::vector<std::string> LanguagePackPages() {
+        std::vector<std::string> pages;
+        for (const auto& hit : collector_.GetRequests()) {
+            if (hit.get_param_value("tid") == ToUtf8(AnalyticsTracker::GetLanguagePackPropertyId()))
+                pages.push_back(hit.get_param_value("dp"));
+        }
+        return pages;
+    }
+
+    LoopbackServer collector_;
 };
 
 TEST_F(FrenchDeviceTest, StartsWithThePackOfTheLocaleOverItsCompanion) {
@@ -95,6 +117,22 @@ TEST_F(LanguagePackTest, ADownloadedPackTranslatesDataFilesAndLastsUntilItIsForg
     Language::InitStaticFields();
     Language::Init();
     EXPECT_EQ(Language::GetLanguageCode(), u"en-US");
+}
+
+// The start reports the language that it chose. A choice that is kept is sent at once; one for this run only waits
+// in the queue for the next send.
+TEST_F(ReportedLanguagePackTest, TheChosenPackIsCountedUnderTheLanguagePacksProperty) {
+    using testing::ElementsAre, testing::EndsWith;
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return !LanguagePackPages().empty(); }, 300));
+    EXPECT_THAT(LanguagePackPages(), ElementsAre(EndsWith("/*English")));
+
+    ASSERT_TRUE(Language::SetLanguagePack(u"fr.csv,fr(cpy).csv", {}, false));
+    RunFrames(30);
+    EXPECT_EQ(LanguagePackPages().size(), 1u);
+    ASSERT_TRUE(Language::SetLanguagePack(Language::MORVO_JAPANESE, {}, true));
+    ASSERT_TRUE(RunUntil([this] { return LanguagePackPages().size() >= 3; }, 300));
+    EXPECT_THAT(LanguagePackPages(), ElementsAre(EndsWith("/*English"), EndsWith("/fr"), EndsWith("/*Japanese")));
 }
 
 TEST_F(JapaneseDeviceTest, ABrokenPackLeavesTheOldLanguageWhole) {

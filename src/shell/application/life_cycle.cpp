@@ -29,9 +29,11 @@
 #include "shell/handler.h"
 #include "shell/iapplication.h"
 #include "shell/input/host_input.h"
+#include "shell/input/joystick.h"
 #include "shell/sound/sound_player.h"
 #include "shell/splash_screen.h"
 #include "text/language.h"
+#include "text/text_hooks.h"
 
 namespace morvo {
 namespace {
@@ -145,11 +147,21 @@ void InstallCoreHooks() {
     };
 }
 
+// The texts' messages to the player are the shell's dialogs, and their wording follows the shell's input.
+void InstallTextHooks() {
+    TextHooks& hooks = TextHooks::Get();
+    hooks.showMessage = [](const String& title, const String& text, bool error) {
+        Dialog(error ? Dialog::DIALOG_ERROR : Dialog::DIALOG_INFO, title, text).Show();
+    };
+    hooks.isControllerShown = Joystick::IsShown;
+}
+
 }  // namespace
 
 void IApplication::Init(IApplication& app) {
     instance_ = &app;
     InstallAppHooks();
+    InstallTextHooks();
 }
 
 IApplication::IApplication()

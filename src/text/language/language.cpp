@@ -4,7 +4,6 @@
 
 #include "core/config.h"
 #include "core/text/jlocale.h"
-#include "platform/morvo_plugin.h"
 #include "storage/storage.h"
 #include "text/language/language_state.h"
 
@@ -118,8 +117,8 @@ bool Language::IsJapaneseStyleTextLayout() {
     return IsChineseOr({Languages::Japanese, Languages::Thai, Languages::Arabic});
 }
 
-bool Language::JapanesePackage() {
-    const String name = scan::ToLower(MorvoPlugin::GetPackageName());
+bool Language::JapanesePackage(StringView packageName) {
+    const String name = scan::ToLower(packageName);
     if (name.empty() || Config::PID == PID_NAMED_BY_LANGUAGE) return Japanese();
     if (name.ends_with(u"ja") || name.ends_with(u"jal")) return true;
     if (name.ends_with(u"en") || name.ends_with(u"enl")) return false;

@@ -1,17 +1,17 @@
 // Puts a language pack in force, and remembers the player's choice.
 
 #include "core/config.h"
+#include "core/hooks.h"
 #include "core/jthread.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
 #include "core/text/url_coding.h"
-#include "platform/services/analytics_tracker.h"
-#include "shell/dialog.h"
 #include "storage/player_prefs.h"
 #include "storage/storage.h"
 #include "text/font.h"
 #include "text/language/language_state.h"
+#include "text/text_hooks.h"
 #include "text/text_layout.h"
 
 namespace morvo {
@@ -97,10 +97,11 @@ void LoadSystemPack(const String& file) {
 void StoreDownloadedPack(const String& location, const Bytes& data) {
     Storage::Write(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE, data);
     if (Language::GetCustomLanguagePackLocation() != location) {
-        Dialog question(Dialog::DIALOG_YESNO, u"Message",
-                        u"Data downloaded.\nUpload language pack and creator's name to Morvoline for sharing?\nNo "
-                        u"personal data will be sent.");
-        PlayerPrefs::SetInt(Language::PREF_CUSTOM_LANG_SEND, question.ShowSelection() == Dialog::BUTTON_YES ? 1 : 0);
+        const bool share = Hooks::Get().askYesNo(
+            u"Message",
+            u"Data downloaded.\nUpload language pack and creator's name to Morvoline for sharing?\nNo personal data "
+            u"will be sent.");
+        PlayerPrefs::SetInt(Language::PREF_CUSTOM_LANG_SEND, share ? 1 : 0);
     }
     PlayerPrefs::SetString(Language::PREF_CUSTOM_LANG_LOCATION, location);
 }
@@ -122,10 +123,11 @@ void ReportChoice(const LanguageChoice& choice, bool sendNow) {
         path.Add(choice.header.author);
         path.Add(URLEncoder::Encode(*choice.file));
     }
-    AnalyticsTracker::TrackPageView(true, AnalyticsTracker::GetLanguagePackPropertyId(), path);
+    const TextHooks& hooks = TextHooks::Get();
+    hooks.trackLanguageChoice(path);
     if (!sendNow) return;
     Log::Info(builtIn ? u"DispatchPageView[SetLanguagePack    MultiType]" : u"DispatchPageView[SetLanguagePack]");
-    AnalyticsTracker::DispatchPageView();
+    hooks.dispatchTracking();
 }
 
 void SwitchTo(const std::optional<String>& file, const std::optional<Bytes>& data, bool save) {
@@ -156,7 +158,7 @@ void SwitchTo(const std::optional<String>& file, const std::optional<Bytes>& dat
 
 void ShowLoadError(const std::exception& error) {
     const String message(scan::Trim(MessageOf(error)));
-    Dialog(Dialog::DIALOG_INFO, u"Error", message.empty() ? u"An error has occurred." : message).Show();
+    TextHooks::Get().showMessage(u"Error", message.empty() ? u"An error has occurred." : message, false);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "core/log.h"
 #include "core/text/jlocale.h"
 #include "graphics/app_hooks.h"
-#include "shell/dialog.h"
 #include "storage/player_prefs.h"
 #include "text/font.h"
 #include "text/language/language_state.h"
+#include "text/text_hooks.h"
 
 namespace morvo {
 namespace {
@@ -82,7 +82,7 @@ void ListSystemPacks(LanguageState& state) {
         Faults::Note(e);
         if (!Config::PRINT) return;
         Log::Info(e);
-        Dialog(Dialog::DIALOG_ERROR, u"error", MessageOf(e)).Show();
+        TextHooks::Get().showMessage(u"error", MessageOf(e), true);
         AppHooks::Get().sleep(ERROR_PAUSE_MS);
     }
 }

@@ -5,8 +5,8 @@
 
 #include "core/text/string_util.h"
 #include "graphics/app_hooks.h"
-#include "shell/input/joystick.h"
 #include "text/language/language_state.h"
+#include "text/text_hooks.h"
 #include "text/text_layout.h"
 
 namespace morvo {
@@ -27,7 +27,7 @@ public:
     template <class Translate>
     String Lookup(StringView key, Translate translate) {
         // The input device changes a text only through the controller wording.
-        const bool controller = !LanguageState::Get().consoleTexts.empty() && Joystick::IsShown();
+        const bool controller = !LanguageState::Get().consoleTexts.empty() && TextHooks::Get().isControllerShown();
         TextMap<Entry>& entries = entries_[controller];
         {
             std::lock_guard guard(lock_);
