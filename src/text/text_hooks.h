@@ -3,12 +3,21 @@
 #include <functional>
 
 #include "core/base.h"
+#include "host/plugin.h"
 
 namespace morvo {
 
-// What the texts and languages need of the folders above them: the shell's messages and input, and the platform's
-// analytics. Each fills in its part as it is set up; until then, and in a process without them, the plain defaults
-// apply.
+// The language chooser that the framework draws itself, as the language layer sees it once it has closed.
+class LanguageChooser {
+public:
+    virtual ~LanguageChooser() = default;
+    // Nothing when it was closed without a choice.
+    virtual const std::optional<host::Plugin::LanguageChoice>& GetResults() const = 0;
+};
+
+// What the texts and languages need of the folders above them: the shell's messages and input, the platform's
+// analytics and the stack of screens. Each fills in its part as it is set up; until then, and in a process without
+// them, the plain defaults apply.
 struct TextHooks {
     static TextHooks& Get();
 
@@ -24,6 +33,13 @@ struct TextHooks {
     // platform's tracker, nothing.
     std::function<void(const Array<String>& path)> trackLanguageChoice = [](const Array<String>&) {};
     std::function<void()> dispatchTracking = [] {};
+
+    // ---- The stack of screens; with none, these fail as a null reference does
+    // Puts the tool that renders the queued graphics fonts on top, unless it is there already.
+    std::function<void()> showGraphicsFontTool = [] { ThrowNullReference(); };
+    // Puts the drawn language chooser on top, with the language `index` in force, and gives it back for its answer.
+    std::function<Ref<LanguageChooser>(const Array<String>& languages, int index)> showLanguageChooser =
+        [](const Array<String>&, int) -> Ref<LanguageChooser> { ThrowNullReference(); };
 
 private:
     static void LogMessage(const String& title, const String& text, bool error);

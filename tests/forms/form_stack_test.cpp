@@ -1,10 +1,10 @@
 #include "core/jthread.h"
+#include "forms/screens/language_select_form.h"
 #include "online/morvo_base.h"
 #include "platform/morvo_plugin.h"
 #include "shell/app_event.h"
 #include "shell/dialog.h"
 #include "support/form_app.h"
-#include "text/screens/language_select_form.h"
 
 namespace morvo::test {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/reflection/reflection_util.h"
 #include "core/reflection/type_builder.h"
 #include "forms/save_recorder.h"
+#include "forms/screens/graphics_font_form.h"
 #include "forms/widgets/ui_component.h"
 #include "graphics/pack/resource_loader.h"
 #include "host/files.h"
@@ -19,7 +20,6 @@
 #include "shell/modules/module_plugins.h"
 #include "shell/tasks/task_controller.h"
 #include "support/form_app.h"
-#include "text/graphics_font/graphics_font_form.h"
 
 namespace morvo::test {
 namespace {

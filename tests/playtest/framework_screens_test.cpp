@@ -1,5 +1,6 @@
 #include "forms/screens/account_delete_form.h"
 #include "forms/screens/gameover_form.h"
+#include "forms/screens/language_select_form.h"
 #include "forms/screens/social_form.h"
 #include "forms/screens/splash_form.h"
 #include "forms/screens/trophy_management_form.h"
@@ -7,7 +8,6 @@
 #include "game/screens/surfaces/game_view.h"
 #include "game/ui/form_manager.h"
 #include "playtest/played_game_test.h"
-#include "text/screens/language_select_form.h"
 
 namespace quendrast::playtest {
 namespace {

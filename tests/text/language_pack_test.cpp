@@ -4,7 +4,7 @@
 
 #include "core/config.h"
 #include "core/text/string_util.h"
-#include "text/screens/language_select_form.h"
+#include "forms/screens/language_select_form.h"
 #include "platform/services/analytics_tracker.h"
 #include "shell/dialog.h"
 #include "storage/jar_inflater.h"

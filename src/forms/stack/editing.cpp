@@ -6,12 +6,15 @@
 #include "core/jthread.h"
 #include "forms/form_manager_base.h"
 #include "forms/screens/dialog_form.h"
+#include "forms/screens/graphics_font_form.h"
+#include "forms/screens/language_select_form.h"
 #include "graphics/app_hooks.h"
 #include "online/morvo_base.h"
 #include "shell/action_replay.h"
 #include "shell/app_event.h"
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
+#include "text/text_hooks.h"
 
 namespace morvo {
 namespace {
@@ -44,11 +47,26 @@ void InstallScreenHooks() {
     };
 }
 
+// The screens that the language layer opens: the editor's graphics font tool and the drawn language chooser.
+void InstallTextScreenHooks() {
+    TextHooks& hooks = TextHooks::Get();
+    hooks.showGraphicsFontTool = [] {
+        FormManagerBase& forms = FormManagerBase::GetInstance();
+        if (!RefCast<GraphicsFontForm>(forms.GetTopForm())) forms.Push(MakeRef<GraphicsFontForm>());
+    };
+    hooks.showLanguageChooser = [](const Array<String>& languages, int index) -> Ref<LanguageChooser> {
+        const auto chooser = MakeRef<LanguageSelectForm>(languages, index);
+        FormManagerBase::GetInstance().Push(chooser);
+        return chooser;
+    };
+}
+
 }  // namespace
 
 FormManagerBase::FormManagerBase() {
     instance_ = this;
     InstallScreenHooks();
+    InstallTextScreenHooks();
 }
 
 FormManagerBase::~FormManagerBase() {

@@ -7,7 +7,7 @@
 #include "platform/editor_dialog.h"
 #include "platform/morvo_plugin.h"
 #include "text/language.h"
-#include "text/screens/language_select_form.h"
+#include "text/text_hooks.h"
 
 namespace morvo {
 namespace {
@@ -16,7 +16,7 @@ using host::Plugin;
 using Choice = std::optional<MorvoPlugin::LanguageChoice>;
 
 // UI thread only.
-Ref<LanguageSelectForm> languageDialog;
+Ref<LanguageChooser> languageDialog;
 Choice editorChoice;
 
 Choice ChooseInEditor(const Plugin::LanguageRequest& request) {
@@ -36,8 +36,7 @@ void MorvoPlugin::StartLanguagePanel(const Array<String>& languages, int index, 
     OnUiThread([&] {
         AppHooks::Get().deactivate();
         if (Config::FORM_LANGUAGESELECT) {
-            languageDialog = MakeRef<LanguageSelectForm>(languages, index);
-            AppHooks::Get().pushScreen(languageDialog);
+            languageDialog = TextHooks::Get().showLanguageChooser(languages, index);
         } else if (Config::IsDeviceBuild()) {
             CallPlugin(&Plugin::StartLanguagePanel, request);
         } else {
@@ -56,7 +55,7 @@ bool MorvoPlugin::IsLanguagePanelFinish() {
 Choice MorvoPlugin::GetLanguagePanelResult() {
     return OnUiThread([]() -> Choice {
         if (!Config::FORM_LANGUAGESELECT) return AskDevice(editorChoice, &Plugin::GetLanguagePanelResult);
-        const Ref<LanguageSelectForm> form = std::exchange(languageDialog, nullptr);
+        const Ref<LanguageChooser> form = std::exchange(languageDialog, nullptr);
         return form ? form->GetResults() : std::nullopt;
     });
 }

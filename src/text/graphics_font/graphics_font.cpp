@@ -10,11 +10,10 @@
 #include "graphics/app_hooks.h"
 #include "graphics/image.h"
 #include "graphics/scopes.h"
-#include "shell/forms_access.h"
 #include "storage/storage.h"
-#include "text/graphics_font/graphics_font_form.h"
 #include "text/language.h"
 #include "text/scan.h"
+#include "text/text_hooks.h"
 
 namespace morvo {
 namespace {
@@ -136,13 +135,13 @@ void GraphicsFont::Create(const Ref<Data>& data, bool enforce) {
         if (!enforce) return;
         renderData_.erase(data->File);
     }
-    if (AppHooks::Get().RunningScaleRatio() != GraphicsFontForm::SCALE * 100) {
+    if (AppHooks::Get().RunningScaleRatio() != TOOL_SCALE * 100) {
         Log::Info(u"[GraphicsFont.Create] 画面の横幅を 480 にしてください。");
         return;
     }
     renderData_[data->File] = data;
     taskList_.Add(data);
-    if (!RefCast<GraphicsFontForm>(TopFormOrNull())) FormManagerBase::GetInstance().Push(MakeRef<GraphicsFontForm>());
+    TextHooks::Get().showGraphicsFontTool();
 }
 
 }  // namespace morvo

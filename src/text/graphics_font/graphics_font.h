@@ -16,6 +16,8 @@ class GraphicsFont {
 public:
     using Colors = Array<host::Color>;
     static constexpr host::Color CLEAR{0, 0, 0, 0};
+    // The scale of the screen that the editor's tool renders at, which it needs exactly.
+    static constexpr int TOOL_SCALE = 2;
 
     // The description of one text.
     struct Data {
@@ -51,7 +53,7 @@ public:
     static bool Draw(Graphics& g, const String& file, float x, float y, int widthMax, int anchor);
     // Null when there is no picture in the current language, or one with another hash than a given one.
     static Ref<Data> Search(const String& file, int hashCode = 0);
-    // In the editor: has the picture made, unless it is up to date.
+    // In the editor: has the tool make the picture, unless it is up to date.
     static void Create(const Ref<Data>& data, bool enforce);
 
     static String GetFolder();
@@ -59,7 +61,7 @@ public:
     static host::Color GetColor(StringView text);
     static Array<int> GetInts(StringView text);
 
-    // The texts that wait for GraphicsFontForm.
+    // The texts that wait for the editor's tool to render them.
     static inline Vector<Ref<Data>> taskList_;
 
 private:

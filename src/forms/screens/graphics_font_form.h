@@ -10,8 +10,6 @@ namespace morvo {
 // the markers into the real colours and writes the picture into the project.
 class GraphicsFontForm : public LibraryFormBase {
 public:
-    static constexpr int SCALE = 2;  // of the screen, which it needs exactly
-
     GraphicsFontForm() : LibraryFormBase(FORMID_GRAPHICS_FONT) {}
 
     bool Init() override;

@@ -2,11 +2,12 @@
 
 #include "forms/screens/library_form_base.h"
 #include "host/plugin.h"
+#include "text/text_hooks.h"
 
 namespace morvo {
 
 // The language chooser that the framework draws itself, with Config::FORM_LANGUAGESELECT.
-class LanguageSelectForm : public LibraryFormBase {
+class LanguageSelectForm : public LibraryFormBase, public LanguageChooser {
 public:
     // `index` is the language in force.
     LanguageSelectForm(const Array<String>& languages, int index);
@@ -17,7 +18,7 @@ public:
     bool OnTouchEvent(const TouchEvent& e) override { return TakeTouch(e); }
 
     // Nothing when it was closed without a choice.
-    const std::optional<host::Plugin::LanguageChoice>& GetResults() const { return results_; }
+    const std::optional<host::Plugin::LanguageChoice>& GetResults() const override { return results_; }
     // Writes the translation templates for the language in force beside the project.
     void CreateLangPack() const;
 

@@ -1,4 +1,4 @@
-#include "text/screens/language_select_form.h"
+#include "forms/screens/language_select_form.h"
 
 #include <filesystem>
 

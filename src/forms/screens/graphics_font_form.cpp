@@ -1,4 +1,4 @@
-#include "text/graphics_font/graphics_font_form.h"
+#include "forms/screens/graphics_font_form.h"
 
 #include "core/text/jstring.h"
 #include "graphics/engine_util.h"
@@ -76,7 +76,8 @@ void GraphicsFontForm::Process(GraphicsFont::Data& data) const {
     host::Files& files = host::Get().GetFiles();
     const auto file = files.Read(TempFile()).value();
     files.RemoveFile(TempFile());
-    MarkerPicture markers(*Image::Load(Bytes(file.begin(), file.end())), captureRect_ * SCALE, MARGIN * SCALE);
+    MarkerPicture markers(*Image::Load(Bytes(file.begin(), file.end())), captureRect_ * GraphicsFont::TOOL_SCALE,
+                          MARGIN * GraphicsFont::TOOL_SCALE);
     if (markers.IsEmpty()) return;
     markers.Smooth();
     data.image_ = markers.Convert(data);
