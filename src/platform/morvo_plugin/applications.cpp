@@ -4,10 +4,10 @@
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
 #include "platform/async_thread.h"
+#include "platform/bundle.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
 #include "platform/native_string_util.h"
-#include "shell/bundle.h"
 #include "shell/canvas.h"
 
 namespace morvo {
