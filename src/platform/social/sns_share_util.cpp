@@ -2,14 +2,13 @@
 
 #include "core/jthread.h"
 #include "core/log.h"
-#include "forms/form_manager_base.h"
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "host/engine.h"
 #include "host/files.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
 #include "shell/canvas.h"
-#include "shell/touch/surface_manager_base.h"
 #include "text/language.h"
 #include "text/scan.h"
 
@@ -55,10 +54,7 @@ void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCap
         Log::Info(u"[SNSShareUtil.ShareScreenshot] textureUrl = " + path);
         OnUiThread([&] { Share(message, url, path); });
     };
-    // There is a current surface only while one is drawn.
-    const Ptr<SurfaceBase> current = SurfaceManagerBase::GetCurrentSurface();
-    SurfaceBase& surface = current ? *current : *Canvas::GetInstance().GetSurfaceManager()->GetFirstSurface();
-    FormManagerBase::GetInstance().Capture(surface, GetCaptureTables(), share, false, true);
+    AppHooks::Get().captureForSharing(GetCaptureTables(), share);
 }
 
 void SNSShareUtil::ShareScreenshot(const String& /*text*/, const String& /*url*/, OnCaptureCompleted onCompleted) {

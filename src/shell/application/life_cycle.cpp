@@ -31,6 +31,7 @@
 #include "shell/input/host_input.h"
 #include "shell/sound/sound_player.h"
 #include "shell/splash_screen.h"
+#include "shell/touch/surface_base.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -145,11 +146,25 @@ void InstallCoreHooks() {
     };
 }
 
+// What the device's services below the shell ask of the canvas. Each reads the canvas of the moment, and without one
+// answers as the plain hook does.
+void InstallServiceHooks() {
+    AppHooks& hooks = AppHooks::Get();
+    hooks.getFirstSurface = []() -> Ptr<ScreenRegion> {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetFirstSurface() : nullptr;
+    };
+    hooks.removeBanner = [] {
+        if (const Ptr<Canvas> canvas = Canvas::GetInstance(false)) canvas->RemoveAdMobView();
+    };
+}
+
 }  // namespace
 
 void IApplication::Init(IApplication& app) {
     instance_ = &app;
     InstallAppHooks();
+    InstallServiceHooks();
 }
 
 IApplication::IApplication()
