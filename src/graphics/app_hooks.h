@@ -90,6 +90,19 @@ struct AppHooks {
     std::function<int()> getGuiInputResult = []() -> int { ThrowNullReference(); };
     std::function<String()> getGuiInputText = []() -> String { ThrowNullReference(); };
 
+    // ---- The canvas that the game is drawn on, which fills these in as it is made. Without one: the device's whole
+    // screen, the plain back colour, and no browser.
+    // Its size in device pixels.
+    std::function<int()> getCanvasWidth = ScreenWidth;
+    std::function<int()> getCanvasHeight = ScreenHeight;
+    // The height of the area that a desktop screen gives the game, with bars above and below where it is shorter
+    // than the screen.
+    std::function<int()> getDesktopAreaHeight = ScreenHeight;
+    // The colour shown behind the screens, 0xAARRGGBB.
+    std::function<int()> getBackColor = [] { return 0; };
+    // Opens an http or https page, or a store link, in the device's browser, from any thread; false where none opened.
+    std::function<bool(const String& url)> openBrowser = [](const String&) { return false; };
+
     // ---- The stack of screens, which fills these in as it is made
     // Whether screens are being pushed or removed on a worker.
     std::function<bool()> isChangingScreens = [] { return false; };
@@ -128,6 +141,8 @@ private:
     static bool PollUntil(const std::function<bool()>& condition, std::int64_t interval, std::int64_t timeout);
     static void Pause(int ms);
     static void LogNote(const String& text);
+    static int ScreenWidth();
+    static int ScreenHeight();
 };
 
 }  // namespace morvo
