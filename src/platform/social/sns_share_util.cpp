@@ -8,7 +8,6 @@
 #include "host/files.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
-#include "shell/canvas.h"
 #include "text/language.h"
 #include "text/scan.h"
 
@@ -41,8 +40,8 @@ void SNSShareUtil::Share(const String& text, const String& url, const std::optio
 }
 
 Array<String> SNSShareUtil::GetCaptureTables() {
-    const Canvas& canvas = Canvas::GetInstance();
-    return {Concat(canvas.GetWidth(), u':', canvas.GetHeight(), u",_share_screenshot")};
+    const AppHooks& hooks = AppHooks::Get();
+    return {Concat(hooks.getCanvasWidth(), u':', hooks.getCanvasHeight(), u",_share_screenshot")};
 }
 
 void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCaptureCompleted onCompleted) {

@@ -7,7 +7,6 @@
 #include "graphics/graphics.h"
 #include "graphics/screen_region.h"
 #include "platform/device_call.h"
-#include "shell/canvas.h"
 #include "text/scan.h"
 
 namespace morvo {
@@ -80,7 +79,7 @@ void WebBox::OnError(const String& error) {
 void WebBox::OnJS(const String& text) {
     constexpr StringView JUMP = u"jump@";
     if (scan::StartsWithIgnoreCase(text, JUMP)) {
-        Canvas::OpenBrowser(text.substr(JUMP.size()));
+        AppHooks::Get().openBrowser(text.substr(JUMP.size()));
     } else if (OnMessage) {
         OnMessage(text);
     }
