@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "host/screen.h"
 #include "platform/ads/ad_mob_view.h"
+#include "text/font.h"
 #include "text/language.h"
 
 namespace morvo {
