@@ -85,6 +85,19 @@ void GoToBackground(AppEventType reason) {
     FormManagerBase::ProcessEvent(reason);
 }
 
+// What the device's services below the shell ask of the canvas. Each reads the canvas of the moment, and without one
+// answers as the plain hook does.
+void InstallDeviceServiceHooks() {
+    AppHooks& hooks = AppHooks::Get();
+    hooks.getFirstSurface = []() -> Ptr<ScreenRegion> {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetFirstSurface() : nullptr;
+    };
+    hooks.removeBanner = [] {
+        if (const Ptr<Canvas> canvas = Canvas::GetInstance(false)) canvas->RemoveAdMobView();
+    };
+}
+
 // The folders below the shell reach the running application through these.
 void InstallAppHooks() {
     AppHooks& hooks = AppHooks::Get();
@@ -126,6 +139,7 @@ void InstallAppHooks() {
         const Ptr<IApplication> app = IApplication::GetCurrentApp();
         return app && app->IsTermination();
     };
+    InstallDeviceServiceHooks();
 }
 
 // What core/ and storage/ ask of the application; the device's and the languages' part is InstallFrameworkHooks.
@@ -146,25 +160,11 @@ void InstallCoreHooks() {
     };
 }
 
-// What the device's services below the shell ask of the canvas. Each reads the canvas of the moment, and without one
-// answers as the plain hook does.
-void InstallServiceHooks() {
-    AppHooks& hooks = AppHooks::Get();
-    hooks.getFirstSurface = []() -> Ptr<ScreenRegion> {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetFirstSurface() : nullptr;
-    };
-    hooks.removeBanner = [] {
-        if (const Ptr<Canvas> canvas = Canvas::GetInstance(false)) canvas->RemoveAdMobView();
-    };
-}
-
 }  // namespace
 
 void IApplication::Init(IApplication& app) {
     instance_ = &app;
     InstallAppHooks();
-    InstallServiceHooks();
 }
 
 IApplication::IApplication()
