@@ -13,6 +13,7 @@
 #include "platform/ads/ad_mob_view.h"
 #include "shell/canvas.h"
 #include "shell/touch/surface_base.h"
+#include "text/font.h"
 #include "text/language.h"
 
 namespace morvo {
