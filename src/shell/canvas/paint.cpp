@@ -12,6 +12,7 @@
 #include "shell/canvas/mouse_reader.h"
 #include "shell/canvas/touch_reader.h"
 #include "shell/iapplication.h"
+#include "text/font.h"
 
 namespace morvo {
 namespace {
