@@ -3,6 +3,8 @@
 #include "core/jsystem.h"
 #include "core/jthread.h"
 #include "core/log.h"
+#include "host/host.h"
+#include "host/screen.h"
 
 namespace morvo {
 
@@ -23,5 +25,9 @@ bool AppHooks::PollUntil(const std::function<bool()>& condition, std::int64_t in
 void AppHooks::Pause(int ms) { JThread::Sleep(ms); }
 
 void AppHooks::LogNote(const String& text) { Log::Info(text); }
+
+int AppHooks::ScreenWidth() { return host::Get().GetScreen().GetWidth(); }
+
+int AppHooks::ScreenHeight() { return host::Get().GetScreen().GetHeight(); }
 
 }  // namespace morvo

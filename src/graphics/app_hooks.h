@@ -11,6 +11,7 @@ namespace morvo {
 
 class FormBase;
 class Image;
+class ScreenRegion;
 
 // What the folders below the shell need of the running application. The application fills these in when it becomes
 // the current one; until then, and without one, the plain defaults apply.
@@ -89,6 +90,19 @@ struct AppHooks {
     std::function<int()> getGuiInputResult = []() -> int { ThrowNullReference(); };
     std::function<String()> getGuiInputText = []() -> String { ThrowNullReference(); };
 
+    // ---- The canvas that the game is drawn on, which fills these in as it is made. Without one: the device's whole
+    // screen, the plain back colour, and no browser.
+    // Its size in device pixels.
+    std::function<int()> getCanvasWidth = ScreenWidth;
+    std::function<int()> getCanvasHeight = ScreenHeight;
+    // The height of the area that a desktop screen gives the game, with bars above and below where it is shorter
+    // than the screen.
+    std::function<int()> getDesktopAreaHeight = ScreenHeight;
+    // The colour shown behind the screens, 0xAARRGGBB.
+    std::function<int()> getBackColor = [] { return 0; };
+    // Opens an http or https page, or a store link, in the device's browser, from any thread; false where none opened.
+    std::function<bool(const String& url)> openBrowser = [](const String&) { return false; };
+
     // ---- The stack of screens, which fills these in as it is made
     // Whether screens are being pushed or removed on a worker.
     std::function<bool()> isChangingScreens = [] { return false; };
@@ -105,10 +119,30 @@ struct AppHooks {
     // Tells the current screen which button glyph a joystick's cancel now shows.
     std::function<void(int buttonFrame)> setAutoCancelJoystick = [](int) {};
 
+    // ---- What the device's services show over the screens, and read of them
+    // The first of the canvas's surfaces; null without one.
+    std::function<Ptr<ScreenRegion>()> getFirstSurface = [] { return Ptr<ScreenRegion>(); };
+    // Takes down the banner advert that the canvas shows.
+    std::function<void()> removeBanner = [] {};
+    // Asks the player for a review in the store, fading in over the screens where `fadeIn` holds; with no stack of
+    // screens, fails as a null reference does.
+    std::function<void(bool fadeIn)> showReviewRequest = [](bool) { ThrowNullReference(); };
+    // Opens the framework's own message box with one button, and answers a test of whether it is still open. UI
+    // thread, both; with no stack of screens, fails as a null reference does.
+    std::function<std::function<bool()>(const String& title, const String& message, const String& button)> showNotice =
+        [](const String&, const String&, const String&) -> std::function<bool()> { ThrowNullReference(); };
+    // Saves pictures of the screens, one for each `width:height,name` of `sizes`, for the player to share, and hands
+    // `done` the names of the files; with no stack of screens, fails as a null reference does.
+    std::function<void(const Array<String>& sizes, std::function<void(const Array<String>& files)> done)>
+        captureForSharing =
+            [](const Array<String>&, const std::function<void(const Array<String>&)>&) { ThrowNullReference(); };
+
 private:
     static bool PollUntil(const std::function<bool()>& condition, std::int64_t interval, std::int64_t timeout);
     static void Pause(int ms);
     static void LogNote(const String& text);
+    static int ScreenWidth();
+    static int ScreenHeight();
 };
 
 }  // namespace morvo

@@ -36,6 +36,14 @@ TEST_F(ShapesTest, ThinLinesCoverBothEndsAndWideOnesLeanToOneSide) {
          "........"});
 }
 
+TEST_F(ShapesTest, ClearingARectFillsItWithTheCanvasBackColour) {
+    Canvas::GetInstance().SetBackColor(Graphics::BLUE);
+    ExpectPicture([](Graphics& g) { g.ClearRect(1, 0, 2, 2); },
+                  {".BB.",  //
+                   ".BB.",  //
+                   "...."});
+}
+
 TEST_F(ShapesTest, ArcsRunCounterClockwiseFromTheRight) {
     Paint([](Graphics& g) {
         g.FillArc(0, 0, 40, 40, 90, -90, Graphics::RED);

@@ -8,8 +8,6 @@
 #include "graphics/mesh_manager.h"
 #include "graphics/offscreen.h"
 #include "host/screen.h"
-#include "platform/morvo_plugin.h"
-#include "shell/canvas.h"
 
 namespace morvo {
 namespace {
@@ -70,10 +68,11 @@ void Graphics::PopClip() {
 // On a screen with bars at its sides, the answer is relative to the area between them.
 Rect Graphics::GetClip() const {
     const host::Screen& screen = host::Get().GetScreen();
+    const AppHooks& hooks = AppHooks::Get();
     Box clip = clipRect_;
-    if (AppHooks::Get().isScreenLimited()) clip.x -= (screen.GetWidth() - Canvas::GetInstance().GetWidth()) * 0.5f;
-    if (Config::Platform() == Platforms::x86 && MorvoPlugin::GetSteamScreenSize().Height < screen.GetHeight()) {
-        clip.y -= (screen.GetHeight() - Canvas::GetInstance().GetHeight()) * 0.5f;
+    if (hooks.isScreenLimited()) clip.x -= (screen.GetWidth() - hooks.getCanvasWidth()) * 0.5f;
+    if (Config::Platform() == Platforms::x86 && hooks.getDesktopAreaHeight() < screen.GetHeight()) {
+        clip.y -= (screen.GetHeight() - hooks.getCanvasHeight()) * 0.5f;
     }
     return Rect(ToInt(clip.x), ToInt(clip.y), ToInt(clip.width), ToInt(clip.height));
 }

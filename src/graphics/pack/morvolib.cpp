@@ -61,7 +61,7 @@ float GetScreenScale() { return AppHooks::Get().RunningScaleRatio() / 100; }
 void OnPrivacyPolicyTouch(const TouchEvent& event) {
     const String page = Config::GetSetting("sites.privacy_policy");
     if (event.type != TouchEvent::TYPE_UP || page.empty()) return;
-    Canvas::OpenBrowser(Concat(page, page.find(u'?') == String::npos ? u"?" : u"&", u"pid=", Config::PID));
+    AppHooks::Get().openBrowser(Concat(page, page.find(u'?') == String::npos ? u"?" : u"&", u"pid=", Config::PID));
 }
 
 }  // namespace

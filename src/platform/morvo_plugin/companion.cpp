@@ -1,5 +1,6 @@
 // MorvoPlugin: the maker's companion application, and the account that it keeps.
 
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "online/morvo_base.h"
 #include "online/vurud_ozer.h"
@@ -7,7 +8,6 @@
 #include "platform/local_database.h"
 #include "platform/morvo_plugin.h"
 #include "platform/social/zada_manager.h"
-#include "shell/canvas.h"
 
 namespace morvo {
 namespace {
@@ -45,7 +45,7 @@ bool MorvoPlugin::IsInstalledVurudOzer() { return IsInstalledApplication(VurudOz
 void MorvoPlugin::LaunchZada(const String& data, int type) {
     if (AskDevice(false, &host::Plugin::StartActivity, CreateZadaIntent(data, type), VurudOzer::ZADA_CLASS_NAME()))
         return;
-    OnUiThread([] { Canvas::OpenBrowser(VurudOzer::SITE_URL()); });
+    OnUiThread([] { AppHooks::Get().openBrowser(VurudOzer::SITE_URL()); });
 }
 
 std::optional<String> MorvoPlugin::GetAccount() {

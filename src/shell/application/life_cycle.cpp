@@ -32,6 +32,7 @@
 #include "shell/input/joystick.h"
 #include "shell/sound/sound_player.h"
 #include "shell/splash_screen.h"
+#include "shell/touch/surface_base.h"
 #include "text/language.h"
 #include "text/text_hooks.h"
 
@@ -86,6 +87,19 @@ void GoToBackground(AppEventType reason) {
     FormManagerBase::ProcessEvent(reason);
 }
 
+// What the device's services below the shell ask of the canvas. Each reads the canvas of the moment, and without one
+// answers as the plain hook does.
+void InstallDeviceServiceHooks() {
+    AppHooks& hooks = AppHooks::Get();
+    hooks.getFirstSurface = []() -> Ptr<ScreenRegion> {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetFirstSurface() : nullptr;
+    };
+    hooks.removeBanner = [] {
+        if (const Ptr<Canvas> canvas = Canvas::GetInstance(false)) canvas->RemoveAdMobView();
+    };
+}
+
 // The folders below the shell reach the running application through these.
 void InstallAppHooks() {
     AppHooks& hooks = AppHooks::Get();
@@ -127,6 +141,7 @@ void InstallAppHooks() {
         const Ptr<IApplication> app = IApplication::GetCurrentApp();
         return app && app->IsTermination();
     };
+    InstallDeviceServiceHooks();
 }
 
 // What core/ and storage/ ask of the application; the device's and the languages' part is InstallFrameworkHooks.

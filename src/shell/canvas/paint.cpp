@@ -1,5 +1,8 @@
 // The canvas's creation, and the opening and closing of paints.
 
+#include <mutex>
+
+#include "graphics/app_hooks.h"
 #include "graphics/graphics.h"
 #include "graphics/offscreen.h"
 #include "host/input.h"
@@ -9,6 +12,7 @@
 #include "shell/canvas/mouse_reader.h"
 #include "shell/canvas/touch_reader.h"
 #include "shell/iapplication.h"
+#include "text/font.h"
 
 namespace morvo {
 namespace {
@@ -48,12 +52,38 @@ bool ResolvesFineDepths() {
     return true;
 }
 
+// What the folders below the shell ask of the canvas. Each reads the canvas of the moment, and without one gives the
+// plain answer, so that a canvas torn down leaves nothing behind.
+void InstallCanvasHooks() {
+    AppHooks& hooks = AppHooks::Get();
+    hooks.getCanvasWidth = [plain = hooks.getCanvasWidth] {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetWidth() : plain();
+    };
+    hooks.getCanvasHeight = [plain = hooks.getCanvasHeight] {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetHeight() : plain();
+    };
+    hooks.getDesktopAreaHeight = [plain = hooks.getDesktopAreaHeight] {
+        return Canvas::GetInstance(false) ? MorvoPlugin::GetSteamScreenSize().Height : plain();
+    };
+    hooks.getBackColor = [plain = hooks.getBackColor] {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetBackColor() : plain();
+    };
+    hooks.openBrowser = [plain = hooks.openBrowser](const String& url) {
+        return Canvas::GetInstance(false) ? Canvas::OpenBrowser(url) : plain(url);
+    };
+}
+
 }  // namespace
 
 Canvas& Canvas::GetInstance() { return *GetInstance(true); }
 
 Ptr<Canvas> Canvas::GetInstance(bool make) {
     if (make && !Instance()) {
+        static std::once_flag hooked;
+        std::call_once(hooked, InstallCanvasHooks);
         Instance() = std::make_unique<Canvas>(Key());
         Instance()->Init();
     }
