@@ -27,6 +27,8 @@ public:
     using Body = std::optional<Bytes>;
     using OptionalText = std::optional<String>;
 
+    // The first client to be made connects the folders below it to whichever client is current.
+    MorvoBase();
     virtual ~MorvoBase() = default;
 
     static MorvoBase& GetInstance();

@@ -10,8 +10,8 @@
 #include "graphics/device.h"
 #include "host/host.h"
 #include "host/preferences.h"
-#include "online/http/http.h"
 #include "online/morvo_base.h"
+#include "platform/http/http.h"
 #include "platform/morvo_plugin.h"
 #include "text/language.h"
 

@@ -4,8 +4,8 @@
 #include "core/jthread.h"
 #include "host/host.h"
 #include "host/web.h"
-#include "online/http/http.h"
 #include "online/morvo_base.h"
+#include "platform/http/http.h"
 #include "shell/failure.h"
 #include "shell/iapplication.h"
 
