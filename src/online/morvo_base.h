@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "core/base.h"
-#include "online/game_appli.h"
 #include "online/game_data_record.h"
+#include "platform/game_appli.h"
 
 namespace morvo {
 
@@ -27,8 +27,6 @@ public:
     using Body = std::optional<Bytes>;
     using OptionalText = std::optional<String>;
 
-    // The first client to be made connects the folders below it to whichever client is current.
-    MorvoBase();
     virtual ~MorvoBase() = default;
 
     static MorvoBase& GetInstance();

@@ -10,8 +10,6 @@
 #include "graphics/morvolib.h"
 #include "host/audio.h"
 #include "host/system.h"
-#include "online/morvo_account.h"
-#include "online/morvo_base.h"
 #include "platform/framework_hooks.h"
 #include "platform/http/clock_time.h"
 #include "platform/http/http.h"
@@ -292,7 +290,7 @@ void IApplication::Resume() {
     FormManagerBase::ProcessEvent(AppEventType::Resume);
     AnalyticsTracker::DispatchPageView();
     TellForms(true);
-    if (MorvoAccount::IsOpendLoginPage) MorvoAccount::Resume();
+    ServiceHooks::Get().resumeAccount();
     OnResume();
     StartAsyncConnectThread();
     ClockTime::UpdateServerTime();
@@ -355,7 +353,7 @@ void IApplication::Terminate() {
     JThread::Abort();
     RemoveAllForms();
     FormManagerBase::ProcessEvent(AppEventType::Exit);
-    MorvoBase::GetInstance().Finish();
+    ServiceHooks::Get().finish();
     ClockTime::Destroy();
 }
 

@@ -7,7 +7,7 @@
 #include "game/ui/form_manager.h"
 #include "online/morvo_base.h"
 #include "platform/http/http.h"
-#include "shell/canvas/web_links.h"
+#include "platform/web_links.h"
 #include "storage/storage.h"
 
 namespace quendrast {
