@@ -3,18 +3,18 @@
 #include "core/hooks.h"
 #include "core/jrandom.h"
 #include "core/jthread.h"
+#include "core/text/string_util.h"
 #include "forms/screens/gameover_form.h"
 #include "graphics/app_hooks.h"
 #include "graphics/engine_util.h"
 #include "graphics/morvolib.h"
 #include "host/audio.h"
 #include "host/system.h"
-#include "online/http/clock_time.h"
-#include "online/http/http.h"
-#include "online/morvo_account.h"
-#include "online/morvo_base.h"
 #include "platform/framework_hooks.h"
+#include "platform/http/clock_time.h"
+#include "platform/http/http.h"
 #include "platform/morvo_plugin.h"
+#include "platform/service_hooks.h"
 #include "platform/services/analytics_tracker.h"
 #include "platform/services/notify_manager.h"
 #include "platform/services/xbox_manager.h"
@@ -171,12 +171,22 @@ void InstallTextHooks() {
     hooks.isControllerShown = Joystick::IsShown;
 }
 
+// The message boxes of the transport and the device's services are the application's own, which may be forms.
+void InstallDialogHook() {
+    ServiceHooks::Get().showDialog = [](int type, const String& title, const String& text, const String& buttons) {
+        Dialog dialog(type, title, text);
+        if (!buttons.empty()) dialog.SetButtons(StringUtil::Split(buttons, u","));
+        return dialog.Show();
+    };
+}
+
 }  // namespace
 
 void IApplication::Init(IApplication& app) {
     instance_ = &app;
     InstallAppHooks();
     InstallTextHooks();
+    InstallDialogHook();
 }
 
 IApplication::IApplication()
@@ -307,7 +317,7 @@ void IApplication::Resume() {
     FormManagerBase::ProcessEvent(AppEventType::Resume);
     AnalyticsTracker::DispatchPageView();
     TellForms(true);
-    if (MorvoAccount::IsOpendLoginPage) MorvoAccount::Resume();
+    ServiceHooks::Get().resumeAccount();
     OnResume();
     StartAsyncConnectThread();
     ClockTime::UpdateServerTime();
@@ -370,7 +380,7 @@ void IApplication::Terminate() {
     JThread::Abort();
     RemoveAllForms();
     FormManagerBase::ProcessEvent(AppEventType::Exit);
-    MorvoBase::GetInstance().Finish();
+    ServiceHooks::Get().finish();
     ClockTime::Destroy();
 }
 
