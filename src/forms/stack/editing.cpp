@@ -48,12 +48,14 @@ void InstallScreenHooks() {
 
 FormManagerBase::FormManagerBase() {
     instance_ = this;
+    Register(*this);
     InstallScreenHooks();
 }
 
 FormManagerBase::~FormManagerBase() {
     for (const auto& form : formStack_) form->formManager_ = nullptr;
     if (instance_ == this) instance_ = nullptr;
+    Unregister(*this);
 }
 
 Array<Ref<FormBase>> FormManagerBase::Snapshot() const {

@@ -3,7 +3,6 @@
 #include "core/hooks.h"
 #include "core/jrandom.h"
 #include "core/jthread.h"
-#include "forms/screens/gameover_form.h"
 #include "graphics/app_hooks.h"
 #include "graphics/engine_util.h"
 #include "graphics/morvolib.h"
@@ -25,10 +24,10 @@
 #include "shell/common_control.h"
 #include "shell/dialog.h"
 #include "shell/failure.h"
-#include "shell/forms_access.h"
 #include "shell/handler.h"
 #include "shell/iapplication.h"
 #include "shell/input/host_input.h"
+#include "shell/screen_stack.h"
 #include "shell/sound/sound_player.h"
 #include "shell/splash_screen.h"
 #include "text/language.h"
@@ -81,7 +80,7 @@ void LeaveFullscreen() {
 void GoToBackground(AppEventType reason) {
     if (const Ptr<NotifyManager> notifications = NotifyManager::GetInstance()) notifications->DoNotify();
     MorvoPlugin::SetNotificationBackground(true);
-    FormManagerBase::ProcessEvent(reason);
+    ScreenStack::ProcessEvent(reason);
 }
 
 // The folders below the shell reach the running application through these.
@@ -163,7 +162,7 @@ IApplication::~IApplication() {
     ReleaseUiThread();
 }
 
-Ptr<FormManagerBase> IApplication::GetFormManager() { return FormManagerBase::instance_; }
+Ptr<ScreenStack> IApplication::GetScreenStack() { return ScreenStack::Current(); }
 
 Ref<ResourceManager> IApplication::GetResource() { return Morvolib::resource; }
 
@@ -277,7 +276,7 @@ void IApplication::Pause() {
 void IApplication::Resume() {
     if (const Ptr<NotifyManager> notifications = NotifyManager::GetInstance()) notifications->DoCancel();
     MorvoPlugin::SetNotificationBackground(false);
-    FormManagerBase::ProcessEvent(AppEventType::Resume);
+    ScreenStack::ProcessEvent(AppEventType::Resume);
     AnalyticsTracker::DispatchPageView();
     TellForms(true);
     if (MorvoAccount::IsOpendLoginPage) MorvoAccount::Resume();
@@ -289,18 +288,13 @@ void IApplication::Resume() {
     }
 }
 
-// From the top down. A form that fails does not keep the others from hearing of it.
 void IApplication::TellForms(bool resume) {
-    using Call = FormManagerBase::CallMethodType;
-    const Array<Ref<FormBase>> forms = AllForms();
-    for (int i = forms.Size() - 1; i >= 0; i--) {
-        Attempt([&] { GetFormManager()->DoMethod(*forms[i], resume ? Call::Resume : Call::Suspend); });
-    }
+    if (const Ptr<ScreenStack> stack = ScreenStack::Current()) stack->TellScreens(resume);
 }
 
 void IApplication::Deactivate() {
-    const Ptr<FormManagerBase> forms = instance_ ? instance_->GetFormManager() : nullptr;
-    if (forms) forms->Deactivate();
+    const Ptr<ScreenStack> stack = instance_ ? instance_->GetScreenStack() : nullptr;
+    if (stack) stack->Deactivate();
 }
 
 // ---- Failure and the end
@@ -319,12 +313,12 @@ void IApplication::BootError(const std::exception& e) {
 }
 
 bool IApplication::HasForms() {
-    const Ptr<FormManagerBase> forms = GetFormManager();
-    return forms && forms->GetFormsNum() > 0;
+    const Ptr<ScreenStack> stack = GetScreenStack();
+    return stack && stack->GetFormsNum() > 0;
 }
 
 void IApplication::RemoveAllForms() {
-    if (HasForms()) GetFormManager()->RemoveAllForms();
+    if (HasForms()) GetScreenStack()->RemoveAllForms();
 }
 
 bool IApplication::TerminateCheck(bool force) {
@@ -342,7 +336,7 @@ void IApplication::Terminate() {
     if (termination_.exchange(true)) return;
     JThread::Abort();
     RemoveAllForms();
-    FormManagerBase::ProcessEvent(AppEventType::Exit);
+    ScreenStack::ProcessEvent(AppEventType::Exit);
     MorvoBase::GetInstance().Finish();
     ClockTime::Destroy();
 }
@@ -351,16 +345,16 @@ void IApplication::Terminate() {
 void IApplication::Gameover() {
     const Platforms platform = Config::Platform();
     const bool console = platform == Platforms::NSwitch || platform == Platforms::PS4 || Config::IsXboxConsole();
-    if (!console || !GetFormManager()) return Terminate();
-    GetFormManager()->Push(MakeRef<GameoverForm>());
+    if (!console || !GetScreenStack()) return Terminate();
+    GetScreenStack()->ShowGameOver();
 }
 
 // The question is the one that the back key asks once no screen takes the key. The close button skips the screens, as
 // many of them take the back key for their select key, and a press that confirmed a window would surprise.
 bool IApplication::HostAsksBeforeClose() {
-    const Ptr<FormManagerBase> forms = GetFormManager();
-    if (termination_ || !forms || !HasPlayAtStake()) return false;
-    forms->ShowTerminationDialog();
+    const Ptr<ScreenStack> stack = GetScreenStack();
+    if (termination_ || !stack || !HasPlayAtStake()) return false;
+    stack->ShowTerminationDialog();
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "core/jthread.h"
 #include "core/profiler.h"
 #include "core/text/string_util.h"
-#include "forms/form_manager_base.h"
 #include "graphics/offscreen.h"
 #include "graphics/scopes.h"
 #include "graphics/seb.h"
@@ -12,6 +11,7 @@
 #include "shell/failure.h"
 #include "shell/iapplication.h"
 #include "shell/input/host_input.h"
+#include "shell/screen_stack.h"
 #include "shell/splash_screen.h"
 
 namespace morvo {
@@ -118,7 +118,7 @@ void IApplication::DrawBootError() const {
 
 // Spends the rest of the frame on other threads' tasks, until they have left off for half a frame.
 void IApplication::PaceLoader() {
-    const int frame = Div(1000, GetFormManager()->GetTargetFps());
+    const int frame = Div(1000, GetScreenStack()->GetTargetFps());
     std::int64_t now = JSystem::CurrentTimeMillis();
     std::int64_t lastWork = now;
     while (now >= measureCPUTime_ && now - measureCPUTime_ < frame && now - lastWork < frame / 2) {
