@@ -47,7 +47,7 @@ int Dialog::ShowNative() {
 void Dialog::Start() {
     result_ = NO_ANSWER_YET;
     current_ = MakeRef<Dialog>(*this);
-    IApplication::GetInstance().GetScreenStack()->ShowDialog(type_, title_, msg_, GetButtonText());
+    IApplication::GetInstance().GetFormManager()->ShowDialog(type_, title_, msg_, GetButtonText());
 }
 
 void Dialog::Finish(int result) {

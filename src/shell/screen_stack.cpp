@@ -7,7 +7,7 @@ namespace morvo {
 
 void ScreenStack::ProcessEvent(AppEventType type, const Array<String>& args) {
     const Ptr<IApplication> app = IApplication::GetCurrentApp();
-    if (const Ptr<ScreenStack> stack = app ? app->GetScreenStack() : nullptr) stack->ProcessEvent(AppEvent(type, args));
+    if (const Ptr<ScreenStack> stack = app ? app->GetFormManager() : nullptr) stack->ProcessEvent(AppEvent(type, args));
 }
 
 }  // namespace morvo

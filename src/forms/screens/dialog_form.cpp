@@ -85,7 +85,7 @@ Array<DialogForm::Command> DialogForm::MakeCommands(int type, const std::optiona
 }
 
 void DialogForm::Start(int type, const String& title, const String& message, const std::optional<String>& cmds) {
-    IApplication::GetInstance().GetScreenStack()->ShowDialog(type, title, message, cmds);
+    IApplication::GetInstance().GetFormManager()->ShowDialog(type, title, message, cmds);
 }
 
 bool DialogForm::IsEnd() {

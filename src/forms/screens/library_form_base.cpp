@@ -104,7 +104,7 @@ void LibraryFormBase::OnTouchArrow(int type, int v, const TouchEvent& e) {
 }
 
 void LibraryFormBase::AddTouch(int id, int x, int y, int w, int h, int value, const Ref<TouchOption>& option) {
-    const Ptr<ScreenStack> stack = IApplication::GetInstance().GetScreenStack();
+    const Ptr<ScreenStack> stack = IApplication::GetInstance().GetFormManager();
     const auto surface = SurfaceManagerBase::GetCurrentSurface();
     if (surface && stack->GetCurrentScreen() == stack->GetTopScreen()) {
         surface->AddTouchComponent(id, x, y, w, h, value, option);

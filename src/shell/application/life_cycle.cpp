@@ -162,7 +162,7 @@ IApplication::~IApplication() {
     ReleaseUiThread();
 }
 
-Ptr<ScreenStack> IApplication::GetScreenStack() { return ScreenStack::Current(); }
+Ptr<ScreenStack> IApplication::GetFormManager() { return ScreenStack::Current(); }
 
 Ref<ResourceManager> IApplication::GetResource() { return Morvolib::resource; }
 
@@ -293,7 +293,7 @@ void IApplication::TellForms(bool resume) {
 }
 
 void IApplication::Deactivate() {
-    const Ptr<ScreenStack> stack = instance_ ? instance_->GetScreenStack() : nullptr;
+    const Ptr<ScreenStack> stack = instance_ ? instance_->GetFormManager() : nullptr;
     if (stack) stack->Deactivate();
 }
 
@@ -313,12 +313,12 @@ void IApplication::BootError(const std::exception& e) {
 }
 
 bool IApplication::HasForms() {
-    const Ptr<ScreenStack> stack = GetScreenStack();
+    const Ptr<ScreenStack> stack = GetFormManager();
     return stack && stack->GetFormsNum() > 0;
 }
 
 void IApplication::RemoveAllForms() {
-    if (HasForms()) GetScreenStack()->RemoveAllForms();
+    if (HasForms()) GetFormManager()->RemoveAllForms();
 }
 
 bool IApplication::TerminateCheck(bool force) {
@@ -345,14 +345,14 @@ void IApplication::Terminate() {
 void IApplication::Gameover() {
     const Platforms platform = Config::Platform();
     const bool console = platform == Platforms::NSwitch || platform == Platforms::PS4 || Config::IsXboxConsole();
-    if (!console || !GetScreenStack()) return Terminate();
-    GetScreenStack()->ShowGameOver();
+    if (!console || !GetFormManager()) return Terminate();
+    GetFormManager()->ShowGameOver();
 }
 
 // The question is the one that the back key asks once no screen takes the key. The close button skips the screens, as
 // many of them take the back key for their select key, and a press that confirmed a window would surprise.
 bool IApplication::HostAsksBeforeClose() {
-    const Ptr<ScreenStack> stack = GetScreenStack();
+    const Ptr<ScreenStack> stack = GetFormManager();
     if (termination_ || !stack || !HasPlayAtStake()) return false;
     stack->ShowTerminationDialog();
     return true;

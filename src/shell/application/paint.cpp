@@ -118,7 +118,7 @@ void IApplication::DrawBootError() const {
 
 // Spends the rest of the frame on other threads' tasks, until they have left off for half a frame.
 void IApplication::PaceLoader() {
-    const int frame = Div(1000, GetScreenStack()->GetTargetFps());
+    const int frame = Div(1000, GetFormManager()->GetTargetFps());
     std::int64_t now = JSystem::CurrentTimeMillis();
     std::int64_t lastWork = now;
     while (now >= measureCPUTime_ && now - measureCPUTime_ < frame && now - lastWork < frame / 2) {

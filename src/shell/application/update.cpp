@@ -125,7 +125,7 @@ void IApplication::HostLateUpdate() {
         if (!splash_) ExecuteUIMethods();
         if (TerminateCheck()) return;
 
-        const Ptr<ScreenStack> forms = GetScreenStack();
+        const Ptr<ScreenStack> forms = GetFormManager();
         if (Config::ENGINE_EDITOR && forms && forms->IsPause() && KInput::GetKeyDown(host::key::KEYPAD_PLUS)) {
             forms->FrameAdvance();
         }
