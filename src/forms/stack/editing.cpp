@@ -74,6 +74,7 @@ void InstallServiceScreenHooks() {
 
 FormManagerBase::FormManagerBase() {
     instance_ = this;
+    Register(*this);
     InstallScreenHooks();
     InstallServiceScreenHooks();
 }
@@ -81,6 +82,7 @@ FormManagerBase::FormManagerBase() {
 FormManagerBase::~FormManagerBase() {
     for (const auto& form : formStack_) form->formManager_ = nullptr;
     if (instance_ == this) instance_ = nullptr;
+    Unregister(*this);
 }
 
 Array<Ref<FormBase>> FormManagerBase::Snapshot() const {

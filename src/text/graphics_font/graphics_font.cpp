@@ -7,6 +7,7 @@
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
 #include "core/text/text_hash.h"
+#include "forms/form_manager_base.h"
 #include "graphics/app_hooks.h"
 #include "graphics/image.h"
 #include "graphics/scopes.h"
