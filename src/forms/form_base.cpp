@@ -136,6 +136,12 @@ Ref<UIComponent> FormBase::GetComponent(const std::type_info& type, const std::o
     return nullptr;
 }
 
+Array<Ref<ScreenWidget>> FormBase::GetWidgets() const {
+    Array<Ref<ScreenWidget>> widgets;
+    for (const Ref<UIComponent>& component : components_) widgets.Add(component);
+    return widgets;
+}
+
 Array<Ref<UIComponent>> FormBase::GetComponents(const std::type_info& type) const {
     Array<Ref<UIComponent>> found;
     for (const auto& component : FindComponents({})) {

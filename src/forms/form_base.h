@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "core/base.h"
+#include "shell/screen.h"
 #include "shell/touch/touch_value.h"
 
 namespace morvo {
@@ -40,7 +41,7 @@ struct FormModes {
 enum class ComponentDisplayMode { Form, Float, Manual };
 
 // One screen on the form stack. Forms are always made with MakeRef.
-class FormBase : public TouchValueAccessor, public FormModes, public std::enable_shared_from_this<FormBase> {
+class FormBase : public StackedScreen, public FormModes, public std::enable_shared_from_this<FormBase> {
 public:
     static constexpr int JOYIDX_A = 0;
     static constexpr int JOYIDX_B = 1;
@@ -68,15 +69,15 @@ public:
 
     int GetTouchValue(int /*type*/, int /*index*/) override { return 0; }
     void SetTouchValue(int /*type*/, int /*value*/) override {}
-    virtual int DoGetTouchValue(int type, int index) { return GetTouchValue(type, index); }
-    virtual void DoSetTouchValue(int type, int value) { SetTouchValue(type, value); }
+    int DoGetTouchValue(int type, int index) override { return GetTouchValue(type, index); }
+    void DoSetTouchValue(int type, int value) override { SetTouchValue(type, value); }
     virtual bool ProcessEvent(const AppEvent&) { return false; }
     virtual bool ProcessBackKey() { return !CheckMainWindow(); }
 
     // How the form shares the screen
 
     // A main window is drawn in every paint, also under other forms.
-    virtual bool CheckMainWindow();
+    bool CheckMainWindow() override;
     virtual bool IsFilledScreen() { return CheckMainWindow(); }
     virtual bool IsShowLowerForm() { return false; }
 
@@ -85,12 +86,12 @@ public:
     int GetId() const { return id_; }
     int GetProcessMode() const { return formProcMode_; }
     void SetProcessMode(int mode) { formProcMode_ = mode; }
-    bool IsAlive() const { return formProcMode_ != MODE_INIT && formProcMode_ != MODE_FINISH; }
-    bool CheckUsable() const;
+    bool IsAlive() const override { return formProcMode_ != MODE_INIT && formProcMode_ != MODE_FINISH; }
+    bool CheckUsable() const override;
     // The full name of the form's class, for logs.
-    virtual String ToString() const;
+    String ToString() const override;
     // The form editor's windows say yes to the second question; the first asks it only while the editor is in use.
-    bool IsSubFormEx() const;
+    bool IsSubFormEx() const override;
     virtual bool IsFormEditorWindow() const { return false; }
 
     // The Ref that holds this form.
@@ -109,8 +110,8 @@ public:
     // Ignored unless the form is on the stack and not finishing.
     void SetSoftLabel(const std::optional<String>& left, const std::optional<String>& right,
                       const std::optional<String>& soft3 = {}, const std::optional<String>& soft4 = {});
-    const std::optional<String>& GetLeftSoftLabel() const { return leftSoftLabel_; }
-    const std::optional<String>& GetRightSoftLabel() const { return rightSoftLabel_; }
+    const std::optional<String>& GetLeftSoftLabel() const override { return leftSoftLabel_; }
+    const std::optional<String>& GetRightSoftLabel() const override { return rightSoftLabel_; }
     const std::optional<String>& GetSoftLabel3() const { return softLabel3_; }
     const std::optional<String>& GetSoftLabel4() const { return softLabel4_; }
 
@@ -122,11 +123,12 @@ public:
     int GetJoystickKeycode(int index) const;
     void SetJoystickKeycode(int index, int keycode);
     // A glyph of this button was shown, so its default key is hidden for the next few frames.
-    void SetAutoCancelJoystick(int button);
+    void SetAutoCancelJoystick(int button) override;
 
     // UI components. Lookups find this form's components first, then the floating ones of the other forms.
 
     const Array<Ref<UIComponent>>& GetComponents() const { return components_; }
+    Array<Ref<ScreenWidget>> GetWidgets() const override;
     Ref<UIComponent> AddComponent(const Ref<UIComponent>& component, ComponentDisplayMode mode, int layer);
     Ref<UIComponent> AddComponent(const Ref<UIComponent>& component);
     void RemoveComponent(const Ref<UIComponent>& component);

@@ -9,6 +9,7 @@
 #include "core/base.h"
 #include "core/vector.h"
 #include "forms/form_base.h"
+#include "shell/screen_stack.h"
 
 namespace morvo {
 
@@ -17,7 +18,7 @@ class SurfaceBase;
 enum class AppEventType;
 
 // The one stack of screens: it runs their life cycle, updates the top form and draws them from the bottom up.
-class FormManagerBase : public FormModes {
+class FormManagerBase : public ScreenStack, public FormModes {
 public:
     enum class CallMethodType { Init, Update, Draw, Resume, Suspend, Finish };
     // Draws the whole screen while an asynchronous form change runs.
@@ -26,7 +27,7 @@ public:
     FormManagerBase();
     FormManagerBase(const FormManagerBase&) = delete;
     FormManagerBase& operator=(const FormManagerBase&) = delete;
-    virtual ~FormManagerBase();
+    ~FormManagerBase() override;
     // Throws while there is no manager; test instance_ where that may be.
     static FormManagerBase& GetInstance() { return *instance_; }
 
@@ -39,7 +40,7 @@ public:
     Ref<FormBase> GetCurrentForm() const;
     Ref<FormBase> GetForm(int index) const;
     int GetFormIndex(const FormBase* form) const;
-    int GetFormsNum() const;
+    int GetFormsNum() const override;
     bool CheckUsable(const FormBase& form) const { return form.formProcMode_ != MODE_FINISH; }
     bool IsFormChanging() const { return asyncChange_ || asyncRunning_; }
 
@@ -54,7 +55,7 @@ public:
     // Makes `form` the only live form. With `async`, Finish and Init run on a worker behind a loading screen.
     bool ChangeCurrentForm(Ref<FormBase> form, bool async = false);
     // Spares the framework's dialogs.
-    bool RemoveAllForms();
+    bool RemoveAllForms() override;
     // Pops everything above the highest main window.
     void RemoveAllDialogs();
     void MoveToTop(Ref<FormBase> form);
@@ -72,22 +73,22 @@ public:
     // Asks for the top form to be resumed in the next pass.
     virtual void Resume();
     // Keeps the next frame from catching up on a break.
-    void Deactivate() { endUpdateForm_.reset(); }
+    void Deactivate() override { endUpdateForm_.reset(); }
 
-    int GetTargetFps() const;
+    int GetTargetFps() const override;
     void SetTargetFps(int fps) { tagFps_ = fps; }
     int GetFps() const { return fps_; }
     std::int64_t GetUpdateStartTime() const { return updateStartTime_; }
     bool IsFrameSkipped() const { return frameSkipped_; }
 
-    void SetPause(bool pause);
-    bool IsPause() const { return pause_; }
-    void FrameAdvance();
+    void SetPause(bool pause) override;
+    bool IsPause() const override { return pause_; }
+    void FrameAdvance() override;
     void SetSlow(bool slow);
     bool IsSlow() const { return slow_; }
     // Holds every update and touch back for a number of frames.
     virtual void SetWait(int frame);
-    bool IsWait() const { return wait_ > 0; }
+    bool IsWait() const override { return wait_ > 0; }
     Ref<FormBase> GetWaitForm() const;
     void ProcWait();
     void StartVibrator(int ms);
@@ -109,15 +110,15 @@ public:
 
     // Saves the surface once for each "width:height,name" of `tables`; `done` gets the names of the files.
     void Capture(SurfaceBase& surface, const Array<String>& tables, std::function<void(const Array<String>&)> done,
-                 bool toTemporaryFolder, bool fullScreen);
+                 bool toTemporaryFolder, bool fullScreen) override;
 
     // Events and the back key
 
-    static void ProcessEvent(AppEventType type, const Array<String>& args = {});
-    void ProcessEvent(const AppEvent& evt);
+    using ScreenStack::ProcessEvent;
+    void ProcessEvent(const AppEvent& evt) override;
     // With `terminate`, a key that no form takes asks whether to quit.
-    void ProcessBackKey(bool terminate = true);
-    void ShowTerminationDialog();
+    void ProcessBackKey(bool terminate = true) override;
+    void ShowTerminationDialog() override;
     bool CheckShowTerminationDialog() const { return showTerminationDialog_; }
     virtual bool DoTerminationDialog();
 
@@ -131,6 +132,18 @@ public:
     std::int64_t UnlockUpdate();
     // Waits for the end of the next update; false if the application is itself waiting.
     bool WaitLateUpdate();
+
+    // The stack as the shell sees it
+
+    Ref<StackedScreen> GetTopScreen() const override { return GetTopForm(); }
+    Ref<StackedScreen> GetCurrentScreen() const override { return GetCurrentForm(); }
+    Array<Ref<StackedScreen>> GetScreens() const override;
+    void TellScreens(bool resume) override;
+    bool IsCapturing() const override { return capturing_; }
+    void ShowDialog(int type, const String& title, const String& message,
+                    const std::optional<String>& buttons) override;
+    void ShowGameOver() override;
+    void ShowTrophyManagement() override;
 
     static inline Ptr<FormManagerBase> instance_;
     // Set by a save recorder, which holds its saves back (true) from the start of a pass to the end of the frame.

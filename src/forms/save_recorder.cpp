@@ -3,6 +3,7 @@
 #include "core/jsystem.h"
 #include "core/jthread.h"
 #include "core/log.h"
+#include "forms/form_manager_base.h"
 #include "online/morvo_base.h"
 #include "platform/morvo_plugin.h"
 #include "shell/forms_access.h"
@@ -205,7 +206,7 @@ void SaveRecorder::SaveGame(bool automatic, const Ref<PropertyBase>& property, c
 
     const std::lock_guard guard(formsLock_);
     asForms_.Clear();
-    for (const Ref<FormBase>& form : AllForms()) {
+    for (const Ref<StackedScreen>& form : AllForms()) {
         if (form->IsAlive()) asForms_.Add(form);
     }
     asRedo_ = running_.exchange(true);

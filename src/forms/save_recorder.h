@@ -10,7 +10,7 @@
 
 namespace morvo {
 
-class FormBase;
+class StackedScreen;
 
 // The recorder as the form stack knows it: locked from the start of each pass to the end of the frame.
 class SaveRecorderBase {
@@ -91,7 +91,7 @@ private:
     std::atomic<bool> asCancel_ = false;
     std::atomic<bool> asCheckSaveForm_ = false;
     mutable std::mutex formsLock_;
-    Array<Ref<FormBase>> asForms_;  // those that were running when it was asked for
+    Array<Ref<StackedScreen>> asForms_;  // those that were running when it was asked for
 };
 
 }  // namespace morvo

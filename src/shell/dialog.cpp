@@ -2,10 +2,11 @@
 
 #include "core/config.h"
 #include "core/text/string_util.h"
-#include "forms/screens/dialog_form.h"
 #include "graphics/graphics.h"
 #include "platform/morvo_plugin.h"
 #include "shell/canvas.h"
+#include "shell/iapplication.h"
+#include "shell/screen_stack.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -46,12 +47,12 @@ int Dialog::ShowNative() {
 void Dialog::Start() {
     result_ = NO_ANSWER_YET;
     current_ = MakeRef<Dialog>(*this);
-    DialogForm::Start(type_, title_, msg_, GetButtonText());
+    IApplication::GetInstance().GetFormManager()->ShowDialog(type_, title_, msg_, GetButtonText());
 }
 
-void Dialog::Finish() {
+void Dialog::Finish(int result) {
     const Ref<Dialog> keepAlive = std::exchange(current_, nullptr);
-    result_ = DialogForm::GetResult();
+    result_ = result;
     if (onFinishMethod_) onFinishMethod_(result_);
     OpenLink(result_);
 }

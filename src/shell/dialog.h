@@ -46,8 +46,8 @@ public:
 
     // Opens the form. It works on a copy, so this object need not outlive the call.
     void Start();
-    // Called by the form as it closes.
-    void Finish();
+    // Called by the form as it closes, with the player's answer.
+    void Finish(int result);
     // The dialog whose form is open, or null.
     static Ref<Dialog> GetCurrent() { return current_; }
 

@@ -1,25 +1,26 @@
 #pragma once
 
-#include "forms/form_base.h"
-#include "forms/form_manager_base.h"
-#include "graphics/app_hooks.h"
+#include "core/base.h"
+#include "shell/screen_stack.h"
 
-// The form stack as the shell sees it: there may be none.
+// The screens as the shell sees them: there may be no stack of them.
 
 namespace morvo {
 
-inline Ref<FormBase> TopFormOrNull() {
-    return FormManagerBase::instance_ ? FormManagerBase::instance_->GetTopForm() : nullptr;
+inline Ref<StackedScreen> TopFormOrNull() {
+    const Ptr<ScreenStack> stack = ScreenStack::Current();
+    return stack ? stack->GetTopScreen() : nullptr;
 }
 
 // From the bottom up.
-inline Array<Ref<FormBase>> AllForms() {
-    Array<Ref<FormBase>> forms;
-    const Ptr<FormManagerBase> stack = FormManagerBase::instance_;
-    for (int i = 0; stack && i < stack->GetFormsNum(); i++) forms.Add(stack->GetForm(i));
-    return forms;
+inline Array<Ref<StackedScreen>> AllForms() {
+    const Ptr<ScreenStack> stack = ScreenStack::Current();
+    return stack ? stack->GetScreens() : Array<Ref<StackedScreen>>();
 }
 
-inline bool IsCapturingScreen() { return AppHooks::Get().isCapturingScreen(); }
+inline bool IsCapturingScreen() {
+    const Ptr<ScreenStack> stack = ScreenStack::Current();
+    return stack && stack->IsCapturing();
+}
 
 }  // namespace morvo

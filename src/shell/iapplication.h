@@ -18,9 +18,9 @@ namespace morvo {
 
 class CommonControl;
 class FallbackGui;
-class FormManagerBase;
 class Handler;
 class ResourceManager;
+class ScreenStack;
 class SplashScreen;
 
 namespace host {
@@ -84,7 +84,8 @@ public:
     virtual void OnDraw() = 0;
     virtual void OnRender() {}
     virtual void OnDestroy() {}
-    virtual Ptr<FormManagerBase> GetFormManager();
+    // The form stack, as the shell sees it; null while there is none.
+    virtual Ptr<ScreenStack> GetFormManager();
     // Whether ending now would lose play that the player has not saved.
     virtual bool HasPlayAtStake() { return false; }
     // What of it ending now would lose, for the question whether to quit; nothing where all of it is saved.

@@ -1,5 +1,6 @@
 #include "core/jthread.h"
 #include "forms/screens/language_select_form.h"
+#include "forms/widgets/ui_component.h"
 #include "online/morvo_base.h"
 #include "platform/morvo_plugin.h"
 #include "shell/app_event.h"
@@ -203,6 +204,42 @@ TEST_F(FormStackTest, AReservedSaveIsTriedThriceBeforeAFailurePassesOn) {
     base_->onUpdate = [](Probe&) -> bool { throw InvalidOperationException(); };
     EXPECT_THROW(forms_->Execute(), InvalidOperationException);
     EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("attempt 3")));
+}
+
+// The keys go to the component that takes them and stands highest: a floating one of any form, else one of the top
+// form by its layer, else the canvas itself.
+TEST_F(FormStackTest, KeysGoToTheHighestComponentThatTakesThem) {
+    const auto top = MakeProbe("top");
+    forms_->Push(top);
+    Frame();
+    const auto add = [](FormBase& form, const char16_t* name, ComponentDisplayMode mode, int layer) {
+        const auto component = form.AddComponent(MakeRef<UIComponent>(name), mode, layer);
+        component->enable_ = true;
+        component->keyInputMode_ = UIComponent::KeyInputModes::Modal;
+        return component;
+    };
+    const auto low = add(*top, u"low", ComponentDisplayMode::Form, 2);
+    const auto high = add(*top, u"high", ComponentDisplayMode::Form, 5);
+    const auto below = add(*base_, u"below", ComponentDisplayMode::Form, 9);
+    const auto floating = add(*base_, u"floating", ComponentDisplayMode::Float, 0);
+    const auto receiver = [&]() -> String {
+        Canvas& canvas = Canvas::GetInstance();
+        canvas.KeyDown(KEY_SELECT);
+        const ScopeExit release([&] { canvas.KeyUp(KEY_SELECT); });
+        for (const auto& component : {low, high, below, floating}) {
+            if (component->GetKeypad() && component->GetKeypad()->GetKeypadState() & KEY_SELECT)
+                return component->name_;
+        }
+        return canvas.GetKeypadState() & KEY_SELECT ? u"canvas" : u"nobody";
+    };
+
+    EXPECT_EQ(receiver(), u"floating");
+    floating->enable_ = false;
+    EXPECT_EQ(receiver(), u"high");
+    high->visible_ = false;
+    EXPECT_EQ(receiver(), u"low");
+    low->keyInputMode_ = UIComponent::KeyInputModes::Modeless;
+    EXPECT_EQ(receiver(), u"canvas");
 }
 
 TEST_F(FormStackTest, TheBackKeyAsksBeforeItEndsTheApplication) {

@@ -2,9 +2,9 @@
 #include "forms/screens/dialog_form.h"
 #include "forms/screens/review_form.h"
 #include "forms/widgets/main_panel.h"
-#include "forms/widgets/trophy.h"
 #include "graphics/app_hooks.h"
 #include "platform/services/review_manager.h"
+#include "platform/services/trophy.h"
 #include "shell/dialog.h"
 #include "support/form_app.h"
 

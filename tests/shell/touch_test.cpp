@@ -323,7 +323,7 @@ TEST_F(TouchTest, CallbacksComeBeforeTheTopFormsHookAndTheHookBeforeTheSurface) 
     int called = 0;
     int hooked = 0;
     SetAreas(TouchOption::Create()->OnTouchEvent([&](const TouchEvent&) { called++; }));
-    view_.RegistTouchEventHook(*app_->form, [&](const TouchEvent& evt) {
+    view_.RegistTouchEventHook(app_->form, [&](const TouchEvent& evt) {
         hooked++;
         return evt.type == TouchEvent::TYPE_ENTER;
     });

@@ -31,7 +31,7 @@ public:
     }
     void OnUpdate() override { forms_.Execute(); }
     void OnDraw() override { forms_.OnDraw(); }
-    Ptr<FormManagerBase> GetFormManager() override { return &forms_; }
+    Ptr<ScreenStack> GetFormManager() override { return &forms_; }
 
     FormManagerBase forms_;
 

@@ -16,7 +16,7 @@ constexpr int UPDATES_A_POSE = 12;
 }  // namespace
 
 void ControllerForm::Start() {
-    if (!std::exchange(disp, true)) IApplication::GetInstance().GetFormManager()->Push(MakeRef<ControllerForm>());
+    if (!std::exchange(disp, true)) FormManagerBase::GetInstance().Push(MakeRef<ControllerForm>());
 }
 
 bool ControllerForm::Init() {

@@ -85,11 +85,11 @@ Array<DialogForm::Command> DialogForm::MakeCommands(int type, const std::optiona
 }
 
 void DialogForm::Start(int type, const String& title, const String& message, const std::optional<String>& cmds) {
-    IApplication::GetInstance().GetFormManager()->Push(MakeRef<DialogForm>(type, title, message, cmds));
+    IApplication::GetInstance().GetFormManager()->ShowDialog(type, title, message, cmds);
 }
 
 bool DialogForm::IsEnd() {
-    const Ref<FormBase> top = IApplication::GetInstance().GetFormManager()->GetTopForm();
+    const Ref<FormBase> top = FormManagerBase::GetInstance().GetTopForm();
     return !top || top->GetId() != FORMID_DIALOG;
 }
 
@@ -125,7 +125,7 @@ bool DialogForm::Init() {
 
 bool DialogForm::Finish() {
     LibraryFormBase::Finish();
-    if (const Ref<Dialog> dialog = Dialog::GetCurrent()) dialog->Finish();
+    if (const Ref<Dialog> dialog = Dialog::GetCurrent()) dialog->Finish(GetResult());
     return true;
 }
 

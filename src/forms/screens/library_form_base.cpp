@@ -38,7 +38,7 @@ bool LibraryFormBase::Init() {
     draw_ = 0;
     canvas_->DecideKeyState();
     view_ = FindGameView(*canvas_);
-    if (view_) view_->RegistTouchEventHook(*this, [this](const TouchEvent& e) { return OnTouchEvent(e); });
+    if (view_) view_->RegistTouchEventHook(Self(), [this](const TouchEvent& e) { return OnTouchEvent(e); });
     return true;
 }
 
@@ -104,9 +104,9 @@ void LibraryFormBase::OnTouchArrow(int type, int v, const TouchEvent& e) {
 }
 
 void LibraryFormBase::AddTouch(int id, int x, int y, int w, int h, int value, const Ref<TouchOption>& option) {
-    const auto manager = IApplication::GetInstance().GetFormManager();
+    const Ptr<ScreenStack> stack = IApplication::GetInstance().GetFormManager();
     const auto surface = SurfaceManagerBase::GetCurrentSurface();
-    if (surface && manager->GetCurrentForm() == manager->GetTopForm()) {
+    if (surface && stack->GetCurrentScreen() == stack->GetTopScreen()) {
         surface->AddTouchComponent(id, x, y, w, h, value, option);
     }
 }

@@ -4,10 +4,10 @@
 #include "core/log.h"
 #include "core/math/graph.h"
 #include "forms/form_manager_base.h"
-#include "forms/widgets/trophy.h"
 #include "graphics/morvolib.h"
 #include "graphics/scopes.h"
 #include "platform/morvo_plugin.h"
+#include "platform/services/trophy.h"
 #include "shell/dialog.h"
 #include "shell/touch/surface_base.h"
 

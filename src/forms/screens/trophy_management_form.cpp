@@ -2,8 +2,8 @@
 
 #include "core/text/string_util.h"
 #include "forms/screens/library_window.h"
-#include "forms/widgets/trophy.h"
 #include "graphics/scopes.h"
+#include "platform/services/trophy.h"
 #include "shell/canvas.h"
 #include "shell/input/steam_input_manager.h"
 #include "shell/touch/touch_option.h"

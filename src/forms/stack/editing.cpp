@@ -91,6 +91,7 @@ void InstallServiceScreenHooks() {
 
 FormManagerBase::FormManagerBase() {
     instance_ = this;
+    Register(*this);
     InstallScreenHooks();
     InstallTextScreenHooks();
     InstallServiceScreenHooks();
@@ -99,6 +100,7 @@ FormManagerBase::FormManagerBase() {
 FormManagerBase::~FormManagerBase() {
     for (const auto& form : formStack_) form->formManager_ = nullptr;
     if (instance_ == this) instance_ = nullptr;
+    Unregister(*this);
 }
 
 Array<Ref<FormBase>> FormManagerBase::Snapshot() const {

@@ -31,11 +31,6 @@ bool OfferFromTop(const Array<Ref<FormBase>>& forms, Offer offer) {
 
 }  // namespace
 
-void FormManagerBase::ProcessEvent(AppEventType type, const Array<String>& args) {
-    const auto app = IApplication::GetCurrentApp();
-    if (const auto manager = app ? app->GetFormManager() : nullptr) manager->ProcessEvent(AppEvent(type, args));
-}
-
 void FormManagerBase::ProcessEvent(const AppEvent& evt) {
     // Confirming the exit sends this event, and so does quitting.
     if (evt.Type == AppEventType::Exit && std::exchange(notifiedExitEvent_, true)) return;

@@ -4,6 +4,7 @@
 #include "core/base/type_name.h"
 #include "core/config.h"
 #include "core/log.h"
+#include "forms/form_manager_base.h"
 #include "graphics/scopes.h"
 #include "shell/canvas.h"
 #include "shell/forms_access.h"
@@ -124,7 +125,7 @@ void UIComponent::SetVisible(bool visible) {
 }
 
 void UIComponent::Draw(Graphics& g) {
-    const ScopedValue<Ref<UIComponent>> current(current_, shared_from_this());
+    const ScopedValue<Ref<ScreenWidget>> current(current_, shared_from_this());
     const ScopedValue enable(enable_, enable_);
     const OriginScope origin(g, 0, 0, origin_);
     const FontScope font(g, Font());
@@ -168,7 +169,7 @@ void UIComponent::Update(bool force) {
     if (!force && !(enable_ && visible_ && drawn_)) return;
     {
         Canvas& canvas = Canvas::GetInstance();
-        const ScopedValue<Ref<UIComponent>> current(current_, shared_from_this());
+        const ScopedValue<Ref<ScreenWidget>> current(current_, shared_from_this());
         const ScopeExit restoreKeypad(
             [&canvas, before = &canvas.GetCurrentKeypad()] { canvas.SetCurrentKeypad(before); });
         if (keypad) canvas.SetCurrentKeypad(keypad);

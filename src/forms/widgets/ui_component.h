@@ -10,6 +10,7 @@
 #include "forms/form_base.h"
 #include "graphics/offscreen.h"
 #include "shell/input/keypad.h"
+#include "shell/screen.h"
 #include "shell/touch/touch_value.h"
 
 namespace morvo {
@@ -52,14 +53,14 @@ private:
 
 // A retained widget that a form updates and draws. It may hold others, and take touches and keys of its own.
 // Components are always made with MakeRef. UI thread only.
-class UIComponent : public std::enable_shared_from_this<UIComponent> {
+class UIComponent : public ScreenWidget, public std::enable_shared_from_this<UIComponent> {
 public:
     using DisplayModes = ComponentDisplayMode;
     enum class KeyInputModes { Disable, Modeless, Modal };
     using Container = std::variant<const FormBase*, const UIComponent*>;
 
     explicit UIComponent(const String& name) : name_(name) {}
-    virtual ~UIComponent() = default;
+    ~UIComponent() override = default;
 
     // ---- The tree ----
 
@@ -115,10 +116,16 @@ public:
     // ---- Input ----
 
     // Null unless the key input mode is Modal.
-    Ptr<Keypad> GetKeypad() { return keyInputMode_ == KeyInputModes::Modal ? &keypad_ : nullptr; }
+    Ptr<Keypad> GetKeypad() override { return keyInputMode_ == KeyInputModes::Modal ? &keypad_ : nullptr; }
+    bool IsTakingKeys() const override { return visible_ && enable_ && keyInputMode_ == KeyInputModes::Modal; }
+    bool IsFloating() const override { return displayMode_ == DisplayModes::Float; }
+    int GetLayer() const override { return layer_; }
     bool DoTouchEvent(const TouchEvent& e) { return !enable_ || OnTouchEvent(e); }
-    TouchValue DoGetTouchValue(int type, int index) { return Answers() ? GetTouchValue(type, index) : TouchValue(); }
-    bool DoSetTouchValue(int type, int value) { return Answers() && SetTouchValue(type, value); }
+    TouchValue DoGetTouchValue(int type, int index) override {
+        return Answers() ? GetTouchValue(type, index) : TouchValue();
+    }
+    bool DoSetTouchValue(int type, int value) override { return Answers() && SetTouchValue(type, value); }
+    String GetWidgetName() const override { return name_; }
 
     // ---- The off-screen layer ----
 
@@ -127,8 +134,6 @@ public:
     bool GetBlur() const { return offscreen_.GetObject() && offscreen_.GetObject()->GetBlur(); }
     void SetBlur(bool blur);
 
-    // The component whose draw or update is running.
-    static inline Ref<UIComponent> current_;
     static inline bool RefreshLock = false;
 
     String name_;

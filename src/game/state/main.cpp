@@ -118,7 +118,7 @@ Main& Main::GetInstance() { return dynamic_cast<Main&>(IApplication::GetInstance
 
 Config::Overrides Main::GetConfig() const { return MyConfig::GetOverrides(); }
 
-Ptr<FormManagerBase> Main::GetFormManager() { return &FormManager::GetInstance(); }
+Ptr<ScreenStack> Main::GetFormManager() { return &FormManager::GetInstance(); }
 
 void Main::OnCreate() {
     AppPlugin::Init(Language::Get(), Config::PRINT);

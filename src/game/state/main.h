@@ -20,7 +20,7 @@ public:
     static Main& GetInstance();
 
     Config::Overrides GetConfig() const override;
-    Ptr<FormManagerBase> GetFormManager() override;
+    Ptr<ScreenStack> GetFormManager() override;
     bool HasPlayAtStake() override;
     std::optional<String> DescribeUnsavedPlay() override;
     void OnCreate() override;

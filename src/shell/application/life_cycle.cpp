@@ -4,7 +4,6 @@
 #include "core/jrandom.h"
 #include "core/jthread.h"
 #include "core/text/string_util.h"
-#include "forms/screens/gameover_form.h"
 #include "graphics/app_hooks.h"
 #include "graphics/engine_util.h"
 #include "graphics/morvolib.h"
@@ -25,11 +24,11 @@
 #include "shell/common_control.h"
 #include "shell/dialog.h"
 #include "shell/failure.h"
-#include "shell/forms_access.h"
 #include "shell/handler.h"
 #include "shell/iapplication.h"
 #include "shell/input/host_input.h"
 #include "shell/input/joystick.h"
+#include "shell/screen_stack.h"
 #include "shell/sound/sound_player.h"
 #include "shell/splash_screen.h"
 #include "shell/touch/surface_base.h"
@@ -84,7 +83,7 @@ void LeaveFullscreen() {
 void GoToBackground(AppEventType reason) {
     if (const Ptr<NotifyManager> notifications = NotifyManager::GetInstance()) notifications->DoNotify();
     MorvoPlugin::SetNotificationBackground(true);
-    FormManagerBase::ProcessEvent(reason);
+    ScreenStack::ProcessEvent(reason);
 }
 
 // What the device's services below the shell ask of the canvas. Each reads the canvas of the moment, and without one
@@ -200,7 +199,7 @@ IApplication::~IApplication() {
     ReleaseUiThread();
 }
 
-Ptr<FormManagerBase> IApplication::GetFormManager() { return FormManagerBase::instance_; }
+Ptr<ScreenStack> IApplication::GetFormManager() { return ScreenStack::Current(); }
 
 Ref<ResourceManager> IApplication::GetResource() { return Morvolib::resource; }
 
@@ -314,7 +313,7 @@ void IApplication::Pause() {
 void IApplication::Resume() {
     if (const Ptr<NotifyManager> notifications = NotifyManager::GetInstance()) notifications->DoCancel();
     MorvoPlugin::SetNotificationBackground(false);
-    FormManagerBase::ProcessEvent(AppEventType::Resume);
+    ScreenStack::ProcessEvent(AppEventType::Resume);
     AnalyticsTracker::DispatchPageView();
     TellForms(true);
     ServiceHooks::Get().resumeAccount();
@@ -326,18 +325,13 @@ void IApplication::Resume() {
     }
 }
 
-// From the top down. A form that fails does not keep the others from hearing of it.
 void IApplication::TellForms(bool resume) {
-    using Call = FormManagerBase::CallMethodType;
-    const Array<Ref<FormBase>> forms = AllForms();
-    for (int i = forms.Size() - 1; i >= 0; i--) {
-        Attempt([&] { GetFormManager()->DoMethod(*forms[i], resume ? Call::Resume : Call::Suspend); });
-    }
+    if (const Ptr<ScreenStack> stack = ScreenStack::Current()) stack->TellScreens(resume);
 }
 
 void IApplication::Deactivate() {
-    const Ptr<FormManagerBase> forms = instance_ ? instance_->GetFormManager() : nullptr;
-    if (forms) forms->Deactivate();
+    const Ptr<ScreenStack> stack = instance_ ? instance_->GetFormManager() : nullptr;
+    if (stack) stack->Deactivate();
 }
 
 // ---- Failure and the end
@@ -356,8 +350,8 @@ void IApplication::BootError(const std::exception& e) {
 }
 
 bool IApplication::HasForms() {
-    const Ptr<FormManagerBase> forms = GetFormManager();
-    return forms && forms->GetFormsNum() > 0;
+    const Ptr<ScreenStack> stack = GetFormManager();
+    return stack && stack->GetFormsNum() > 0;
 }
 
 void IApplication::RemoveAllForms() {
@@ -379,7 +373,7 @@ void IApplication::Terminate() {
     if (termination_.exchange(true)) return;
     JThread::Abort();
     RemoveAllForms();
-    FormManagerBase::ProcessEvent(AppEventType::Exit);
+    ScreenStack::ProcessEvent(AppEventType::Exit);
     ServiceHooks::Get().finish();
     ClockTime::Destroy();
 }
@@ -389,15 +383,15 @@ void IApplication::Gameover() {
     const Platforms platform = Config::Platform();
     const bool console = platform == Platforms::NSwitch || platform == Platforms::PS4 || Config::IsXboxConsole();
     if (!console || !GetFormManager()) return Terminate();
-    GetFormManager()->Push(MakeRef<GameoverForm>());
+    GetFormManager()->ShowGameOver();
 }
 
 // The question is the one that the back key asks once no screen takes the key. The close button skips the screens, as
 // many of them take the back key for their select key, and a press that confirmed a window would surprise.
 bool IApplication::HostAsksBeforeClose() {
-    const Ptr<FormManagerBase> forms = GetFormManager();
-    if (termination_ || !forms || !HasPlayAtStake()) return false;
-    forms->ShowTerminationDialog();
+    const Ptr<ScreenStack> stack = GetFormManager();
+    if (termination_ || !stack || !HasPlayAtStake()) return false;
+    stack->ShowTerminationDialog();
     return true;
 }
 

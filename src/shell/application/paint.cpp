@@ -4,7 +4,6 @@
 #include "core/jthread.h"
 #include "core/profiler.h"
 #include "core/text/string_util.h"
-#include "forms/form_manager_base.h"
 #include "graphics/offscreen.h"
 #include "graphics/scopes.h"
 #include "graphics/seb.h"
@@ -12,6 +11,7 @@
 #include "shell/failure.h"
 #include "shell/iapplication.h"
 #include "shell/input/host_input.h"
+#include "shell/screen_stack.h"
 #include "shell/splash_screen.h"
 
 namespace morvo {

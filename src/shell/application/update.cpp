@@ -2,12 +2,11 @@
 
 #include "core/jsystem.h"
 #include "core/profiler.h"
-#include "forms/form_manager_base.h"
-#include "forms/widgets/trophy.h"
 #include "graphics/image.h"
 #include "platform/display_metrics.h"
 #include "platform/fep_panel.h"
 #include "platform/morvo_plugin.h"
+#include "platform/services/trophy.h"
 #include "platform/services/xbox_manager.h"
 #include "shell/canvas.h"
 #include "shell/failure.h"
@@ -15,6 +14,7 @@
 #include "shell/input/host_input.h"
 #include "shell/input/kinput.h"
 #include "shell/input/steam_input_manager.h"
+#include "shell/screen_stack.h"
 #include "shell/sound/sound_player.h"
 #include "text/language.h"
 
@@ -125,7 +125,7 @@ void IApplication::HostLateUpdate() {
         if (!splash_) ExecuteUIMethods();
         if (TerminateCheck()) return;
 
-        const Ptr<FormManagerBase> forms = GetFormManager();
+        const Ptr<ScreenStack> forms = GetFormManager();
         if (Config::ENGINE_EDITOR && forms && forms->IsPause() && KInput::GetKeyDown(host::key::KEYPAD_PLUS)) {
             forms->FrameAdvance();
         }

@@ -140,7 +140,7 @@ void Canvas::SetJoystickButtonDraw(int button, int x, int y, int registerID, int
         return;
     }
     joystickButtonDraw_->Add({button, registerID, true, x, y, JOYSTICK_BUTTON_DRAWLIFE_MAX, scale});
-    if (const Ref<FormBase> form = TopFormOrNull()) form->SetAutoCancelJoystick(button);
+    if (const Ref<StackedScreen> form = TopFormOrNull()) form->SetAutoCancelJoystick(button);
 }
 
 void Canvas::ResetJoystickButtonDraw() {

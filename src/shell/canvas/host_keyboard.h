@@ -6,7 +6,7 @@
 namespace morvo {
 
 class Canvas;
-class FormBase;
+class StackedScreen;
 
 // Watches the host keys that act as framework keys, and reports each change to the canvas.
 class HostKeyboard {
@@ -43,7 +43,7 @@ private:
     bool used_ = false;
     bool hasKeyboard_ = false;
     // Once the wheel has moved sideways on a form, it keeps doing so there.
-    std::optional<std::weak_ptr<FormBase>> verticalWheelScrollLock_;
+    std::optional<std::weak_ptr<StackedScreen>> verticalWheelScrollLock_;
 };
 
 }  // namespace morvo

@@ -2,7 +2,6 @@
 
 #include "core/base/type_name.h"
 #include "core/text/jstring.h"
-#include "forms/widgets/ui_component.h"
 #include "graphics/offscreen.h"
 #include "host/input.h"
 #include "shell/canvas.h"
@@ -25,15 +24,15 @@ bool IsKeypadDigit(int keyCode) { return keyCode >= key::KEYPAD_0 && keyCode <= 
 // The form editor's windows have no use for the phone keys.
 bool IsSwallowed(int keyCode) {
     if (!Config::USE_FORMEDITOR || Config::ENGINE_EDITOR) return false;
-    const Ref<FormBase> form = TopFormOrNull();
+    const Ref<StackedScreen> form = TopFormOrNull();
     constexpr FixedArray SIGNS{key::HASH, key::ASTERISK, key::KEYPAD_DIVIDE, key::KEYPAD_MULTIPLY};
     return form && form->IsSubFormEx() &&
            (SIGNS.Contains(keyCode) || IsKeypadDigit(keyCode) || (keyCode >= '0' && keyCode <= '9'));
 }
 
-bool ShowsWorld(const FormBase& form) {
+bool ShowsWorld(const StackedScreen& form) {
     return Offscreen::HasLayerOf(dynamic_cast<const void*>(&form)) ||
-           std::ranges::any_of(form.GetComponents(), [](const auto& c) { return TypeNameOf(*c) == u"WorldComponent"; });
+           std::ranges::any_of(form.GetWidgets(), [](const auto& c) { return TypeNameOf(*c) == u"WorldComponent"; });
 }
 
 void RegistWord(Vector<String>& words, const String& label) {
@@ -116,16 +115,15 @@ void Canvas::PressBackOrMenu(int keyCode) {
     if (back) GetFocusKeypad().keyBackWork_ = true;
     const int softKey = FindSoftKey(back ? backSoftLabels_ : menuSoftLabels_, SOFT_KEY_COUNT);
     if (softKey != KEY_NONE) return KeyDown(softKey, true);
-    if (back && FormManagerBase::instance_ && !CheckInputGuard()) {
-        FormManagerBase::instance_->ProcessBackKey(keyCode == key::ESCAPE);
-    }
+    const Ptr<ScreenStack> stack = ScreenStack::Current();
+    if (back && stack && !CheckInputGuard()) stack->ProcessBackKey(keyCode == key::ESCAPE);
 }
 
 int Canvas::GetMouseWheelMode() const {
     const Ptr<SurfaceBase> surface = GetFirstSurface();
     const int mode = surface ? surface->GetMouseWheelMode() : SurfaceBase::WHEEL_UNDECIDED;
     if (mode == SurfaceBase::WHEEL_MODE_KEYS || mode == SurfaceBase::WHEEL_MODE_PINCH) return mode;
-    const Array<Ref<FormBase>> forms = AllForms();
+    const Array<Ref<StackedScreen>> forms = AllForms();
     return forms.Size() == 1 && ShowsWorld(*forms[0]) ? SurfaceBase::WHEEL_MODE_PINCH : SurfaceBase::WHEEL_MODE_KEYS;
 }
 

@@ -1,7 +1,6 @@
 // Key queries, injected keys and the frame's key decision.
 
 #include "core/jsystem.h"
-#include "forms/widgets/ui_component.h"
 #include "shell/canvas.h"
 #include "shell/canvas/host_keyboard.h"
 #include "shell/canvas/mouse_reader.h"
@@ -29,11 +28,10 @@ bool AskKeypad(Canvas& canvas, int key, Query ask) {
     return button == -1 ? ask(key) : canvas.GetJoystickPress(button);
 }
 
-std::optional<int> FocusWeight(const UIComponent& component, bool onTopForm) {
-    if (!component.visible_ || !component.enable_) return std::nullopt;
-    if (component.keyInputMode_ != UIComponent::KeyInputModes::Modal) return std::nullopt;
-    if (component.displayMode_ == UIComponent::DisplayModes::Float) return component.layer_ + FLOAT_WEIGHT;
-    return onTopForm ? std::optional(component.layer_) : std::nullopt;
+std::optional<int> FocusWeight(const ScreenWidget& widget, bool onTopForm) {
+    if (!widget.IsTakingKeys()) return std::nullopt;
+    if (widget.IsFloating()) return widget.GetLayer() + FLOAT_WEIGHT;
+    return onTopForm ? std::optional(widget.GetLayer()) : std::nullopt;
 }
 
 bool ReadsMouse() { return Config::Platform() != Platforms::Android && Config::Platform() != Platforms::iOS; }
@@ -164,13 +162,13 @@ void Canvas::ClearKeyBuffer() {
 Keypad& Canvas::GetFocusKeypad() {
     Ptr<Keypad> focus = &keypad_;
     int best = std::numeric_limits<int>::min();
-    const Array<Ref<FormBase>> forms = AllForms();
+    const Array<Ref<StackedScreen>> forms = AllForms();
     for (int i = 0; i < forms.Size(); i++) {
-        for (const Ref<UIComponent>& component : forms[i]->GetComponents()) {
-            const std::optional<int> weight = FocusWeight(*component, i == forms.Size() - 1);
+        for (const Ref<ScreenWidget>& widget : forms[i]->GetWidgets()) {
+            const std::optional<int> weight = FocusWeight(*widget, i == forms.Size() - 1);
             if (!weight || *weight < best) continue;
             best = *weight;
-            focus = component->GetKeypad();
+            focus = widget->GetKeypad();
         }
     }
     return *focus;

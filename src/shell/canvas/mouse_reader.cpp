@@ -30,7 +30,7 @@ host::Mouse ToMouse(const ActionReplay::Record& record) {
 void Capture(SurfaceBase& surface) {
     const bool handheldSize = HostScreen().GetWidth() == 1280 && HostScreen().GetHeight() == 720;
     const Array<String> sizes = handheldSize ? Array<String>{u"1280:720,_1280_720_switch"} : Array<String>();
-    FormManagerBase::GetInstance().Capture(surface, sizes, nullptr, false, true);
+    ScreenStack::Current()->Capture(surface, sizes, nullptr, false, true);
 }
 
 bool HasReplayEnded() {
@@ -63,12 +63,12 @@ void MouseReader::Read(bool wheelPinches) {
 
 // The record that stands in for the mouse in this frame, if a replay runs.
 std::optional<ActionReplay::Record> MouseReader::RunReplayAndCapture() {
-    const Ptr<FormManagerBase> forms = FormManagerBase::instance_;
+    const Ptr<ScreenStack> forms = ScreenStack::Current();
     if (!forms) return std::nullopt;
 
     const bool requested = std::exchange(cpatureStart_, false);
     if (requested) forms->SetPause(false);
-    if (forms->capturing_) return std::nullopt;
+    if (forms->IsCapturing()) return std::nullopt;
 
     std::optional<ActionReplay::Record> record;
     if (Config::ENGINE_EDITOR && ActionReplay::mode_ != Modes::None) {

@@ -67,9 +67,9 @@ void Canvas::DrawDebugForm(Graphics& g) {
         const int fontSize = ToInt(IApplication::GetInstance().GetScaleRatio() * LOGICAL_FONT_SIZE / 100);
         const FontScope font(g, fontSize);
         int y = DEBUG_TOP;
-        for (const Ref<FormBase>& form : AllForms()) {
-            const String text = Concat(form->ToString(), u"    SoftKey(", form->leftSoftLabel_.value_or(u""), u",",
-                                       form->rightSoftLabel_.value_or(u""), u")");
+        for (const Ref<StackedScreen>& form : AllForms()) {
+            const String text = Concat(form->ToString(), u"    SoftKey(", form->GetLeftSoftLabel().value_or(u""), u",",
+                                       form->GetRightSoftLabel().value_or(u""), u")");
             DrawStringBG(g, text, DEBUG_MARGIN, y, fontSize, Graphics::WHITE, DEBUG_SHADE, Graphics::ANCHOR_LEFT);
             y += fontSize + 2;
         }

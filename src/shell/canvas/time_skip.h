@@ -5,7 +5,7 @@
 namespace morvo {
 
 class Canvas;
-class FormBase;
+class StackedScreen;
 
 // The editor's use of the right mouse button. Held, it acts as key 4; clicked and at once held again, it winds the
 // game's clock forward, faster and faster.
@@ -29,7 +29,7 @@ private:
     std::optional<std::int64_t> firstRelease_;
     bool running_ = false;
     int frames_ = 0;
-    std::weak_ptr<FormBase> form_;
+    std::weak_ptr<StackedScreen> form_;
     std::int64_t beginTime_ = 0;
 };
 

@@ -59,9 +59,9 @@ Joystick::OnceButton& FindOrAddOnceButton(Buttons button, const String& name) {
 }
 
 bool HasServed(const Joystick::OnceButton& hint) {
-    const Ref<FormBase> form = hint.form_->lock();
+    const Ref<StackedScreen> form = hint.form_->lock();
     if (!form || !form->IsAlive()) return true;
-    return form->CheckMainWindow() && form == TopFormOrNull() && !FormManagerBase::GetInstance().IsWait() &&
+    return form->CheckMainWindow() && form == TopFormOrNull() && !ScreenStack::Current()->IsWait() &&
            hint.lastDrawFrame_ < IApplication::TotalFrames();
 }
 
@@ -107,7 +107,8 @@ void Joystick::ShowFadeButton(Graphics& g, Buttons button, float x, float y, int
 
 void Joystick::ShowOnceButton(Graphics& g, Buttons button, float x, float y, const String& key, int scaleRatio) {
     if (!IsHinted(button)) return;
-    const Ref<FormBase> form = FormManagerBase::instance_ ? FormManagerBase::instance_->GetCurrentForm() : nullptr;
+    const Ptr<ScreenStack> stack = ScreenStack::Current();
+    const Ref<StackedScreen> form = stack ? stack->GetCurrentScreen() : nullptr;
     OnceButton& hint = FindOrAddOnceButton(button, Concat(form ? TypeNameOf(*form) : String(), u"_", key));
     if (!hint.form_ && form) hint.form_ = form;
     if (!hint.visible_) return;

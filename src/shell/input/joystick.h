@@ -5,7 +5,7 @@
 
 namespace morvo {
 
-class FormBase;
+class StackedScreen;
 class Graphics;
 
 // The controller-button hints that screens draw beside their controls.
@@ -22,7 +22,7 @@ public:
         Buttons button_ = Buttons::None;
         String key_{};
         bool visible_ = true;
-        std::optional<std::weak_ptr<FormBase>> form_{};  // unset until it is shown in this run
+        std::optional<std::weak_ptr<StackedScreen>> form_{};  // unset until it is shown in this run
         int lastDrawFrame_ = 0;
     };
 

@@ -1,6 +1,6 @@
 #include "shell/input/keypad.h"
 
-#include "forms/widgets/ui_component.h"
+#include "shell/screen.h"
 
 namespace morvo {
 
@@ -56,7 +56,7 @@ bool Keypad::CheckKeyDouble(int key, int interval) const {
 }
 
 String Keypad::ToString() const {
-    const String owner = form_ ? form_->ToString() : component_ ? component_->name_ : u"default";
+    const String owner = form_ ? form_->ToString() : component_ ? component_->GetWidgetName() : u"default";
     return Concat(u"[", owner, u"] ", keyPulse_);
 }
 

@@ -7,8 +7,8 @@
 
 namespace morvo {
 
-class FormBase;
-class UIComponent;
+class StackedScreen;
+class ScreenWidget;
 
 // The key state of one input focus. Input is recorded at any time and decided once a frame, so that every query of
 // a frame sees the same answer.
@@ -20,8 +20,8 @@ public:
     static inline bool InvalidKeyRepeat = false;
 
     Keypad() = default;
-    explicit Keypad(FormBase& form) : form_(&form) {}
-    explicit Keypad(UIComponent& component) : component_(&component) {}
+    explicit Keypad(StackedScreen& form) : form_(&form) {}
+    explicit Keypad(ScreenWidget& component) : component_(&component) {}
 
     void DecideKeyState();
     void ClearKeyBuffer();
@@ -57,8 +57,8 @@ public:
 private:
     int StateBefore(int frames) const;
 
-    FormBase* form_ = nullptr;
-    UIComponent* component_ = nullptr;
+    StackedScreen* form_ = nullptr;
+    ScreenWidget* component_ = nullptr;
     std::array<int, KEYBUFFER_SIZE> keyBuffer_{};
     int keyBufIndex_ = 0;
 };

@@ -1,8 +1,6 @@
 #include "shell/input/steam_input_manager.h"
 
 #include "core/jsystem.h"
-#include "forms/form_manager_base.h"
-#include "forms/screens/trophy_management_form.h"
 #include "graphics/morvolib.h"
 #include "graphics/scopes.h"
 #include "host/host.h"
@@ -10,6 +8,7 @@
 #include "platform/web_links.h"
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
+#include "shell/screen_stack.h"
 #include "shell/touch/surface_manager_base.h"
 #include "text/language.h"
 
@@ -49,7 +48,7 @@ void OnIconHeld(const TouchEvent& evt) {
     if (!Config::DEBUG) return;
     const std::int64_t now = JSystem::CurrentTimeMillis();
     const bool heldLongEnough = evt.type == TouchEvent::TYPE_ON && now - downButtonTime > DEBUG_HOLD_MS;
-    if (heldLongEnough) FormManagerBase::GetInstance().Push(MakeRef<TrophyManagementForm>());
+    if (heldLongEnough) ScreenStack::Current()->ShowTrophyManagement();
     if (heldLongEnough || evt.type == TouchEvent::TYPE_ENTER) downButtonTime = now;
 }
 

@@ -17,8 +17,8 @@
 
 namespace morvo {
 
-class FormBase;
 class Graphics;
+class StackedScreen;
 
 // A region of the screen with logical coordinates of its own. Touch areas are registered while it draws, and the
 // next update's event pass tests the pointer against them and hands out the resulting events.
@@ -85,10 +85,10 @@ public:
     virtual int GetMouseWheelMode() { return WHEEL_UNDECIDED; }
     virtual int GetMouseWheelOrientation() { return WHEEL_UNDECIDED; }
     virtual bool CanRegistComponent() { return true; }
-    virtual bool CanRegistComponent(FormBase& /*form*/) { return false; }
-    virtual bool CanRegistTouch(FormBase& /*form*/) { return true; }
+    virtual bool CanRegistComponent(StackedScreen& /*form*/) { return false; }
+    virtual bool CanRegistTouch(StackedScreen& /*form*/) { return true; }
     // Whether a form below the top one may still register areas.
-    virtual bool CanForceRegistTouch(FormBase& /*form*/) { return false; }
+    virtual bool CanForceRegistTouch(StackedScreen& /*form*/) { return false; }
 
     // The name of the surface's own class, such as "GameView".
     String GetTypeName() const;
@@ -161,8 +161,8 @@ public:
     void ClearTouchEvent();
 
     // While `form` is on top, `method` sees the events before the surface does.
-    void RegistTouchEventHook(FormBase& form, OnTouchEventDelegate method);
-    void UnregistTouchEventHook(FormBase& form);
+    void RegistTouchEventHook(const Ref<StackedScreen>& form, OnTouchEventDelegate method);
+    void UnregistTouchEventHook(const StackedScreen& form);
 
     // ---- Input from the canvas
 
@@ -227,7 +227,7 @@ public:
 
 private:
     struct TouchEventHook {
-        std::weak_ptr<FormBase> form_;
+        std::weak_ptr<StackedScreen> form_;
         OnTouchEventDelegate method_;
     };
     struct WindowScale {

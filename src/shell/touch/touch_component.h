@@ -9,7 +9,7 @@
 namespace morvo {
 
 class SurfaceBase;
-class UIComponent;
+class ScreenWidget;
 
 // A rectangle of a surface that takes touches. Areas are registered anew in every paint; two with the same key are
 // the same area from frame to frame.
@@ -59,8 +59,8 @@ public:
     // Null when the registering code does not tell; then the picture counts, where it is known, else the whole area.
     Rect mouseBox = Rect::Null;
     int hasCount = 0;  // an area that is held on to ranks below all others
-    // The UI component that was being drawn when the area was registered.
-    std::weak_ptr<UIComponent> component;
+    // The widget that was being drawn when the area was registered.
+    std::weak_ptr<ScreenWidget> component;
 };
 
 // Lowest first; areas of one priority keep their order.

@@ -1,7 +1,7 @@
 // Registering touch areas, and looking up areas, touches and events.
 
-#include "forms/widgets/ui_component.h"
 #include "graphics/graphics.h"
+#include "shell/screen.h"
 #include "shell/touch/surface_base.h"
 
 namespace morvo {
@@ -86,7 +86,7 @@ Ref<TouchComponent> SurfaceBase::MakeArea(int id, const Rect& rect, int value, R
                                                   .height = rect.Height,
                                                   .value = value,
                                                   .option = std::move(option),
-                                                  .component = UIComponent::current_});
+                                                  .component = ScreenWidget::current_});
 }
 
 void SurfaceBase::ClearTouchComponent() { components_.Clear(); }
@@ -149,7 +149,7 @@ int SurfaceBase::SearchTouchKey(const TouchList& list, std::int64_t key) {
 
 int SurfaceBase::SearchTouchId(const TouchList& list, int id) {
     return FindPoint(list, [&](const TouchPoint& point) {
-        return point.id == id && point.component->component.lock() == UIComponent::current_;
+        return point.id == id && point.component->component.lock() == ScreenWidget::current_;
     });
 }
 

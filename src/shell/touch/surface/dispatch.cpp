@@ -40,11 +40,11 @@ void KeepSelectionVisible(const TouchComponent& bar, int kind, int unit, int top
 
 }  // namespace
 
-void SurfaceBase::RegistTouchEventHook(FormBase& form, OnTouchEventDelegate method) {
-    touchEventHooks_.Add({form.weak_from_this(), std::move(method)});
+void SurfaceBase::RegistTouchEventHook(const Ref<StackedScreen>& form, OnTouchEventDelegate method) {
+    touchEventHooks_.Add({form, std::move(method)});
 }
 
-void SurfaceBase::UnregistTouchEventHook(FormBase& form) {
+void SurfaceBase::UnregistTouchEventHook(const StackedScreen& form) {
     touchEventHooks_.RemoveIf([&](const TouchEventHook& hook) { return hook.form_.lock().get() == &form; });
 }
 
@@ -134,7 +134,7 @@ void SurfaceBase::StampPositions() {
 // The top form's latest hook, if it has one. The hooks of finished forms are dropped on the way.
 SurfaceBase::OnTouchEventDelegate SurfaceBase::FindHook() {
     touchEventHooks_.RemoveIf([](const TouchEventHook& hook) {
-        const Ref<FormBase> form = hook.form_.lock();
+        const Ref<StackedScreen> form = hook.form_.lock();
         return !form || !form->CheckUsable();
     });
     for (int i = touchEventHooks_.Size() - 1; i >= 0; i--) {

@@ -2,7 +2,7 @@
 
 #include "shell/touch/touch_component.h"
 
-// An area's touch values belong to the UI component that drew it, if that answers for them, else to the top form.
+// An area's touch values belong to the UI component that drew it, if that answers for them, else to the top screen.
 
 namespace morvo {
 

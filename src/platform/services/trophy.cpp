@@ -1,4 +1,4 @@
-#include "forms/widgets/trophy.h"
+#include "platform/services/trophy.h"
 
 #include "core/config.h"
 #include "core/jsystem.h"
