@@ -11,6 +11,7 @@ namespace morvo {
 
 class FormBase;
 class Image;
+class PaintTarget;
 
 // What the folders below the shell need of the running application. The application fills these in when it becomes
 // the current one; until then, and without one, the plain defaults apply.
@@ -90,7 +91,7 @@ struct AppHooks {
     std::function<String()> getGuiInputText = []() -> String { ThrowNullReference(); };
 
     // ---- The canvas that the game is drawn on, which fills these in as it is made. Without one: the device's whole
-    // screen, the plain back colour, and no browser.
+    // screen, the plain back colour, a plain painting target, and no browser.
     // Its size in device pixels.
     std::function<int()> getCanvasWidth = ScreenWidth;
     std::function<int()> getCanvasHeight = ScreenHeight;
@@ -99,6 +100,8 @@ struct AppHooks {
     std::function<int()> getDesktopAreaHeight = ScreenHeight;
     // The colour shown behind the screens, 0xAARRGGBB.
     std::function<int()> getBackColor = [] { return 0; };
+    // What layers paint through: the canvas, else a plain target.
+    std::function<PaintTarget&()> getPaintTarget = PlainPaintTarget;
     // Opens an http or https page, or a store link, in the device's browser, from any thread; false where none opened.
     std::function<bool(const String& url)> openBrowser = [](const String&) { return false; };
 
@@ -123,6 +126,7 @@ private:
     static void Pause(int ms);
     static void LogNote(const String& text);
     static int ScreenWidth();
+    static PaintTarget& PlainPaintTarget();
     static int ScreenHeight();
 };
 

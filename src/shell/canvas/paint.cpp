@@ -70,6 +70,10 @@ void InstallCanvasHooks() {
         const Ptr<Canvas> canvas = Canvas::GetInstance(false);
         return canvas ? canvas->GetBackColor() : plain();
     };
+    hooks.getPaintTarget = [plain = hooks.getPaintTarget]() -> PaintTarget& {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? *canvas : plain();
+    };
     hooks.openBrowser = [plain = hooks.openBrowser](const String& url) {
         return Canvas::GetInstance(false) ? Canvas::OpenBrowser(url) : plain(url);
     };
@@ -117,31 +121,7 @@ void Canvas::ProbeDepth() {
     if (!ResolvesFineDepths()) SetDepthBits(COARSE_DEPTH_BITS);
 }
 
-Ptr<Graphics> Canvas::BeginPaint(Ptr<Graphics> g, int meshId) {
-    g = OpenContext(g);
-    if (!g) return nullptr;
-    if (!g->IsRenderGUIMode()) g->BeginMeshes(meshId);
-    PrepareContext(*g, meshId);
-    return g;
-}
-
-Ptr<Graphics> Canvas::BeginAlterStaticRender(Ptr<Graphics> g, int meshId) {
-    g = OpenContext(g);
-    if (g) PrepareContext(*g, meshId);
-    return g;
-}
-
 void Canvas::EndPaint() { EndPaint(*graphics_, ALL_MESHES); }
-
-void Canvas::EndPaint(Graphics& g, int meshId) {
-    if (!g.IsRenderGUIMode()) g.EndMeshes(meshId);
-    CloseContext(g);
-}
-
-void Canvas::EndAlterStaticRender(Graphics& g, int meshId) {
-    if (!g.IsRenderGUIMode()) g.EndAlterMeshes(meshId);
-    CloseContext(g);
-}
 
 // The caller's context, else the screen's, unless that is open already.
 Ptr<Graphics> Canvas::OpenContext(Ptr<Graphics> g) {
@@ -152,15 +132,14 @@ Ptr<Graphics> Canvas::OpenContext(Ptr<Graphics> g) {
     return graphics_;
 }
 
-void Canvas::PrepareContext(Graphics& g, int meshId) {
-    g.ResetRender();
+void Canvas::ResetContext(Graphics& g) {
+    PaintTarget::ResetContext(g);
     g.SetFont(*defaultFont_);
-    if (meshId != ALL_MESHES && !g.IsRenderGUIMode()) g.SetCurrentMeshManager(meshId);
-    Graphics::current_ = &g;
 }
 
+// The screen's context is made again for each frame.
 void Canvas::CloseContext(Graphics& g) {
-    g.EndGLRender(true);
+    PaintTarget::CloseContext(g);
     if (&g != graphics_.get()) return;
     g.Dispose(true);
     graphics_ = nullptr;
