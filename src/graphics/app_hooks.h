@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/base.h"
+#include "core/geometry/rect.h"
 #include "core/geometry/size.h"
 #include "graphics/event_list.h"
 
@@ -100,10 +101,29 @@ struct AppHooks {
     std::function<int()> getDesktopAreaHeight = ScreenHeight;
     // The colour shown behind the screens, 0xAARRGGBB.
     std::function<int()> getBackColor = [] { return 0; };
+    // The frames of the button glyphs that confirm and cancel, which the player may swap: by default the A and the B
+    // button's.
+    std::function<int()> getJoystickKeyOK = [] { return 0; };
+    std::function<int()> getJoystickKeyCancel = [] { return 1; };
+    // The style of the button glyphs, from 1 on; 0 for none.
+    std::function<int()> getJoystickButtonType = [] { return 1; };
+    // Whether a game controller is connected.
+    std::function<bool()> hasController = [] { return false; };
     // What layers paint through: the canvas, else a plain target.
     std::function<PaintTarget&()> getPaintTarget = PlainPaintTarget;
     // Opens an http or https page, or a store link, in the device's browser, from any thread; false where none opened.
     std::function<bool(const String& url)> openBrowser = [](const String&) { return false; };
+
+    // ---- The touch surface being drawn, which the surfaces' manager fills in as it is made; while none is being
+    // drawn, these fail as a null reference does
+    // Its size in game units.
+    std::function<Size()> getSurfaceGameSize = []() -> Size { ThrowNullReference(); };
+    // Whether a touch is on its area of `id` and `value`.
+    std::function<bool(int id, int value)> isSurfaceTouched = [](int, int) -> bool { ThrowNullReference(); };
+    // Registers an area for this frame, as the surface registers its own; `onTap` runs when a touch that went down on
+    // an area of the same id ends on it.
+    std::function<void(int id, const Rect& area, int value, std::function<void()> onTap)> addSurfaceTapArea =
+        [](int, const Rect&, int, const std::function<void()>&) { ThrowNullReference(); };
 
     // ---- The stack of screens, which fills these in as it is made
     // Whether screens are being pushed or removed on a worker.

@@ -12,6 +12,7 @@
 #include "shell/canvas/mouse_reader.h"
 #include "shell/canvas/touch_reader.h"
 #include "shell/iapplication.h"
+#include "shell/input/steam_input_manager.h"
 
 namespace morvo {
 namespace {
@@ -69,6 +70,21 @@ void InstallCanvasHooks() {
     hooks.getBackColor = [plain = hooks.getBackColor] {
         const Ptr<Canvas> canvas = Canvas::GetInstance(false);
         return canvas ? canvas->GetBackColor() : plain();
+    };
+    hooks.getJoystickKeyOK = [plain = hooks.getJoystickKeyOK] {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetJoystickKeyOK() : plain();
+    };
+    hooks.getJoystickKeyCancel = [plain = hooks.getJoystickKeyCancel] {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetJoystickKeyCancel() : plain();
+    };
+    hooks.getJoystickButtonType = [plain = hooks.getJoystickButtonType] {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetJoystickButtonType() : plain();
+    };
+    hooks.hasController = [plain = hooks.hasController] {
+        return Canvas::GetInstance(false) ? SteamInputManager::HasController() : plain();
     };
     hooks.getPaintTarget = [plain = hooks.getPaintTarget]() -> PaintTarget& {
         const Ptr<Canvas> canvas = Canvas::GetInstance(false);
