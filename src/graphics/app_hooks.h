@@ -13,6 +13,7 @@ namespace morvo {
 class FormBase;
 class Image;
 class PaintTarget;
+class SoundBase;
 
 // What the folders below the shell need of the running application. The application fills these in when it becomes
 // the current one; until then, and without one, the plain defaults apply.
@@ -124,6 +125,13 @@ struct AppHooks {
     // an area of the same id ends on it.
     std::function<void(int id, const Rect& area, int value, std::function<void()> onTap)> addSurfaceTapArea =
         [](int, const Rect&, int, const std::function<void()>&) { ThrowNullReference(); };
+
+    // ---- Sounds, which the application loads and plays; without one, a pack loads none
+    // Loads a sound file; null where none loads.
+    std::function<Ref<SoundBase>(const String& file)> loadSound = [](const String&) { return Ref<SoundBase>(); };
+    std::function<void(SoundBase& sound, const String& name)> nameSound = [](SoundBase&, const String&) {};
+    // Lets a sound's data go.
+    std::function<void(SoundBase& sound)> disposeSound = [](SoundBase&) {};
 
     // ---- The stack of screens, which fills these in as it is made
     // Whether screens are being pushed or removed on a worker.

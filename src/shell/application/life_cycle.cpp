@@ -29,6 +29,7 @@
 #include "shell/handler.h"
 #include "shell/iapplication.h"
 #include "shell/input/host_input.h"
+#include "shell/sound/sound_ogg.h"
 #include "shell/sound/sound_player.h"
 #include "shell/splash_screen.h"
 #include "text/language.h"
@@ -150,6 +151,7 @@ void InstallCoreHooks() {
 void IApplication::Init(IApplication& app) {
     instance_ = &app;
     InstallAppHooks();
+    SoundOGG::InstallPackHooks();
 }
 
 IApplication::IApplication()
