@@ -1,5 +1,6 @@
 // The canvas's creation, and the opening and closing of paints.
 
+#include <functional>
 #include <mutex>
 
 #include "graphics/app_hooks.h"
@@ -52,44 +53,28 @@ bool ResolvesFineDepths() {
     return true;
 }
 
-// What the folders below the shell ask of the canvas. Each reads the canvas of the moment, and without one gives the
-// plain answer, so that a canvas torn down leaves nothing behind.
+// Has `hook` ask the canvas of the moment, and give its plain answer while there is none, so that a canvas torn down
+// leaves nothing behind.
+template <class Answer, class Ask>
+void AskCanvas(std::function<Answer()>& hook, Ask ask) {
+    hook = [plain = hook, ask]() -> Answer {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? ask(*canvas) : plain();
+    };
+}
+
+// What the folders below the shell ask of the canvas.
 void InstallCanvasHooks() {
     AppHooks& hooks = AppHooks::Get();
-    hooks.getCanvasWidth = [plain = hooks.getCanvasWidth] {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetWidth() : plain();
-    };
-    hooks.getCanvasHeight = [plain = hooks.getCanvasHeight] {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetHeight() : plain();
-    };
-    hooks.getDesktopAreaHeight = [plain = hooks.getDesktopAreaHeight] {
-        return Canvas::GetInstance(false) ? MorvoPlugin::GetSteamScreenSize().Height : plain();
-    };
-    hooks.getBackColor = [plain = hooks.getBackColor] {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetBackColor() : plain();
-    };
-    hooks.getJoystickKeyOK = [plain = hooks.getJoystickKeyOK] {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetJoystickKeyOK() : plain();
-    };
-    hooks.getJoystickKeyCancel = [plain = hooks.getJoystickKeyCancel] {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetJoystickKeyCancel() : plain();
-    };
-    hooks.getJoystickButtonType = [plain = hooks.getJoystickButtonType] {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetJoystickButtonType() : plain();
-    };
-    hooks.hasController = [plain = hooks.hasController] {
-        return Canvas::GetInstance(false) ? SteamInputManager::HasController() : plain();
-    };
-    hooks.getPaintTarget = [plain = hooks.getPaintTarget]() -> PaintTarget& {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? *canvas : plain();
-    };
+    AskCanvas(hooks.getCanvasWidth, std::mem_fn(&Canvas::GetWidth));
+    AskCanvas(hooks.getCanvasHeight, std::mem_fn(&Canvas::GetHeight));
+    AskCanvas(hooks.getDesktopAreaHeight, [](const Canvas&) { return MorvoPlugin::GetSteamScreenSize().Height; });
+    AskCanvas(hooks.getBackColor, std::mem_fn(&Canvas::GetBackColor));
+    AskCanvas(hooks.getJoystickKeyOK, std::mem_fn(&Canvas::GetJoystickKeyOK));
+    AskCanvas(hooks.getJoystickKeyCancel, std::mem_fn(&Canvas::GetJoystickKeyCancel));
+    AskCanvas(hooks.getJoystickButtonType, std::mem_fn(&Canvas::GetJoystickButtonType));
+    AskCanvas(hooks.hasController, [](const Canvas&) { return SteamInputManager::HasController(); });
+    AskCanvas(hooks.getPaintTarget, [](Canvas& canvas) -> PaintTarget& { return canvas; });
     hooks.openBrowser = [plain = hooks.openBrowser](const String& url) {
         return Canvas::GetInstance(false) ? Canvas::OpenBrowser(url) : plain(url);
     };
