@@ -13,6 +13,7 @@ namespace morvo {
 class FormBase;
 class Image;
 class PaintTarget;
+class ScreenRegion;
 class SoundBase;
 
 // What the folders below the shell need of the running application. The application fills these in when it becomes
@@ -148,6 +149,24 @@ struct AppHooks {
     std::function<void()> removeAllScreens = [] { ThrowNullReference(); };
     // Tells the current screen which button glyph a joystick's cancel now shows.
     std::function<void(int buttonFrame)> setAutoCancelJoystick = [](int) {};
+
+    // ---- What the device's services show over the screens, and read of them
+    // The first of the canvas's surfaces; null without one.
+    std::function<Ptr<ScreenRegion>()> getFirstSurface = [] { return Ptr<ScreenRegion>(); };
+    // Takes down the banner advert that the canvas shows.
+    std::function<void()> removeBanner = [] {};
+    // Asks the player for a review in the store, fading in over the screens where `fadeIn` holds; with no stack of
+    // screens, fails as a null reference does.
+    std::function<void(bool fadeIn)> showReviewRequest = [](bool) { ThrowNullReference(); };
+    // Opens the framework's own message box with one button, and answers a test of whether it is still open. UI
+    // thread, both; with no stack of screens, fails as a null reference does.
+    std::function<std::function<bool()>(const String& title, const String& message, const String& button)> showNotice =
+        [](const String&, const String&, const String&) -> std::function<bool()> { ThrowNullReference(); };
+    // Saves pictures of the screens, one for each `width:height,name` of `sizes`, for the player to share, and hands
+    // `done` the names of the files; with no stack of screens, fails as a null reference does.
+    std::function<void(const Array<String>& sizes, std::function<void(const Array<String>& files)> done)>
+        captureForSharing =
+            [](const Array<String>&, const std::function<void(const Array<String>&)>&) { ThrowNullReference(); };
 
 private:
     static bool PollUntil(const std::function<bool()>& condition, std::int64_t interval, std::int64_t timeout);

@@ -13,16 +13,18 @@
 #include "graphics/matrix.h"
 #include "graphics/rectangle.h"
 #include "host/graphics_device.h"
-#include "text/font.h"
 
 namespace morvo {
 
+class Font;
 class Image;
 class Material;
 class MeshBuilder;
 class MeshManager;
 class MeshRecord;
 class Offscreen;
+class TextFormat;
+class TextPainter;
 
 // The context that everything is drawn through. Positions are logical units, colours are ARGB ints and angles are
 // degrees. The screen context draws at once, except inside an immediate block; image and off-screen contexts collect
@@ -341,7 +343,8 @@ public:
     // Fonts. Sizes 0, 1 and 2 are the presets; the font-texture mode belongs to the context, not to the font.
 
     void SetFont(const Font& font);
-    Font GetFont() const { return font_; }
+    // The current font; copy it to keep it past a change of font.
+    const Font& GetFont() const;
     void PushFont();
     void PushFont(const Font& font);
     void PushFont(int fontSize);
@@ -387,10 +390,10 @@ public:
 
     float TextWidth(const String& str, float width);
     float TextWidth(const TextFormat& lf, const String& str, float width);
-    int StringWidth(const String& text) const { return font_.StringWidth(text); }
-    int StringWidth(const TextFormat& lf, const String& text) const { return font_.StringWidth(lf, text); }
-    float StringWidthF(const String& text) const { return font_.StringWidthF(text); }
-    float StringWidthF(const TextFormat& lf, const String& text) const { return font_.StringWidthF(lf, text); }
+    int StringWidth(const String& text) const;
+    int StringWidth(const TextFormat& lf, const String& text) const;
+    float StringWidthF(const String& text) const;
+    float StringWidthF(const TextFormat& lf, const String& text) const;
 
     static void SetOutlineWidth(float width) { outlineWidth_ = width; }
     static float GetOutlineWidth() { return outlineWidth_; }
@@ -507,7 +510,6 @@ public:
     bool useFigureClip_ = false;
     bool isFigureClipMask_ = false;
 
-    Font font_;
     bool fontScaleOffsetEnable_ = true;
 
 private:
@@ -655,8 +657,7 @@ private:
     StateStack<float> depthOffsetStack_;
     StateStack<int> renderQueueStack_;
 
-    StateStack<Font> fontStack_;
-    StateStack<bool> useFontTextureStack_;
+    std::unique_ptr<TextPainter> text_;  // the fonts and the texts' layout, which the text folder provides
     bool FontTextureBold_ = false;
     int labelSize_ = 0;               // target pixels of the last string
     std::vector<GLText> glTextList_;  // entries are reused, with their strings' memory

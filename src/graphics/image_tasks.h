@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "graphics/image.h"
-#include "text/font.h"
 
 namespace morvo {
 
 class Balloon;
+class Font;
 class Offscreen;
-class SurfaceBase;
-class TouchComponent;
+
+// The text folder makes the fonts and balloons of these tasks, and the shell the touch areas; the image only keeps
+// them, and the drawing context asks the text service to draw them.
 
 struct Image::TextRenderTask {
     String Text;
@@ -18,25 +19,33 @@ struct Image::TextRenderTask {
     float Y;
     int Anchor;
     int Color;
-    morvo::Font Font;
+    Ref<const morvo::Font> Font;
 };
 
 struct Image::BalloonRenderTask {
-    // Keeps a copy of the balloon.
-    BalloonRenderTask(const morvo::Balloon& balloon, float x, float y, Ptr<morvo::Offscreen> offscreen);
-
-    Ref<morvo::Balloon> Balloon;
+    Ref<morvo::Balloon> Balloon;  // a copy of the balloon that was drawn
     float X;
     float Y;
     Ptr<morvo::Offscreen> Offscreen;
 };
 
-struct Image::TouchTask {
-    // Scales the area, in place, from the surface's units to pixels.
-    TouchTask(SurfaceBase& surface, Ref<TouchComponent> component);
+// A touch area that was registered while an image was drawn, and is registered again wherever the image is shown.
+class BakedTouchArea {
+public:
+    BakedTouchArea() = default;
+    BakedTouchArea(const BakedTouchArea&) = delete;
+    BakedTouchArea& operator=(const BakedTouchArea&) = delete;
+    virtual ~BakedTouchArea() = default;
 
-    Ptr<SurfaceBase> Surface;
-    Ref<TouchComponent> Component;
+    // Registers a copy of the area on its surface, moved from the image's part `src` to where it is shown at `dst`,
+    // unless the surface has the area already.
+    virtual void RegisterAt(float dstX, float dstY, float srcX, float srcY) = 0;
+    // Gives up the hold on the area.
+    virtual void Release() = 0;
+};
+
+struct Image::TouchTask {
+    Ref<BakedTouchArea> Area;
 };
 
 // The texts, balloons and touch areas that were drawn into an off-screen image.

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "core/base.h"
-#include "online/game_appli.h"
 #include "online/game_data_record.h"
+#include "platform/game_appli.h"
 
 namespace morvo {
 

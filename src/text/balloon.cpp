@@ -68,7 +68,8 @@ void DrawRepeat(Graphics& g, float x, float y, int width, int height, const Seb&
 // One draw of a balloon, in the context's current font, with the tip of the tail at (tipX, tipY).
 class Balloon::Painter {
 public:
-    Painter(const Balloon& balloon, Graphics& g, float tipX, float tipY) : Painter(balloon, g.font_, &g, tipX, tipY) {}
+    Painter(const Balloon& balloon, Graphics& g, float tipX, float tipY)
+        : Painter(balloon, g.GetFont(), &g, tipX, tipY) {}
 
     // The bounds of a balloon whose tip is at (0, 0).
     static RectangleF Measure(const Balloon& balloon, const Font& font) {
@@ -147,7 +148,7 @@ private:
 
     void DrawText() const {
         const float x = box_.left + leftWidth_ + balloon_.leftSpace_.width - overhang_;
-        const float y = lineTop_ + static_cast<float>(DEFAULT_FONT_SIZE - g_->font_.size_) / 2;
+        const float y = lineTop_ + static_cast<float>(DEFAULT_FONT_SIZE - g_->GetFont().size_) / 2;
         if (balloon_.isShadow_) {
             ScopedValue hidePictures(TextLayout::pictographVisible_, false);
             const String plain = TextLayout::RemoveColorTag(balloon_.text_);
@@ -181,7 +182,7 @@ private:
     void DrawIcon(const Space& space, float x) const {
         if (!space.icon) return;
         const Rect box = space.icon->GetBRect(space.iconFrame);
-        const float y = lineTop_ + static_cast<float>(g_->font_.usedSize_ - box.Height) / 2;
+        const float y = lineTop_ + static_cast<float>(g_->GetFont().usedSize_ - box.Height) / 2;
         space.icon->DrawFrame(*g_, x - box.X, y - box.Y, space.icon->GetImages(), space.iconFrame);
     }
 
@@ -331,7 +332,7 @@ void Balloon::Queue(Graphics& g, float x, float y) const {
     const RectangleF probe = g.GetTransRectGUI(0, 0, PROBE_WIDTH, PROBE_HEIGHT);
     const int density = g.offscreen_ ? g.offscreen_->GetDensity() : 1;
 
-    Image::BalloonRenderTask task(*this, density * x, density * y, g.offscreen_);
+    Image::BalloonRenderTask task{MakeRef<Balloon>(*this), density * x, density * y, g.offscreen_};
     task.Balloon->scale_ *= std::min(probe.Width() / PROBE_WIDTH, probe.Height() / PROBE_HEIGHT);
     std::optional<Rect> clip;
     if (g.IsClipEnable()) {

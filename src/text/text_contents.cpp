@@ -1,6 +1,7 @@
 #include "text/text_contents.h"
 
 #include "graphics/scopes.h"
+#include "text/font.h"
 
 namespace morvo {
 namespace {

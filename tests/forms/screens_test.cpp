@@ -3,6 +3,7 @@
 #include "forms/screens/review_form.h"
 #include "forms/widgets/main_panel.h"
 #include "forms/widgets/trophy.h"
+#include "graphics/app_hooks.h"
 #include "platform/services/review_manager.h"
 #include "shell/dialog.h"
 #include "support/form_app.h"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 class ScreensTest : public FormAppTest {
 protected:
@@ -149,6 +151,27 @@ TEST_F(JapaneseScreensTest, TheReviewPromptOpensTheStoreOnceAndThenThanks) {
     Tap(4, 4);
     RunFrames(3);
     EXPECT_EQ(forms_->GetTopForm(), easel_);
+}
+
+// The services below the shell open their screens on the stack through the application's hooks.
+TEST_F(ScreensTest, AServiceOpensTheReviewRequestWholeAndANoticeThatStaysOpenUntilAnswered) {
+    ReviewManager::Reset();
+    const ScopeExit fresh(ReviewManager::Reset);
+    ReviewManager::Start(ReviewManager::SHOW_AT_ONCE);
+    RunFrames(2);
+    const auto review = RefCast<ReviewForm>(forms_->GetTopForm());
+    ASSERT_TRUE(review);
+    EXPECT_EQ(review->fadeFrame_, -1);  // not fading in
+    EXPECT_TRUE(ReviewManager::IsFinish());
+
+    const std::function<bool()> isOpen = AppHooks::Get().showNotice(u"Sign-in 80a", u"Startup failed.", u"Retry");
+    RunFrames(2);
+    EXPECT_THAT(GetLabels(), IsSupersetOf({u"Sign-in 80a", u"Startup failed.", u"Retry"}));
+    EXPECT_TRUE(isOpen());
+    TapText(u"Retry");
+    RunFrames(2);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(forms_->GetTopForm(), review);
 }
 
 TEST_F(JapaneseScreensTest, TextEntryAsksAgainUntilTheTextIsAcceptable) {

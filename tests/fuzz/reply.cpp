@@ -4,8 +4,8 @@
 
 #include "core/config.h"
 #include "core/io/utf8_bytes.h"
-#include "online/http/http.h"
 #include "online/morvo_base.h"
+#include "platform/http/http.h"
 #include "support/fuzz_host.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "core/jsystem.h"
 #include "core/jthread.h"
-#include "online/http/clock_time.h"
 #include "online/morvo_base.h"
+#include "platform/http/clock_time.h"
 #include "storage/storage.h"
 #include "storage/stream_util.h"
 #include "support/device_test.h"

@@ -1,7 +1,8 @@
 #include "core/io/utf8_bytes.h"
+#include "core/jthread.h"
 #include "core/log.h"
-#include "online/http/clock_time.h"
 #include "online/morvo_base.h"
+#include "platform/http/clock_time.h"
 #include "storage/stream_util.h"
 #include "support/device_test.h"
 #include "support/loopback_server.h"
@@ -82,6 +83,22 @@ TEST_F(ServiceTest, AGarbledLoginKeepsTheIdsAndNoServerMeansNoRequest) {
     Reply("login.php", "OK\n1\n2\n666\n666\n<html>");
     EXPECT_THROW(client.ConnectLogin(true, false), FormatException);
     EXPECT_EQ(client.GetUserId(), u"77");
+}
+
+// The clock asks again through whichever client is current, as it does when the application resumes.
+TEST_F(ServiceTest, TheClockThatALoginSetAsksTheServerAgainOnResume) {
+    ClockTime::UpdateServerTime();
+    EXPECT_TRUE(Calls("time.php").IsEmpty());
+
+    Boot().ConnectLogin(true, false);
+    EXPECT_NEAR(ClockTime::GetTime(), 1'700'000'000'000, 1000);
+    Reply("time.php", "OK\n5000");
+    ClockTime::UpdateServerTime();
+    for (int wait = 0; wait < 300 && ClockTime::GetTime() > 1'000'000'000'000; wait++) {
+        JThread::Sleep(10);
+    }
+    EXPECT_EQ(Calls("time.php").Size(), 1);
+    EXPECT_NEAR(ClockTime::GetTime(), 5000, 1000);
 }
 
 TEST_F(ServiceTest, DeferredRequestsOutliveARestartAndMaintenanceButNotTheirTries) {

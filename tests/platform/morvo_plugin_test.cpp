@@ -3,6 +3,7 @@
 #include "graphics/engine_util.h"
 #include "host/screen.h"
 #include "platform/ads/ad_mob_view.h"
+#include "platform/bundle.h"
 #include "platform/display_metrics.h"
 #include "platform/fep_panel.h"
 #include "platform/native_string_util.h"
@@ -184,6 +185,17 @@ TEST(NativeStringUtil, FlatListsReadBackAndNestedOnesAreCutDifferently) {
     EXPECT_EQ(NativeStringUtil::GetStrArray(NativeStringUtil::GetString(flat)), flat);
     const String nested = NativeStringUtil::GetString(Array<List>{List{u"a", u"b"}, List{u"c"}});
     EXPECT_EQ(NativeStringUtil::GetStrArray2(nested), (Array<List>{List{u"a"}, List{u"b", u"c"}}));
+}
+
+TEST(Bundle, ReadsPlainQuotedAndEmptyValues) {
+    const Bundle bundle(uR"(, n = 12, empty="", text="a, \"b\" \\" padded=" , x y" last)");
+    EXPECT_EQ(bundle.GetInt(u"n"), 12);
+    EXPECT_EQ(bundle.GetString(u"empty"), u"");
+    EXPECT_EQ(bundle.GetString(u"text"), uR"(a, "b" \)");
+    EXPECT_EQ(bundle.GetString(u"padded"), u"x y");
+    EXPECT_EQ(bundle.GetString(u"last"), u"");
+    EXPECT_EQ(bundle.GetLong(u"text", 7), 7);
+    EXPECT_THROW(bundle.GetInt(u"missing"), Exception);
 }
 
 }  // namespace

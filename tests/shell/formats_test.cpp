@@ -3,24 +3,12 @@
 #include "host/files.h"
 #include "shell/action_replay.h"
 #include "shell/application/data_folder.h"
-#include "shell/bundle.h"
 #include "shell/common_control.h"
 #include "shell_test.h"
 #include "storage/stream_util.h"
 
 namespace morvo::test {
 namespace {
-
-TEST(Bundle, ReadsPlainQuotedAndEmptyValues) {
-    const Bundle bundle(uR"(, n = 12, empty="", text="a, \"b\" \\" padded=" , x y" last)");
-    EXPECT_EQ(bundle.GetInt(u"n"), 12);
-    EXPECT_EQ(bundle.GetString(u"empty"), u"");
-    EXPECT_EQ(bundle.GetString(u"text"), uR"(a, "b" \)");
-    EXPECT_EQ(bundle.GetString(u"padded"), u"x y");
-    EXPECT_EQ(bundle.GetString(u"last"), u"");
-    EXPECT_EQ(bundle.GetLong(u"text", 7), 7);
-    EXPECT_THROW(bundle.GetInt(u"missing"), Exception);
-}
 
 TEST(Id, KeepsItsNameThroughAStream) {
     ByteArrayOutputStream out;

@@ -1,6 +1,6 @@
 #include "core/jsystem.h"
 #include "core/jthread.h"
-#include "online/http/http.h"
+#include "platform/http/http.h"
 #include "shell/handler.h"
 #include "shell_test.h"
 #include "support/loopback_server.h"

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include "graphics/image_tasks.h"
+#include "shell/touch/image_touch_area.h"
 #include "shell_test.h"
 
 namespace morvo::test {
@@ -274,6 +276,37 @@ TEST_F(TouchTest, AnAreaThatVanishesUnderTheFingerIsCancelled) {
     RunFrames();
     EXPECT_THAT(view_.Take(), ElementsAre("CANCEL 1", "CANCEL 1"));
     EXPECT_FALSE(view_.CheckTouch(1));
+}
+
+// An area registered while an image was drawn is kept in the image's pixels, and registered again, once a paint, where
+// the image is shown on the screen; the image lets go of it when it is disposed.
+TEST_F(TouchTest, AnAreaDrawnIntoAnImageIsRegisteredWhereTheImageIsShown) {
+    view_.SetScaleRatio(200);
+    const Ref<Image> image = Image::CreateImage(64, 64);
+    auto drawn = MakeRef<TouchComponent>();
+    drawn->id = 7;
+    drawn->x = 3;
+    drawn->y = 4;
+    drawn->width = 10;
+    drawn->height = 5;
+    drawn->hasCount = 1;
+    image->AddTouchTask({MakeRef<ImageTouchArea>(view_, drawn)});
+    EXPECT_EQ(std::tuple(drawn->x, drawn->y, drawn->width, drawn->height), std::tuple(6, 8, 20, 10));
+
+    SetAreas([&] {
+        Graphics& g = *Graphics::GetCurrent();
+        g.DrawImage(image, 40, 30);
+        g.DrawImage(image, 200, 200);
+    });
+    const Ref<TouchComponent> shown = view_.GetComponentId(7);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(view_.GetComponentLength(), 1);
+    EXPECT_EQ(std::tuple(shown->x, shown->y, shown->width, shown->height), std::tuple(46, 38, 20, 10));
+    EXPECT_EQ(shown->hasCount, 0);
+    EXPECT_EQ(drawn->hasCount, 1);
+
+    image->Dispose();
+    EXPECT_EQ(drawn->hasCount, 0);
 }
 
 TEST_F(TouchTest, AFingerThatIsHeldThroughAChangeOfScreenCountsNoMore) {

@@ -15,9 +15,10 @@
 #include "graphics/morvolib.h"
 #include "graphics/offscreen.h"
 #include "graphics/resource_manager.h"
-#include "online/http/clock_time.h"
-#include "online/http/http.h"
 #include "online/morvo_base.h"
+#include "platform/http/clock_time.h"
+#include "platform/http/http.h"
+#include "platform/service_hooks.h"
 #include "platform/services/analytics_tracker.h"
 #include "shell/application_manager.h"
 #include "shell/canvas.h"
@@ -96,6 +97,8 @@ void NoteFreshState() {
          Config::URL_DATA, Config::URL_SITE, Config::URL_SP, Config::URL_PACKAGE, Config::URL_REVIEW, Config::URL_PHP,
          Config::URL_VERSIONUP);
     Keep(Hooks::Get());
+    // As the program's start left them: the service client's part filled in, the application's not yet.
+    Keep(ServiceHooks::Get());
     Restorers().push_back([environment = Environment()] { environment.Restore(); });
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
     KeepThrough(TextLayout::IsPictographVisible, TextLayout::SetPictographVisible);

@@ -21,6 +21,16 @@ String URLEncoder::Encode(StringView text, StringView encoding) {
     return encoded;
 }
 
+String URLEncoder::EscapeUnsafe(StringView text) {
+    constexpr StringView UNSAFE = u"\"#%&+<=>?\\^`{|}\x7F";
+    String escaped;
+    for (const char16_t unit : text) {
+        const bool unsafe = unit <= u' ' || UNSAFE.find(unit) != StringView::npos;
+        escaped += unsafe ? Encode(StringView(&unit, 1)) : String(1, unit);
+    }
+    return escaped;
+}
+
 String URLDecoder::Decode(StringView text, StringView encoding) {
     const Bytes encoded = StringEx::GetBytes(text, encoding);
     Bytes decoded;

@@ -6,17 +6,21 @@
 #include "core/jthread.h"
 #include "forms/form_manager_base.h"
 #include "forms/screens/dialog_form.h"
+#include "forms/screens/review_form.h"
 #include "graphics/app_hooks.h"
 #include "online/morvo_base.h"
 #include "shell/action_replay.h"
 #include "shell/app_event.h"
 #include "shell/canvas.h"
+#include "shell/dialog.h"
 #include "shell/iapplication.h"
+#include "shell/touch/surface_manager_base.h"
 
 namespace morvo {
 namespace {
 
 constexpr int SYNCHRONIZE_GRACE_MS = 10;
+constexpr int REVIEW_TOUCH_COMMAND = 2;  // what a touch on the review request's panel sends
 
 // This thread has parked the UI thread, which therefore cannot run tasks for it.
 thread_local bool ownsStack = false;
@@ -44,11 +48,34 @@ void InstallScreenHooks() {
     };
 }
 
+// The screens that the device's services below the shell open, and the pictures that they share.
+void InstallServiceScreenHooks() {
+    AppHooks& hooks = AppHooks::Get();
+    hooks.showReviewRequest = [](bool fadeIn) {
+        const Ptr<SurfaceBase> surface = Canvas::GetInstance().GetFirstSurface();
+        const auto form = MakeRef<ReviewForm>(surface->GetGameWidth(), surface->GetGameHeight(), REVIEW_TOUCH_COMMAND);
+        if (fadeIn) form->fadeFrame_ = 0;
+        FormManagerBase::GetInstance().Push(form);
+    };
+    hooks.showNotice = [](const String& title, const String& message, const String& button) {
+        DialogForm::Start(Dialog::DIALOG_INFO, title, message, button);
+        const Ref<FormBase> dialog = FormManagerBase::GetInstance().GetTopForm();
+        return std::function<bool()>([dialog] { return dialog->GetProcessMode() != FormBase::MODE_FINISH; });
+    };
+    hooks.captureForSharing = [](const Array<String>& sizes, std::function<void(const Array<String>&)> done) {
+        // There is a current surface only while one is drawn.
+        const Ptr<SurfaceBase> current = SurfaceManagerBase::GetCurrentSurface();
+        SurfaceBase& surface = current ? *current : *Canvas::GetInstance().GetSurfaceManager()->GetFirstSurface();
+        FormManagerBase::GetInstance().Capture(surface, sizes, std::move(done), false, true);
+    };
+}
+
 }  // namespace
 
 FormManagerBase::FormManagerBase() {
     instance_ = this;
     InstallScreenHooks();
+    InstallServiceScreenHooks();
 }
 
 FormManagerBase::~FormManagerBase() {

@@ -18,6 +18,7 @@
 #include "shell/iapplication.h"
 #include "shell/input/joystick.h"
 #include "shell/touch/surface_manager_base.h"
+#include "text/font.h"
 
 namespace morvo {
 namespace {

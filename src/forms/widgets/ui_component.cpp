@@ -10,6 +10,7 @@
 #include "shell/iapplication.h"
 #include "shell/touch/surface_base.h"
 #include "shell/touch/surface_manager_base.h"
+#include "text/font.h"
 
 namespace morvo {
 namespace {

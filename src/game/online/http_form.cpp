@@ -8,7 +8,7 @@
 #include "game/ui/gutil.h"
 #include "graphics/morvolib.h"
 #include "graphics/scopes.h"
-#include "online/http/http.h"
+#include "platform/http/http.h"
 #include "shell/iapplication.h"
 
 namespace quendrast {

@@ -6,8 +6,8 @@
 #include "core/text/string_util.h"
 #include "game/state/my_config.h"
 #include "online/download_cache.h"
-#include "online/http/http.h"
 #include "online/morvo_base.h"
+#include "platform/http/http.h"
 
 namespace quendrast {
 namespace {

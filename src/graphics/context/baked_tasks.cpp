@@ -3,8 +3,7 @@
 #include "graphics/context/internals.h"
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
-#include "shell/touch/surface_base.h"
-#include "text/balloon.h"
+#include "graphics/text_service.h"
 
 namespace morvo {
 namespace {
@@ -20,18 +19,12 @@ Matrix GetBalloonTransform(Ptr<Offscreen> layer) {
 
 void Graphics::MaskBalloon(int x, int y, int width, int height) {
     if (!render_ || !render_->tasks_) return;
-    for (const auto& task : render_->tasks_->balloons) task.Balloon->AddMask(x, y, width, height);
+    const TextService& text = TextService::Get();
+    for (const auto& task : render_->tasks_->balloons) text.MaskBalloon(*task.Balloon, x, y, width, height);
 }
 
 void Graphics::RegisterTouchTasks(const Image& image, const Box& dst, const Box& src) {
-    for (const auto& task : image.tasks_->touches) {
-        if (task.Surface->ExistTouchComponent(*task.Component)) continue;
-        const Ref<TouchComponent> area = task.Component->Clone();
-        area->x = ToInt(dst.x + area->x - src.x);
-        area->y = ToInt(dst.y + area->y - src.y);
-        area->hasCount = 0;
-        task.Surface->AddTouchComponent(area);
-    }
+    for (const auto& task : image.tasks_->touches) task.Area->RegisterAt(dst.x, dst.y, src.x, src.y);
 }
 
 void Graphics::DrawImageTasks(const Image& image, const Box& dst, const Box& src) {
@@ -40,23 +33,21 @@ void Graphics::DrawImageTasks(const Image& image, const Box& dst, const Box& src
     if (tasks->texts.empty() && !drawsBalloons) return;
 
     ClipRectScope clip(*this, dst.x, dst.y, dst.width, dst.height);
-    // The texts were already fitted to their language when they were queued.
-    Font::PushLocalizeSetting(false);
-    ScopeExit localize(Font::PopLocalizeSetting);
+    text_->BeginQueuedTexts();
+    ScopeExit localize([this] { text_->EndQueuedTexts(); });
     const float scale = std::min(dst.width / src.width, dst.height / src.height);
     auto mapX = [&](float x) { return dst.x + scale * (x - src.x); };
     auto mapY = [&](float y) { return dst.y + scale * (y - src.y); };
 
     for (const auto& task : tasks->texts) {
-        Font font = task.Font;
-        font.SetSize(ToInt(scale * font.usedSize_ + 0.01f), false);
-        FontScope sized(*this, font);
+        ScopeExit sized([this] { PopFont(); });
+        text_->PushQueuedFont(*task.Font, scale, scale_);
         DrawString(task.Text, mapX(task.X), mapY(task.Y), task.Anchor, task.Color);
     }
     if (!drawsBalloons) return;
+    const TextService& text = TextService::Get();
     for (const auto& task : tasks->balloons) {
-        ScopedValue scaled(task.Balloon->scale2_, task.Balloon->scale2_ * scale);
-        task.Balloon->Draw(*this, mapX(task.X), mapY(task.Y), GetBalloonTransform(task.Offscreen));
+        text.DrawBalloon(*this, *task.Balloon, mapX(task.X), mapY(task.Y), scale, GetBalloonTransform(task.Offscreen));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "graphics/app_hooks.h"
 #include "graphics/context/internals.h"
+#include "graphics/text_service.h"
 
 namespace morvo {
 namespace {
@@ -33,29 +34,20 @@ thread_local StateStack<bool> autoTextLayoutStack;
 
 }  // namespace
 
-void Graphics::SetFont(const Font& font) {
-    const bool useFontTexture = font_.useFontTexture_;
-    font_.Copy(font);
-    font_.useFontTexture_ = useFontTexture;
-    font_.AdjustFontSize(scale_);
-}
+void Graphics::SetFont(const Font& font) { text_->SetFont(font, scale_); }
 
-void Graphics::PushFont() { fontStack_.Push(font_); }
+const Font& Graphics::GetFont() const { return text_->GetFont(); }
+
+void Graphics::PushFont() { text_->PushFont(); }
 
 void Graphics::PushFont(const Font& font) {
     PushFont();
     SetFont(font);
 }
 
-void Graphics::PushFont(int fontSize) {
-    Font font = font_;
-    font.SetSize(fontSize, true);
-    PushFont(font);
-}
+void Graphics::PushFont(int fontSize) { text_->PushFont(fontSize, scale_); }
 
-void Graphics::PopFont() {
-    if (const auto font = fontStack_.Pop()) SetFont(*font);
-}
+void Graphics::PopFont() { text_->PopFont(scale_); }
 
 void Graphics::PushAutoTextLayout(bool enable) { autoTextLayoutStack.Push(enable); }
 
@@ -70,9 +62,9 @@ void Graphics::ClearAutoTextLayouts() { autoTextLayoutStack.Clear(); }
 
 // Font textures
 
-void Graphics::PushFontTexture(bool use) { useFontTextureStack_.Push(std::exchange(font_.useFontTexture_, use)); }
+void Graphics::PushFontTexture(bool use) { text_->PushFontTexture(use); }
 
-void Graphics::PopFontTexture() { font_.useFontTexture_ = useFontTextureStack_.Pop().value_or(font_.useFontTexture_); }
+void Graphics::PopFontTexture() { text_->PopFontTexture(); }
 
 Ref<Image> Graphics::GetFontTexture(const String& text) { return FindFontTexture(text, false); }
 
@@ -80,7 +72,7 @@ Ref<Image> Graphics::GetFontTextureBold(const String& text) { return FindFontTex
 
 // The images are opaque, so that one serves every opacity.
 Ref<Image> Graphics::FindFontTexture(const String& text, bool bold) {
-    const int size = labelSize_ * Font::GetFontTextureScale() / 100;
+    const int size = labelSize_ * text_->GetFontTextureScale() / 100;
     const int color = ColorToRgb(GetTextColor());
     auto& textures = GetFontTextures();
     const auto found = std::ranges::find_if(textures, [&](const FontTexture& entry) {

@@ -2,20 +2,24 @@
 #include "graphics/device.h"
 #include "graphics/mesh_manager.h"
 #include "graphics/offscreen.h"
+#include "graphics/text_service.h"
 #include "host/screen.h"
-#include "text/text_layout.h"
 
 namespace morvo {
 
-Graphics::Graphics() : isGUI_(true), meshManList_{MakeRef<MeshManager>(*this, nullptr, true)} { Init(nullptr); }
+Graphics::Graphics()
+    : isGUI_(true), meshManList_{MakeRef<MeshManager>(*this, nullptr, true)}, text_(TextService::Get().MakePainter()) {
+    Init(nullptr);
+}
 
-Graphics::Graphics(const Ref<Image>& target) {
+Graphics::Graphics(const Ref<Image>& target) : text_(TextService::Get().MakePainter()) {
     Init(target);
     meshManList_.Add(MakeRef<MeshManager>(*this, nullptr, true));
     target->contexts_.push_back(this);
 }
 
-Graphics::Graphics(Offscreen& offscreen, bool dynamic) : offscreen_(dynamic ? &offscreen : nullptr) {
+Graphics::Graphics(Offscreen& offscreen, bool dynamic)
+    : offscreen_(dynamic ? &offscreen : nullptr), text_(TextService::Get().MakePainter()) {
     Init(offscreen.GetImage());
     meshManList_.Add(MakeRef<MeshManager>(*this, &offscreen, dynamic));
 }
@@ -40,19 +44,13 @@ void Graphics::Init(const Ref<Image>& target) {
     ResetMatrices();
     SetRenderMode();
     ClearGravityPoints();
-    font_.Init();
-    SetFont(font_);
-    font_.useFontTexture_ = DefaultUseFontTexture;
-    useFontTextureStack_.Clear();
+    text_->InitFont(DefaultUseFontTexture, scale_);
 }
 
 void Graphics::ResetRender() {
     ResetStacks();
     guiGroupRect_.reset();
-    Font::UnlockLocalizeSetting();
-    Font::ClearLocalizeSettings();
-    TextLayout::SetPictographVisible(true);
-    font_.Init();
+    text_->ResetForPaint();
     fontScaleOffsetEnable_ = true;
 
     SetImageExpand(DefaultImageExpand);
@@ -79,7 +77,7 @@ void Graphics::ResetStacks() {
     renderModeStack_.Clear();
     blendModeStack_.Clear();
     originStack_.Clear();
-    fontStack_.Clear();
+    text_->ClearFonts();
     clipStack_.Clear();
     clipEnableStack_.Clear();
     renderQueueStack_.Clear();
@@ -117,7 +115,7 @@ void Graphics::LeaveImage() {
 
 void Graphics::BeginState() {
     stackState_.Push({.Clip = clipStack_.Depth(),
-                      .Font = fontStack_.Depth(),
+                      .Font = text_->GetFontDepth(),
                       .RenderMode = renderModeStack_.Depth(),
                       .Matrix = static_cast<int>(localMatrixStack_.size()),
                       .BlendMode = blendModeStack_.Depth(),
@@ -133,7 +131,7 @@ void Graphics::EndState() {
     const auto mark = stackState_.Pop();
     if (!mark) return;
     while (clipStack_.Depth() > mark->Clip) PopClip();
-    while (fontStack_.Depth() > mark->Font) PopFont();
+    while (text_->GetFontDepth() > mark->Font) PopFont();
     while (renderModeStack_.Depth() > mark->RenderMode) PopRenderMode();
     while (std::ssize(localMatrixStack_) > mark->Matrix) PopMatrix();
     while (blendModeStack_.Depth() > mark->BlendMode) PopBlendMode();

@@ -6,9 +6,8 @@
 #include "graphics/device.h"
 #include "graphics/image_tasks.h"
 #include "graphics/offscreen.h"
+#include "graphics/text_service.h"
 #include "host/screen.h"
-#include "text/language.h"
-#include "text/text_layout.h"
 
 namespace morvo {
 namespace {
@@ -19,11 +18,6 @@ constexpr int ANCHORS_LOWER = Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_BOTTOM;
 constexpr float FINE_OUTLINE_DPI = 150;
 
 bool HasMarkup(const String& text) { return Graphics::PeekAutoTextLayout() && text.find(u'<') != String::npos; }
-
-// Text in a box is centred in its line unless the anchor says otherwise.
-int WithVerticalAnchor(int anchor) {
-    return anchor & Graphics::ANCHORS_VERTICAL ? anchor : anchor | Graphics::ANCHOR_MIDDLE;
-}
 
 // A negative width makes a box that reaches to the left.
 void NormalizeBox(float& x, float& width) {
@@ -43,43 +37,16 @@ int GetVisibleOutlineQuality() {
 // Fits one text to the language: by its format where it has one, else by the general shrink.
 class Graphics::TextScope {
 public:
-    TextScope(Graphics& g, const TextFormat& lf)
-        : font_(g.font_), size_(g.font_.size_), usePreset_(g.font_.usePreset_), format_(lf) {
-        if (Language::Japanese()) format_ = {};
-        if (format_.GetFont() != -1) {
-            if (format_.GetFont() != size_) font_.SetSize(format_.GetFont(), true);
-        } else if (font_.IsNeedLocalizeScale()) {
-            const int height = font_.usedSize_;
-            font_.SetSize(font_.GetLocalizeScale(), true);
-            shrink_ = height - font_.usedSize_;
-            // The text calls inside this one must not shrink it again.
-            Font::LockLocalizeSetting();
-            locked_ = true;
-        }
-    }
+    TextScope(Graphics& g, const TextFormat& lf) : text_(*g.text_) { text_.BeginFormat(lf); }
     TextScope(const TextScope&) = delete;
     TextScope& operator=(const TextScope&) = delete;
-    ~TextScope() {
-        if (locked_) Font::UnlockLocalizeSetting();
-        if (font_.size_ != size_) font_.SetSize(size_, usePreset_);
-    }
+    ~TextScope() { text_.EndFormat(); }
 
     // Applies the format, and keeps a shrunken text in the middle of its line. Returns the anchor to use.
-    int Place(float& x, float& y, int anchor, bool inBox = false) const {
-        const int formatted = format_.GetAnchor(inBox ? WithVerticalAnchor(anchor) : anchor);
-        x = format_.GetX(x);
-        y = format_.GetY(y);
-        if (!((inBox ? anchor : formatted) & ANCHORS_LOWER)) y += shrink_ * 0.5f;
-        return formatted;
-    }
+    int Place(float& x, float& y, int anchor, bool inBox = false) const { return text_.Place(x, y, anchor, inBox); }
 
 private:
-    Font& font_;
-    int size_;
-    bool usePreset_;
-    TextFormat format_;
-    int shrink_ = 0;
-    bool locked_ = false;
+    TextPainter& text_;
 };
 
 // Single lines
@@ -87,7 +54,7 @@ private:
 void Graphics::DrawString(const TextFormat& lf, const String& str, float x, float y, int anchor,
                           std::optional<int> color) {
     ColorScope paint(*this, color.value_or(color_));
-    const String text = Language::TranslateText(str, true);
+    const String text = text_->Translate(str);
     if (HasMarkup(text) || (lineSpacing_ != 0 && text.find(u'\n') != String::npos)) {
         return DrawString2(text, x, y, anchor);
     }
@@ -95,7 +62,7 @@ void Graphics::DrawString(const TextFormat& lf, const String& str, float x, floa
     const auto sample = Profiler::BeginSample(u"DrawString");
     const TextScope scope(*this, lf);
     anchor = scope.Place(x, y, anchor);
-    if (font_.usedSize_ < 1) return;
+    if (text_->GetMetrics().height < 1) return;
     RenderMatrixScope bracket(*this, x, y);
     if (isGUI_) {
         DrawScreenString(text, x, y, anchor);
@@ -105,21 +72,26 @@ void Graphics::DrawString(const TextFormat& lf, const String& str, float x, floa
 }
 
 // Glyphs cannot be squeezed, so under an uneven scale they take the smaller factor and keep to their line's middle.
+// A glyph's nominal cell is half as wide as it is high.
 Graphics::GlyphFit Graphics::FitGlyphs() const {
-    const float height = font_.usedSize_;
-    const RectangleF cell = GetTransRect(0, 0, font_.GetWidth(), height);
+    const float height = text_->GetMetrics().height;
+    const float width = height * 0.5f;
+    const RectangleF cell = GetTransRect(0, 0, width, height);
     const float verticalScale = cell.Height() / height;
-    const float scale = std::min(cell.Width() / font_.GetWidth(), verticalScale);
+    const float scale = std::min(cell.Width() / width, verticalScale);
     return {ToInt(scale * height + 0.001f), (1 - scale / verticalScale) * 0.5f};
 }
 
 void Graphics::DrawScreenString(const String& text, float x, float y, int anchor) {
-    const int height = font_.usedSize_;
-    if (anchor & (ANCHOR_CENTER | ANCHOR_RIGHT)) x -= font_.StringWidthF(text) * (anchor & ANCHOR_CENTER ? 0.5f : 1);
+    const TextPainter::Metrics font = text_->GetMetrics();
+    const int height = font.height;
+    if (anchor & (ANCHOR_CENTER | ANCHOR_RIGHT)) {
+        x -= text_->StringWidthF(text_->GetNoFormat(), text) * (anchor & ANCHOR_CENTER ? 0.5f : 1);
+    }
     if (anchor & ANCHORS_LOWER) {
         y -= height * (anchor & ANCHOR_MIDDLE ? 0.5f : 1);
     } else if (fontScaleOffsetEnable_) {
-        y += (DivOrZero(height * 100, font_.fontScale_) - height) / 2;
+        y += (DivOrZero(height * 100, font.fontScale) - height) / 2;
     }
     const GlyphFit fit = FitGlyphs();
     if (fit.size < 1) return;
@@ -127,8 +99,8 @@ void Graphics::DrawScreenString(const String& text, float x, float y, int anchor
     labelSize_ = fit.size;
     if (Config::COUNT_ENABLE) Config::drawStringCount_++;
 
-    const String glyphs = Language::UnicodeToChanakya(text);
-    if (font_.useFontTexture_) return DrawFontTexture(glyphs, x, y);
+    const String glyphs = text_->ToGlyphs(text);
+    if (font.useFontTexture) return DrawFontTexture(glyphs, x, y);
 
     if (glTextCount_ == std::ssize(glTextList_)) glTextList_.emplace_back();
     GLText& label = glTextList_[glTextCount_];
@@ -136,7 +108,7 @@ void Graphics::DrawScreenString(const String& text, float x, float y, int anchor
     label.x = x;
     label.y = y;
     label.text = glyphs;
-    label.style = {font_.GetFont(), fit.size, font_.GetFontStyle(), GetTextColor()};
+    label.style = text_->GetTextStyle(fit.size, GetTextColor());
     label.clip = clipRegion_;
     if (glRender_) {
         glTextCount_++;
@@ -165,16 +137,16 @@ host::Color Graphics::GetTextColor() const {
 void Graphics::QueueImageString(const String& text, float x, float y, int anchor) {
     const GlyphFit fit = FitGlyphs();
     if (fit.size < 1) return;
-    Font font = font_;
-    font.SetSize(fit.size, false);
+    TextPainter::QueuedFont font = text_->CopyFont(fit.size);
     const int density = offscreen_ ? offscreen_->useDensity_ : 1;
-    render_->AddTextRenderTask({text, density * x, density * (y + font.usedSize_ * fit.drop), anchor, color_, font});
+    render_->AddTextRenderTask(
+        {text, density * x, density * (y + font.height * fit.drop), anchor, color_, std::move(font.font)});
 }
 
 void Graphics::DrawString2(const TextFormat& lf, const String& str, float x, float y, int anchor,
                            std::optional<int> color) {
     ColorScope paint(*this, color.value_or(color_));
-    TextLayout::Draw(lf, *this, str, x, y, color_, anchor);
+    text_->DrawMarkup(*this, lf, str, x, y, color_, anchor);
 }
 
 void Graphics::DrawChars(StringView data, float x, float y, int off, int len) {
@@ -200,7 +172,7 @@ void Graphics::ForEachCopy(Decoration decoration, int quality, Draw draw) {
 
 void Graphics::DrawDecoratedString(Decoration decoration, bool markup, const TextFormat& lf, const String& str, float x,
                                    float y, int color, int anchor) {
-    const String text = markup ? str : Language::TranslateText(str, true);
+    const String text = markup ? str : text_->Translate(str);
     markup = markup || HasMarkup(text);
     const TextScope scope(*this, lf);
     anchor = scope.Place(x, y, anchor);
@@ -210,12 +182,15 @@ void Graphics::DrawDecoratedString(Decoration decoration, bool markup, const Tex
     };
 
     const bool outline = decoration == Decoration::Outline;
-    const String plain = markup ? TextLayout::RemoveColorTag(text) : text;
-    if (outline && font_.useFontTexture_) {
+    const String plain = markup ? text_->RemoveColorTags(text) : text;
+    if (outline && text_->GetMetrics().useFontTexture) {
         ScopedValue outlined(FontTextureBold_, true);
         draw(plain, 0, 0, color);
     } else {
-        ScopedValue buttons(TextLayout::buttonVisible_, TextLayout::buttonVisible_ && !outline);
+        // An outline's copies show no button glyphs.
+        const bool buttons = text_->ShowButtons(false);
+        ScopeExit restore([&] { text_->ShowButtons(buttons); });
+        if (!outline) text_->ShowButtons(buttons);
         ForEachCopy(decoration, outline && !markup ? GetVisibleOutlineQuality() : outlineQuality_,
                     [&](float dx, float dy) { draw(plain, dx, dy, color); });
     }
@@ -228,16 +203,19 @@ float Graphics::DrawText(const TextFormat& lf, const String& str, float x, float
     NormalizeBox(x, width);
     const TextScope scope(*this, lf);
     int boxAnchor = scope.Place(x, y, anchor, true);
-    int size = font_.usedSize_;
+    const int height = text_->GetMetrics().height;
+    int size = height;
     if (anchor & ANCHORS_LOWER) {
-        for (Font fitted = font_; size > MIN_FITTED_SIZE && width < fitted.StringWidth(str);) {
-            fitted.SetSize(--size, false);
+        const TextFormat& plain = text_->GetNoFormat();
+        while (size > MIN_FITTED_SIZE &&
+               width < (size == height ? text_->StringWidth(plain, str) : text_->StringWidthAt(str, size))) {
+            size--;
         }
         const bool middle = anchor & ANCHOR_MIDDLE;
         boxAnchor &= ~(middle ? ANCHOR_MIDDLE : ANCHOR_BOTTOM);
         y -= size * (middle ? 0.5f : 1);
     }
-    return TextLayout::Draw(*this, str, x, y, width, size, color_, lineSpacing_, boxAnchor).Width;
+    return text_->DrawBox(*this, str, x, y, width, size, color_, lineSpacing_, boxAnchor);
 }
 
 float Graphics::DrawDecoratedText(Decoration decoration, const TextFormat& lf, const String& str, float x, float y,
@@ -245,15 +223,16 @@ float Graphics::DrawDecoratedText(Decoration decoration, const TextFormat& lf, c
     if (decoration == Decoration::Shadow) NormalizeBox(x, width);
     const TextScope scope(*this, lf);
     const int boxAnchor = scope.Place(x, y, anchor, true);
-    const int size = font_.usedSize_;
+    const int size = text_->GetMetrics().height;
     if (anchor & ANCHORS_LOWER) y -= anchor & ANCHOR_MIDDLE ? size / 2 : size;
     auto draw = [&](float dx, float dy, int shownColor) {
-        return TextLayout::Draw(*this, str, x + dx, y + dy, width, size, shownColor, lineSpacing_, boxAnchor).Width;
+        return text_->DrawBox(*this, str, x + dx, y + dy, width, size, shownColor, lineSpacing_, boxAnchor);
     };
 
     const int textColor = color_;
     {
-        ScopedValue pictographs(TextLayout::pictographVisible_, false);
+        const bool pictographs = text_->ShowPictographs(false);
+        ScopeExit restore([&] { text_->ShowPictographs(pictographs); });
         ForEachCopy(decoration, outlineQuality_, [&](float dx, float dy) { draw(dx, dy, color); });
     }
     return draw(0, 0, textColor);
@@ -262,10 +241,11 @@ float Graphics::DrawDecoratedText(Decoration decoration, const TextFormat& lf, c
 float Graphics::TextWidth(const TextFormat& lf, const String& str, float width) {
     const TextScope scope(*this, lf);
     width = std::abs(width);
-    float measured = font_.StringWidthF(str);
-    Font fitted = font_;
-    for (int size = font_.usedSize_; width < measured && size > MIN_FITTED_SIZE; fitted.SetSize(--size, false)) {
-        measured = fitted.StringWidth(str);
+    const TextFormat& plain = text_->GetNoFormat();
+    float measured = text_->StringWidthF(plain, str);
+    const int height = text_->GetMetrics().height;
+    for (int size = height; width < measured && size > MIN_FITTED_SIZE; size--) {
+        measured = size == height ? text_->StringWidth(plain, str) : text_->StringWidthAt(str, size);
     }
     return measured;
 }

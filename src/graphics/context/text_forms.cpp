@@ -1,6 +1,7 @@
 // The short forms of the text operations.
 
 #include "graphics/graphics.h"
+#include "graphics/text_service.h"
 
 namespace morvo {
 
@@ -11,15 +12,15 @@ void Graphics::DrawString(const TextFormat& lf, std::int64_t value, float x, flo
 }
 
 void Graphics::DrawString(const String& str, float x, float y, int anchor, std::optional<int> color) {
-    DrawString(TextFormat{}, str, x, y, anchor, color);
+    DrawString(text_->GetNoFormat(), str, x, y, anchor, color);
 }
 
 void Graphics::DrawString2(const String& str, float x, float y, int anchor, std::optional<int> color) {
-    DrawString2(TextFormat{}, str, x, y, anchor, color);
+    DrawString2(text_->GetNoFormat(), str, x, y, anchor, color);
 }
 
 void Graphics::DrawStringBold(const String& str, float x, float y, int color, int anchor) {
-    DrawStringBold(TextFormat{}, str, x, y, color, anchor);
+    DrawStringBold(text_->GetNoFormat(), str, x, y, color, anchor);
 }
 
 void Graphics::DrawStringBold(const TextFormat& lf, const String& str, float x, float y, int color, int anchor) {
@@ -27,7 +28,7 @@ void Graphics::DrawStringBold(const TextFormat& lf, const String& str, float x, 
 }
 
 void Graphics::DrawStringBold2(const String& str, float x, float y, int color, int anchor) {
-    DrawStringBold2(TextFormat{}, str, x, y, color, anchor);
+    DrawStringBold2(text_->GetNoFormat(), str, x, y, color, anchor);
 }
 
 void Graphics::DrawStringBold2(const TextFormat& lf, const String& str, float x, float y, int color, int anchor) {
@@ -35,7 +36,7 @@ void Graphics::DrawStringBold2(const TextFormat& lf, const String& str, float x,
 }
 
 void Graphics::DrawStringShadow(const String& str, float x, float y, int color, int anchor) {
-    DrawStringShadow(TextFormat{}, str, x, y, color, anchor);
+    DrawStringShadow(text_->GetNoFormat(), str, x, y, color, anchor);
 }
 
 void Graphics::DrawStringShadow(const TextFormat& lf, const String& str, float x, float y, int color, int anchor) {
@@ -43,7 +44,7 @@ void Graphics::DrawStringShadow(const TextFormat& lf, const String& str, float x
 }
 
 void Graphics::DrawStringShadow2(const String& str, float x, float y, int color, int anchor) {
-    DrawStringShadow2(TextFormat{}, str, x, y, color, anchor);
+    DrawStringShadow2(text_->GetNoFormat(), str, x, y, color, anchor);
 }
 
 void Graphics::DrawStringShadow2(const TextFormat& lf, const String& str, float x, float y, int color, int anchor) {
@@ -51,11 +52,11 @@ void Graphics::DrawStringShadow2(const TextFormat& lf, const String& str, float 
 }
 
 float Graphics::DrawText(const String& str, float x, float y, float width, int anchor) {
-    return DrawText(TextFormat{}, str, x, y, width, anchor);
+    return DrawText(text_->GetNoFormat(), str, x, y, width, anchor);
 }
 
 float Graphics::DrawTextBold(const String& str, float x, float y, float width, int color, int anchor) {
-    return DrawTextBold(TextFormat{}, str, x, y, width, color, anchor);
+    return DrawTextBold(text_->GetNoFormat(), str, x, y, width, color, anchor);
 }
 
 float Graphics::DrawTextBold(const TextFormat& lf, const String& str, float x, float y, float width, int color,
@@ -64,7 +65,7 @@ float Graphics::DrawTextBold(const TextFormat& lf, const String& str, float x, f
 }
 
 float Graphics::DrawTextShadow(const String& str, float x, float y, float width, int color, int anchor) {
-    return DrawTextShadow(TextFormat{}, str, x, y, width, color, anchor);
+    return DrawTextShadow(text_->GetNoFormat(), str, x, y, width, color, anchor);
 }
 
 float Graphics::DrawTextShadow(const TextFormat& lf, const String& str, float x, float y, float width, int color,
@@ -72,6 +73,14 @@ float Graphics::DrawTextShadow(const TextFormat& lf, const String& str, float x,
     return DrawDecoratedText(Decoration::Shadow, lf, str, x, y, width, color, anchor);
 }
 
-float Graphics::TextWidth(const String& str, float width) { return TextWidth(TextFormat{}, str, width); }
+float Graphics::TextWidth(const String& str, float width) { return TextWidth(text_->GetNoFormat(), str, width); }
+
+int Graphics::StringWidth(const String& text) const { return text_->StringWidth(text_->GetNoFormat(), text); }
+
+int Graphics::StringWidth(const TextFormat& lf, const String& text) const { return text_->StringWidth(lf, text); }
+
+float Graphics::StringWidthF(const String& text) const { return text_->StringWidthF(text_->GetNoFormat(), text); }
+
+float Graphics::StringWidthF(const TextFormat& lf, const String& text) const { return text_->StringWidthF(lf, text); }
 
 }  // namespace morvo

@@ -7,7 +7,7 @@
 #include "core/math/numbers.h"
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
-#include "text/language.h"
+#include "graphics/text_service.h"
 
 namespace morvo {
 namespace {
@@ -51,8 +51,9 @@ void AddBuiltInLines(const JarInflater& jar, const String& name, Array<String>& 
     std::set<int> replaced;
     ForEachNumberedLine(lines, [&](int number, const String&) { replaced.insert(number); });
 
-    Language::SetUseResourceLanguage(false);
-    ScopeExit restore([] { Language::SetUseResourceLanguage(true); });
+    const TextService& text = TextService::Get();
+    text.SetUseResourceLanguage(false);
+    ScopeExit restore([&text] { text.SetUseResourceLanguage(true); });
     ForEachNumberedLine(ReadLines(jar, name).value_or(Array<String>()), [&](int number, const String& line) {
         if (!replaced.contains(number)) lines.Add(line);
     });
@@ -64,7 +65,7 @@ Array<String> ListFile::Read(const JarInflater& jar, const String& name) {
     auto lines = ReadLines(jar, name);
     if (!lines) return {};
     try {
-        if (!Language::GetLanguagePackFolders().IsEmpty()) AddBuiltInLines(jar, name, *lines);
+        if (TextService::Get().HasLanguagePacks()) AddBuiltInLines(jar, name, *lines);
     } catch (const std::exception& error) {
         Log::Info(error);
         Faults::Note(error);
@@ -128,7 +129,7 @@ bool ImageEntry::ApplyOption(const String& written) {
         if (atlasId < 0 || atlasId > MAX_RESOURCE_NUMBER) throw FormatException(u"Bad atlas number: " + option);
     } else if (const std::size_t cross = option.find(u'x'); cross != String::npos) {
         const std::size_t first = option.starts_with(u'e') ? 1 : 0;  // for English only
-        if (first == 1 && !Language::English()) return true;
+        if (first == 1 && !TextService::Get().IsEnglish()) return true;
         standardWidth = JInteger::ParseInt(option.substr(first, cross - first));
         standardHeight = JInteger::ParseInt(option.substr(cross + 1));
     } else {

@@ -65,15 +65,7 @@ String MorvoBase::MakeQuery(const String& name, const String& value) {
                   URLEncoder::Encode(StringUtil::Replace(value, u"\b", u"")));
 }
 
-String MorvoBase::EscapeUnsafe(StringView value) {
-    constexpr StringView UNSAFE = u"\"#%&+<=>?\\^`{|}\x7F";
-    String escaped;
-    for (const char16_t unit : value) {
-        const bool unsafe = unit <= u' ' || UNSAFE.find(unit) != StringView::npos;
-        escaped += unsafe ? URLEncoder::Encode(StringView(&unit, 1)) : String(1, unit);
-    }
-    return escaped;
-}
+String MorvoBase::EscapeUnsafe(StringView value) { return URLEncoder::EscapeUnsafe(value); }
 
 String MorvoBase::MakeUrl(const String& cgi, const Body& send) {
     return MakeUrl(this, appliVersion_, GetUserId(), Locked(host_), cgi, send);

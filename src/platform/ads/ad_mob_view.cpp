@@ -1,10 +1,10 @@
 #include "platform/ads/ad_mob_view.h"
 
 #include "core/io/utf8_bytes.h"
+#include "graphics/app_hooks.h"
 #include "platform/device_call.h"
 #include "platform/display_metrics.h"
 #include "platform/morvo_plugin.h"
-#include "shell/canvas.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -41,7 +41,7 @@ int AdMobView::GetAdHeight() { return ToRenderPixels(GetDeviceHeight()); }
 
 void AdMobView::SetAdmobPosition(int position) {
     MorvoPlugin::PutPreference(u"ADMOB_POSITION", ToUtf8Bytes(Concat(position)));
-    Canvas::GetInstance().RemoveAdMobView();
+    AppHooks::Get().removeBanner();
 }
 
 String AdMobView::SelectAdUnitId(const String& ids) {

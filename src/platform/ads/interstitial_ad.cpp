@@ -8,11 +8,11 @@
 #include "graphics/app_hooks.h"
 #include "graphics/graphics.h"
 #include "graphics/scopes.h"
+#include "graphics/screen_region.h"
 #include "host/host.h"
 #include "host/screen.h"
 #include "platform/ads/ad_mob_view.h"
-#include "shell/canvas.h"
-#include "shell/touch/surface_base.h"
+#include "text/font.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -41,8 +41,8 @@ void DrawCountDown(Graphics& g, float scale) {
     const String text = Language::LT(u"広告まで <0>秒", std::max<std::int64_t>(0, (millisLeft + 1000) / 1000));
 
     const host::Screen& screen = host::Get().GetScreen();
-    const Ptr<SurfaceBase> surface = Canvas::GetInstance().GetFirstSurface();
-    const int bottom = surface ? surface->GetY() + surface->GetHeight() : screen.GetHeight();
+    const Ptr<ScreenRegion> surface = AppHooks::Get().getFirstSurface();
+    const int bottom = surface ? surface->GetScreenRect().GetBottom() : screen.GetHeight();
     const float width = static_cast<float>(g.StringWidth(text) + 20);
     const float x = ToLogical(screen.GetWidth(), scale) - width + 10;
     const float y = ToLogical(bottom, scale) - HEIGHT - 5;

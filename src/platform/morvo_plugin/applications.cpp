@@ -3,12 +3,12 @@
 #include "core/math/numbers.h"
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
+#include "graphics/app_hooks.h"
 #include "platform/async_thread.h"
+#include "platform/bundle.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
 #include "platform/native_string_util.h"
-#include "shell/bundle.h"
-#include "shell/canvas.h"
 
 namespace morvo {
 namespace {
@@ -42,7 +42,7 @@ std::optional<String> MorvoPlugin::InstalledApplicationList() {
 bool MorvoPlugin::LaunchApplication(const String& package, const String& arguments, bool notInstalledMarket) {
     return AskDevice(false, [&](Plugin& plugin) {
         const bool launched = plugin.LaunchApplication(package, arguments);
-        if (!launched && notInstalledMarket) Canvas::OpenBrowser(u"market://details?id=" + package);
+        if (!launched && notInstalledMarket) AppHooks::Get().openBrowser(u"market://details?id=" + package);
         return launched;
     });
 }

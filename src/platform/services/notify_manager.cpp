@@ -10,9 +10,9 @@
 #include "graphics/device.h"
 #include "host/host.h"
 #include "host/preferences.h"
-#include "online/http/http.h"
-#include "online/morvo_base.h"
+#include "platform/http/http.h"
 #include "platform/morvo_plugin.h"
+#include "platform/service_hooks.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -70,7 +70,7 @@ void NotifyManager::SendText(std::int64_t delayMillis, const String& text, const
 void NotifyManager::SendPushString(const String& friendId, const String& text, const String& options, int id) {
     const auto key = id == NO_PUSH_KEY ? std::nullopt : std::optional(Concat(id));
     const String message = Concat(u"@id ", id, u"@text ", text, u" ", WithLevel(options, 1));
-    MorvoBase::GetInstance().ConnectNotificationSend(friendId, message, key);
+    ServiceHooks::Get().sendPushNotification(friendId, message, key);
 }
 
 void NotifyManager::SendPushText(const String& friendId, const String& text, const String& options, int id) {
@@ -78,12 +78,12 @@ void NotifyManager::SendPushText(const String& friendId, const String& text, con
 }
 
 void NotifyManager::DoNotify() {
-    if (!MorvoBase::GetInstance().IsGamePlaying()) return;
+    if (!ServiceHooks::Get().isGamePlaying()) return;
     MorvoPlugin::CancelNotifications(false, true);
     OnNotify();
 }
 
-void NotifyManager::DoCancel() { MorvoPlugin::CancelNotifications(true, MorvoBase::GetInstance().IsGamePlaying()); }
+void NotifyManager::DoCancel() { MorvoPlugin::CancelNotifications(true, ServiceHooks::Get().isGamePlaying()); }
 
 void NotifyManager::UpdateValues() {
     try {

@@ -1,9 +1,6 @@
 #include "platform/services/review_manager.h"
 
-#include "forms/form_manager_base.h"
-#include "forms/screens/review_form.h"
-#include "shell/canvas.h"
-#include "shell/touch/surface_base.h"
+#include "graphics/app_hooks.h"
 #include "storage/player_prefs.h"
 
 namespace morvo {
@@ -11,7 +8,6 @@ namespace {
 
 constexpr const char16_t* PREF_STATE = u"@REVIEW_MANAGER_STATE";
 constexpr const char16_t* PREF_FRAME = u"@REVIEW_MANAGER_WAIT";
-constexpr int TOUCH_DIALOG_COMMAND = 2;
 
 struct Prompt {
     int state = PlayerPrefs::GetInt(PREF_STATE);
@@ -25,12 +21,11 @@ Prompt& GetPrompt() {
     return prompt;
 }
 
+// A prompt that waited fades in; one shown at once appears whole.
 void Show() {
-    const Ptr<SurfaceBase> surface = Canvas::GetInstance().GetFirstSurface();
-    const auto form = MakeRef<ReviewForm>(surface->GetGameWidth(), surface->GetGameHeight(), TOUCH_DIALOG_COMMAND);
-    if (GetPrompt().wait >= 0) form->fadeFrame_ = 0;
+    const bool fadeIn = GetPrompt().wait >= 0;
     GetPrompt().shown = true;
-    FormManagerBase::GetInstance().Push(form);
+    AppHooks::Get().showReviewRequest(fadeIn);
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include <charconv>
 
 #include "core/jthread.h"
-#include "forms/form_manager_base.h"
-#include "forms/screens/dialog_form.h"
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
-#include "shell/dialog.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -24,14 +22,12 @@ String ToHex(unsigned value) {
 
 void XboxManager::ShowErrorDialog(const String& title, int code) {
     const bool japanese = Language::Japanese();
-    const Ref<FormBase> dialog = OnUiThread([&] {
-        DialogForm::Start(Dialog::DIALOG_INFO, Concat(title, u" ", ToHex(code)),
-                          japanese ? u"起動に失敗しました" : u"Startup failed.", japanese ? u"再試行" : u"Retry");
-        return FormManagerBase::GetInstance().GetTopForm();
+    const std::function<bool()> isOpen = OnUiThread([&] {
+        return AppHooks::Get().showNotice(Concat(title, u" ", ToHex(code)),
+                                          japanese ? u"起動に失敗しました" : u"Startup failed.",
+                                          japanese ? u"再試行" : u"Retry");
     });
-    while (OnUiThread([&] { return dialog->GetProcessMode() != FormBase::MODE_FINISH; })) {
-        JThread::Sleep(POLL_MILLIS);
-    }
+    while (OnUiThread(isOpen)) JThread::Sleep(POLL_MILLIS);
     JThread::Sleep(RETRY_PAUSE_MILLIS);
 }
 

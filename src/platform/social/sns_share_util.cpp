@@ -2,14 +2,12 @@
 
 #include "core/jthread.h"
 #include "core/log.h"
-#include "forms/form_manager_base.h"
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "host/engine.h"
 #include "host/files.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
-#include "shell/canvas.h"
-#include "shell/touch/surface_manager_base.h"
 #include "text/language.h"
 #include "text/scan.h"
 
@@ -42,8 +40,8 @@ void SNSShareUtil::Share(const String& text, const String& url, const std::optio
 }
 
 Array<String> SNSShareUtil::GetCaptureTables() {
-    const Canvas& canvas = Canvas::GetInstance();
-    return {Concat(canvas.GetWidth(), u':', canvas.GetHeight(), u",_share_screenshot")};
+    const AppHooks& hooks = AppHooks::Get();
+    return {Concat(hooks.getCanvasWidth(), u':', hooks.getCanvasHeight(), u",_share_screenshot")};
 }
 
 void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCaptureCompleted onCompleted) {
@@ -55,10 +53,7 @@ void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCap
         Log::Info(u"[SNSShareUtil.ShareScreenshot] textureUrl = " + path);
         OnUiThread([&] { Share(message, url, path); });
     };
-    // There is a current surface only while one is drawn.
-    const Ptr<SurfaceBase> current = SurfaceManagerBase::GetCurrentSurface();
-    SurfaceBase& surface = current ? *current : *Canvas::GetInstance().GetSurfaceManager()->GetFirstSurface();
-    FormManagerBase::GetInstance().Capture(surface, GetCaptureTables(), share, false, true);
+    AppHooks::Get().captureForSharing(GetCaptureTables(), share);
 }
 
 void SNSShareUtil::ShareScreenshot(const String& /*text*/, const String& /*url*/, OnCaptureCompleted onCompleted) {

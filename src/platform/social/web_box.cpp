@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "graphics/app_hooks.h"
 #include "graphics/graphics.h"
+#include "graphics/screen_region.h"
 #include "platform/device_call.h"
-#include "shell/canvas.h"
-#include "shell/touch/surface_manager_base.h"
 #include "text/scan.h"
 
 namespace morvo {
@@ -24,8 +24,8 @@ WebBox::WebBox(OnWebViewClosed callback, WebBoxFlags flag) : Fullscreen(flag == 
         &host::Plugin::CreateWebView, kind,
         host::WebView::Events{std::bind_front(&WebBox::OnLoaded, this), std::bind_front(&WebBox::OnError, this),
                               std::bind_front(&WebBox::OnJS, this), closed});
-    const SurfaceBase& first = *Canvas::GetInstance().GetSurfaceManager()->GetFirstSurface();
-    SetViewRect(nullptr, first.x_, first.y_, first.width_, first.height_);
+    const Rect first = AppHooks::Get().getFirstSurface()->GetScreenRect();
+    SetViewRect(nullptr, first.X, first.Y, first.Width, first.Height);
 }
 
 Ref<WebBox> WebBox::Create(OnWebViewClosed callback, WebBoxFlags flag) {
@@ -33,15 +33,19 @@ Ref<WebBox> WebBox::Create(OnWebViewClosed callback, WebBoxFlags flag) {
     return box->view_ ? box : nullptr;
 }
 
-void WebBox::SetViewRect(const Graphics& g, Ptr<SurfaceBase> surface, int x, int y, int width, int height) {
+void WebBox::SetViewRect(const Graphics& g, Ptr<ScreenRegion> surface, int x, int y, int width, int height) {
     SetViewRect(surface, x + g.GetOriginX(), y + g.GetOriginY(), width, height);
 }
 
-void WebBox::SetViewRect(Ptr<SurfaceBase> surface, int x, int y, int width, int height) {
+void WebBox::SetViewRect(Ptr<ScreenRegion> surface, int x, int y, int width, int height) {
     const auto scaled = [&](int length) { return ToInt(surface->GetScaleRatio() * length / 100 + 0.01f); };
     DisplaySurface = surface;
-    DisplayRect = surface ? Rect(surface->x_ + scaled(x), surface->y_ + scaled(y), scaled(width), scaled(height))
-                          : Rect(x, y, width, height);
+    if (surface) {
+        const Rect area = surface->GetScreenRect();
+        DisplayRect = Rect(area.X + scaled(x), area.Y + scaled(y), scaled(width), scaled(height));
+    } else {
+        DisplayRect = Rect(x, y, width, height);
+    }
     if (view_) view_->SetRect(DisplayRect.X, DisplayRect.Y, DisplayRect.Width, DisplayRect.Height);
 }
 
@@ -75,7 +79,7 @@ void WebBox::OnError(const String& error) {
 void WebBox::OnJS(const String& text) {
     constexpr StringView JUMP = u"jump@";
     if (scan::StartsWithIgnoreCase(text, JUMP)) {
-        Canvas::OpenBrowser(text.substr(JUMP.size()));
+        AppHooks::Get().openBrowser(text.substr(JUMP.size()));
     } else if (OnMessage) {
         OnMessage(text);
     }

@@ -9,7 +9,7 @@
 namespace morvo {
 
 class Graphics;
-class SurfaceBase;
+class ScreenRegion;
 
 // Which kind of view shows the page: a tab of the browser, the plugin's own view, or one embedded in the screen.
 enum class WebBoxFlags { None = 0, Old = 1, Gree = 2 };
@@ -31,8 +31,8 @@ public:
     ~WebBox() { Dispose(); }
 
     // In the logical pixels of `surface`, or without one in screen pixels; the second from the origin of `g`.
-    void SetViewRect(Ptr<SurfaceBase> surface, int x, int y, int width, int height);
-    void SetViewRect(const Graphics& g, Ptr<SurfaceBase> surface, int x, int y, int width, int height);
+    void SetViewRect(Ptr<ScreenRegion> surface, int x, int y, int width, int height);
+    void SetViewRect(const Graphics& g, Ptr<ScreenRegion> surface, int x, int y, int width, int height);
     // Always by https.
     void LoadUrl(const String& url);
     void SetVisible(bool visible);
@@ -48,7 +48,7 @@ public:
     bool IsGree() const { return flag_ == WebBoxFlags::Gree; }
 
     Rect DisplayRect;  // screen pixels
-    Ptr<SurfaceBase> DisplaySurface;
+    Ptr<ScreenRegion> DisplaySurface;
     String Url;
     bool Visibility = false;
     bool Fullscreen;  // an embedded box then takes the back key

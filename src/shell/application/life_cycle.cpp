@@ -3,18 +3,18 @@
 #include "core/hooks.h"
 #include "core/jrandom.h"
 #include "core/jthread.h"
+#include "core/text/string_util.h"
 #include "forms/screens/gameover_form.h"
 #include "graphics/app_hooks.h"
 #include "graphics/engine_util.h"
 #include "graphics/morvolib.h"
 #include "host/audio.h"
 #include "host/system.h"
-#include "online/http/clock_time.h"
-#include "online/http/http.h"
-#include "online/morvo_account.h"
-#include "online/morvo_base.h"
 #include "platform/framework_hooks.h"
+#include "platform/http/clock_time.h"
+#include "platform/http/http.h"
 #include "platform/morvo_plugin.h"
+#include "platform/service_hooks.h"
 #include "platform/services/analytics_tracker.h"
 #include "platform/services/notify_manager.h"
 #include "platform/services/xbox_manager.h"
@@ -32,6 +32,7 @@
 #include "shell/sound/sound_ogg.h"
 #include "shell/sound/sound_player.h"
 #include "shell/splash_screen.h"
+#include "shell/touch/surface_base.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -85,6 +86,19 @@ void GoToBackground(AppEventType reason) {
     FormManagerBase::ProcessEvent(reason);
 }
 
+// What the device's services below the shell ask of the canvas. Each reads the canvas of the moment, and without one
+// answers as the plain hook does.
+void InstallDeviceServiceHooks() {
+    AppHooks& hooks = AppHooks::Get();
+    hooks.getFirstSurface = []() -> Ptr<ScreenRegion> {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? canvas->GetFirstSurface() : nullptr;
+    };
+    hooks.removeBanner = [] {
+        if (const Ptr<Canvas> canvas = Canvas::GetInstance(false)) canvas->RemoveAdMobView();
+    };
+}
+
 // The folders below the shell reach the running application through these.
 void InstallAppHooks() {
     AppHooks& hooks = AppHooks::Get();
@@ -126,6 +140,7 @@ void InstallAppHooks() {
         const Ptr<IApplication> app = IApplication::GetCurrentApp();
         return app && app->IsTermination();
     };
+    InstallDeviceServiceHooks();
 }
 
 // What core/ and storage/ ask of the application; the device's and the languages' part is InstallFrameworkHooks.
@@ -146,11 +161,21 @@ void InstallCoreHooks() {
     };
 }
 
+// The message boxes of the transport and the device's services are the application's own, which may be forms.
+void InstallDialogHook() {
+    ServiceHooks::Get().showDialog = [](int type, const String& title, const String& text, const String& buttons) {
+        Dialog dialog(type, title, text);
+        if (!buttons.empty()) dialog.SetButtons(StringUtil::Split(buttons, u","));
+        return dialog.Show();
+    };
+}
+
 }  // namespace
 
 void IApplication::Init(IApplication& app) {
     instance_ = &app;
     InstallAppHooks();
+    InstallDialogHook();
     SoundOGG::InstallPackHooks();
 }
 
@@ -282,7 +307,7 @@ void IApplication::Resume() {
     FormManagerBase::ProcessEvent(AppEventType::Resume);
     AnalyticsTracker::DispatchPageView();
     TellForms(true);
-    if (MorvoAccount::IsOpendLoginPage) MorvoAccount::Resume();
+    ServiceHooks::Get().resumeAccount();
     OnResume();
     StartAsyncConnectThread();
     ClockTime::UpdateServerTime();
@@ -345,7 +370,7 @@ void IApplication::Terminate() {
     JThread::Abort();
     RemoveAllForms();
     FormManagerBase::ProcessEvent(AppEventType::Exit);
-    MorvoBase::GetInstance().Finish();
+    ServiceHooks::Get().finish();
     ClockTime::Destroy();
 }
 

@@ -4,8 +4,8 @@
 #include "core/jthread.h"
 #include "host/host.h"
 #include "host/web.h"
-#include "online/http/http.h"
-#include "online/morvo_base.h"
+#include "platform/http/http.h"
+#include "platform/service_hooks.h"
 #include "shell/failure.h"
 #include "shell/iapplication.h"
 
@@ -23,15 +23,15 @@ Ref<host::WebRequest> PostKeywords(const String& url, const Array<String>& keys)
 }  // namespace
 
 void IApplication::StartAsyncConnectThread() {
-    MorvoBase& client = MorvoBase::GetInstance();
-    if (!client.IsLogin() || client.GetAsyncConnectNum() <= 0 || sendingAsyncConnects_.exchange(true)) return;
+    const ServiceHooks& client = ServiceHooks::Get();
+    if (!client.hasDeferredRequests() || sendingAsyncConnects_.exchange(true)) return;
     JThread([this, &client] {
         {
-            const auto connection = client.ReadyConnection();
+            const auto connection = client.readyConnection();
             ScopeExit done([&] { sendingAsyncConnects_ = false; });
-            Attempt(MorvoBase::ExecuteAsyncConnects);
+            Attempt(client.sendDeferredRequests);
         }
-        RunOnUiThread([&] { client.Save(); });
+        RunOnUiThread(client.save);
     }).Start();
 }
 

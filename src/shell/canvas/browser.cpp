@@ -6,10 +6,11 @@
 #include "host/host.h"
 #include "host/plugin.h"
 #include "host/regex.h"
-#include "online/morvo_base.h"
+#include "platform/game_appli.h"
+#include "platform/service_hooks.h"
+#include "platform/web_links.h"
 #include "shell/app_event.h"
 #include "shell/canvas.h"
-#include "shell/canvas/web_links.h"
 #include "shell/dialog.h"
 #include "shell/iapplication.h"
 #include "text/language.h"
@@ -47,7 +48,7 @@ String ForXbox(const String& url) {
 std::optional<GameAppli> FindIosEdition(const String& package) {
     const auto isPackage = [&](const String& name) { return StringEx::EqualsIgnoreCase(name, package); };
     std::optional<GameAppli> found;
-    for (const GameAppli& app : MorvoBase::GetInstance().GetAppList(false, false)) {
+    for (const GameAppli& app : ServiceHooks::Get().getAppList()) {
         if (app.IOSId.empty() || !(isPackage(app.AndPkg) || isPackage(app.IOSPkg))) continue;
         if ((app.Language == u"ja") == Language::Japanese()) return app;
         if (!found) found = app;

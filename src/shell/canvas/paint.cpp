@@ -14,6 +14,7 @@
 #include "shell/canvas/touch_reader.h"
 #include "shell/iapplication.h"
 #include "shell/input/steam_input_manager.h"
+#include "text/font.h"
 
 namespace morvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/jsystem.h"
 #include "host/input.h"
-#include "online/time_util.h"
+#include "platform/time_util.h"
 #include "shell/canvas.h"
 #include "shell/forms_access.h"
 

@@ -3,6 +3,7 @@
 #include "graphics/scopes.h"
 #include "shell/iapplication.h"
 #include "shell/touch/surface_base.h"
+#include "text/font.h"
 
 namespace morvo {
 namespace {

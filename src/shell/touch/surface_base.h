@@ -10,6 +10,7 @@
 #include "core/geometry/point.h"
 #include "core/geometry/rect.h"
 #include "core/vector.h"
+#include "graphics/screen_region.h"
 #include "shell/input/key_event.h"
 #include "shell/touch/motion_event.h"
 #include "shell/touch/touch_event.h"
@@ -21,7 +22,7 @@ class Graphics;
 
 // A region of the screen with logical coordinates of its own. Touch areas are registered while it draws, and the
 // next update's event pass tests the pointer against them and hands out the resulting events.
-class SurfaceBase {
+class SurfaceBase : public ScreenRegion {
 public:
     // True lets the event go on to the surface; false takes it.
     using OnTouchEventDelegate = std::function<bool(const TouchEvent&)>;
@@ -175,7 +176,8 @@ public:
     int GetY() const { return y_; }
     int GetWidth() const { return width_; }
     int GetHeight() const { return height_; }
-    float GetScaleRatio() const { return scaleRatio_; }
+    Rect GetScreenRect() const override { return Rect(x_, y_, width_, height_); }
+    float GetScaleRatio() const override { return scaleRatio_; }
     void SetX(int x) { x_ = x; }
     void SetY(int y) { y_ = y; }
     void SetWidth(int width) { width_ = width; }

@@ -104,9 +104,9 @@ RectF TextLayout::Draw(const TextFormat& lf, Graphics& g, const String& text, fl
     }
     const bool hangsFromTop = !(anchor & (Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_BOTTOM));
     const bool hasFormatFont = lf.font_ != -1;
-    const Font font = g.font_.Localize(lf);
+    const Font font = g.GetFont().Localize(lf);
     // A text that was shrunk for the language stays centred on its line.
-    if (hangsFromTop && !hasFormatFont) y += (g.font_.GetHeight() - font.GetHeight()) * 0.5f;
+    if (hangsFromTop && !hasFormatFont) y += (g.GetFont().GetHeight() - font.GetHeight()) * 0.5f;
     ScopedValue offset(g.fontScaleOffsetEnable_, g.fontScaleOffsetEnable_ && hangsFromTop);
 
     const auto layout = Cache::Get().Find(

@@ -14,7 +14,7 @@
 #include "game/ui/form_manager.h"
 #include "graphics/scopes.h"
 #include "online/morvo_text.h"
-#include "online/vurud_ozer.h"
+#include "platform/social/vurud_ozer.h"
 #include "platform/social/web_box.h"
 #include "shell/canvas.h"
 #include "storage/codecs.h"

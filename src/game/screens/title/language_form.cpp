@@ -5,9 +5,9 @@
 #include "game/online/http_form.h"
 #include "game/screens/subwindow/sub_form.h"
 #include "game/ui/form_manager.h"
-#include "online/http/http.h"
 #include "online/morvo_base.h"
-#include "shell/canvas/web_links.h"
+#include "platform/http/http.h"
+#include "platform/web_links.h"
 #include "storage/storage.h"
 
 namespace quendrast {

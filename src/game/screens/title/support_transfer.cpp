@@ -5,8 +5,8 @@
 #include "core/text/url_coding.h"
 #include "game/screens/title/save_package.h"
 #include "game/state/app_data.h"
-#include "online/http/http.h"
 #include "online/morvo_base.h"
+#include "platform/http/http.h"
 
 namespace quendrast {
 namespace {

@@ -1,7 +1,7 @@
 // Requests to the maker's score scripts. The game keeps its high scores locally and sends none of these by itself.
 #include "core/config.h"
 #include "game/state/app_data.h"
-#include "online/http/http.h"
+#include "platform/http/http.h"
 
 namespace quendrast {
 namespace {

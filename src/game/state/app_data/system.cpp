@@ -7,7 +7,7 @@
 #include "game/screens/subwindow/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/ui/form_manager.h"
-#include "online/http/http.h"
+#include "platform/http/http.h"
 #include "shell/canvas.h"
 #include "storage/record_store.h"
 #include "text/language.h"

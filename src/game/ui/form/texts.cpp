@@ -2,6 +2,7 @@
 #include "core/text/string_util.h"
 #include "game/ui/my_form_base.h"
 #include "graphics/graphics.h"
+#include "text/font.h"
 #include "text/language.h"
 
 namespace quendrast {
@@ -90,7 +91,7 @@ TextFormat MyFormBase::LF(const std::optional<String>& format, Graphics& g, cons
     if (Jp()) return {};
     const auto fits = [&](const TextFormat& lf) { return g.StringWidth(lf, text) <= width; };
 
-    int size = g.font_.GetHeight();
+    int size = g.GetFont().GetHeight();
     String x;
     if (format) {
         const TextFormat given = LF(*format);

@@ -4,7 +4,9 @@
 #include "game/ui/layers.h"
 #include "graphics/resource_manager.h"
 #include "graphics/scopes.h"
+#include "text/font.h"
 #include "text/language.h"
+#include "text/text_format.h"
 
 namespace quendrast {
 namespace {
@@ -24,7 +26,7 @@ constexpr int RIGHT_CAP = 2;
 class Highlight {
 public:
     Highlight(AppData& game, Graphics& g, float textY) : g_(g), sheet_(*game.resUif_->seb[RESUIF_DIALOG_BUTTON]) {
-        y_ = textY - (GetFrameHeight(sheet_, LEFT_CAP) - g.font_.GetHeight()) / 2;
+        y_ = textY - (GetFrameHeight(sheet_, LEFT_CAP) - g.GetFont().GetHeight()) / 2;
     }
 
     // With `inner` pixels between the caps.
@@ -56,13 +58,13 @@ void DrawFinger(AppData& game, Graphics& g, float x, float textY, const FormBase
 
 Rect PlaceText(Graphics& g, const String& text, int x, int y, int anchor) {
     const int width = g.StringWidth(text);
-    const Point corner = Graphics::GetAnchorPosition(x, y, width, g.font_.GetHeight(), anchor);
-    return {corner.X, corner.Y, width, g.font_.GetHeight()};
+    const Point corner = Graphics::GetAnchorPosition(x, y, width, g.GetFont().GetHeight(), anchor);
+    return {corner.X, corner.Y, width, g.GetFont().GetHeight()};
 }
 
 RectF PlaceTextF(Graphics& g, const String& text, float x, float y, int anchor) {
     const float width = g.StringWidthF(text);
-    const float height = g.font_.GetHeight();
+    const float height = g.GetFont().GetHeight();
     const PointF corner = Graphics::GetAnchorPositionF(x, y, width, height, anchor);
     return {corner.X, corner.Y, width, height};
 }
@@ -122,7 +124,7 @@ void AppData::DrawCommandFixed(Graphics& g, const String& str, int x, int y, int
         if (g.GetColor() != GUtil::COLOR_BLACK) g.SetColor(GUtil::COLOR_DARK_BLUE);
     }
     // The anchor picks a point of the box, not of the text.
-    const Point shift = Graphics::GetAnchorPosition(0, 0, w, g.font_.GetHeight(), anchor);
+    const Point shift = Graphics::GetAnchorPosition(0, 0, w, g.GetFont().GetHeight(), anchor);
     if (Language::Japanese()) {
         g.DrawString(str, x - shift.X, y - shift.Y, anchor);
     } else {

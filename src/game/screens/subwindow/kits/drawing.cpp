@@ -109,7 +109,7 @@ String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int li
     // Laid out as the drawing lays it out, so that its lines are the ones that would be seen.
     TextLayout layout(true, false);
     layout.SetSize(static_cast<float>(area.Width), static_cast<float>(area.Height));
-    layout.SetFontSize(g.font_.size_);
+    layout.SetFontSize(g.GetFont().size_);
     layout.SetLineSpace(lineSpace);
     layout.SetAnchor(anchor);
     layout.SetGraphicsScale(g.scale_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/http/http_object.h"
+#include "platform/http/http_object.h"
 
 namespace morvo {
 

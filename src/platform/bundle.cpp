@@ -1,4 +1,4 @@
-#include "shell/bundle.h"
+#include "platform/bundle.h"
 
 #include "core/math/numbers.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/base.h"
 #include "core/time/jcalendar.h"
-#include "online/http/clock_time.h"
+#include "platform/http/clock_time.h"
 
 namespace morvo {
 

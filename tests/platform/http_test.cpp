@@ -1,4 +1,4 @@
-#include "online/http/http.h"
+#include "platform/http/http.h"
 
 #include "core/jthread.h"
 #include "shell/dialog.h"

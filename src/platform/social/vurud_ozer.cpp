@@ -1,8 +1,8 @@
-#include "online/vurud_ozer.h"
+#include "platform/social/vurud_ozer.h"
 
 #include "core/config.h"
 #include "platform/morvo_plugin.h"
-#include "shell/canvas/web_links.h"
+#include "platform/web_links.h"
 #include "text/language.h"
 
 namespace morvo {

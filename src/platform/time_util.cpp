@@ -1,4 +1,4 @@
-#include "online/time_util.h"
+#include "platform/time_util.h"
 
 #include <chrono>
 

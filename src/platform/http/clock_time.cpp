@@ -1,4 +1,4 @@
-#include "online/http/clock_time.h"
+#include "platform/http/clock_time.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,8 +8,8 @@
 #include "core/jsystem.h"
 #include "core/jthread.h"
 #include "core/log.h"
-#include "online/morvo_base.h"
 #include "platform/morvo_plugin.h"
+#include "platform/service_hooks.h"
 
 namespace morvo {
 namespace {
@@ -77,10 +77,8 @@ std::atomic<bool> isRefreshing = false;
 
 // True when there is no point in asking again.
 bool AskServer() {
-    MorvoBase& client = MorvoBase::GetInstance();
-    const auto connection = client.ReadyConnection();
     try {
-        client.ConnectTime();
+        ServiceHooks::Get().askServerTime();
         return true;
     } catch (const std::exception& error) {
         const bool hasNoTimeService = MessageOf(error).find(u"404") != String::npos;

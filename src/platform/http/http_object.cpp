@@ -1,4 +1,4 @@
-#include "online/http/http_object.h"
+#include "platform/http/http_object.h"
 
 #include "core/config.h"
 #include "core/io/utf8_bytes.h"
@@ -9,11 +9,12 @@
 #include "core/text/string_util.h"
 #include "core/time/jcalendar.h"
 #include "host/host.h"
+#include "host/plugin.h"
 #include "host/web.h"
-#include "online/http/clock_time.h"
-#include "online/http/http.h"
+#include "platform/http/clock_time.h"
+#include "platform/http/http.h"
 #include "platform/morvo_plugin.h"
-#include "shell/dialog.h"
+#include "platform/service_hooks.h"
 #include "storage/codecs.h"
 #include "storage/stream_util.h"
 #include "text/language.h"
@@ -63,13 +64,13 @@ bool AskForRetry() {
         japanese ? u"ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。"
                  : u"Failure to network connection. \nOr radio waves do not, there is a possibility "
                    u"that the communication is not permitted.";
+    const auto& showDialog = ServiceHooks::Get().showDialog;
     if (Config::GUI_DIALOG) {
-        Dialog(Dialog::DIALOG_ERROR, title, message).Show();  // a form cannot be waited for here
+        showDialog(host::Plugin::DIALOG_ERROR, title, message, {});  // a form cannot be waited for here
         return false;
     }
-    Dialog dialog(Dialog::DIALOG_YESNO, title, message);
-    dialog.SetButtons(StringUtil::Split(japanese ? u"再接続,中止" : u"Retry,Cancel", u","));
-    return dialog.Show() == Dialog::BUTTON_YES;
+    const String buttons = japanese ? u"再接続,中止" : u"Retry,Cancel";
+    return showDialog(host::Plugin::DIALOG_YESNO, title, message, buttons) == host::Plugin::BUTTON_YES;
 }
 
 String OrDefaultErrorText(const std::optional<String>& text) {

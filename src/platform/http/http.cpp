@@ -1,4 +1,4 @@
-#include "online/http/http.h"
+#include "platform/http/http.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,8 +7,8 @@
 
 #include "core/config.h"
 #include "core/text/string_util.h"
+#include "graphics/app_hooks.h"
 #include "platform/morvo_plugin.h"
-#include "shell/iapplication.h"
 
 namespace morvo {
 namespace {
@@ -79,7 +79,7 @@ Array<Bytes> Http::Connect(const HttpRequest& request) {
     const auto http = MakeRef<HttpObject>(retryEnable);
     requests.Begin(http);
     const ScopeExit end([&] { requests.End(http); });
-    if (Config::DEBUG && IApplication::CheckUiThread()) {
+    if (Config::DEBUG && AppHooks::Get().isUiThread()) {
         MorvoPlugin::ShowToast(u"UIスレッドで通信が行われました。\niOS版ではフリーズします。\n" + request.url);
     }
     return http->Connect(request);
