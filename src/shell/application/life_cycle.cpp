@@ -28,6 +28,7 @@
 #include "shell/iapplication.h"
 #include "shell/input/host_input.h"
 #include "shell/screen_stack.h"
+#include "shell/sound/sound_ogg.h"
 #include "shell/sound/sound_player.h"
 #include "shell/splash_screen.h"
 #include "shell/touch/surface_base.h"
@@ -174,6 +175,7 @@ void IApplication::Init(IApplication& app) {
     instance_ = &app;
     InstallAppHooks();
     InstallDialogHook();
+    SoundOGG::InstallPackHooks();
 }
 
 IApplication::IApplication()
