@@ -3,6 +3,7 @@
 #include "core/jsystem.h"
 #include "core/jthread.h"
 #include "core/log.h"
+#include "graphics/paint_target.h"
 #include "host/host.h"
 #include "host/screen.h"
 
@@ -25,6 +26,12 @@ bool AppHooks::PollUntil(const std::function<bool()>& condition, std::int64_t in
 void AppHooks::Pause(int ms) { JThread::Sleep(ms); }
 
 void AppHooks::LogNote(const String& text) { Log::Info(text); }
+
+PaintTarget& AppHooks::PlainPaintTarget() {
+    static struct : PaintTarget {
+    } plain;
+    return plain;
+}
 
 int AppHooks::ScreenWidth() { return host::Get().GetScreen().GetWidth(); }
 

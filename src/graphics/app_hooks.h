@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/base.h"
+#include "core/geometry/rect.h"
 #include "core/geometry/size.h"
 #include "graphics/event_list.h"
 
@@ -11,7 +12,9 @@ namespace morvo {
 
 class FormBase;
 class Image;
+class PaintTarget;
 class ScreenRegion;
+class SoundBase;
 
 // What the folders below the shell need of the running application. The application fills these in when it becomes
 // the current one; until then, and without one, the plain defaults apply.
@@ -91,7 +94,7 @@ struct AppHooks {
     std::function<String()> getGuiInputText = []() -> String { ThrowNullReference(); };
 
     // ---- The canvas that the game is drawn on, which fills these in as it is made. Without one: the device's whole
-    // screen, the plain back colour, and no browser.
+    // screen, the plain back colour, a plain painting target, and no browser.
     // Its size in device pixels.
     std::function<int()> getCanvasWidth = ScreenWidth;
     std::function<int()> getCanvasHeight = ScreenHeight;
@@ -100,8 +103,36 @@ struct AppHooks {
     std::function<int()> getDesktopAreaHeight = ScreenHeight;
     // The colour shown behind the screens, 0xAARRGGBB.
     std::function<int()> getBackColor = [] { return 0; };
+    // The frames of the button glyphs that confirm and cancel, which the player may swap: by default the A and the B
+    // button's.
+    std::function<int()> getJoystickKeyOK = [] { return 0; };
+    std::function<int()> getJoystickKeyCancel = [] { return 1; };
+    // The style of the button glyphs, from 1 on; 0 for none.
+    std::function<int()> getJoystickButtonType = [] { return 1; };
+    // Whether a game controller is connected.
+    std::function<bool()> hasController = [] { return false; };
+    // What layers paint through: the canvas, else a plain target.
+    std::function<PaintTarget&()> getPaintTarget = PlainPaintTarget;
     // Opens an http or https page, or a store link, in the device's browser, from any thread; false where none opened.
     std::function<bool(const String& url)> openBrowser = [](const String&) { return false; };
+
+    // ---- The touch surface being drawn, which the surfaces' manager fills in as it is made; while none is being
+    // drawn, these fail as a null reference does
+    // Its size in game units.
+    std::function<Size()> getSurfaceGameSize = []() -> Size { ThrowNullReference(); };
+    // Whether a touch is on its area of `id` and `value`.
+    std::function<bool(int id, int value)> isSurfaceTouched = [](int, int) -> bool { ThrowNullReference(); };
+    // Registers an area for this frame, as the surface registers its own; `onTap` runs when a touch that went down on
+    // an area of the same id ends on it.
+    std::function<void(int id, const Rect& area, int value, std::function<void()> onTap)> addSurfaceTapArea =
+        [](int, const Rect&, int, const std::function<void()>&) { ThrowNullReference(); };
+
+    // ---- Sounds, which the application loads and plays; without one, a pack loads none
+    // Loads a sound file; null where none loads.
+    std::function<Ref<SoundBase>(const String& file)> loadSound = [](const String&) { return Ref<SoundBase>(); };
+    std::function<void(SoundBase& sound, const String& name)> nameSound = [](SoundBase&, const String&) {};
+    // Lets a sound's data go.
+    std::function<void(SoundBase& sound)> disposeSound = [](SoundBase&) {};
 
     // ---- The stack of screens, which fills these in as it is made
     // Whether screens are being pushed or removed on a worker.
@@ -142,6 +173,7 @@ private:
     static void Pause(int ms);
     static void LogNote(const String& text);
     static int ScreenWidth();
+    static PaintTarget& PlainPaintTarget();
     static int ScreenHeight();
 };
 

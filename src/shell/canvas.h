@@ -4,6 +4,7 @@
 
 #include "core/base.h"
 #include "core/vector.h"
+#include "graphics/paint_target.h"
 #include "shell/input/joystick_index.h"
 #include "shell/input/key_event.h"
 #include "shell/input/keypad.h"
@@ -24,7 +25,7 @@ class TouchReader;
 
 // The one object through which keys and touches reach the screens, and through which a frame's paint is opened and
 // closed. Used on the UI thread, except where an operation says otherwise.
-class Canvas {
+class Canvas final : public PaintTarget {
     struct Key {};  // keeps the constructor to GetInstance
 
 public:
@@ -180,13 +181,10 @@ public:
 
     // Opens the frame's paint on the screen's context, or starts an open one again.
     Ptr<Graphics> BeginPaint() { return BeginPaint(graphics_, ALL_MESHES); }
-    // Null when `g` is null and the frame's paint is already open.
-    Ptr<Graphics> BeginPaint(Ptr<Graphics> g, int meshId);
+    // A null `g` stands for the screen's context; null when the frame's paint is already open.
+    using PaintTarget::BeginPaint;
     void EndPaint();
-    void EndPaint(Graphics& g, int meshId);
-    // The same for drawing again into a static layer that is kept between frames.
-    Ptr<Graphics> BeginAlterStaticRender(Ptr<Graphics> g, int meshId);
-    void EndAlterStaticRender(Graphics& g, int meshId);
+    using PaintTarget::EndPaint;
     // Null between paints.
     Ptr<Graphics> GetGraphicsInstance() const { return graphics_; }
 
@@ -339,9 +337,9 @@ private:
 
     void Init();
     static void ProbeDepth();
-    Ptr<Graphics> OpenContext(Ptr<Graphics> g);
-    void PrepareContext(Graphics& g, int meshId);
-    void CloseContext(Graphics& g);
+    Ptr<Graphics> OpenContext(Ptr<Graphics> g) override;
+    void ResetContext(Graphics& g) override;
+    void CloseContext(Graphics& g) override;
 
     void DecideOnUiThread();
     bool BeginEdgeQuery(int key);

@@ -113,6 +113,20 @@ TEST_F(ScreensTest, EveryQuestionOpensOnTheAnswerThatKeepsWhatIsAtStake) {
     }
 }
 
+TEST_F(ScreensTest, ThePrivacyLinkOpensItsPageWhenATouchEndsOnIt) {
+    host_.GetSettings().Set("sites.privacy_policy", u"https://games.example/privacy");
+    easel_->paint = [](Graphics& g) { Morvolib::DrawPrivacyPolicy(g, 100, 100, Graphics::ANCHOR_DEFAULT); };
+    RunFrames(2);
+    Tap(40, 40);
+    RunFrames(3);
+    EXPECT_TRUE(plugin_->webPages.empty());
+    Tap(FormApp::SCALE * 104, FormApp::SCALE * 104);
+    RunFrames(3);
+    // The browser adds the player's language.
+    EXPECT_THAT(plugin_->webPages,
+                ElementsAre(Concat(u"https://games.example/privacy?pid=", Config::PID, u"&_lh=en-US")));
+}
+
 TEST_F(ScreensTest, ADialogGrowsWithItsMessageUpToTheScreen) {
     EXPECT_EQ(MakeRef<DialogForm>(0, u"", u"one line")->GetWindowHeight(), 76);
     EXPECT_EQ(MakeRef<DialogForm>(0, u"", String(24, u'\n'))->GetWindowHeight(), 360 - 60);

@@ -1,6 +1,7 @@
 #include "shell/sound/sound_ogg.h"
 #include "shell/sound/sound_player.h"
 #include "shell_test.h"
+#include "support/drawing_test.h"
 #include "support/tone.h"
 
 namespace morvo::test {
@@ -94,6 +95,21 @@ TEST_F(SoundTest, AJingleSilencesTheMusicUntilASecondAfterItsEnd) {
     player_.SetVolume(BGM, 255);
     RunFrames(3 * SECOND);
     EXPECT_EQ(GainOf(music), 1);
+}
+
+// The pack stands below the shell and makes its sounds through the application.
+TEST_F(SoundTest, APackLoadsItsSoundsWithTheirNamesAndLetsThemGoWithIt) {
+    ResourceManager pack;
+    pack.Load(MakeArchive({{u"snd.inf", ToUtf8Bytes(u"Tone.ogg\nchime.wav")}}));
+    ASSERT_EQ(pack.sound.Size(), 2);
+    EXPECT_EQ(pack.sound[1], nullptr);  // only Ogg Vorbis plays
+    const Ref<SoundBase> tone = pack.sound[0];
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(tone->GetName(), u"tone.ogg");
+    player_.Play(tone);
+    EXPECT_TRUE(IsPlaying(tone));
+    pack.Dispose(false);
+    EXPECT_EQ(tone->GetData(), nullptr);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "graphics/mesh_manager.h"
 #include "graphics/offscreen.h"
 #include "graphics/offscreen/blur.h"
-#include "shell/canvas.h"
+#include "graphics/paint_target.h"
 
 namespace morvo {
 namespace {
@@ -79,10 +79,10 @@ void Offscreen::Paint(const Ref<Graphics>& context, int meshId, bool alter,
     const PaintScope scope(*this);
     const Ref<Graphics> g = context;  // a resize inside the callback replaces the context
     ScopedValue current(Graphics::current_, g);
-    Canvas& canvas = Canvas::GetInstance();
+    PaintTarget& target = AppHooks::Get().getPaintTarget();
     if (g == graStatics_) staticPaints_++;
-    if (!(alter ? canvas.BeginAlterStaticRender(g, meshId) : canvas.BeginPaint(g, meshId))) return;
-    ScopeExit end([&] { alter ? canvas.EndAlterStaticRender(*g, meshId) : canvas.EndPaint(*g, meshId); });
+    if (!(alter ? target.BeginAlterStaticRender(g, meshId) : target.BeginPaint(g, meshId))) return;
+    ScopeExit end([&] { alter ? target.EndAlterStaticRender(*g, meshId) : target.EndPaint(*g, meshId); });
     if (useDensity_ > 1) g->Scale(useDensity_ * 100);
     draw(*g);
 }

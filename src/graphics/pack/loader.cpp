@@ -3,10 +3,10 @@
 #include "core/config.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "graphics/image_atlas_manager.h"
 #include "graphics/pack/list_file.h"
-#include "shell/sound/sound_base.h"
 #include "storage/jar_inflater.h"
 
 namespace morvo {
@@ -135,7 +135,7 @@ void ResourceManager::Loader::LoadSound(int number, const String& line) {
     const auto format =
         std::ranges::find_if(SOUND_EXT, [&](StringView extension) { return name.ends_with(extension); });
     const auto loaded = ResourceManager::LoadSound(pack_.directory_ + name, format - SOUND_EXT.begin());
-    if (loaded && (pack_.recordNameBits_ & NAME_SOUNDS)) loaded->SetName(name);
+    if (loaded && (pack_.recordNameBits_ & NAME_SOUNDS)) AppHooks::Get().nameSound(*loaded, name);
     pack_.sound[number] = loaded;
 }
 

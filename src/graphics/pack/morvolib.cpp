@@ -5,9 +5,6 @@
 #include "core/math/graph.h"
 #include "graphics/app_hooks.h"
 #include "graphics/scopes.h"
-#include "shell/canvas.h"
-#include "shell/input/steam_input_manager.h"
-#include "shell/touch/surface_manager_base.h"
 
 namespace morvo {
 namespace {
@@ -58,17 +55,17 @@ void DrawSpinner(Graphics& g, float x, float y, int step) {
 
 float GetScreenScale() { return AppHooks::Get().RunningScaleRatio() / 100; }
 
-void OnPrivacyPolicyTouch(const TouchEvent& event) {
+void OnPrivacyPolicyTap() {
     const String page = Config::GetSetting("sites.privacy_policy");
-    if (event.type != TouchEvent::TYPE_UP || page.empty()) return;
+    if (page.empty()) return;
     AppHooks::Get().openBrowser(Concat(page, page.find(u'?') == String::npos ? u"?" : u"&", u"pid=", Config::PID));
 }
 
 }  // namespace
 
 void Morvolib::DrawConnectingAnim(Graphics& g, bool bg) {
-    SurfaceBase& surface = *SurfaceManagerBase::GetCurrentSurface();
-    DrawConnectingAnim(g, surface.GetGameWidth() / 2, surface.GetGameHeight() / 2, bg);
+    const Size surface = AppHooks::Get().getSurfaceGameSize();
+    DrawConnectingAnim(g, surface.Width / 2, surface.Height / 2, bg);
 }
 
 void Morvolib::DrawConnectingAnim(Graphics& g, int x, int y, bool bg) {
@@ -97,20 +94,20 @@ void Morvolib::DrawAutoSaveAnim(Graphics& g, bool bg, bool scaling) {
 }
 
 void Morvolib::DrawButtons(Graphics& g, int x, int y, int buttonFrame, int layer, bool autoKeyReverse, bool force) {
-    const bool lacksController = Config::APPLI_TYPE == Config::APPLITYPE_STEAM && !SteamInputManager::HasController();
+    const AppHooks& hooks = AppHooks::Get();
+    const bool lacksController = Config::APPLI_TYPE == Config::APPLITYPE_STEAM && !hooks.hasController();
     if (lacksController && buttonFrame != GLYPH_ALWAYS_SHOWN && !force) return;
 
-    const Canvas& canvas = Canvas::GetInstance();
     if (autoKeyReverse && (buttonFrame == GLYPH_CONFIRM || buttonFrame == GLYPH_CANCEL)) {
-        buttonFrame = buttonFrame == GLYPH_CONFIRM ? canvas.GetJoystickKeyOK() : canvas.GetJoystickKeyCancel();
+        buttonFrame = buttonFrame == GLYPH_CONFIRM ? hooks.getJoystickKeyOK() : hooks.getJoystickKeyCancel();
     }
     if (layer == 1 && buttonFrame >= GLYPH_FIRST_LAYERED && buttonFrame <= GLYPH_LAST_LAYERED) {
         buttonFrame += GLYPH_SECOND_LAYER;
     }
-    const int strip = canvas.GetJoystickButtonType() - 1;
+    const int strip = hooks.getJoystickButtonType() - 1;
     if (GLYPH_STRIPS.HasIndex(strip)) GetSeb(GLYPH_STRIPS[strip])->Draw(g, x, y, buttonFrame, 0);
 
-    if (AutoCancelJoystick) AppHooks::Get().setAutoCancelJoystick(buttonFrame);
+    if (AutoCancelJoystick) hooks.setAutoCancelJoystick(buttonFrame);
 }
 
 void Morvolib::DrawNewText(Graphics& g, float x, float y, int frame, float scale) {
@@ -132,14 +129,14 @@ void Morvolib::DrawPrivacyPolicy(Graphics& g, int x, int y, int anchor) {
 }
 
 void Morvolib::DrawPrivacyPolicy(Graphics& g, int x, int y, int touchId, int anchor) {
-    SurfaceBase& surface = *SurfaceManagerBase::GetCurrentSurface();
+    const AppHooks& hooks = AppHooks::Get();
+    const bool touched = hooks.isSurfaceTouched(touchId, PRIVACY_TOUCH_VALUE);
     const Rect box = GetPrivacyPolicy()->GetBRect();
     const Point at = Graphics::GetAnchorPosition(x, y, box.Width, box.Height, anchor);
-    GetPrivacyPolicy()->Draw(g, at.X, at.Y, surface.CheckTouch(touchId, PRIVACY_TOUCH_VALUE) ? 1 : 0);
-    surface.AddTouchComponent(touchId, at.X + g.GetOriginX() - PRIVACY_TOUCH_MARGIN,
-                              at.Y + g.GetOriginY() - PRIVACY_TOUCH_MARGIN, box.Width + 2 * PRIVACY_TOUCH_MARGIN,
-                              box.Height + 2 * PRIVACY_TOUCH_MARGIN, PRIVACY_TOUCH_VALUE,
-                              TouchOption::Create(TouchOption::FLAG_SAME_ID)->OnTouchEvent(OnPrivacyPolicyTouch));
+    GetPrivacyPolicy()->Draw(g, at.X, at.Y, touched ? 1 : 0);
+    const Rect area(at.X + g.GetOriginX() - PRIVACY_TOUCH_MARGIN, at.Y + g.GetOriginY() - PRIVACY_TOUCH_MARGIN,
+                    box.Width + 2 * PRIVACY_TOUCH_MARGIN, box.Height + 2 * PRIVACY_TOUCH_MARGIN);
+    hooks.addSurfaceTapArea(touchId, area, PRIVACY_TOUCH_VALUE, OnPrivacyPolicyTap);
 }
 
 }  // namespace morvo

@@ -7,10 +7,10 @@
 #include "core/jsystem.h"
 #include "core/text/jstring.h"
 #include "core/vector.h"
+#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "graphics/pack/list_file.h"
 #include "graphics/pack/loader.h"
-#include "shell/sound/sound_ogg.h"
 #include "storage/jar_inflater.h"
 #include "storage/record_store.h"
 
@@ -72,16 +72,16 @@ void ResourceManager::Unlink() {
 }
 
 void ResourceManager::Dispose(bool keepFileList) {
-    auto disposeAll = [](const auto& resources) {
+    auto disposeAll = [](const auto& resources, const auto& dispose) {
         if (resources.IsEmpty()) return;
         StartAsyncTask(BULK_YIELD_TIME, [&](int index) {
-            if (resources[index]) resources[index]->Dispose();
+            if (resources[index]) dispose(*resources[index]);
             return resources.HasIndex(index + 1);
         });
     };
-    disposeAll(sound);
-    disposeAll(seb);
-    disposeAll(img);
+    disposeAll(sound, AppHooks::Get().disposeSound);
+    disposeAll(seb, [](Seb& animation) { animation.Dispose(); });
+    disposeAll(img, [](Image& image) { image.Dispose(); });
     OnUiThread([&] {
         Unlink();
         img.Clear();
@@ -198,7 +198,7 @@ Ref<Seb> ResourceManager::LoadSeb(const Bytes& data) { return MakeRef<Seb>(data)
 Ref<Seb> ResourceManager::LoadSeb(InputStream& stream) { return MakeRef<Seb>(stream); }
 
 Ref<SoundBase> ResourceManager::LoadSound(const String& file, int format) {
-    return format == SOUND_OGG ? SoundOGG::Load(Config::ConvertExtension(file)) : nullptr;
+    return format == SOUND_OGG ? AppHooks::Get().loadSound(Config::ConvertExtension(file)) : nullptr;
 }
 
 Ref<SoundBase> ResourceManager::LoadSound(const Bytes& /*data*/, int /*format*/) {

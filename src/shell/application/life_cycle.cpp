@@ -29,6 +29,7 @@
 #include "shell/input/host_input.h"
 #include "shell/input/joystick.h"
 #include "shell/screen_stack.h"
+#include "shell/sound/sound_ogg.h"
 #include "shell/sound/sound_player.h"
 #include "shell/splash_screen.h"
 #include "shell/touch/surface_base.h"
@@ -186,6 +187,7 @@ void IApplication::Init(IApplication& app) {
     InstallAppHooks();
     InstallTextHooks();
     InstallDialogHook();
+    SoundOGG::InstallPackHooks();
 }
 
 IApplication::IApplication()

@@ -1,5 +1,6 @@
 // The canvas's creation, and the opening and closing of paints.
 
+#include <functional>
 #include <mutex>
 
 #include "graphics/app_hooks.h"
@@ -12,6 +13,7 @@
 #include "shell/canvas/mouse_reader.h"
 #include "shell/canvas/touch_reader.h"
 #include "shell/iapplication.h"
+#include "shell/input/steam_input_manager.h"
 #include "text/font.h"
 
 namespace morvo {
@@ -52,25 +54,28 @@ bool ResolvesFineDepths() {
     return true;
 }
 
-// What the folders below the shell ask of the canvas. Each reads the canvas of the moment, and without one gives the
-// plain answer, so that a canvas torn down leaves nothing behind.
+// Has `hook` ask the canvas of the moment, and give its plain answer while there is none, so that a canvas torn down
+// leaves nothing behind.
+template <class Answer, class Ask>
+void AskCanvas(std::function<Answer()>& hook, Ask ask) {
+    hook = [plain = hook, ask]() -> Answer {
+        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
+        return canvas ? ask(*canvas) : plain();
+    };
+}
+
+// What the folders below the shell ask of the canvas.
 void InstallCanvasHooks() {
     AppHooks& hooks = AppHooks::Get();
-    hooks.getCanvasWidth = [plain = hooks.getCanvasWidth] {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetWidth() : plain();
-    };
-    hooks.getCanvasHeight = [plain = hooks.getCanvasHeight] {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetHeight() : plain();
-    };
-    hooks.getDesktopAreaHeight = [plain = hooks.getDesktopAreaHeight] {
-        return Canvas::GetInstance(false) ? MorvoPlugin::GetSteamScreenSize().Height : plain();
-    };
-    hooks.getBackColor = [plain = hooks.getBackColor] {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetBackColor() : plain();
-    };
+    AskCanvas(hooks.getCanvasWidth, std::mem_fn(&Canvas::GetWidth));
+    AskCanvas(hooks.getCanvasHeight, std::mem_fn(&Canvas::GetHeight));
+    AskCanvas(hooks.getDesktopAreaHeight, [](const Canvas&) { return MorvoPlugin::GetSteamScreenSize().Height; });
+    AskCanvas(hooks.getBackColor, std::mem_fn(&Canvas::GetBackColor));
+    AskCanvas(hooks.getJoystickKeyOK, std::mem_fn(&Canvas::GetJoystickKeyOK));
+    AskCanvas(hooks.getJoystickKeyCancel, std::mem_fn(&Canvas::GetJoystickKeyCancel));
+    AskCanvas(hooks.getJoystickButtonType, std::mem_fn(&Canvas::GetJoystickButtonType));
+    AskCanvas(hooks.hasController, [](const Canvas&) { return SteamInputManager::HasController(); });
+    AskCanvas(hooks.getPaintTarget, [](Canvas& canvas) -> PaintTarget& { return canvas; });
     hooks.openBrowser = [plain = hooks.openBrowser](const String& url) {
         return Canvas::GetInstance(false) ? Canvas::OpenBrowser(url) : plain(url);
     };
@@ -118,31 +123,7 @@ void Canvas::ProbeDepth() {
     if (!ResolvesFineDepths()) SetDepthBits(COARSE_DEPTH_BITS);
 }
 
-Ptr<Graphics> Canvas::BeginPaint(Ptr<Graphics> g, int meshId) {
-    g = OpenContext(g);
-    if (!g) return nullptr;
-    if (!g->IsRenderGUIMode()) g->BeginMeshes(meshId);
-    PrepareContext(*g, meshId);
-    return g;
-}
-
-Ptr<Graphics> Canvas::BeginAlterStaticRender(Ptr<Graphics> g, int meshId) {
-    g = OpenContext(g);
-    if (g) PrepareContext(*g, meshId);
-    return g;
-}
-
 void Canvas::EndPaint() { EndPaint(*graphics_, ALL_MESHES); }
-
-void Canvas::EndPaint(Graphics& g, int meshId) {
-    if (!g.IsRenderGUIMode()) g.EndMeshes(meshId);
-    CloseContext(g);
-}
-
-void Canvas::EndAlterStaticRender(Graphics& g, int meshId) {
-    if (!g.IsRenderGUIMode()) g.EndAlterMeshes(meshId);
-    CloseContext(g);
-}
 
 // The caller's context, else the screen's, unless that is open already.
 Ptr<Graphics> Canvas::OpenContext(Ptr<Graphics> g) {
@@ -153,15 +134,14 @@ Ptr<Graphics> Canvas::OpenContext(Ptr<Graphics> g) {
     return graphics_;
 }
 
-void Canvas::PrepareContext(Graphics& g, int meshId) {
-    g.ResetRender();
+void Canvas::ResetContext(Graphics& g) {
+    PaintTarget::ResetContext(g);
     g.SetFont(*defaultFont_);
-    if (meshId != ALL_MESHES && !g.IsRenderGUIMode()) g.SetCurrentMeshManager(meshId);
-    Graphics::current_ = &g;
 }
 
+// The screen's context is made again for each frame.
 void Canvas::CloseContext(Graphics& g) {
-    g.EndGLRender(true);
+    PaintTarget::CloseContext(g);
     if (&g != graphics_.get()) return;
     g.Dispose(true);
     graphics_ = nullptr;
