@@ -1,6 +1,7 @@
 #include "game/game_test.h"
 
 #include "game/application.h"
+#include "game/game_statics.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/studio/game_form.h"
 #include "game/screens/title/title_form.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int REACTION_FRAMES = 2;
 
-const bool GAME_RELEASED_WITH_THE_HOST = (morvo::test::ReleaseWithTheHost(ReleaseGame), true);
+const bool GAME_RELEASED_WITH_THE_HOST = (morvo::test::ReleaseWithTheHost(ReleaseGame), WatchTheGamesStatics(), true);
 
 morvo::test::TestHostOptions WithRealPack(morvo::test::TestHostOptions options) {
     options.realPack = true;

@@ -9,6 +9,7 @@
 
 #include "core/config.h"
 #include "core/hooks.h"
+#include "core/jrandom.h"
 #include "core/text/jlocale.h"
 #include "graphics/image/source_image_cache.h"
 #include "graphics/image_atlas_manager.h"
@@ -32,6 +33,18 @@
 
 namespace morvo::test {
 namespace {
+
+struct Watch {
+    std::string name;
+    std::function<std::string()> read;
+    std::string fresh;  // before the first test
+    std::string last;   // as the last test left it
+};
+
+std::vector<Watch>& Watches() {
+    static std::vector<Watch> watches;
+    return watches;
+}
 
 std::vector<std::function<void()>>& Restorers() {
     static std::vector<std::function<void()>> restorers;
@@ -72,6 +85,7 @@ private:
 
 void NoteFreshState() {
     Restorers().clear();
+    for (Watch& watch : Watches()) watch.fresh = watch.last = watch.read();
     // Every setting, as an application's overrides, the start-up and the addresses write them.
     Keep(Config::APPLI_TYPE, Config::BUILD_TYPE, Config::APPLI_VERSION, Config::PID, Config::PID_NAME,
          Config::APPLI_NAME, Config::APPLI_TITLE, Config::OUTPUT_CSV_NAME, Config::BUILD_TIMESTAMP,
@@ -111,6 +125,7 @@ void NoteFreshState() {
         MorvoBase::IsUpdateAppList = appList;
         MorvoBase::IsUpdateLineup = lineup;
     });
+    Keep(JRandom::fix_);  // set while a replay is recorded or played
     SourceImageCache& pictures = *SourceImageCache::GetInstance();
     Keep(pictures.maxCount_, pictures.maxPixels_, pictures.validateFrames_);
 }
@@ -140,6 +155,21 @@ std::vector<std::function<void()>>& ProgramReleases() {
 }  // namespace
 
 void ReleaseWithTheHost(std::function<void()> release) { ProgramReleases().push_back(std::move(release)); }
+
+void WatchAcrossTests(std::string name, std::function<std::string()> read) {
+    Watches().push_back({std::move(name), std::move(read), {}});
+}
+
+std::vector<std::string> FindChangedStatics() {
+    std::vector<std::string> changed;
+    for (Watch& watch : Watches()) {
+        std::string now = watch.read();
+        if (now != watch.fresh && now != watch.last)
+            changed.push_back(watch.name + " was " + watch.fresh + " and is " + now);
+        watch.last = std::move(now);
+    }
+    return changed;
+}
 
 void ReleaseWhatTheHostHolds() {
     for (const auto& release : ProgramReleases()) release();

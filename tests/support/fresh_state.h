@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace morvo::test {
 
@@ -13,5 +15,11 @@ void RestoreFreshState();
 void ReleaseWhatTheHostHolds();
 // A test program's own single instances, released first: `const bool released = (ReleaseWithTheHost(...), true);`.
 void ReleaseWithTheHost(std::function<void()> release);
+// A static that the program's releases must put back, read as text; registered as `ReleaseWithTheHost` is. A host test
+// that leaves one of them other than it was before the first test fails.
+void WatchAcrossTests(std::string name, std::function<std::string()> read);
+// Those that differ from their value before the first test, and that the tests before this one did not leave so, each
+// with both values.
+std::vector<std::string> FindChangedStatics();
 
 }  // namespace morvo::test

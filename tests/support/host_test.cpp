@@ -104,6 +104,7 @@ HostTest::~HostTest() {
     host_.GetEngine().Finish();
     EXPECT_THAT(Faults::Take(), testing::IsEmpty());
     ReleaseWhatTheHostHolds();
+    EXPECT_THAT(FindChangedStatics(), testing::IsEmpty()) << "left by this test for the next";
 }
 
 testing::Matcher<host::Pixel> PixelNear(host::Pixel expected, int tolerance) { return IsNear(expected, tolerance); }

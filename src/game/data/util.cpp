@@ -1,6 +1,7 @@
 #include "game/data/util.h"
 
 #include <numeric>
+#include <optional>
 
 #include "core/jrandom.h"
 #include "core/jsystem.h"
@@ -13,9 +14,16 @@ namespace quendrast {
 
 namespace {
 
-JRandom& Generator() {
-    static JRandom random(JSystem::CurrentTimeMillis());
+// Seeded by the clock at its first draw.
+std::optional<JRandom>& Seeded() {
+    static std::optional<JRandom> random;
     return random;
+}
+
+JRandom& Generator() {
+    std::optional<JRandom>& random = Seeded();
+    if (!random) random.emplace(JSystem::CurrentTimeMillis());
+    return *random;
 }
 
 template <class T>
@@ -104,6 +112,8 @@ int Util::Random(int n) { return n == 0 ? Generator().NextInt() : Random2(n); }
 int Util::Random2(int n) { return Mod(Generator().NextInt(), n); }
 
 void Util::Randomize(std::int64_t seed) { Generator().SetSeed(seed); }
+
+void Util::ForgetRandomSeed() { Seeded().reset(); }
 
 int Util::RandomChoice(const Array<int>& ratio) { return RandomChoice(ratio, Sum(ratio)); }
 

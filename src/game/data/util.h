@@ -99,6 +99,8 @@ public:
     static int Random(int n);
     static int Random2(int n);
     static void Randomize(std::int64_t seed);
+    // The next draw seeds the generator from the clock again.
+    static void ForgetRandomSeed();
     // An index, each as likely as its weight; -1 when there is nothing to pick.
     static int RandomChoice(const Array<int>& ratio);
     static int RandomChoice(const Array<int>& ratio, int ratioTotal);

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/log.h"
+#include "game/data/util.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/studio/game_form.h"
 #include "game/screens/surfaces/surface_manager.h"
@@ -72,6 +73,8 @@ void AppData::Dispose() {
     drawAuraCounter_ = 0;
     offBtmImage_ = nullptr;
     talks_.Clear();
+    ForgetSRandomSeed();
+    Util::ForgetRandomSeed();
 }
 
 void AppData::Init() {

@@ -224,6 +224,8 @@ public:
     // -(max - 1) to max - 1, in two draws.
     static int SRandom2(int max);
     static void SetSRandomSeed(std::int64_t seed);
+    // The next draw seeds the generator from the clock again, as the first draw of a new process does.
+    static void ForgetSRandomSeed();
     // An index, picked by weight; -1 if none is hit.
     static int RandomChoice(const Array<int>& ratio);
     static int RandomChoice(const Array<int>& ratio, int ratioTotal);

@@ -3,15 +3,23 @@
 #include "core/log.h"
 #include "core/text/string_util.h"
 #include "game/application.h"
+#include "game/data/programmes/rokehan_data.h"
+#include "game/data/programmes/youbou_data.h"
+#include "game/online/account/login_form.h"
+#include "game/online/account/ranking_form.h"
 #include "game/online/connect_form.h"
+#include "game/online/install/install_form.h"
 #include "game/online/install/install_manager.h"
 #include "game/online/migration/migration.h"
 #include "game/online/morvo_service.h"
 #include "game/online/my_lineup.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/studio/game_form.h"
+#include "game/screens/surfaces/game_pad.h"
 #include "game/screens/surfaces/surface_manager.h"
+#include "game/screens/title/language_form.h"
 #include "game/screens/title/sp_form.h"
+#include "game/sim/programmes/bangumi.h"
 #include "game/state/app_data.h"
 #include "game/state/game_analytics_tracker.h"
 #include "game/state/my_config.h"
@@ -108,7 +116,24 @@ void ReleaseGame() {
     MyLineup::Dispose();
     MyMigration::Dispose();
     MorvoService::Dispose();
+    LanguageForm::Dispose();
+    LoginForm::Dispose();
+    RankingForm::Dispose();
     Main::ForgetJingle();
+    // What the screens keep for all games, as before the first.
+    GameForm::VIEW_W = GameForm::VIEW_W_FIRST;
+    GameForm::VIEW_H = GameForm::VIEW_H_FIRST;
+    Bangumi::drawFrame_ = 0;
+    GamePad::versionVisible_ = true;
+    InstallForm::close_ = false;
+    // The last scouting's and the last request's effects; the request's record goes with the tables.
+    RokehanData::PRE_VALUE = RokehanData::AFT_VALUE = RokehanData::ADD_VALUE = RokehanData::EFFECT_WAIT = 0;
+    RokehanData::EFFECT_FRAME.Clear();
+    YoubouData::FRAME = YoubouData::EFFECT_INDEX = 0;
+    YoubouData::EFFECT.Clear();
+    YoubouData::EFFECT_TEXT.Clear();
+    YoubouData::EFF_DATA = nullptr;
+    YoubouData::tmpgauge_.Clear();
     AppData::Dispose();
 }
 

@@ -12,6 +12,11 @@ public:
     static constexpr int FORMID_LOGIN = 911;
 
     explicit LoginForm(int type) : MyFormBase(FORMID_LOGIN), type_(type) {}
+    // As before the first game: no page open, no button held.
+    static void Dispose() {
+        touchBegin_ = 0;
+        flgLogin = false;
+    }
 
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;

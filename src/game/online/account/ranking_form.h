@@ -11,6 +11,14 @@ class RankingForm : public MyFormBase {
 public:
     static constexpr int FORMID_RANKING = 912;
 
+    // Forgets the last score sent and its reply.
+    static void Dispose() {
+        value_.clear();
+        type_.clear();
+        proc_ = 0;
+        ret_.clear();
+    }
+
     // What the button does. For the two that end in _ALL it does nothing.
     static constexpr int PROC_TYPE_OPEN = 10;
     static constexpr int PROC_TYPE_OPEN_ALL = 11;

@@ -50,8 +50,10 @@ public:
     // The area in which the map is seen. Its size follows that of the game view.
     static constexpr int VIEW_X = 0;
     static constexpr int VIEW_Y = TOP_BAR_HEIGHT;
-    static inline int VIEW_W = 240;
-    static inline int VIEW_H = 217;
+    static constexpr int VIEW_W_FIRST = 240;  // until the first layout
+    static constexpr int VIEW_H_FIRST = 217;
+    static inline int VIEW_W = VIEW_W_FIRST;
+    static inline int VIEW_H = VIEW_H_FIRST;
 
     static constexpr int SCALE_MIN_DEFFALT = 100;
     static constexpr int SCALE_MAX_DEFFALT = 200;

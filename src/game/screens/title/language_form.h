@@ -28,6 +28,12 @@ public:
     static void DrawButton(Graphics& g, int x, int y, Callback callback);
     // False for an event of the button.
     static bool OnButtonTouch(const TouchEvent& e);
+    // Forgets the pack's address, the button's callback and the warning shown, as before the first game.
+    static void Dispose() {
+        langDownloadUrl_.reset();
+        callback_ = {};
+        warningTextLayout_ = false;
+    }
 
 private:
     void OpenPanel();

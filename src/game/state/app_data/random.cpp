@@ -1,4 +1,6 @@
 // The one generator that all game rules draw from. It is not saved, so a loaded game takes its own course.
+#include <optional>
+
 #include "core/jrandom.h"
 #include "game/data/util.h"
 #include "game/state/app_data.h"
@@ -6,9 +8,16 @@
 namespace quendrast {
 namespace {
 
-JRandom& Generator() {
-    static JRandom random;
+// Seeded by the clock at its first draw, so that each game takes its own course.
+std::optional<JRandom>& Seeded() {
+    static std::optional<JRandom> random;
     return random;
+}
+
+JRandom& Generator() {
+    std::optional<JRandom>& random = Seeded();
+    if (!random) random.emplace();
+    return *random;
 }
 
 }  // namespace
@@ -24,7 +33,9 @@ int AppData::SRandom2(int max) {
     return SRandom(2) == 1 ? size : -size;
 }
 
-void AppData::SetSRandomSeed(std::int64_t seed) { Generator() = JRandom(seed); }
+void AppData::SetSRandomSeed(std::int64_t seed) { Seeded() = JRandom(seed); }
+
+void AppData::ForgetSRandomSeed() { Seeded().reset(); }
 
 int AppData::RandomChoice(const Array<int>& ratio) { return RandomChoice(ratio, Util::Sum(ratio)); }
 
