@@ -26,8 +26,8 @@ constexpr auto CHILD_LIMIT = 15s;
 constexpr auto POLL_INTERVAL = 10ms;
 
 // A child of this process's that has started threads of its own by the limit, which the warm-up's child does only once
-// it has loaded the renderer. It is left stopped, so that it cannot end by itself before this process does.
-bool StopADrawingChild() {
+// it has loaded the renderer, or 0. It is left stopped, so that it cannot end by itself before this process does.
+pid_t StopADrawingChild() {
     const auto deadline = std::chrono::steady_clock::now() + CHILD_LIMIT;
     const std::string children = "/proc/self/task/" + std::to_string(getpid()) + "/children";
     while (std::chrono::steady_clock::now() < deadline) {
@@ -39,13 +39,13 @@ bool StopADrawingChild() {
                 waitid(P_PID, child, &info, WSTOPPED | WEXITED | WNOWAIT) == 0 && info.si_code == CLD_STOPPED;
             std::ifstream status("/proc/" + std::to_string(child) + "/status");
             for (std::string line; stopped && std::getline(status, line);) {
-                if (line.starts_with("Threads:") && std::stoi(line.substr(8)) > 1) return true;
+                if (line.starts_with("Threads:") && std::stoi(line.substr(8)) > 1) return child;
             }
             kill(child, SIGCONT);
         }
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
-    return false;
+    return 0;
 }
 
 // The renderer's cache, in a folder of this test's own that starts empty, as on a player's first start. It must be
@@ -131,6 +131,12 @@ TEST_F(DrawingStateWarmUpTest, ItsChildIsReapedAsSoonAsItEnds) {
 // dies, as one that had ended by itself meanwhile would have been reaped by the game and never reach this process.
 TEST_F(DrawingStateWarmUpTest, AGameKilledWhileItsChildDrawsLeavesNothingBehind) {
     const desktop::TemporaryFolder data;
+    int childPipe[2];
+    ASSERT_EQ(pipe(childPipe), 0);
+    const ScopeExit closePipe([&] {
+        close(childPipe[0]);
+        close(childPipe[1]);
+    });
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the killed game's orphan comes to this process
     // Later tests' own orphans, such as a browser that runs on its own, must not come to it.
     const ScopeExit noLongerReaper([] { prctl(PR_SET_CHILD_SUBREAPER, 0); });
@@ -139,7 +145,9 @@ TEST_F(DrawingStateWarmUpTest, AGameKilledWhileItsChildDrawsLeavesNothingBehind)
         try {
             const desktop::DataFolderLock lock(data.GetPath());
             const desktop::DrawingStateWarmUp warmUp;
-            if (StopADrawingChild()) raise(SIGKILL);
+            if (const pid_t child = StopADrawingChild()) {
+                if (write(childPipe[1], &child, sizeof child) == sizeof child) raise(SIGKILL);
+            }
         } catch (const std::exception&) {
         }
         _exit(EXIT_FAILURE);
@@ -148,10 +156,21 @@ TEST_F(DrawingStateWarmUpTest, AGameKilledWhileItsChildDrawsLeavesNothingBehind)
     ASSERT_EQ(waitpid(game, &status, 0), game);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the warm-up's child was never seen drawing";
 
+    pid_t child = 0;
+    ASSERT_EQ(read(childPipe[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+
     EXPECT_NO_THROW(desktop::DataFolderLock{data.GetPath()});
     const pid_t orphan = waitpid(-1, &status, 0);
-    ASSERT_GT(orphan, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself, with " << status;
+    if (orphan < 0) {
+        // The child's SIGKILL comes as soon as the game's thread that made it has gone, and the game's reaper, not yet
+        // gone itself, may take its end first. Held stopped, the child cannot have ended otherwise; it is gone.
+        ASSERT_EQ(errno, ECHILD);
+        EXPECT_NE(kill(child, 0), 0);
+        EXPECT_EQ(errno, ESRCH) << "the child " << child << " is still there";
+    } else {
+        EXPECT_EQ(orphan, child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself, with " << status;
+    }
 }
 
 }  // namespace
