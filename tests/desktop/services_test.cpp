@@ -225,6 +225,7 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
     const std::string TEXT = " must be a text, in quotes";
     const std::string NO_ADDRESS =
         " is not a web address: http:// or https://, a host, and no space or control character";
+    const std::string SLASH = " ends in /, which the game puts after it itself; write it without";
     const std::string key44(44, 'k');
     const std::pair<std::string, std::string> cases[] = {
         // Where a whole number belongs.
@@ -255,6 +256,26 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
         {"[analytics]\ncollector = 'stats.example'", where + "analytics.collector = stats.example" + NO_ADDRESS},
         {"[sites]\nroot = 'https://" + std::string(100, 'a') + " b'",
          where + "sites.root = https://" + std::string(52, 'a') + "… (110 bytes)" + NO_ADDRESS},
+        // Characters that show as nothing, or that turn the line, would hide where an address leads; they and a
+        // backslash are written out so that the line shows why.
+        {"[sites]\nroot = \"https://ga\\u202Emes.example\"",
+         where + "sites.root = https://ga\\u202Emes.example" + NO_ADDRESS},
+        {"[sites]\nroot = \"https://ga\\u200Bmes.example\"",
+         where + "sites.root = https://ga\\u200Bmes.example" + NO_ADDRESS},
+        {"[sites]\nroot = \"https://\\uFEFFa.example\"", where + "sites.root = https://\\uFEFFa.example" + NO_ADDRESS},
+        {"[sites]\nroot = \"https://a.example\\u00A0\"", where + "sites.root = https://a.example\\u00A0" + NO_ADDRESS},
+        {"[sites]\nroot = \"https://a\\U000E0041.example\"",
+         where + "sites.root = https://a\\U000E0041.example" + NO_ADDRESS},
+        {"[sites]\nroot = 'https://a.example/a\\b c'", where + "sites.root = https://a.example/a\\\\b c" + NO_ADDRESS},
+        // An address after which the game puts a slash and a path of its own ends in none; a page to which it adds
+        // only a name may.
+        {"[sites]\nroot = 'https://a.example/'", where + "sites.root = https://a.example/" + SLASH},
+        {"[servers]\ncommon = 'https://common.example/games/'",
+         where + "servers.common = https://common.example/games/" + SLASH},
+        {"[analytics]\ncollector = 'https://stats.example/'",
+         where + "analytics.collector = https://stats.example/" + SLASH},
+        {"[sites]\nwindows_store = 'https://store.example/windows/'", ""},
+        {"[sites]\nroot = 'https://a.example/games'", ""},
         {"[sites]\nroot = 'HTTPS://a.example:8080/games?id=1#top'", ""},
         {"[sites]\nroot = 'http://番組.example/ページ'", ""},
         {"[sites]\nroot = ''", ""},                               // no site
@@ -373,6 +394,15 @@ TEST_F(ServicesTest, ASettingThatTheGameDoesNotKnowIsToldOfWithWhatItMayHaveMean
         {"[sites]\nroot = 'https://a.example'\ncarrier = 'https://c.example'\ncarrier_stage = 'https://s.example'",
          {at + "4:" + SETTING + "sites.carrier_stage; did you mean sites.carrier_staging?"}},
         {"[http]\ncolour = [1.5]", {at + "2:" + SETTING + "http.colour, and passes it over"}},
+        // A section's name given a value.
+        {"http = 5", {at + "1: http is a section, not a setting, and is passed over; its settings stand under [http]"}},
+        {"sites = 'https://a.example'",
+         {at + "1: sites is a section, not a setting, and is passed over; its settings stand under [sites]"}},
+        // A name's backslash is doubled, so that it does not read as the escape of a character that the name holds.
+        {"[http]\n\"a\\\\x1Bb\" = 1\n\"c\\u001Bd\" = 2",
+         {at + "2:" + SETTING + "http.a\\\\x1Bb, and passes it over",
+          at + "3:" + SETTING + "http.c\\x1Bd, and passes it over"}},
+        {"[\"a\\\\u202E\"]\nx = 1", {at + "1:" + SECTION + "[a\\\\u202E], and passes it over"}},
         {"[http]\n[http.proxy]\nhost = 'p'", {at + "2:" + SETTING + "http.proxy, and passes it over"}},
         // In the file's order, with a number out of its range among them, and written out where a terminal would obey.
         {"[http]\nzeta = 1\ntimeout_seconds = 5000\n\"time\\nout\\u001b[31m\\u202E\" = [1]\nalpha = 2",
