@@ -136,6 +136,44 @@ TEST_F(ServicesTest, ADataFolderServesOneGameAtATime) {
     EXPECT_NO_THROW(desktop::DataFolderLock{data_});
 }
 
+// The preferences are read as the host is made, so that one that cannot be read, or that is far longer than any that
+// the game writes, stops the game at once with one line that names it rather than a failure at some later use.
+TEST(LocalFilesTest, PreferencesThatCannotBeReadOrAreFarTooLongStopTheGameWithOneLine) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", file = data / "preferences";
+    fs::create_directories(data);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    constexpr std::uintmax_t MOST = 64 << 20;
+    const std::string TOO_LONG = file.string() + ": is more than 67108864 bytes long, far more than preferences are";
+
+    std::ofstream(file) << "1:a\n2:ix\n";
+    fs::resize_file(file, MOST);  // sparse, so that it takes no room
+    EXPECT_NO_THROW(desktop::FilePreferences{files});
+    fs::resize_file(file, MOST + 1);
+    EXPECT_THAT([&] { desktop::FilePreferences{files}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(TOO_LONG)));
+    fs::resize_file(file, std::uintmax_t{2100} << 20);
+    EXPECT_THAT([&] { desktop::FilePreferences{files}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(TOO_LONG)));
+    EXPECT_EQ(fs::file_size(file), std::uintmax_t{2100} << 20);  // and it is left as it was
+
+    // One that the user may not read; the superuser reads anything, so a user without an account tries it.
+    fs::resize_file(file, 10);
+    fs::permissions(file, fs::perms::none);
+    EXPECT_EXIT(
+        {
+            if (getuid() == 0 && (chmod(folder.GetPath().c_str(), 0755) != 0 || setuid(54'321) != 0)) std::exit(2);
+            try {
+                const desktop::FilePreferences preferences(files);
+            } catch (const std::runtime_error& error) {
+                std::cerr << error.what();
+                std::exit(1);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "^the preferences cannot be read: " + file.string() + ": Permission denied$");
+}
+
 TEST_F(ServicesTest, BothPreferenceStoresOutlastTheirOwners) {
     host::Preferences& preferences = host_.GetPreferences();
     preferences.SetInt(u"a", -7);
