@@ -136,6 +136,52 @@ TEST_F(ServicesTest, ADataFolderServesOneGameAtATime) {
     EXPECT_NO_THROW(desktop::DataFolderLock{data_});
 }
 
+// The lock goes with a data folder that is moved while the game plays, and another game may then claim the path. The
+// first game never writes there, and changes nothing of what it left in its own folder; it goes on once its folder
+// is back.
+TEST(LocalFilesTest, AGameWritesNothingOnceItsDataFolderHasBeenMoved) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", moved = folder.GetPath() / "moved";
+    const String record = FromUtf8((data / "rs/0001").string());
+    std::optional<desktop::DataFolderLock> lock(data);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    files.Write(record, Data{1});
+    std::ofstream(data / "preferences") << "kept";
+
+    fs::rename(data, moved);
+    const std::string MOVED = "the data folder " + data.string() +
+                              " was moved or replaced while the game ran, so the game saves nothing more; start it "
+                              "again";
+    const std::function<void()> changes[] = {
+        [&] { files.Write(record, Data{2}); },
+        [&] { files.CreateFolder(FromUtf8((data / "cache").string())); },
+    };
+    for (const auto& change : changes) {
+        EXPECT_THAT(change, testing::ThrowsMessage<host::FileError>(testing::StrEq(MOVED)));
+        EXPECT_FALSE(fs::exists(data));
+    }
+
+    // A second game claims the path, and the first one leaves its files alone.
+    const desktop::DataFolderLock second(data);
+    desktop::LocalFiles secondFiles(data, folder.GetPath() / "pack");
+    secondFiles.Write(record, Data{3});
+    std::ofstream(data / "preferences") << "second";
+    EXPECT_THROW(files.Write(record, Data{2}), host::FileError);
+    EXPECT_THROW(files.RemoveFile(FromUtf8((data / "preferences").string())), host::FileError);
+    EXPECT_THROW(files.RemoveFolder(FromUtf8((data / "rs").string())), host::FileError);
+    EXPECT_EQ(secondFiles.Read(record), Data{3});
+    EXPECT_TRUE(fs::exists(data / "preferences"));
+    EXPECT_EQ(files.Read(FromUtf8((moved / "rs/0001").string())), Data{1});
+    EXPECT_EQ(std::distance(fs::directory_iterator(moved / "rs"), {}), 1);  // no temporary left behind
+
+    // Outside the data folder it writes as ever; and once its own folder is back, there too.
+    files.Write(FromUtf8((folder.GetPath() / "elsewhere").string()), Data{4});
+    fs::remove_all(data);
+    fs::rename(moved, data);
+    files.Write(record, Data{5});
+    EXPECT_EQ(files.Read(record), Data{5});
+}
+
 // The preferences are read as the host is made, so that one that cannot be read, or that is far longer than any that
 // the game writes, stops the game at once with one line that names it rather than a failure at some later use.
 TEST(LocalFilesTest, PreferencesThatCannotBeReadOrAreFarTooLongStopTheGameWithOneLine) {
