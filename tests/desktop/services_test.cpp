@@ -120,6 +120,31 @@ TEST(FoldersTest, WithoutHomeTheAccountsHomeIsTakenAndWithNeitherTheGameStops) {
         testing::ExitedWithCode(1), "^HOME is not set, and the user's account has no home folder");
 }
 
+// A temporary folder is made in TMPDIR where that names a folder, from the root or from the current one, and in the
+// system's otherwise, rather than not at all.
+TEST(FoldersTest, ATemporaryFolderIsMadeWhateverTmpdirHolds) {
+    const desktop::TemporaryFolder root;
+    fs::create_directory(root.GetPath() / "relative");
+    const fs::path current = fs::current_path();
+    fs::current_path(root.GetPath());
+    const std::pair<const char*, fs::path> cases[] = {
+        {"relative", root.GetPath() / "relative"},
+        {"absent", "/tmp"},
+        {"/absent/folder", "/tmp"},
+        {"", "/tmp"},
+    };
+    for (const auto& [given, parent] : cases) {
+        setenv("TMPDIR", given, 1);
+        std::optional<desktop::TemporaryFolder> made;
+        EXPECT_NO_THROW(made.emplace()) << given;
+        if (!made) continue;
+        EXPECT_EQ(made->GetPath().parent_path(), parent) << given;
+        EXPECT_TRUE(made->GetPath().is_absolute()) << given;
+        EXPECT_TRUE(fs::is_directory(made->GetPath())) << given;
+    }
+    fs::current_path(current);
+}
+
 TEST_F(ServicesTest, AnAssetNameCannotLeaveThePack) {
     WriteAsset(u"Data/a.txt", "A");
     files_.Write(data_ + u"/secret", Data{1});

@@ -44,6 +44,15 @@ int OpenFolder(const fs::path& folder) {
     throw std::system_error(error, "cannot use the data folder " + folder.string());
 }
 
+// TMPDIR where it names a folder, and otherwise the system's, as the C library's own temporary files do.
+fs::path GetTemporaryFolderRoot() {
+    std::error_code error;
+    if (const char* root = std::getenv("TMPDIR"); root && *root && fs::is_directory(root, error)) {
+        return fs::absolute(root, error);
+    }
+    return "/tmp";
+}
+
 }  // namespace
 
 fs::path GetDefaultDataFolder() { return GetXdgFolder("XDG_DATA_HOME", ".local/share"); }
@@ -67,7 +76,7 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : folder_(OpenFolder(fold
 }
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "quendrast-XXXXXX";
+    std::string pattern = GetTemporaryFolderRoot() / "quendrast-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
     path_ = pattern;
 }
