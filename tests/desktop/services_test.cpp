@@ -103,21 +103,32 @@ TEST(FoldersTest, WithoutHomeTheAccountsHomeIsTakenAndWithNeitherTheGameStops) {
     setenv("HOME", "/home/player", 1);
     EXPECT_EQ(desktop::GetDefaultDataFolder(), "/home/player/.local/share/quendrast");
 
-    // A user whom the system's accounts do not list.
+    // A user whom the system's accounts do not list is told what HOME holds, and what stands in for the folders.
     if (getuid() != 0) GTEST_SKIP() << "only the superuser can take on a user without an account";
-    unsetenv("HOME");
-    EXPECT_EXIT(
-        {
-            if (setuid(54'321) != 0 || getpwuid(getuid())) std::exit(2);
-            try {
-                desktop::GetDefaultDataFolder();
-            } catch (const std::runtime_error& error) {
-                std::cerr << error.what();
-                std::exit(1);
-            }
-            std::exit(0);
-        },
-        testing::ExitedWithCode(1), "^HOME is not set, and the user's account has no home folder");
+    const std::pair<const char*, std::string> cases[] = {
+        {nullptr,
+         "^HOME is not set, and the user's account has no home folder, so the game has nowhere for its saves "
+         "and settings; --data-dir and --settings give them$"},
+        {"", "^HOME is not set, and the user's account has no home folder"},
+        {"relative/home",
+         "^HOME is relative/home, not a folder from the root, and the user's account has no home "
+         "folder"},
+    };
+    for (const auto& [given, message] : cases) {
+        given ? setenv("HOME", given, 1) : unsetenv("HOME");
+        EXPECT_EXIT(
+            {
+                if (setuid(54'321) != 0 || getpwuid(getuid())) std::exit(2);
+                try {
+                    desktop::GetDefaultDataFolder();
+                } catch (const std::runtime_error& error) {
+                    std::cerr << error.what();
+                    std::exit(1);
+                }
+                std::exit(0);
+            },
+            testing::ExitedWithCode(1), message);
+    }
 }
 
 // A temporary folder is made in TMPDIR where that names a folder, from the root or from the current one, and in the
