@@ -33,6 +33,22 @@ bool ClickByButton(const Ref<TouchComponent>& area) {
     return true;
 }
 
+// Tries the areas in the order of the hit test until `tryArea` says that the touch stops. Where areas overlap, a
+// picture under the pointer wins over every area that reaches there by its margin alone. `recordOf` gives the pointer
+// as the surface of an area sees it.
+template <class RecordOf, class TryArea>
+void TryAreas(const Array<Ref<TouchComponent>>& areas, RecordOf recordOf, TryArea tryArea) {
+    const auto placeOn = [&](const Ref<TouchComponent>& area) {
+        return area->surface_->GetPointerPlace(*area, recordOf(*area->surface_));
+    };
+    const bool onPicture =
+        std::ranges::any_of(areas, [&](const auto& area) { return placeOn(area) == Place::Picture; });
+    for (const Ref<TouchComponent>& area : areas) {
+        const bool passedOver = onPicture && placeOn(area) == Place::Margin;
+        if (tryArea(area, passedOver)) break;
+    }
+}
+
 void DrawSafeAreaBand(Graphics& g) {
     const int height = SurfaceManagerBase::GetAutoSafeArea(MorvoPlugin::SAFEAREA_BOTTOM);
     if (height <= 0 || !SurfaceManagerBase::IsDrawAutoSafeArea()) return;
@@ -207,19 +223,29 @@ Array<Ref<TouchComponent>> SurfaceManagerBase::CollectAreas() const {
 void SurfaceManagerBase::DoEvents() {
     for (const Ptr<SurfaceBase> surface : surfaceList_) surface->DoBegin();
     for (const Ptr<SurfaceBase> surface : surfaceList_) surface->ProcessTouchDown();
-    // Where areas overlap, a picture under the pointer wins over every area that reaches there by its margin alone.
-    const Array<Ref<TouchComponent>> areas = CollectAreas();
-    const auto placeOn = [](const Ref<TouchComponent>& area) { return area->surface_->GetPointerPlace(*area); };
-    const bool onPicture =
-        std::ranges::any_of(areas, [&](const auto& area) { return placeOn(area) == Place::Picture; });
-    for (const Ref<TouchComponent>& area : areas) {
-        const bool passedOver = onPicture && placeOn(area) == Place::Margin;
-        if ((!passedOver && area->surface_->DoEvent(area)) || ClickByButton(area)) break;
-    }
+    TryAreas(
+        CollectAreas(), [](const SurfaceBase& surface) -> const auto& { return surface.GetLast(); },
+        [](const Ref<TouchComponent>& area, bool passedOver) {
+            return (!passedOver && area->surface_->DoEvent(area)) || ClickByButton(area);
+        });
     ForEachFromLast([](SurfaceBase& surface) { surface.DoEnd(); });
 
     notchSimulator_->Update();
     if (const Ptr<SurfaceBase> surface = GetFirstSurface()) measuringTool_->Update(*surface);
+}
+
+Array<Ref<TouchComponent>> SurfaceManagerBase::FindTakenAreas(float x, float y, bool mouse) const {
+    const MotionEvent down(MotionEvent::ACTION_DOWN, {MotionEvent::Pointer{.x = x, .y = y}}, mouse);
+    Array<Ref<TouchComponent>> taken;
+    TryAreas(
+        CollectAreas(), [&](const SurfaceBase& surface) { return SurfaceBase::MotionEventRecord(surface, down); },
+        [&](const Ref<TouchComponent>& area, bool passedOver) {
+            if (passedOver) return false;
+            const SurfaceBase::Reach reach = area->surface_->GetReach(*area, {*area->surface_, down});
+            if (reach == SurfaceBase::Reach::Takes) taken.Add(area);
+            return reach != SurfaceBase::Reach::Misses && !area->Check(TouchOption::FLAG_THROUGH);
+        });
+    return taken;
 }
 
 bool SurfaceManagerBase::CheckTouchRightComponent(float x, float y) const {

@@ -145,10 +145,14 @@ bool SurfaceBase::IsUnder(const TouchComponent& area, const MotionEventRecord& r
     return exact ? area.ContainsForMouse(at.X, at.Y) : area.Contains(at.X, at.Y);
 }
 
+SurfaceBase::Reach SurfaceBase::GetReach(const TouchComponent& area, const MotionEventRecord& record) const {
+    if (record.IsEmpty()) return Reach::Misses;
+    return IsUnder(area, record, ToLocal(record.x, record.y)) ? Reach::Takes : Reach::Misses;
+}
+
 bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
-    if (last_.IsEmpty()) return false;
+    if (GetReach(*area, last_) == Reach::Misses) return false;
     const Point at = ToLocal(last_.x, last_.y);
-    if (!IsUnder(*area, last_, at)) return false;
 
     const bool beganElsewhere = touchDownComponentId_ != NO_ID && touchDownComponentId_ != area->id;
     if (area->Check(TouchOption::FLAG_SAME_ID) && last_.action != MotionEvent::ACTION_DOWN && beganElsewhere) {
@@ -172,15 +176,16 @@ bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
     return !area->Check(TouchOption::FLAG_THROUGH);
 }
 
-SurfaceBase::PointerPlace SurfaceBase::GetPointerPlace(const TouchComponent& area) const {
-    if (last_.IsEmpty() || area.picture.IsEmpty()) return PointerPlace::Outside;
-    const Point at = ToLocal(last_.x, last_.y);
+SurfaceBase::PointerPlace SurfaceBase::GetPointerPlace(const TouchComponent& area,
+                                                      const MotionEventRecord& record) const {
+    if (record.IsEmpty() || area.picture.IsEmpty()) return PointerPlace::Outside;
+    const Point at = ToLocal(record.x, record.y);
     if (!area.Contains(at.X, at.Y)) return PointerPlace::Outside;
     if (!area.picture.Contains(at.X, at.Y)) return PointerPlace::Margin;
     const auto local = [&](float position, int origin) {
         return static_cast<float>((double{position} - origin) / GetScaleFactor());
     };
-    const bool shows = !area.pictureShowsAt || area.pictureShowsAt(area, local(last_.x, x_), local(last_.y, y_));
+    const bool shows = !area.pictureShowsAt || area.pictureShowsAt(area, local(record.x, x_), local(record.y, y_));
     return shows ? PointerPlace::Picture : PointerPlace::Margin;
 }
 
