@@ -169,6 +169,14 @@ void AddMouseCommands(CommandTable& table) {
               const int x = a.TakeInt();
               Click(t, x, a.TakeInt());
           }}},
+        {"mouse-look",
+         {"", "prints each point of a grid over the screen as it is where a click reaches other areas than a tap",
+          [](Playtest& t, Arguments&) {
+              std::vector<MouseMismatch> found;
+              LookAtClicks(t, "screen", found);
+              for (const MouseMismatch& mismatch : found) t.Out() << Describe(mismatch) << '\n';
+              t.Out().flush();
+          }}},
         {"mouse-sweep",
          {"[WxH...]",
           "opens every window at each size (480x720 and 600x560 if none is given), then the title and its save window "
