@@ -155,8 +155,9 @@ public:
     enum class PointerPlace { Outside, Margin, Picture };
     PointerPlace GetPointerPlace(const TouchComponent& area) const { return GetPointerPlace(area, last_); }
     PointerPlace GetPointerPlace(const TouchComponent& area, const MotionEventRecord& record) const;
-    // How the pointer of a record meets an area: it misses it or takes it.
-    enum class Reach { Misses, Takes };
+    // How the pointer of a record meets an area: it misses it, takes it, or is a mouse's press that falls on the
+    // margin that the area keeps for a finger, which stops the touch there and does nothing.
+    enum class Reach { Misses, Takes, Stops };
     Reach GetReach(const TouchComponent& area, const MotionEventRecord& record) const;
 
     // Has the next pass act as if a touch went down on the first area with this id.

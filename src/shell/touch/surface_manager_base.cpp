@@ -18,6 +18,7 @@ namespace morvo {
 namespace {
 
 using Place = SurfaceBase::PointerPlace;
+using Reach = SurfaceBase::Reach;
 
 constexpr int PIXELS_PER_POINT = 3;
 constexpr int AREA_TINT_ALPHA = 32;
@@ -47,6 +48,22 @@ void TryAreas(const Array<Ref<TouchComponent>>& areas, RecordOf recordOf, TryAre
         const bool passedOver = onPicture && placeOn(area) == Place::Margin;
         if (tryArea(area, passedOver)) break;
     }
+}
+
+// The areas that the pointer takes, in the order of the hit test; none when a mouse press falls on a finger's margin.
+template <class RecordOf>
+std::optional<Array<Ref<TouchComponent>>> FindTaken(const Array<Ref<TouchComponent>>& areas, RecordOf recordOf) {
+    Array<Ref<TouchComponent>> taken;
+    bool stopped = false;
+    TryAreas(areas, recordOf, [&](const Ref<TouchComponent>& area, bool passedOver) {
+        if (passedOver) return false;
+        const Reach reach = area->surface_->GetReach(*area, recordOf(*area->surface_));
+        if (reach == Reach::Takes) taken.Add(area);
+        if (reach == Reach::Stops) stopped = true;
+        return reach != Reach::Misses && !area->Check(TouchOption::FLAG_THROUGH);
+    });
+    if (stopped) return std::nullopt;
+    return taken;
 }
 
 void DrawSafeAreaBand(Graphics& g) {
@@ -223,11 +240,13 @@ Array<Ref<TouchComponent>> SurfaceManagerBase::CollectAreas() const {
 void SurfaceManagerBase::DoEvents() {
     for (const Ptr<SurfaceBase> surface : surfaceList_) surface->DoBegin();
     for (const Ptr<SurfaceBase> surface : surfaceList_) surface->ProcessTouchDown();
-    TryAreas(
-        CollectAreas(), [](const SurfaceBase& surface) -> const auto& { return surface.GetLast(); },
-        [](const Ref<TouchComponent>& area, bool passedOver) {
-            return (!passedOver && area->surface_->DoEvent(area)) || ClickByButton(area);
-        });
+    const Array<Ref<TouchComponent>> areas = CollectAreas();
+    const auto lastOf = [](const SurfaceBase& surface) -> const auto& { return surface.GetLast(); };
+    // A mouse press that an area's finger margin stops does nothing, not even on the areas that let it through.
+    const bool stopped = !FindTaken(areas, lastOf).has_value();
+    TryAreas(areas, lastOf, [&](const Ref<TouchComponent>& area, bool passedOver) {
+        return (!passedOver && !stopped && area->surface_->DoEvent(area)) || ClickByButton(area);
+    });
     ForEachFromLast([](SurfaceBase& surface) { surface.DoEnd(); });
 
     notchSimulator_->Update();
@@ -236,16 +255,9 @@ void SurfaceManagerBase::DoEvents() {
 
 Array<Ref<TouchComponent>> SurfaceManagerBase::FindTakenAreas(float x, float y, bool mouse) const {
     const MotionEvent down(MotionEvent::ACTION_DOWN, {MotionEvent::Pointer{.x = x, .y = y}}, mouse);
-    Array<Ref<TouchComponent>> taken;
-    TryAreas(
-        CollectAreas(), [&](const SurfaceBase& surface) { return SurfaceBase::MotionEventRecord(surface, down); },
-        [&](const Ref<TouchComponent>& area, bool passedOver) {
-            if (passedOver) return false;
-            const SurfaceBase::Reach reach = area->surface_->GetReach(*area, {*area->surface_, down});
-            if (reach == SurfaceBase::Reach::Takes) taken.Add(area);
-            return reach != SurfaceBase::Reach::Misses && !area->Check(TouchOption::FLAG_THROUGH);
-        });
-    return taken;
+    return FindTaken(CollectAreas(),
+                     [&](const SurfaceBase& surface) { return SurfaceBase::MotionEventRecord(surface, down); })
+        .value_or(Array<Ref<TouchComponent>>());
 }
 
 bool SurfaceManagerBase::CheckTouchRightComponent(float x, float y) const {

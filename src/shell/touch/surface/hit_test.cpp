@@ -145,13 +145,18 @@ bool SurfaceBase::IsUnder(const TouchComponent& area, const MotionEventRecord& r
     return exact ? area.ContainsForMouse(at.X, at.Y) : area.Contains(at.X, at.Y);
 }
 
+// A finger that touched there would have taken the area, so whatever lies under it must not take the mouse instead.
 SurfaceBase::Reach SurfaceBase::GetReach(const TouchComponent& area, const MotionEventRecord& record) const {
     if (record.IsEmpty()) return Reach::Misses;
-    return IsUnder(area, record, ToLocal(record.x, record.y)) ? Reach::Takes : Reach::Misses;
+    const Point at = ToLocal(record.x, record.y);
+    if (IsUnder(area, record, at)) return Reach::Takes;
+    return area.Contains(at.X, at.Y) ? Reach::Stops : Reach::Misses;
 }
 
 bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
-    if (GetReach(*area, last_) == Reach::Misses) return false;
+    const Reach reach = GetReach(*area, last_);
+    if (reach == Reach::Misses) return false;
+    if (reach == Reach::Stops) return !area->Check(TouchOption::FLAG_THROUGH);
     const Point at = ToLocal(last_.x, last_.y);
 
     const bool beganElsewhere = touchDownComponentId_ != NO_ID && touchDownComponentId_ != area->id;
@@ -177,7 +182,7 @@ bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
 }
 
 SurfaceBase::PointerPlace SurfaceBase::GetPointerPlace(const TouchComponent& area,
-                                                      const MotionEventRecord& record) const {
+                                                       const MotionEventRecord& record) const {
     if (record.IsEmpty() || area.picture.IsEmpty()) return PointerPlace::Outside;
     const Point at = ToLocal(record.x, record.y);
     if (!area.Contains(at.X, at.Y)) return PointerPlace::Outside;
