@@ -26,14 +26,6 @@ constexpr int KEY_SETTLE_FRAMES = 20;
 // The slot whose save window holds both the scene midgame and the office of a new game.
 constexpr int SLOT_OF_TWO_GAMES = 1;
 
-void Click(Playtest& test, float x, float y) {
-    desktop::Stage& stage = test.GetHost().GetStage();
-    stage.Post(PointerEvent{.kind = PointerEvent::DOWN, .x = x, .y = y, .mouse = true});
-    stage.Post(PointerEvent{.kind = PointerEvent::UP, .x = x, .y = y, .mouse = true});
-    test.RunFrames(1);
-    for (int frame = 1; frame < INPUT_FRAMES && test.TryFrame();) ++frame;
-}
-
 std::string Describe(const Array<Ref<TouchComponent>>& areas) {
     std::string text;
     for (const Ref<TouchComponent>& area : areas) {
@@ -145,6 +137,14 @@ void PrintMismatches(Playtest& test, Arguments& arguments) {
 }
 
 }  // namespace
+
+void Click(Playtest& test, float x, float y) {
+    desktop::Stage& stage = test.GetHost().GetStage();
+    stage.Post(PointerEvent{.kind = PointerEvent::DOWN, .x = x, .y = y, .mouse = true});
+    stage.Post(PointerEvent{.kind = PointerEvent::UP, .x = x, .y = y, .mouse = true});
+    test.RunFrames(1);
+    for (int frame = 1; frame < INPUT_FRAMES && test.TryFrame();) ++frame;
+}
 
 std::string Describe(const MouseMismatch& mismatch) {
     return mismatch.place + " at " + std::to_string(mismatch.x) + "," + std::to_string(mismatch.y) + ": a tap takes " +

@@ -12,6 +12,9 @@ class Playtest;
 // `click`, the mouse's press of the left button beside the finger's `tap`, and `mouse-sweep`.
 void AddMouseCommands(CommandTable& table);
 
+// Presses the mouse's left button on a window pixel and lets it go, and runs the frames that the game needs to see it.
+void Click(Playtest& test, float x, float y);
+
 // A point of a window or screen where a mouse click would reach other areas than a finger's tap there, and some.
 struct MouseMismatch {
     std::string place;  // the window's type or the screen's name, the language and the window size
