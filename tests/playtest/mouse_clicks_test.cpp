@@ -84,6 +84,48 @@ TEST_F(MouseClickTest, BetweenTheBoxesOfTheSaveWindowDoesNothing) {
     }
 }
 
+// The plan's lists of genres and themes, of talents and of other paged entries have rows only where an entry is; a
+// click or a tap below the last one leaves the cursor where it was, and keys keep to the entries too.
+TEST_F(MouseClickTest, ThePlansGenreListKeepsItsCursorOnItsGenres) {
+    Play("scene midgame");
+    const Ref<CheckedWindow> list = OpenWindow(test_, SubForm::TYPE_THEME_SELECT);
+    test_.RunFrames(30);
+    while (list->page_ != list->qlist1_.Size() - 1) Press(KeyCodeOf("left"));
+    const Array<int>& page = list->qlist1_[list->page_];
+    const int entries = static_cast<int>(std::ranges::count_if(page, [](int id) { return id != -1; }));
+    ASSERT_LT(entries, page.Size() - 1) << "the last page has no empty place";
+
+    GameView& view = GameView::GetInstance();
+    // The list's own rows, registered after those of the window beneath it.
+    const auto row = [&](int place) {
+        Ref<TouchComponent> found;
+        for (const Ref<TouchComponent>& area : view.components_) {
+            if (area->id == GameView::ID_SLIST && area->value == (GameView::VALUE_SELECT | place)) found = area;
+        }
+        return found;
+    };
+    // The first and the last rows reach further for a finger; those between are as far apart as the rows.
+    const Ref<TouchComponent> second = row(1);
+    const Ref<TouchComponent> third = row(2);
+    ASSERT_TRUE(second && third);
+    const int below = second->y + second->height / 2 + (third->y - second->y) * (page.Size() - 2);
+    for (const bool mouse : {true, false}) {
+        const int before = list->select_;
+        const Point at = view.LocalTouchToScreen(second->x + second->width / 2, below);
+        const host::Screen& screen = host_.GetScreen();
+        const float x = static_cast<float>(at.X) * screen.GetNativeWidth() / screen.GetWidth();
+        const float y = static_cast<float>(at.Y) * screen.GetNativeHeight() / screen.GetHeight();
+        mouse ? playtest::Click(test_, x, y) : test_.Tap(x, y);
+        test_.RunFrames(5);
+        EXPECT_EQ(list->select_, before) << (mouse ? "mouse" : "finger");
+    }
+    for (int press = 0; press < page.Size() + 1; press++) {
+        Press(KeyCodeOf(press % 2 == 0 ? "up" : "down"));
+        Press(KeyCodeOf("up"));
+        EXPECT_LT(list->select_, entries);
+    }
+}
+
 class EveryWindowsClicks : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
 protected:
     EveryWindowsClicks() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
