@@ -369,9 +369,13 @@ TEST_F(TouchTest, FingersThatChangeInOneFrameArriveTogether) {
         return seen;
     };
     using P = PointerEvent;
+    // A further finger's event carries the bit of each of its fingers: 256 << id.
+    const std::string furtherDown = std::to_string(MotionEvent::ACTION_POINTER_DOWN + (256 << 1)) + ":1";
+    const std::string furtherUp = std::to_string(MotionEvent::ACTION_POINTER_UP + (256 << 1)) + ":1";
     EXPECT_THAT(frame({{P::DOWN, 100, 100, 0}}), ElementsAre("0:0", "ENTER 1", "ON 1", "DOWN 1"));
     // A second finger that lands while the first moves is a further finger, and the first one drags on.
-    EXPECT_THAT(frame({{P::MOVE, 110, 100, 0}, {P::DOWN, 200, 100, 1}}), ElementsAre("261:1", "2:0", "DRAG 1", "ON 1"));
+    EXPECT_THAT(frame({{P::MOVE, 110, 100, 0}, {P::DOWN, 200, 100, 1}}),
+                ElementsAre(furtherDown, "2:0", "DRAG 1", "ON 1"));
     // Both move in one event; the first such event starts a pinch, and the next one spreads it. The pinch stands in
     // for the drag, and being the area's last event of the pass it is followed by a leave, though the area stays held.
     EXPECT_THAT(frame({{P::MOVE, 90, 100, 0}, {P::MOVE, 230, 100, 1}}), ElementsAre("2:0,1", "DRAG 1", "ON 1"));
@@ -380,7 +384,7 @@ TEST_F(TouchTest, FingersThatChangeInOneFrameArriveTogether) {
     EXPECT_EQ(view_.latest[TouchEvent::TYPE_PINCH].pinch, 30);
     // Both lift at once: the further finger first, then the touch itself.
     EXPECT_THAT(frame({{P::UP, 80, 100, 0}, {P::UP, 250, 100, 1}}),
-                ElementsAre("262:1", "1:0", "DRAG 1", "UP 1", "LEAVE 1", "LOST 1"));
+                ElementsAre(furtherUp, "1:0", "DRAG 1", "UP 1", "LEAVE 1", "LOST 1"));
     GetCanvas().GetSurfaceManager()->GetSurfaceList().RemoveElement(&recorder);
 }
 

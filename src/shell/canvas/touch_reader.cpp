@@ -30,7 +30,7 @@ MotionEvent::Pointer ToPointer(const host::Touch& touch) {
 }
 
 int WithFingerIds(int action, const Array<MotionEvent::Pointer>& pointers) {
-    for (const MotionEvent::Pointer& pointer : pointers) action += pointer.id << MotionEvent::ACTION_POINTER_ID_SHIFT;
+    for (const MotionEvent::Pointer& pointer : pointers) action += MotionEvent::FingerBit(pointer.id);
     return action;
 }
 
