@@ -249,6 +249,35 @@ void PrintContentFaults(Playtest& test, const std::vector<std::string>& sizes) {
     test.Out().flush();
 }
 
+// The pad over the studio as it is, under its main menu, and on air, at each size: a quick look at what `overlaps`
+// also sees of it.
+void PrintPadFaults(Playtest& test, Arguments& arguments) {
+    desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    fonts.SetMeasuringInk(true);
+    const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
+    std::vector<WindowTextFault> found;
+    const auto look = [&](const Sight& sight) {
+        test.RunFrames(SETTLE_FRAMES);
+        for (int look = 0; look < LOOKS; look++) {
+            LookAtPad(test, found, sight);
+            test.RunFrames(FRAMES_BETWEEN_LOOKS);
+        }
+    };
+    for (const std::string& size : TakeSizes(arguments)) {
+        test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
+        RewindScene(test);
+        look({.screen = "midgame", .size = size});
+        OpenWindow(test, SubForm::TYPE_MAIN_MENU);
+        look({.type = SubForm::TYPE_MAIN_MENU, .size = size});
+        RewindScene(test);
+        PutOnAir(test);
+        look({.screen = "midgame on air", .size = size});
+    }
+    RewindScene(test);
+    for (const WindowTextFault& fault : found) test.Out() << Describe(fault) << '\n';
+    test.Out().flush();
+}
+
 void PrintTextFaults(Playtest& test, Arguments& arguments) {
     const std::vector<std::string> sizes = TakeSizes(arguments);
     for (const WindowTextFault& fault : SweepTextFaults(test, sizes)) test.Out() << Describe(fault) << '\n';
@@ -300,6 +329,11 @@ void AddWindowCommands(CommandTable& table) {
           "with the longest names put in, at each size, and prints what overlaps would of them and each line that "
           "never shows whole; overlaps does this too",
           [](Playtest& t, Arguments& a) { PrintContentFaults(t, TakeSizes(a)); }}},
+        {"pad-overlaps",
+         {"[WxH...]",
+          "looks at the pad over the studio, under its main menu and on air at each size (480x720 and 420x760 if none "
+          "is given), and prints what overlaps would of the pad; meant for the scene midgame",
+          PrintPadFaults}},
         {"rewind", {"", "returns to the start of the scene midgame", [](Playtest& t, Arguments&) { RewindScene(t); }}},
     });
 }

@@ -203,7 +203,9 @@ bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bo
     const TextureSheet::Texture& face = images_[button.normal];
     float centreX = at.X + ratio * (face.x + face.w) * 0.5f - 1;
     const float centreY = at.Y + ratio * (face.y + face.h) * 0.5f - 1;
-    float room = ratio * face.w - LABEL_SIDES;
+    // A label may reach over the key's edge into the frame around it.
+    const bool framed = id == ID_SOFT1 || id == ID_SOFT2;
+    float room = ratio * (framed ? images_[TEX_SOFT1_FRAME].w : face.w) - LABEL_SIDES;
     if (id == ID_WEB) {
         DrawSiteLogo(g, centreX, centreY, ratio);
         // The label keeps to the right of the logo, whose right edge lies 6 units left of the middle.
