@@ -23,7 +23,8 @@ constexpr int LOGO_FRAME_MS = 400;
 constexpr int LOGO_ROOM = 12;
 constexpr int LOGO_RIGHT = 6;               // the site logo's right edge, left of the key's middle
 constexpr float LABEL_SIDES = 2;            // that a label leaves free of its key's width
-constexpr float LEGIBLE_LABEL_PIXELS = 10;  // the least height of a label that reads
+constexpr float LEGIBLE_LABEL_PIXELS = 10;  // the height of a label that reads easily
+constexpr float LEAST_LABEL_PIXELS = 8;     // and the least that reads
 
 // Absent for a button that is no soft key.
 Canvas::SoftLabel GetSoftLabel(int id) {
@@ -168,15 +169,16 @@ void GamePad::DrawSiteLogo(Graphics& g, float x, float y, float scale) const {
                     logo);
 }
 
-// A label shrinks with its key only as far as a player can still read it, and further only where the key is too narrow
-// for it at that size.
+// A label shrinks with its key only as far as a player can still read it easily, and further, down to the least size
+// that still reads, only where the key is too narrow for it; a label that is too wide even then reaches past the key.
 Font GamePad::FitLabelFont(Graphics& g, const String& text, int shrunkSize, float room) const {
-    const int legible = ToInt(ToUnits(LEGIBLE_LABEL_PIXELS) + 0.99f);
+    const int least = std::max(shrunkSize, ToInt(ToUnits(LEAST_LABEL_PIXELS) + 0.99f));
     Font font = font_;
-    for (int size = std::min(std::max(shrunkSize, legible), font_.GetSize()); size >= 1; size--) {
+    for (int size = std::min(std::max(least, ToInt(ToUnits(LEGIBLE_LABEL_PIXELS) + 0.99f)), font_.GetSize()); size >= 1;
+         size--) {
         font.SetSize(size, false);
         const FontScope measuring(g, font);
-        if (size <= shrunkSize || g.StringWidthF(text) <= room) break;
+        if (size <= least || g.StringWidthF(text) <= room) break;
     }
     return font;
 }
