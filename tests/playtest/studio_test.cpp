@@ -3,9 +3,11 @@
 #include "game/screens/studio/shoot/panels.h"
 #include "game/screens/studio/tick/steps.h"
 #include "game/screens/studio/view/view.h"
+#include "game/state/delay_event.h"
 #include "game/state/text_history.h"
 #include "graphics/offscreen.h"
 #include "host/input.h"
+#include "playtest/key_names.h"
 #include "playtest/played_game_test.h"
 #include "text/text_layout.h"
 
@@ -245,6 +247,61 @@ TEST_F(StudioTest, WithoutArtCommandsTheArtButtonOpensNothing) {
     for (SCommandData& scmd : Game().scommandData_) scmd.state_ = SCommandData::STATE_UNFINDED;
     Press(key::RETURN);
     EXPECT_FALSE(Screen().buttons_->subBtnList_);
+}
+
+// Down and up within one frame, as a quick hand does.
+void PressInOneFrame(Playtest& test, int key) {
+    for (const bool down : {true, false}) test.GetHost().GetStage().Post(desktop::KeyEvent{key, down});
+    test.RunFrames(1);
+}
+
+// Buys the first prop of the open art list for the crew to set up, and gives its model. It flies in for a while
+// before it stands.
+int BuyFirstProp(Playtest& test) {
+    test.RunFrames(5);
+    PressInOneFrame(test, key::RETURN);
+    if (Game().delayEventsStudio_.IsEmpty()) throw Failure("no piece is in the air");
+    const DelayEvent& flight = *Game().delayEventsStudio_[0];
+    return (*flight.script_)[flight.line_][BUILDINFO_MODELID];
+}
+
+TEST_F(StudioTest, AShowCancelledWhileAPieceFliesInTakesTheFlightAlong) {
+    Play("scene busy-shoot\nwait 30\ntap-text Art");
+    BuyFirstProp(test_);
+    test_.RunFrames(5);
+    test_.PressKey('m');
+    for (const char* entry : {"Shows", "Progress", "Cancel", "Yes"}) {
+        test_.RunFrames(5);
+        test_.TapText(entry);
+    }
+    EXPECT_FALSE(Game().mapS_);
+    EXPECT_TRUE(Game().delayEventsStudio_.IsEmpty());
+
+    // The office goes on, past what the cancelled show has to say.
+    for (int frame = 0; frame < 300; frame++) {
+        if (IsSettledOn("studio")) {
+            test_.RunFrames(1);
+        } else {
+            Press(key::RETURN);
+        }
+    }
+    EXPECT_EQ(Screen().state_, GameForm::STATE_MAIN);
+    EXPECT_TRUE(Game().delayEventsStudio_.IsEmpty());
+}
+
+// Earlier versions could drop the studio before a shoot's scripts were done, and save them so.
+TEST_F(StudioTest, WithoutAStudioTheOfficeDropsWhatAShootLeftWaitingAndRunsTheRest) {
+    Play("scene medium-office");
+    const auto wait = [](Script lines) {
+        Game().delayEventsStudio_.Add(MakeRef<DelayEvent>(MakeRef<Script>(std::move(lines)), 0, 1, -1, -1, String(),
+                                                          Array<int>(), nullptr));
+    };
+    wait({{SCR_S_BUILD_EXEC, ChipModel::ID_S_KANRANSEKI_4MASU, 10, 10, -1, BUILD_EFFECT, -1}});
+    wait({{SCR_MONEY, 123}});
+    const std::int64_t money = Game().GetMoney();
+    test_.RunFrames(5);
+    EXPECT_TRUE(Game().delayEventsStudio_.IsEmpty());
+    EXPECT_EQ(Game().GetMoney(), money + 123);
 }
 
 struct StudioPictureTest : PlayedGameTest {
