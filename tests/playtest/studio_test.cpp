@@ -289,6 +289,24 @@ TEST_F(StudioTest, AShowCancelledWhileAPieceFliesInTakesTheFlightAlong) {
     EXPECT_TRUE(Game().delayEventsStudio_.IsEmpty());
 }
 
+TEST_F(StudioTest, ASetIsDoneOnlyOnceThePieceThatTheCrewSetsUpHasLanded) {
+    Play("scene set-editor\nwait 10");
+    Press(key::RETURN);
+    const int prop = BuyFirstProp(test_);
+    PressInOneFrame(test_, KeyCodeOf("soft1"));
+    EXPECT_EQ(Screen().state_, GameForm::STATE_SET_MODE) << "the piece is still in the air";
+    ASSERT_TRUE(Game().mapS_);
+
+    test_.RunUntil("the landing", [] { return IsSettledOn("studio") && Game().delayEventsStudio_.IsEmpty(); });
+    test_.RunFrames(60);
+    Press(KeyCodeOf("soft1"));
+    EXPECT_EQ(Screen().state_, GameForm::STATE_MAIN);
+    const auto& layout = Programme().GetSetdata()->overwriteBuildInfo_;
+    EXPECT_TRUE(AnyOf(layout, [&](const auto& group) {
+        return AnyOf(group, [&](const Array<int>& row) { return row[BUILDINFO_MODELID] == prop; });
+    })) << "the set keeps the piece";
+}
+
 // Earlier versions could drop the studio before a shoot's scripts were done, and save them so.
 TEST_F(StudioTest, WithoutAStudioTheOfficeDropsWhatAShootLeftWaitingAndRunsTheRest) {
     Play("scene medium-office");
