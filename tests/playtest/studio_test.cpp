@@ -3,8 +3,10 @@
 #include "game/screens/studio/shoot/panels.h"
 #include "game/screens/studio/tick/steps.h"
 #include "game/screens/studio/view/view.h"
+#include "game/screens/title/title_form.h"
 #include "game/state/delay_event.h"
 #include "game/state/text_history.h"
+#include "game/ui/form_manager.h"
 #include "graphics/offscreen.h"
 #include "host/input.h"
 #include "playtest/key_names.h"
@@ -307,12 +309,26 @@ TEST_F(StudioTest, ASetIsDoneOnlyOnceThePieceThatTheCrewSetsUpHasLanded) {
     })) << "the set keeps the piece";
 }
 
+TEST_F(StudioTest, AGameSavedWhileAPieceFliesInLandsItAfterTheLoad) {
+    Play("scene busy-shoot\nwait 30\ntap-text Art");
+    const int prop = BuyFirstProp(test_);
+    const int standing = Stage().CountBuildings(prop);
+    Game().SaveGame();
+
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
+    player_.ContinueGame();
+    ASSERT_EQ(Screen().state_, GameForm::STATE_STUDIO);
+    ASSERT_EQ(Game().delayEventsStudio_.Size(), 1);
+    test_.RunUntil("the landing", [] { return Game().delayEventsStudio_.IsEmpty(); });
+    EXPECT_EQ(Stage().CountBuildings(prop), standing + 1);
+}
+
 // Earlier versions could drop the studio before a shoot's scripts were done, and save them so.
 TEST_F(StudioTest, WithoutAStudioTheOfficeDropsWhatAShootLeftWaitingAndRunsTheRest) {
     Play("scene medium-office");
     const auto wait = [](Script lines) {
-        Game().delayEventsStudio_.Add(MakeRef<DelayEvent>(MakeRef<Script>(std::move(lines)), 0, 1, -1, -1, String(),
-                                                          Array<int>(), nullptr));
+        Game().delayEventsStudio_.Add(
+            MakeRef<DelayEvent>(MakeRef<Script>(std::move(lines)), 0, 1, -1, -1, String(), Array<int>(), nullptr));
     };
     wait({{SCR_S_BUILD_EXEC, ChipModel::ID_S_KANRANSEKI_4MASU, 10, 10, -1, BUILD_EFFECT, -1}});
     wait({{SCR_MONEY, 123}});
