@@ -160,7 +160,7 @@ TEST_F(StudioTest, ABroadcastBooksEveryYenAndCountsEachViewerOnce) {
 TEST_F(StudioTest, BeatingAnotherProgrammesRatingIsAnnouncedOnce) {
     Play("scene medium-office");
     const auto announcements = [] {
-        const String line = MyFormBase::LT(u"最高視聴率を更新しました!!");
+        const String line = MyFormBase::LT(u"最高視聴率を更新しました！");
         return Filter(Game().history_, [&](const TextHistory& entry) { return entry.text_ == line; }).Size();
     };
     const std::int64_t onePercent = Game().areaData_[0]->GetTotalZinkou() / 100;
