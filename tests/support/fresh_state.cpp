@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/faults.h"
 #include "core/config.h"
 #include "core/hooks.h"
 #include "core/jrandom.h"
@@ -132,6 +133,7 @@ void NoteFreshState() {
 
 void RestoreFreshState() {
     for (const auto& restore : Restorers()) restore();
+    Faults::Forget();
     JLocale::ForgetDefault();
     Encrypter::ForgetKeys();
     AnalyticsTracker::Finish();
