@@ -151,7 +151,8 @@ ReadChart ReadTheChart(const host::Bitmap& screen, const std::vector<desktop::Dr
 
     std::vector<host::ClipRect> inks;
     for (const desktop::DrawnText& text : texts) {
-        if (!IsChartLabel(text.text)) continue;
+        // The floor's value stands under the chart.
+        if (!IsChartLabel(text.text) || text.y >= bottom) continue;
         // An outlined label is its copies around it, then the label itself.
         const std::int64_t thousands = std::stoll(ToUtf8(text.text.substr(0, text.text.size() - 1)));
         const double middle = text.y + text.height / 2;
@@ -299,6 +300,75 @@ TEST_P(RatingsChart, LabelsStandOnTheirLinesAndTheBarsBetweenTheLinesAroundThem)
         }
     }
     EXPECT_GE(barsRead, 12) << "cases whose bars could be read against their lines";
+}
+
+// The value of a label, in viewers, as "12k" or "2.4k" says it; nothing for any other text.
+std::optional<double> ReadLabel(const std::u16string& text) {
+    if (text.size() < 2 || text.back() != u'k') return std::nullopt;
+    const std::string figures = ToUtf8(text.substr(0, text.size() - 1));
+    if (figures.find_first_not_of("0123456789.") != std::string::npos || figures.front() == '.') return std::nullopt;
+    return std::stod(figures) * 1000;
+}
+
+// However the chart has scrolled and however tall its last bars stand, it names at least one of its lines, and where
+// its bottom is not 0 it says what its bottom is, with a tenth of a thousand below 100k.
+TEST_P(RatingsChart, NamesALineAndItsFloorWhereThatIsNotZero) {
+    struct Case {
+        const char* name;
+        Array<std::int64_t> viewers;  // of the points so far, the last one on air
+        bool ended;
+    };
+    const Case cases[] = {
+        {"a scrolled chart, its floor 2.4k", {3'000, 4'000, 5'000, 6'600, 6'000, 5'500, 4'900, 9'000}, false},
+        {"a scrolled chart early on", {3'000, 4'900, 6'600, 9'000}, false},
+        {"the end of a big hit",
+         {3'000'000, 4'500'000, 6'000'000, 6'750'000, 7'200'000, 8'100'000, 9'000'000, 9'000'000},
+         true},
+        {"a big hit that still grows",
+         {3'000'000, 4'500'000, 6'000'000, 6'750'000, 7'200'000, 8'100'000, 9'000'000, 12'000'000},
+         false},
+        {"a small chart", {400, 600, 800}, true},
+    };
+    Play("scene on-air");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    Bangumi& programme = *Game().bangumiList_[0];
+    for (const char* size : {"480x720", "480x480"}) {
+        Resize(desktop::ParseWindowSize(size));
+        for (const Case& test : cases) {
+            const std::string name = std::string(size) + ", " + test.name;
+            programme.chartSale_ = Array<std::int64_t>(8, 0);
+            programme.chartSaleMax_ = programme.chartSale_;
+            for (int point = 0; point < test.viewers.Size(); point++) {
+                programme.chartSale_[point] = test.viewers[point];
+                programme.chartSaleMax_[point] = test.viewers[point];
+            }
+            programme.chartIndex_ = test.ended ? 7 : test.viewers.Size() - 1;
+            programme.chartTime_ = programme.GetChartTime() / 2;
+            programme.chartUpdate_ = 60;
+            programme.chartScale_ = 0.02F;
+            RunFrames(2);
+
+            // A line's label is whole thousands; the floor's, under the chart, may not be. No line under the floor
+            // shows, so a label of the floor's whole thousands is the floor's.
+            const auto floor = static_cast<double>(programme.chartScroll_);
+            const double precision = floor < 100'000 ? 100 : 1000;
+            int lines = 0;
+            int floors = 0;
+            for (const desktop::DrawnText& text : GetTexts()) {
+                const std::optional<double> value = ReadLabel(text.text);
+                if (!value) continue;
+                if (floor > 0 && *value <= floor && floor - *value < precision) {
+                    floors++;
+                } else {
+                    EXPECT_TRUE(IsChartLabel(text.text))
+                        << name << ": " << ToUtf8(text.text) << " with a floor of " << floor;
+                    lines++;
+                }
+            }
+            EXPECT_GE(lines, 1) << name << ": no line is named";
+            EXPECT_EQ(floors > 0, floor > 0) << name << ": the floor of " << floor;
+        }
+    }
 }
 
 // What happens on air shows in a balloon over the chart's newest bar, drawn at its full size also where the bar is

@@ -141,7 +141,8 @@ TEST_F(CoveredTexts, AreThoseThatAShapeCoversOrALineCrosses) {
     }
 }
 
-TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOneOrEndAParagraphAlone) {
+TEST(LineBreakFaults,
+     AreDrawnLinesThatBeginWithAClosingMarkOrABracketsParticleOrEndWithAnOpeningOneOrEndAParagraphAlone) {
     struct Drawing {
         const char* name;
         std::vector<DrawnLine> lines;       // of one layout
@@ -186,6 +187,16 @@ TEST(LineBreakFaults, AreDrawnLinesThatBeginWithAClosingMarkOrEndWithAnOpeningOn
         {"two kana and a mark", {{u"あいう"}, {u"です。"}}, {u"あいう", u"です。"}, {}},
         {"one kana after a line feed", {{u"あいう"}, {u"す。", true}}, {u"あいう", u"す。"}, {}},
         {"one kana not yet drawn whole", {{u"あいう"}, {u"す。"}}, {u"あいう", u"す"}, {}},
+        {"a particle after a closing bracket",
+         {{u"『うた』"}, {u"の放送"}},
+         {u"『うた』", u"の放送"},
+         {"with the particle \"の\" after a closing bracket where it wraps"}},
+        {"a particle after a closing bracket and a line feed",
+         {{u"「うた」"}, {u"が来た", true}},
+         {u"「うた」", u"が来た"},
+         {"with the particle \"が\" after a closing bracket at a line break of the text"}},
+        {"a particle after a letter", {{u"うたう"}, {u"の放送"}}, {u"うたう", u"の放送"}, {}},
+        {"a letter after a closing bracket", {{u"『うた』"}, {u"放送"}}, {u"『うた』", u"放送"}, {}},
     };
     for (const Drawing& drawing : drawings) {
         std::vector<DrawnText> texts;
@@ -290,8 +301,9 @@ TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCutInASquareOrWideWindow) {
 // covers them is listed by `overlaps` with the windows' other faults.
 bool IsContentFault(const TextFault& fault) {
     using Kind = TextFault::Kind;
-    return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::Cut ||
-           fault.kind == Kind::Hidden || (fault.kind == Kind::LastAlone && fault.hangingRoom > 0);
+    return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::ParticleStart ||
+           fault.kind == Kind::Cut || fault.kind == Kind::Hidden ||
+           (fault.kind == Kind::LastAlone && fault.hangingRoom > 0);
 }
 
 class EveryContentText : public EveryWindowsTexts {};

@@ -142,6 +142,19 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         // A picture goes down like a character; a line break keeps the marks where the writer put them.
         {u"あいう<pic=dot>。", 0, {u"あい", u"う#。"}},
         {u"あい「\n」う", 0, {u"あい「", u"」う"}},
+        // A particle stays with the closing bracket before it: the bracket and the character before it go down with it,
+        // also from a bracket that hangs; where they cannot, the line breaks where it fills.
+        {u"あいう』のかきくけ", 0, {u"あい", u"う』のか", u"きくけ"}},
+        {u"あいうえ』のかき", 12, {u"あいう", u"え』の", u"かき"}},
+        {u"あいう」がかきくけ", 0, {u"あい", u"う」がか", u"きくけ"}},
+        {u"あいうえのかき", 0, {u"あいうえ", u"のかき"}},
+        {u"あ『う』のかきくけ", 0, {u"あ『う』", u"のかき", u"くけ"}},
+        // So does a line feed after the bracket, where the particle fits on the bracket's line.
+        {u"『あい』\nが手に", 0, {u"『あい』", u"が手に"}},
+        {u"『あ』\nが手に", 0, {u"『あ』が", u"手に"}},
+        {u"『あ』\nには手", 0, {u"『あ』", u"には手"}},  // no room for both, and never half of it
+        {u"『』\nには手", 0, {u"『』には", u"手"}},
+        {u"あ\nが手に", 0, {u"あ", u"が手に"}},
         // A mark after a change of colour takes the character before the tag along.
         {u"<co=ff0000>あいうえ</co>。かき", 0, {u"あいう", u"え。かき"}},
         // Whatever is put into the text, a name among it.

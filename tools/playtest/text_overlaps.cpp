@@ -209,6 +209,11 @@ std::vector<TextFault> FindLineBreakFaults(const std::vector<DrawnText>& texts,
                 faults.push_back(
                     {.kind = TextFault::Kind::LineStart, .text = shown, .lineFeed = lines[i].afterLineFeed});
             }
+            if (i > 0 && !lines[i - 1].text.empty() &&
+                morvo::line_break_marks::IsBracketsParticle(lines[i - 1].text.back(), shown.text.front())) {
+                faults.push_back(
+                    {.kind = TextFault::Kind::ParticleStart, .text = shown, .lineFeed = lines[i].afterLineFeed});
+            }
             if (i + 1 < lines.size() && shown.text == lines[i].text &&
                 morvo::line_break_marks::IsOpening(shown.text.back())) {
                 faults.push_back(
@@ -295,6 +300,11 @@ std::string Describe(const TextFault& fault) {
         const std::u16string mark(1, start ? fault.text.text.front() : fault.text.text.back());
         return Quoted(fault.text) + (start ? " begins a line with \"" : " ends a line with \"") + morvo::ToUtf8(mark) +
                (fault.lineFeed ? "\" at a line break of the text" : "\" where it wraps");
+    }
+    if (fault.kind == TextFault::Kind::ParticleStart) {
+        return Quoted(fault.text) + " begins a line with the particle \"" +
+               morvo::ToUtf8(fault.text.text.substr(0, 1)) + "\" after a closing bracket" +
+               (fault.lineFeed ? " at a line break of the text" : " where it wraps");
     }
     if (fault.kind == TextFault::Kind::LastAlone) {
         return Quoted(fault.text) + " ends its paragraph with one character on a line of its own" +

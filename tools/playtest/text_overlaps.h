@@ -11,7 +11,7 @@ namespace quendrast::playtest {
 // drawn after it covers; or a line of a Japanese-style text that begins with a closing mark or ends with an opening
 // one, or that ends a paragraph with a single character besides its marks.
 struct TextFault {
-    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden, LastAlone, Small };
+    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden, LastAlone, Small, ParticleStart };
 
     Kind kind = Kind::Covers;
     morvo::desktop::DrawnText text;    // the one drawn later, the one cut, or the one under a shape
@@ -38,7 +38,8 @@ std::vector<TextFault> FindCoveredTexts(const std::vector<morvo::desktop::DrawnT
 // Each drawn line, of the layouts given, that begins with a closing mark (after another line) or ends with an opening
 // one (before another line): marks that typesetting in the Japanese style keeps off a line's edges; and each last line
 // of a paragraph that the box's width began and that holds one character besides its marks, as 「す。」, which reads
-// as a fault. `texts` are as `JoinLabels` gives them.
+// as a fault; and each line that begins with a particle after a closing bracket that ended the line before, as
+// 『とびだせ歌声』／の. `texts` are as `JoinLabels` gives them.
 std::vector<TextFault> FindLineBreakFaults(const std::vector<morvo::desktop::DrawnText>& texts,
                                            const std::vector<morvo::desktop::DrawnLayout>& layouts);
 

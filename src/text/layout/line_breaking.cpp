@@ -161,7 +161,10 @@ private:
         const bool isSpace = character == u" ";
         const bool startsLateWord = !isSpace && WrapsBeforeWord(start, start, 0);
         mayStartWord_ |= isSpace;
-        if (character == u"\n") return BreakLine();
+        if (character == u"\n") {
+            for (std::size_t kept = CountParticlesKeptUp(); kept > 0; kept--) ReadCharacter();
+            return BreakLine();
+        }
 
         float advance = character == u"\r" ? 0 : GetAdvance(character);
         if (startsLateWord) {
@@ -183,6 +186,22 @@ private:
 
     // Japanese lines: the marks that may not begin or end one
 
+    // The particle after a line feed, at most two characters as には, that the closing bracket before the line feed
+    // keeps on its line where the line has room for it: 『まちかど食堂』 and が手に入りました, with the line feed
+    // written between them so that a long name has a line of its own, read as 『まちかど食堂』が and 手に入りました.
+    std::size_t CountParticlesKeptUp() const {
+        constexpr std::size_t MAX_PARTICLE = 2;
+        if (!keepsMarksOffEdges_ || placedCount_ == 0 ||
+            !line_break_marks::IsClosingBracket(placed_[placedCount_ - 1].mark)) {
+            return 0;
+        }
+        std::size_t count = 0;
+        while (count < MAX_PARTICLE && at_ + count < text_.size() && line_break_marks::IsParticle(text_[at_ + count]))
+            count++;
+        if (count == 0 || Overflows(Measure(Slice(at_, count)))) return 0;
+        return count;
+    }
+
     // Whether a full stop, comma or closing bracket that runs past the box may stay on its line, where its ink fits
     // in the room that the box's owner leaves beside it: a full stop inks only the left of its cell. One mark hangs,
     // and only from a line that holds more than closing marks.
@@ -198,7 +217,8 @@ private:
     }
 
     // Ends a line that `next`, at `from`, overflows. In a Japanese text the last one or two items of the line go down
-    // with it where that keeps a closing mark off the next line's start and an opening one off this line's end, or
+    // with it where that keeps a closing mark off the next line's start and an opening one off this line's end, keeps
+    // a particle on the line of the closing bracket before it (「…声』」 and 「の」 go down together as 「声』の」), or
     // keeps the paragraph's last line from holding a single character besides its closing marks, as 「す。」; then the
     // walk goes back to read them again, and the result is true. Otherwise the line ends before `next`.
     bool BreakFullLine(char16_t next, std::size_t from) {
@@ -239,13 +259,18 @@ private:
     }
 
     // The fewest items, up to two and at least `fewest`, that make a good break before `next` when they go down with
-    // it; 0 where none do. The line keeps at least one.
+    // it; 0 where none do. The line keeps at least one. A break is good where it neither begins the next line with a
+    // closing mark nor ends this one with an opening one, and does not part a closing bracket from the particle after
+    // it.
     int CountCarried(char16_t next, int fewest) const {
         const auto markAt = [this](int fromEnd) { return placed_[placedCount_ - fromEnd].mark; };
         for (int carried = fewest; carried <= std::min(MAX_CARRIED, placedCount_ - 1); carried++) {
             const char16_t starts = carried == 0 ? next : markAt(carried);
             const char16_t ends = markAt(carried + 1);
-            if (!line_break_marks::IsClosing(starts) && !line_break_marks::IsOpening(ends)) return carried;
+            if (!line_break_marks::IsClosing(starts) && !line_break_marks::IsOpening(ends) &&
+                !line_break_marks::IsBracketsParticle(ends, starts)) {
+                return carried;
+            }
         }
         return 0;
     }

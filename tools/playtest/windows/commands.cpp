@@ -321,7 +321,8 @@ void AddWindowCommands(CommandTable& table) {
           "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
           "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, or "
           "that a picture or a line covers or runs through, and in Japanese each line that begins with a closing mark "
-          "or ends with an opening one; then does what content-overlaps does; meant for the scene midgame",
+          "or with a particle after a closing bracket, or ends with an opening one; then does what content-overlaps "
+          "does; meant for the scene midgame",
           PrintTextFaults}},
         {"content-overlaps",
          {"[WxH...]",

@@ -38,6 +38,8 @@ void Grow(SubForm& window) {
     window.bangumi_ = Game().bangumiList_[0];
     window.list1_ = window.bangumi_->chara_;
     for (int i = 0; i < window.list1_.Size(); i++) window.list2_.Add(12 - i);
+    // A featured talent's fee grows by more than her growth alone would add.
+    if (!window.list1_.IsEmpty()) Game().characters_[window.list1_[0]]->tyuumoku_ = true;
 }
 
 }  // namespace

@@ -181,5 +181,31 @@ TEST_F(StaffTest, AGrowingTalentsPopularityStopsAtItsCap) {
     EXPECT_EQ(most, 500);
 }
 
+// The window shows the fee that the talent asks once she has grown: more than her bonus alone adds where she is
+// featured, and nothing added once her bonus is at its cap.
+TEST_F(StaffTest, TheGrowthWindowShowsTheFeeThatTheGrownTalentAsks) {
+    const Ref<Bangumi> programme = Game().bangumi_ = MakeRef<Bangumi>()->Init();
+    const Ptr<Character> talent = Character::GetTalentList(true).FirstElement();
+    programme->StartDevelop(0, 0, 0, 0, -1, {talent->id_}, -1);
+    const int most = Character::GetTalentStatusMax(Character::TALENT_STATUS0);
+    for (const bool featured : {false, true}) {
+        for (const int before : {0, 100, most - 5, most}) {
+            talent->tyuumoku_ = featured;
+            talent->talentStatusBonus_[Character::TALENT_STATUS0] = before;
+            const int fee = talent->GetSyutuenRyou(true);
+            const auto growth = MakeRef<SubForm>(SubForm::TYPE_TALENT_SEITYOU);
+            growth->bangumi_ = programme;
+            growth->list1_ = {talent->id_};
+            growth->list2_ = {25};
+            Open(growth);
+            const int shown = fee + growth->list3_[0];
+            PressUntilClosed(growth);
+            EXPECT_EQ(talent->GetSyutuenRyou(true), shown) << (featured ? "featured, " : "") << before;
+            EXPECT_EQ(talent->GetSyutuenRyou(true) > fee, before < most) << (featured ? "featured, " : "") << before;
+            Game().RemoveAllSubForms();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quendrast::test

@@ -181,10 +181,12 @@ struct LabelColumn {
     void Take(int labelBottom) { floor = labelBottom - height; }
 };
 
-void DrawLabels(const InfoRow& row, const Bangumi& bangumi, const Vector<Line>& lines) {
+// True where any label was drawn.
+bool DrawLabels(const InfoRow& row, const Bangumi& bangumi, const Vector<Line>& lines) {
     const int chartBottom = row.y + CHART_TOP + CHART_HEIGHT;
     const FontScope font(row.g, LABEL_FONT);
     LabelColumn labels{GetLabelHeight(), row.y + CHART_TOP, chartBottom};
+    bool drawn = false;
     for (const Line& line : lines) {
         const auto bottom = labels.Fit(line.y);
         if (!bottom) continue;
@@ -192,10 +194,44 @@ void DrawLabels(const InfoRow& row, const Bangumi& bangumi, const Vector<Line>& 
         if (MeetsABar(row, bangumi, label.patch)) continue;
         labels.Take(*bottom);
         DrawGridLabel(row, label);
+        drawn = true;
+    }
+    return drawn;
+}
+
+// Where the last bars leave no line's label room, the highest line that the chart holds a label for is named over
+// them, drawn after the bars with its own white: a chart without a label would not tell its scale.
+void DrawLabelOverTheBars(const InfoRow& row, const Bangumi& bangumi, const Vector<Line>& lines) {
+    const FontScope font(row.g, LABEL_FONT);
+    const LabelColumn labels{GetLabelHeight(), row.y + CHART_TOP, row.y + CHART_TOP + CHART_HEIGHT};
+    for (int i = lines.Size() - 1; i >= 0; i--) {
+        const auto bottom = labels.Fit(lines[i].y);
+        if (!bottom) continue;
+        return DrawGridLabel(row, PlaceGridLabel(row, bangumi, lines[i].viewers / GRID_UNIT, *bottom));
     }
 }
 
-void DrawGrid(const InfoRow& row, const Bangumi& bangumi) {
+// The audience at the chart's bottom edge, where the chart has scrolled up from 0: "2.4k" below its left end, so that
+// the bars' heights are not read from 0. Below 100,000 it keeps a tenth of a thousand; the number sprites keep whole
+// thousands only.
+void DrawFloor(const InfoRow& row, std::int64_t floor) {
+    const FontScope font(row.g, LABEL_FONT);
+    const float x = row.X(BARS_LEFT);
+    const int top = row.y + CHART_TOP + CHART_HEIGHT + 1;
+    const std::int64_t thousands = floor / GRID_UNIT;
+    if (!IsHighQuality()) {
+        DrawNumber(row.g, RESNUM_NUM6, thousands, x, top, LEFT_TOP, {}, u":");
+        return;
+    }
+    constexpr std::int64_t WHOLE_THOUSANDS_FROM = 100 * GRID_UNIT;
+    const String value = floor < WHOLE_THOUSANDS_FROM ? Concat(thousands, u".", floor % GRID_UNIT / (GRID_UNIT / 10))
+                                                      : Concat(thousands);
+    row.g.SetColor(GUtil::COLOR_WHITE);
+    row.g.DrawStringBold(MyFormBase::LT(u"<0>k", value), x, top, GUtil::COLOR_BLACK, LEFT_TOP);
+}
+
+// Gives back the lines when none of them could take a label clear of the bars.
+Vector<Line> DrawGrid(const InfoRow& row, const Bangumi& bangumi) {
     const int chartTop = row.y + CHART_TOP;
     ClipRectScope clip(row.g, 0, chartTop, BASE_WIDTH, CHART_HEIGHT);
     const std::int64_t spacing =
@@ -216,7 +252,8 @@ void DrawGrid(const InfoRow& row, const Bangumi& bangumi) {
         row.g.FillRect(row.X(BARS_LEFT), line.y, GRID_WIDTH, major ? 2 : 1, color);
     }
     // The labels go over every line, from the bottom up.
-    if (bangumi.state_ != Bangumi::STATE_PRE_SALE) DrawLabels(row, bangumi, lines);
+    if (bangumi.state_ == Bangumi::STATE_PRE_SALE || DrawLabels(row, bangumi, lines)) return {};
+    return lines;
 }
 
 void DrawBars(const InfoRow& row, const Bangumi& bangumi) {
@@ -244,8 +281,10 @@ void DrawBroadcastRow(const InfoRow& row, Bangumi& bangumi) {
     g.FillRect(row.X(141), row.y + CHART_TOP, 93, CHART_HEIGHT, GUtil::COLOR_WHITE);
     g.DrawLine(row.X(137), row.y + 4, row.X(137), row.y + 40, 1, Graphics::GRAY);
     FitChart(bangumi);
-    DrawGrid(row, bangumi);
+    const Vector<Line> unnamed = DrawGrid(row, bangumi);
     DrawBars(row, bangumi);
+    if (!unnamed.IsEmpty()) DrawLabelOverTheBars(row, bangumi, unnamed);
+    if (bangumi.state_ != Bangumi::STATE_PRE_SALE && bangumi.chartScroll_ > 0) DrawFloor(row, bangumi.chartScroll_);
 }
 
 void DrawBroadcastBalloon(const InfoRow& row, const Bangumi& bangumi, int right) {

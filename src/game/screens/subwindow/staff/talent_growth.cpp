@@ -24,14 +24,23 @@ struct Growth {
     }
 };
 
+// The fee that the talent will ask once the growth is hers. Her popularity bonus stops at its cap, and a featured
+// talent's popularity, and so her fee, grows by more than the bonus: so the fee is asked of her with the grown bonus
+// in place, which is then put back until the window closes.
+int GetGrownFee(Character& talent, int growth) {
+    int& bonus = talent.talentStatusBonus_[Character::TALENT_STATUS0];
+    const ScopeExit restore([&bonus, before = bonus] { bonus = before; });
+    bonus = std::min(bonus + growth, Character::GetTalentStatusMax(Character::TALENT_STATUS0));
+    return talent.GetSyutuenRyou(true);
+}
+
 void Init(SubForm& form) {
     const Growth growth{form};
     growth.FeeRises().Clear();
     growth.Countdowns().Clear();
     for (int row = 0; row < growth.Count(); row++) {
-        const Character& talent = growth.Talent(row);
-        const int newFee = talent.GetSyutuenRyou(talent.GetNinki(true) + growth.Popularity(row), true);
-        growth.FeeRises().Add(newFee - talent.GetSyutuenRyou(true));
+        Character& talent = growth.Talent(row);
+        growth.FeeRises().Add(GetGrownFee(talent, growth.Popularity(row)) - talent.GetSyutuenRyou(true));
         growth.Countdowns().Add(26 + 8 * row);
     }
     form.jingle_ = RESSOUND_SE_GATYA;
