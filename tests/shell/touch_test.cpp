@@ -360,19 +360,49 @@ TEST_F(TouchTest, TwoFingersPinchInPlaceOfDragging) {
     EXPECT_EQ(view_.latest[TouchEvent::TYPE_PINCH].pinch, 30);
 }
 
-TEST_F(TouchTest, AFurtherFingerIsReportedUnderItsOwnNumber) {
+// The road of a real touch screen: the window's finger events, the frame's paint passes, the canvas and the surfaces.
+// Fingers that change in one frame arrive as that frame's events, however many passes the frame paints.
+TEST_F(TouchTest, FingersThatChangeInOneFrameArriveTogether) {
     struct Recorder : NotingSurface {
-        void OnReceiveTouchEvent(const MotionEvent& evt) override { actions.push_back(evt.action); }
-        std::vector<int> actions;
+        void OnReceiveTouchEvent(const MotionEvent& evt) override {
+            std::string fingers;
+            for (const MotionEvent::Pointer& pointer : evt.pointers) {
+                fingers += (fingers.empty() ? "" : ",") + std::to_string(pointer.id);
+            }
+            received.push_back(std::to_string(evt.action) + ":" + fingers);
+        }
+        Names received;
     } recorder;
     GetCanvas().GetSurfaceManager()->GetSurfaceList().Add(&recorder);
-    // Reading again outside a paint pass sees both fingers land at once.
-    Post(PointerEvent{PointerEvent::DOWN, 10, 10, 0});
-    Post(PointerEvent{PointerEvent::DOWN, 20, 20, 1});
-    RunFrames();
-    recorder.actions.clear();
-    GetCanvas().OnInputUpdate();
-    EXPECT_THAT(recorder.actions, ElementsAre(DOWN, MotionEvent::ACTION_POINTER_2_DOWN));
+    SetAreas([this] { view_.AddTouchComponent(1, 0, 0, 400, 400); });
+
+    // What the surfaces received in the frame of the fingers' events, and what the view made of it in the next.
+    const auto frame = [&](std::initializer_list<PointerEvent> events) {
+        for (const PointerEvent& event : events) Post(event);
+        RunFrames();
+        view_.Take();
+        Names seen = std::exchange(recorder.received, {});
+        RunFrames();
+        for (const std::string& event : view_.Take()) seen.push_back(event);
+        return seen;
+    };
+    using P = PointerEvent;
+    // A further finger's event carries the bit of each of its fingers: 256 << id.
+    const std::string furtherDown = std::to_string(MotionEvent::ACTION_POINTER_DOWN + (256 << 1)) + ":1";
+    const std::string furtherUp = std::to_string(MotionEvent::ACTION_POINTER_UP + (256 << 1)) + ":1";
+    EXPECT_THAT(frame({{P::DOWN, 100, 100, 0}}), ElementsAre("0:0", "ENTER 1", "ON 1", "DOWN 1"));
+    // A second finger that lands while the first moves is a further finger, and the first one drags on.
+    EXPECT_THAT(frame({{P::MOVE, 110, 100, 0}, {P::DOWN, 200, 100, 1}}),
+                ElementsAre(furtherDown, "2:0", "DRAG 1", "ON 1"));
+    // Both move in one event; the first such event starts a pinch, and the next one spreads it. The pinch stands in
+    // for the drag, and being the area's last event of the pass it is followed by a leave, though the area stays held.
+    EXPECT_THAT(frame({{P::MOVE, 90, 100, 0}, {P::MOVE, 230, 100, 1}}), ElementsAre("2:0,1", "DRAG 1", "ON 1"));
+    EXPECT_THAT(frame({{P::MOVE, 80, 100, 0}, {P::MOVE, 250, 100, 1}}),
+                ElementsAre("2:0,1", "PINCH 1", "LEAVE 1", "LOST 1", "ON 1"));
+    EXPECT_EQ(view_.latest[TouchEvent::TYPE_PINCH].pinch, 30);
+    // Both lift at once: the further finger first, then the touch itself.
+    EXPECT_THAT(frame({{P::UP, 80, 100, 0}, {P::UP, 250, 100, 1}}),
+                ElementsAre(furtherUp, "1:0", "DRAG 1", "UP 1", "LEAVE 1", "LOST 1"));
     GetCanvas().GetSurfaceManager()->GetSurfaceList().RemoveElement(&recorder);
 }
 
