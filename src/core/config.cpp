@@ -27,9 +27,6 @@ String Config::URL_SP, Config::URL_PACKAGE, Config::URL_REVIEW, Config::URL_PHP,
 
 namespace {
 
-constexpr StringView DEFAULT_ACCESS_SEGMENT = u"Ru3vAv8i";
-constexpr StringView DEFAULT_AD_UNIT_ID = u"ca-app-pub-0144140008714293/8253633412";
-
 // The settings that belong to the root application.
 const void* const SKIP_OVERRIDE_STATIC_FIELD_NAMES[] = {
     &Config::DEBUG,           &Config::PTW,           &Config::COUNT_ENABLE,  &Config::PRINT,
@@ -85,7 +82,7 @@ String OriginOf(const String& folder) {
 
 String AndroidSite(const String& siteRoot) {
     if (Config::BUILD_TYPE == Config::BUILDTYPE_SUGO) {
-        return Config::GetSetting(Config::DEBUG ? "sites.carrier_staging" : "sites.carrier");
+        return Config::GetSetting(Config::DEBUG ? Config::SITES_CARRIER_STAGING : Config::SITES_CARRIER);
     }
     const StringView store = Config::BUILD_TYPE == Config::BUILDTYPE_AMAZON ? u"amazon/"
                              : Config::BUILD_TYPE == Config::BUILDTYPE_AU   ? u"au/"
@@ -100,41 +97,42 @@ String SiteAddress(const String& siteRoot, const String& packageFolder) {
         case Config::APPLITYPE_IPHONE:
             return Concat(siteRoot, u"/iphone/", Hooks::Get().isJapanesePackage() ? u"" : u"en/", u"?pid=", Config::PID,
                           u"&from=on50");
-        case Config::APPLITYPE_STEAM: return Config::GetSetting("sites.desktop_store");
+        case Config::APPLITYPE_STEAM: return Config::GetSetting(Config::SITES_DESKTOP_STORE);
         default: return Concat(OriginOf(packageFolder), u"?&from=gm", Config::PID);
     }
 }
 
 void BuildGameAddresses(const String& sourceUrl) {
-    const String siteRoot = Config::GetSetting("sites.root");
-    Config::URL_PACKAGE =
-        IsPackagedBuild() ? Concat(siteRoot, u"/", Config::GetSetting("sites.access_segment", DEFAULT_ACCESS_SEGMENT),
-                                   u"/gm", Config::PID, u"/", Config::APPLI_NAME, u".jar")
-                          : sourceUrl;
+    const String siteRoot = Config::GetSetting(Config::SITES_ROOT);
+    Config::URL_PACKAGE = IsPackagedBuild() ? Concat(siteRoot, u"/", Config::GetSetting(Config::SITES_ACCESS_SEGMENT),
+                                                     u"/gm", Config::PID, u"/", Config::APPLI_NAME, u".jar")
+                                            : sourceUrl;
     const String folder = Config::URL_PACKAGE.substr(0, Config::URL_PACKAGE.rfind(u'/') + 1);
     const String cgi = Config::APPLI_TYPE == Config::APPLITYPE_ANDROID ? folder : folder + u"../../cgi/";
     const String query = Concat(u"?&pid=", Config::PID);
     Config::URL_RANKING = cgi + u"ranking.php" + query;
     Config::URL_REGIST_SCORE = cgi + u"regist_score.php" + query;
     Config::URL_GET_SCORE = cgi + u"get_score.php" + query;
-    Config::URL_DATA = folder + Config::GetSetting("sites.data_segment", u"data/");
+    Config::URL_DATA = folder + Config::GetSetting(Config::SITES_DATA_SEGMENT);
     Config::URL_SP = folder + u"save.php" + query;
     Config::URL_PHP = folder + u"php/";
     Config::URL_SITE = SiteAddress(siteRoot, folder);
-    Config::URL_REVIEW = Concat(Config::GetSetting("sites.review"), u"/?gid=", Config::PID, u"&action=write-review");
+    Config::URL_REVIEW =
+        Concat(Config::GetSetting(Config::SITES_REVIEW), u"/?gid=", Config::PID, u"&action=write-review");
 }
 
 void BuildServerAddresses() {
-    const String account = Config::GetSetting(Config::IsDevelopment() ? "servers.account_dev" : "servers.account");
+    const String account =
+        Config::GetSetting(Config::IsDevelopment() ? Config::SERVERS_ACCOUNT_DEV : Config::SERVERS_ACCOUNT);
     Config::MORVO_ACOUNT_SERVER = account + u"/web/";
     Config::NUMB_SERVER = account + u"/ncmb/";
     Config::MORVO_NOTIFICATION_SERVER =
-        Config::GetSetting(Config::DEBUG ? "servers.notification_dev" : "servers.notification") +
+        Config::GetSetting(Config::DEBUG ? Config::SERVERS_NOTIFICATION_DEV : Config::SERVERS_NOTIFICATION) +
         u"/android/notification/cgi/";
 }
 
 // The whole number that a ranged setting's text gives, in the setting's range; none for a text of another kind.
-std::optional<int> TakeWholeNumber(const RangedSetting& setting, StringView text) {
+std::optional<int> TakeWholeNumber(const HostSetting& setting, StringView text) {
     try {
         return std::clamp(JInteger::ParseInt(text), setting.lowest, setting.highest);
     } catch (const OverflowException&) {
@@ -145,6 +143,50 @@ std::optional<int> TakeWholeNumber(const RangedSetting& setting, StringView text
     }
 }
 
+// The digits of a whole-number setting's fallback, which the table's checks below hold to be one in its range.
+constexpr std::optional<int> ParseDigits(StringView digits) {
+    const bool negative = digits.starts_with(u'-');
+    if (digits.size() == (negative ? 1u : 0u)) return std::nullopt;
+    std::int64_t value = 0;
+    for (std::size_t i = negative ? 1 : 0; i < digits.size(); i++) {
+        if (digits[i] < u'0' || digits[i] > u'9' || value > std::numeric_limits<int>::max()) return std::nullopt;
+        value = value * 10 + (digits[i] - u'0');
+    }
+    value = negative ? -value : value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+int FallbackNumber(const HostSetting& setting) { return ParseDigits(setting.fallback).value(); }
+
+// What the host's checks rely on: each key once, of a section and a name; a whole number's fallback in its range; a
+// text's fallback of a length that works; a path only after an address.
+constexpr bool IsSoundSetting(const HostSetting& setting) {
+    const std::size_t dot = setting.key.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == setting.key.size()) return false;
+    if (setting.key.find('.', dot + 1) != std::string_view::npos || setting.lowest > setting.highest) return false;
+    if (setting.followedByPath && setting.kind != SettingKind::WebAddress) return false;
+    if (setting.kind == SettingKind::WholeNumber) {
+        const auto fallback = ParseDigits(setting.fallback);
+        return fallback && *fallback >= setting.lowest && *fallback <= setting.highest;
+    }
+    // A fallback in plain ASCII, so that its length in code units is its length in bytes.
+    if (!std::ranges::all_of(setting.fallback, [](char16_t c) { return c < 0x80; })) return false;
+    const auto length = static_cast<std::int64_t>(setting.fallback.size());
+    return !setting.HasSize() || (length >= setting.lowest && length <= setting.highest);
+}
+
+constexpr bool IsSoundTable() {
+    for (int i = 0; i < Config::SETTINGS.Size(); i++) {
+        if (!IsSoundSetting(Config::SETTINGS[i])) return false;
+        for (int j = 0; j < i; j++) {
+            if (Config::SETTINGS[i].key == Config::SETTINGS[j].key) return false;
+        }
+    }
+    return true;
+}
+static_assert(IsSoundTable());
+
 bool IsAlphanumeric(char16_t c) { return (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z'); }
 
 }  // namespace
@@ -152,7 +194,7 @@ bool IsAlphanumeric(char16_t c) { return (c >= u'0' && c <= u'9') || ((c | 0x20)
 void Config::Create(const Overrides& overrides, bool hasFormEditor) {
     const bool isRoot = Hooks::Get().isRootApplication();
     USE_FORMEDITOR = hasFormEditor;
-    if (isRoot) AD_UNIT_ID = GetSetting("ads.unit_id", DEFAULT_AD_UNIT_ID);
+    if (isRoot) AD_UNIT_ID = GetSetting(ADS_UNIT_ID);
 
     const int frameworkType = APPLI_TYPE;
     for (const Override& value : overrides) {
@@ -191,33 +233,34 @@ const HostSetting* Config::FindSetting(std::string_view key) {
     return found == SETTINGS.end() ? nullptr : found;
 }
 
-String Config::GetSetting(std::string_view key, StringView fallback) {
+String Config::GetSetting(const HostSetting& setting) {
     // The host tells the player of a key that is not listed as one that it does not know.
-    if (!FindSetting(key))
-        Faults::Note(Concat(u"the setting ", FromUtf8(key), u" is read, but not listed as a setting"));
-    return host::Get().GetSettings().Get(key, fallback);
+    if (!FindSetting(setting.key))
+        Faults::Note(Concat(u"the setting ", FromUtf8(setting.key), u" is read, but not listed as a setting"));
+    return host::Get().GetSettings().Get(setting.key, setting.fallback);
 }
 
-int Config::GetSetting(const RangedSetting& setting) {
-    return TakeWholeNumber(setting, GetSetting(setting.key)).value_or(setting.fallback);
+int Config::GetWholeNumber(const HostSetting& setting) {
+    return TakeWholeNumber(setting, GetSetting(setting)).value_or(FallbackNumber(setting));
 }
 
-std::optional<String> Config::DescribeOutOfRange(const RangedSetting& setting, StringView text) {
+std::optional<String> Config::DescribeOutOfRange(const HostSetting& setting, StringView text) {
     const String given = Concat(FromUtf8(setting.key), u" = ", FromUtf8(AbridgeText(ToUtf8(text))));
     const String range = Concat(setting.lowest, u" to ", setting.highest);
     const std::optional<int> taken = TakeWholeNumber(setting, text);
-    if (!taken) return Concat(given, u" is not a whole number from ", range, u"; the game uses ", setting.fallback);
+    if (!taken)
+        return Concat(given, u" is not a whole number from ", range, u"; the game uses ", FallbackNumber(setting));
     if (JInteger::TryParse(text) == taken) return std::nullopt;
     return Concat(given, u" is outside ", range, u"; the game uses ", *taken);
 }
 
-std::optional<String> Config::DescribeWrongSize(const SizedSetting& setting, StringView text) {
+std::optional<String> Config::DescribeWrongSize(const HostSetting& setting, StringView text) {
     const int bytes = static_cast<int>(ToUtf8(text).size());
-    if (bytes >= setting.shortest && bytes <= setting.longest) return std::nullopt;
-    const String allowed = setting.shortest == setting.longest ? Concat(setting.shortest)
-                           : setting.longest == std::numeric_limits<int>::max()
-                               ? Concat(setting.shortest, u" or more")
-                               : Concat(setting.shortest, u" to ", setting.longest);
+    if (bytes >= setting.lowest && bytes <= setting.highest) return std::nullopt;
+    const String allowed = setting.lowest == setting.highest ? Concat(setting.lowest)
+                           : setting.highest == std::numeric_limits<int>::max()
+                               ? Concat(setting.lowest, u" or more")
+                               : Concat(setting.lowest, u" to ", setting.highest);
     return Concat(FromUtf8(setting.key), u" is ", bytes, bytes == 1 ? u" byte" : u" bytes", u" long; it must be ",
                   allowed);
 }

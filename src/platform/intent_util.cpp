@@ -11,21 +11,10 @@
 namespace morvo {
 namespace {
 
-// The game's own key, four bytes a word, low byte first. The peers that receive what the game packs hold the same.
-constexpr FixedArray<std::uint32_t, 11> KEY_WORDS{0x6F206E61, 0x69206C77, 0x6568206E, 0x68706461,
-                                                  0x73656E6F, 0x72616320, 0x73656972, 0x69687420,
-                                                  0x61702073, 0x6C656372, 0x72616620};
-static_assert(KEY_WORDS.Size() * 4 == Config::INTENT_KEY.shortest);
-
-// The setting's bytes, or else the game's own key.
+// The setting's bytes, or else the game's own key, which the peers that receive what the game packs hold too.
 Bytes GetKey() {
-    const String setting = Config::GetSetting(Config::INTENT_KEY.key);
-    if (!setting.empty()) return StringEx::GetBytes(setting);
-    Bytes key;
-    for (const std::uint32_t word : KEY_WORDS) {
-        for (int shift = 0; shift < 32; shift += 8) key.Add(static_cast<std::uint8_t>(word >> shift));
-    }
-    return key;
+    const String setting = Config::GetSetting(Config::INTENT_KEY);
+    return StringEx::GetBytes(setting.empty() ? Config::INTENT_KEY.fallback : setting);
 }
 
 }  // namespace

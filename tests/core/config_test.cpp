@@ -1,5 +1,10 @@
 #include "core/config.h"
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "core/hooks.h"
 #include "host/files.h"
 #include "support/host_test.h"
@@ -50,6 +55,36 @@ TEST_F(ConfigTest, DeveloperValuesAreFoundByTheirLiteralKey) {
     EXPECT_EQ(Config::GetConfigValue(u"abc"), u"two");
     EXPECT_EQ(Config::GetConfigValue(u"a.*"), std::nullopt);
     EXPECT_EQ(Config::GetConfigValue(u"bad"), std::nullopt);
+}
+
+// Each test starts from the values of a new process, so the tests' support puts back every static field of Config
+// that play can change; one declared without being kept there would carry from one test into the next.
+TEST(ConfigFields, EveryStaticFieldIsPutBackBetweenTests) {
+    const auto read = [](const char* path) {
+        std::ifstream file(std::string(QUENDRAST_SOURCE_DIR) + path);
+        EXPECT_TRUE(file) << path;
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    std::set<std::string> declared;
+    const std::string header = read("/src/core/config.h");
+    static const std::regex FIELDS(R"(\n\s*static (?:inline )?(?:bool|int|String) ([^;(]*);)");
+    for (std::sregex_iterator at(header.begin(), header.end(), FIELDS), end; at != end; ++at) {
+        std::stringstream names((*at)[1].str());
+        for (std::string name; std::getline(names, name, ',');) {
+            declared.insert(std::regex_replace(name, std::regex(R"(^\s*(\w+).*$)"), "$1"));
+        }
+    }
+    ASSERT_GT(declared.size(), 100u) << "the declarations of Config are no longer found";
+
+    std::set<std::string> kept;
+    const std::string support = read("/tests/support/fresh_state.cpp");
+    static const std::regex KEPT(R"(Config::(\w+))");
+    for (std::sregex_iterator at(support.begin(), support.end(), KEPT), end; at != end; ++at) kept.insert((*at)[1]);
+    std::vector<std::string> forgotten;
+    std::ranges::set_difference(declared, kept, std::back_inserter(forgotten));
+    EXPECT_THAT(forgotten, testing::ElementsAre());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -326,11 +327,11 @@ TEST_F(ServicesTest, ARangedSettingOutsideItsRangeIsToldOfWithItsLine) {
         // The game uses what the note says.
         if (notes.empty()) continue;
         host_.GetSettings().Set("http.timeout_seconds", settings.Get("http.timeout_seconds"));
-        EXPECT_EQ(Config::GetSetting(Config::HTTP_TIMEOUT_SECONDS), std::stoi(notes[0].substr(notes[0].rfind(' '))))
+        EXPECT_EQ(Config::GetWholeNumber(Config::HTTP_TIMEOUT_SECONDS), std::stoi(notes[0].substr(notes[0].rfind(' '))))
             << value.substr(0, 20);
     }
     host_.GetSettings().Set("http.post_mark", u"2147483648");
-    EXPECT_EQ(Config::GetSetting(Config::HTTP_POST_MARK), 2147483647);
+    EXPECT_EQ(Config::GetWholeNumber(Config::HTTP_POST_MARK), 2147483647);
     std::ofstream(file) << "[http]\npost_mark = 'soon'\n";
     EXPECT_THAT(desktop::TomlSettings(file).GetNotes(),
                 ElementsAre(where + "http.post_mark = soon is not a whole number from -2147483648 to 2147483647; the "
@@ -554,21 +555,24 @@ TEST_F(ServicesTest, ASettingThatTheGameDoesNotKnowIsToldOfWithWhatItMayHaveMean
 }
 
 // The example of a settings file lists every setting that the game reads, each of the kind that it takes: taken as
-// written, with its comments' marks removed, it is a settings file that the game reads without a word.
+// written, with its comments' marks removed, it is a settings file that the game reads without a word. Where it
+// calls a value the default, or gives a range, those are the game's.
 TEST_F(ServicesTest, TheExampleSettingsFileListsEveryKeyThatTheGameReads) {
     std::ifstream example(QUENDRAST_SOURCE_DIR "/docs/settings.example.toml");
     ASSERT_TRUE(example);
     std::string settings;
     std::vector<std::string> keys;
+    std::map<std::string, std::string> comments;
     std::string section;
     for (std::string line; std::getline(example, line);) {
-        static const std::regex SECTION(R"(^\[([a-z_]+)\]\s*$)"), KEY(R"(^# ([a-z_]+) = .*)");
+        static const std::regex SECTION(R"(^\[([a-z_]+)\]\s*$)"), KEY(R"(^# ([a-z_]+) = [^#]*(# (.*))?)");
         std::smatch match;
         if (std::regex_match(line, match, SECTION)) {
             section = match[1];
             settings += line + "\n";
         } else if (std::regex_match(line, match, KEY)) {
             keys.push_back(section + "." + std::string(match[1]));
+            comments[keys.back()] = match[3];
             settings += line.substr(2) + "\n";
         }
     }
@@ -584,6 +588,23 @@ TEST_F(ServicesTest, TheExampleSettingsFileListsEveryKeyThatTheGameReads) {
     std::ranges::sort(known);
     EXPECT_EQ(keys, known);
     for (const std::string& key : known) EXPECT_NE(read.Get(key), u"") << key;
+
+    int defaults = 0, ranges = 0;
+    for (const HostSetting& setting : Config::SETTINGS) {
+        const std::string& comment = comments[std::string(setting.key)];
+        if (comment.find("default") != std::string::npos) {
+            EXPECT_EQ(read.Get(setting.key), String(setting.fallback)) << setting.key;
+            defaults++;
+        }
+        static const std::regex RANGE(R"((-?[0-9]+) to (-?[0-9]+))");
+        if (std::smatch range; std::regex_search(comment, range, RANGE)) {
+            EXPECT_EQ(std::stoi(range[1]), setting.lowest) << setting.key;
+            EXPECT_EQ(std::stoi(range[2]), setting.highest) << setting.key;
+            ranges++;
+        }
+    }
+    EXPECT_GE(defaults, 11) << "the example no longer says which values are the defaults";
+    EXPECT_EQ(ranges, 1);
 }
 
 // Only a plain file is read: a pipe would wait for a writer that never comes, and a device would read as empty or

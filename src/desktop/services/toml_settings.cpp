@@ -300,31 +300,6 @@ std::string QuoteAddress(StringView address) {
     return quoted;
 }
 
-// The addresses after which the game puts a slash of its own and a path; one that ends in a slash would lead to
-// paths that begin with two.
-constexpr std::string_view ADDRESSES_FOLLOWED_BY_A_PATH[] = {
-    "sites.root",
-    "sites.review",
-    "servers.common",
-    "servers.common_dev",
-    "servers.backup",
-    "servers.backup_dev",
-    "servers.coin_log",
-    "servers.support",
-    "servers.cloud",
-    "servers.account",
-    "servers.account_dev",
-    "servers.notification",
-    "servers.notification_dev",
-    "servers.news",
-    "servers.news_development",
-    "analytics.collector",
-};
-
-bool IsFollowedByAPath(std::string_view key) {
-    return std::ranges::find(ADDRESSES_FOLLOWED_BY_A_PATH, key) != std::end(ADDRESSES_FOLLOWED_BY_A_PATH);
-}
-
 std::string DescribeKindWanted(const HostSetting& setting) {
     return AbridgeText(setting.key) +
            (setting.kind == SettingKind::WholeNumber ? " must be a whole number" : " must be a text, in quotes");
@@ -491,16 +466,16 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
     }
     const Lines& lines = reader.GetLines();
     std::vector<Note> notes = reader.TellOfUnknown();
-    for (const RangedSetting& setting : Config::RANGED_SETTINGS) {
+    for (const HostSetting& setting : Config::SETTINGS) {
         const auto line = lines.find(setting.key);
-        if (line == lines.end()) continue;
+        if (setting.kind != SettingKind::WholeNumber || line == lines.end()) continue;
         if (const auto note = Config::DescribeOutOfRange(setting, Get(setting.key))) {
             notes.push_back({line->second.begin.line, ToUtf8(*note)});
         }
     }
-    for (const SizedSetting& setting : Config::SIZED_SETTINGS) {
+    for (const HostSetting& setting : Config::SETTINGS) {
         const auto line = lines.find(setting.key);
-        if (line == lines.end()) continue;
+        if (!setting.HasSize() || line == lines.end()) continue;
         if (const auto reason = Config::DescribeWrongSize(setting, Get(setting.key))) {
             Reject(file, line->second, ToUtf8(*reason));
         }
@@ -516,7 +491,7 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
             Reject(file, line->second,
                    given + " is not a web address: http:// or https://, a host, and no space or control character");
         }
-        if (address.ends_with(u'/') && IsFollowedByAPath(setting.key)) {
+        if (address.ends_with(u'/') && setting.followedByPath) {
             Reject(file, line->second, given + " ends in /, which the game puts after it itself; write it without");
         }
     }

@@ -15,8 +15,8 @@ namespace {
 constexpr DownloadCache CACHE(NewsForm::PRE_DIR);
 
 String GetImagePath() {
-    return Concat(Config::GetSetting(MyConfig::DEBUG ? "servers.news_development" : "servers.news"), u"/com/",
-                  Config::GetSetting("servers.news_segment", u"gm0"), u"/news/res/");
+    return Concat(Config::GetSetting(MyConfig::DEBUG ? Config::SERVERS_NEWS_DEVELOPMENT : Config::SERVERS_NEWS),
+                  u"/com/", Config::GetSetting(Config::SERVERS_NEWS_SEGMENT), u"/news/res/");
 }
 
 }  // namespace

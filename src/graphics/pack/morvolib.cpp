@@ -56,7 +56,7 @@ void DrawSpinner(Graphics& g, float x, float y, int step) {
 float GetScreenScale() { return AppHooks::Get().RunningScaleRatio() / 100; }
 
 void OnPrivacyPolicyTap() {
-    const String page = Config::GetSetting("sites.privacy_policy");
+    const String page = Config::GetSetting(Config::SITES_PRIVACY_POLICY);
     if (page.empty()) return;
     AppHooks::Get().openBrowser(Concat(page, page.find(u'?') == String::npos ? u"?" : u"&", u"pid=", Config::PID));
 }

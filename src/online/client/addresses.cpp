@@ -14,14 +14,14 @@ namespace {
 
 constexpr int DEFAULT_LOG_LEVEL = 222;
 
-Bytes Scramble(Bytes data, const SizedSetting& keySetting, StringView defaultKey) {
-    Encrypter::Encode(data, ToUtf8Bytes(Config::GetSetting(keySetting.key, defaultKey)));
+Bytes Scramble(Bytes data, const HostSetting& keySetting) {
+    Encrypter::Encode(data, ToUtf8Bytes(Config::GetSetting(keySetting)));
     return data;
 }
 
 // Both are their own inverse.
-Bytes ScrambleQuery(Bytes data) { return Scramble(std::move(data), Config::HTTP_QUERY_KEY, u"q7D"); }
-Bytes ScrambleDebug(Bytes data) { return Scramble(std::move(data), Config::HTTP_DEBUG_KEY, u"mV4x"); }
+Bytes ScrambleQuery(Bytes data) { return Scramble(std::move(data), Config::HTTP_QUERY_KEY); }
+Bytes ScrambleDebug(Bytes data) { return Scramble(std::move(data), Config::HTTP_DEBUG_KEY); }
 
 Bytes FromBase64(StringView text) {
     if (auto data = Base64::Decode(text)) return std::move(*data);
@@ -118,7 +118,7 @@ void MorvoBase::SetLogLevel(const String& cgi, int send, int recv, int query) {
 }
 
 String MorvoBase::GetCommonServer() {
-    const String server = GetServer("common", Config::IsDevelopment());
+    const String server = GetServer(Config::IsDevelopment() ? Config::SERVERS_COMMON_DEV : Config::SERVERS_COMMON);
     const std::lock_guard guard(lock_);
     if (!COMMON_SERVER) COMMON_SERVER = server;
     return *COMMON_SERVER;

@@ -22,7 +22,9 @@ constexpr int PAUSE_AFTER_REFUSAL = 30;
 constexpr FixedArray PAUSES_AFTER_ERRORS{300, 600, 1800, 3600};
 
 int NowSeconds() { return static_cast<int>(ClockTime::GetTime() / 1000); }
-String GetBackupServer() { return GetServer("backup", Config::IsDevelopment()); }
+String GetBackupServer() {
+    return GetServer(Config::IsDevelopment() ? Config::SERVERS_BACKUP_DEV : Config::SERVERS_BACKUP);
+}
 
 bool IsHostName(const String& text) {
     return host::Get().GetRegex().Compile(uR"(\A[A-Za-z0-9][A-Za-z0-9.-]*(:[0-9]+)?\z)")->Find(text).has_value();

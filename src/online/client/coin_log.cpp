@@ -53,7 +53,7 @@ void MorvoBase::SendCoinLog(const Array<CoinEntry>& log, bool async) {
 bool MorvoBase::ConnectCoinLog(const Bytes& send, bool async) {
     if (OfflineMode) return true;
     if (!CheckUserId()) return false;
-    const String server = Config::IsDevelopment() ? GetCommonServer() : GetServer("coin_log", false);
+    const String server = Config::IsDevelopment() ? GetCommonServer() : GetServer(Config::SERVERS_COIN_LOG);
     const String cgi =
         server + u"com/cgi/coin.php" + MakeQuery(u"userid", GetUserId()) + PackageQuery() + CountryQuery();
     if (async) {

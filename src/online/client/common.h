@@ -20,10 +20,8 @@ namespace morvo::client {
 
 inline constexpr std::int64_t DAY_MILLIS = 86'400'000;
 
-// The base address, with its closing slash, of the server that a setting names, or of its development twin.
-inline String GetServer(const std::string& name, bool development) {
-    return Config::GetSetting("servers." + name + (development ? "_dev" : "")) + u"/";
-}
+// The base address, with its closing slash, of the server that a setting names.
+inline String GetServer(const HostSetting& server) { return Config::GetSetting(server) + u"/"; }
 
 inline String WithScheme(const String& host) { return host.starts_with(u"http") ? host : u"http://" + host; }
 inline String PackageQuery() { return MorvoBase::MakeQuery(u"pkg", IApplication::GetPackageName()); }

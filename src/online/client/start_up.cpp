@@ -79,7 +79,7 @@ void MorvoBase::Init(int ver, const String& devHost, const String& pubHost, cons
     {
         const std::lock_guard guard(lock_);
         host_ = Http::GetHttpsUrl(host);
-        COMMON_SERVER = GetServer("common", development);
+        COMMON_SERVER = GetServer(development ? Config::SERVERS_COMMON_DEV : Config::SERVERS_COMMON);
     }
 
     if (startCount_ == 0) AccessCounter(ACCESSCOUNT_COMMON, u"first_boot");

@@ -80,8 +80,8 @@ std::optional<int> AskSize(const String& url) {
 }  // namespace
 
 String MorvoBase::URL_SP() {
-    return Concat(Config::GetSetting("servers.support"), u"/",
-                  Config::GetSetting("servers.support_segment", u"k7QmTz2W"),
+    return Concat(Config::GetSetting(Config::SERVERS_SUPPORT), u"/",
+                  Config::GetSetting(Config::SERVERS_SUPPORT_SEGMENT),
                   Config::IsDevelopment() ? u"/save_debug.php" : u"/save.php", u"?pid=", Config::PID);
 }
 

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> FindMirror() {
-    const fs::path folder = Config::GetSetting("editor.lineup_folder");
+    const fs::path folder = Config::GetSetting(Config::EDITOR_LINEUP_FOLDER);
     return Config::ENGINE_EDITOR && fs::is_directory(folder) ? std::optional(folder) : std::nullopt;
 }
 

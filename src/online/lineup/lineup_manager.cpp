@@ -32,7 +32,7 @@ constexpr int MAX_SHOW_COUNT = 127;       // it is saved as a signed byte
 String ToLink(const String& address) {
     if (StringEx::Contains(address, u"http://") || StringEx::Contains(address, u"https://")) return address;
     const String package = IApplication::GetPackageName();
-    const String appliLinkUrl = Concat(Config::GetSetting("sites.store_details", u"market://details?id="),
+    const String appliLinkUrl = Concat(Config::GetSetting(Config::SITES_STORE_DETAILS),
                                        u"<0>&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D",
                                        package.substr(package.rfind(u'.') + 1), u"_title%26utm_campaign%3Dbanner");
     return StringUtil::Replace(appliLinkUrl, address);

@@ -99,7 +99,7 @@ String Http::GetHttpsUrl(const String& url) {
     if (!Config::HTTPS) return url;
     String secure = url;
     // Some servers have another name under https. The setting lists them as "old=new,old=new".
-    for (const String& pair : StringUtil::Split(Config::GetSetting("http.https_hosts"), u",", true)) {
+    for (const String& pair : StringUtil::Split(Config::GetSetting(Config::HTTP_HTTPS_HOSTS), u",", true)) {
         const Array<String> hosts = StringUtil::Split(pair, u"=", true);
         if (hosts.Size() == 2) secure = StringUtil::Replace(secure, hosts[0], hosts[1]);
     }

@@ -33,9 +33,9 @@ std::optional<Bytes> AskCloud(StringView mode, const std::optional<Bytes>& send)
     const std::optional<String> account = MorvoPlugin::GetAccount();
     if (!account) return std::nullopt;
     return ServiceHooks::Get().connectWithoutLogin(
-        Config::GetSetting("servers.cloud"),
-        Concat(u"/android/", Config::GetSetting("servers.cloud_segment"), u"/cgi/user.php?mode=", mode, u"&userid=",
-               URLEncoder::EscapeUnsafe(*account)),
+        Config::GetSetting(Config::SERVERS_CLOUD),
+        Concat(u"/android/", Config::GetSetting(Config::SERVERS_CLOUD_SEGMENT), u"/cgi/user.php?mode=", mode,
+               u"&userid=", URLEncoder::EscapeUnsafe(*account)),
         send);
 }
 

@@ -85,7 +85,7 @@ HitQueue queue;
 std::atomic<bool> isSetup = false;
 std::atomic<bool> isSending = false;
 
-String GetCollector() { return Config::GetSetting("analytics.collector"); }
+String GetCollector() { return Config::GetSetting(Config::ANALYTICS_COLLECTOR); }
 
 String MakePagePath(bool packageName, const Array<String>& segments) {
     String path;
@@ -95,7 +95,7 @@ String MakePagePath(bool packageName, const Array<String>& segments) {
 }
 
 void TrackInstall() {
-    const String property = Config::GetSetting("analytics.install_property", u"UA-61904352-1");
+    const String property = Config::GetSetting(Config::ANALYTICS_INSTALL_PROPERTY);
     const String referrer = MorvoPlugin::GetInstallReferrer().value_or(u"");
     if (!referrer.empty()) {
         AnalyticsTracker::TrackPageView(true, property, {u"referrer", referrer});
@@ -143,7 +143,7 @@ void AnalyticsTracker::TrackPageView(bool packageName, const String& propertyId,
     const int cacheBreaker = JRandom(static_cast<int>(JSystem::CurrentTimeMillis())).NextInt();
     const AnalyticsData hit{
         .Url = Concat(GetCollector(), u"/collect?&v=1&tid=", propertyId, u"&cid=", MakeClientId(), u"&t=pageview&dl=",
-                      Encode(Config::GetSetting("sites.root")), u"&an=", GetApplicationName(), u"&dp=",
+                      Encode(Config::GetSetting(Config::SITES_ROOT)), u"&an=", GetApplicationName(), u"&dp=",
                       Encode(MakePagePath(packageName, segments)), u"&z=", cacheBreaker),
         .Date = ClockTime::GetTime()};
     queue.Modify([&](auto& hits) { hits.push_back(hit); });
@@ -155,10 +155,10 @@ void AnalyticsTracker::DispatchPageView() {
 }
 
 String AnalyticsTracker::GetLanguagePackPropertyId() {
-    return Config::GetSetting("analytics.language_pack_property", u"UA-61904352-18");
+    return Config::GetSetting(Config::ANALYTICS_LANGUAGE_PACK_PROPERTY);
 }
 
-String AnalyticsTracker::GetGamePropertyId() { return Config::GetSetting("analytics.game_property", u"UA-04722644-0"); }
+String AnalyticsTracker::GetGamePropertyId() { return Config::GetSetting(Config::ANALYTICS_GAME_PROPERTY); }
 
 String AnalyticsTracker::Encode(StringView text) {
     constexpr StringView UNRESERVED = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~";

@@ -8,7 +8,6 @@
 #include "host/regex.h"
 #include "platform/game_appli.h"
 #include "platform/service_hooks.h"
-#include "platform/web_links.h"
 #include "shell/app_event.h"
 #include "shell/canvas.h"
 #include "shell/dialog.h"
@@ -33,15 +32,15 @@ bool IsWebAddress(const String& url) { return Match(u"^https?://", url).has_valu
 // Queries carry keys and user ids, which have no place in a log.
 String WithoutQuery(const String& url) { return url.substr(0, url.find_first_of(u"?#")); }
 
-String WindowsStorePage() { return Config::GetSetting(links::WINDOWS_STORE) + Config::MAINPRODUCT_ID; }
+String WindowsStorePage() { return Config::GetSetting(Config::SITES_WINDOWS_STORE) + Config::MAINPRODUCT_ID; }
 
 String ForXbox(const String& url) {
     const String lower = StringEx::ToLowerCase(url);
-    const String portal = StringEx::ToLowerCase(Config::GetSetting(links::APP_PORTAL));
+    const String portal = StringEx::ToLowerCase(Config::GetSetting(Config::SITES_APP_PORTAL));
     const bool isReview = Match(Concat(u"[?&]gid=", Config::PID, u"&.*action=write-review"), lower).has_value();
     if (isReview && lower.starts_with(portal)) return WindowsStorePage();
-    const bool isDeveloperPage = lower == StringEx::ToLowerCase(Config::GetSetting(links::DESKTOP_STORE));
-    return isDeveloperPage ? Config::GetSetting(links::XBOX_PAGE) : lower;
+    const bool isDeveloperPage = lower == StringEx::ToLowerCase(Config::GetSetting(Config::SITES_DESKTOP_STORE));
+    return isDeveloperPage ? Config::GetSetting(Config::SITES_XBOX_PAGE) : lower;
 }
 
 // Of the editions of a package that iOS has, the first in the player's language, else the first.
@@ -61,8 +60,10 @@ std::optional<String> ForIos(const String& url) {
     const std::optional<String> package = MarketPackageOf(url);
     if (!package) return url;
     const std::optional<GameAppli> app = FindIosEdition(*package);
-    if (app) return Config::GetSetting(app->Language == u"ja" ? links::APP_STORE_JA : links::APP_STORE) + app->IOSId;
-    if (!Config::DEBUG) return Config::GetSetting(links::APP_STORE);
+    if (app)
+        return Config::GetSetting(app->Language == u"ja" ? Config::SITES_APP_STORE_JA : Config::SITES_APP_STORE) +
+               app->IOSId;
+    if (!Config::DEBUG) return Config::GetSetting(Config::SITES_APP_STORE);
     const String text = Concat(u"ﾊﾟｯｹｰｼﾞ「", *package,
                                u"」からAppleIdへの変換に失敗しました。\n共有DBに登録されているか確認してください。");
     Dialog(Dialog::DIALOG_INFO, u"OpenBrowser", text).Show();
@@ -73,7 +74,7 @@ std::optional<String> ForIos(const String& url) {
 String ToPageAddress(String url) {
     if (const std::optional<String> package = MarketPackageOf(url)) {
         if (Config::IsXbox()) return WindowsStorePage();
-        return Concat(Config::GetSetting(links::ANDROID_STORE), *package,
+        return Concat(Config::GetSetting(Config::SITES_ANDROID_STORE), *package,
                       u"&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm", Config::PID);
     }
     const String language = Concat(url.find(u'?') == String::npos ? u"?" : u"&", u"_lh=", Language::GetLanguageCode());
@@ -107,7 +108,7 @@ bool Canvas::OpenBrowser(const String& url) {
 }
 
 bool Canvas::JumpReview() {
-    return OpenBrowser(Concat(Config::GetSetting(links::APP_PORTAL), u"?gid=", Config::PID,
+    return OpenBrowser(Concat(Config::GetSetting(Config::SITES_APP_PORTAL), u"?gid=", Config::PID,
                               Language::Japanese() ? u"&lh=ja" : u"&lh=en", u"&action=write-review"));
 }
 

@@ -5,7 +5,6 @@
 #include "graphics/scopes.h"
 #include "host/host.h"
 #include "host/preferences.h"
-#include "platform/web_links.h"
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
 #include "shell/screen_stack.h"
@@ -56,7 +55,7 @@ void OnKeyboardTouched(const TouchEvent& evt) {
     OnIconHeld(evt);
     if (evt.type != TouchEvent::TYPE_CLICK) return;
     Canvas::OpenBrowser(
-        Concat(Config::GetSetting(links::SITE), u"/xbox/?_lh=", Language::GetLanguageCode(), u"#controlmap"));
+        Concat(Config::GetSetting(Config::SITES_ROOT), u"/xbox/?_lh=", Language::GetLanguageCode(), u"#controlmap"));
 }
 
 void OnReviewTouched(const TouchEvent& evt) {
@@ -64,7 +63,7 @@ void OnReviewTouched(const TouchEvent& evt) {
     SteamInputManager::steamThanksState_ = 1;
     host::Get().GetPreferences().SetInt(SteamInputManager::PREF_STEAM_REVIEW, 1);
     host::Get().GetPreferences().Save();
-    Canvas::OpenBrowser(Config::GetSetting(links::WINDOWS_STORE) + Config::MAINPRODUCT_ID);
+    Canvas::OpenBrowser(Config::GetSetting(Config::SITES_WINDOWS_STORE) + Config::MAINPRODUCT_ID);
 }
 
 // Both icons have the touch area of the gamepad's.

@@ -7,7 +7,6 @@
 #include "game/ui/form_manager.h"
 #include "online/morvo_base.h"
 #include "platform/http/http.h"
-#include "platform/web_links.h"
 #include "storage/storage.h"
 
 namespace quendrast {
@@ -76,7 +75,7 @@ void LanguageForm::CarryOut(const Choice& choice) {
 }
 
 void LanguageForm::OpenHelp() {
-    const String page = Config::GetSetting(links::SITE) + u"/language_pack_en.html";
+    const String page = Config::GetSetting(Config::SITES_ROOT) + u"/language_pack_en.html";
     if (const std::optional<String> failure = OpenPage(page)) ReopenUnder(*failure);
 }
 
