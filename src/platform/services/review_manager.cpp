@@ -1,6 +1,6 @@
 #include "platform/services/review_manager.h"
 
-#include "graphics/app_hooks.h"
+#include "graphics/screen_service.h"
 #include "storage/player_prefs.h"
 
 namespace morvo {
@@ -25,7 +25,7 @@ Prompt& GetPrompt() {
 void Show() {
     const bool fadeIn = GetPrompt().wait >= 0;
     GetPrompt().shown = true;
-    AppHooks::Get().showReviewRequest(fadeIn);
+    ScreenService::Get().ShowReviewRequest(fadeIn);
 }
 
 }  // namespace
