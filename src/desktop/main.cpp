@@ -13,23 +13,39 @@ namespace {
 
 using namespace morvo::desktop;
 
+namespace fs = std::filesystem;
+
+// Empty where not given; the defaults are worked out only where they are needed, so that a user without a home folder
+// can still give both folders, or ask for the help.
 struct Arguments {
-    std::string dataFolder = GetDefaultDataFolder();
+    std::string dataFolder;
     std::string size;
     std::string settingsFile;
 };
 
+// A default folder as the help shows it, or none where it cannot be worked out.
+std::optional<std::string> DescribeDefault(fs::path (*getDefault)()) {
+    try {
+        return morvo::ToPrintableText(getDefault().string());
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 HostOptions OptionsFor(const Arguments& arguments) {
-    HostOptions options{.dataFolder = arguments.dataFolder,
-                        .packFolder = GetInstalledPackFolder(),
-                        .settingsFile = arguments.settingsFile,
-                        .display = Display::Window,
-                        .title = "Quendrast"};
+    HostOptions options{
+        .dataFolder = arguments.dataFolder.empty() ? GetDefaultDataFolder() : fs::path(arguments.dataFolder),
+        .packFolder = GetInstalledPackFolder(),
+        .settingsFile = arguments.settingsFile,
+        .display = Display::Window,
+        .title = "Quendrast"};
     if (!arguments.size.empty()) options.size = ParseWindowSize(arguments.size);
-    // Whatever stands at the default place is read, so that a link to nothing is told of rather than passed over.
-    if (options.settingsFile.empty() &&
-        std::filesystem::exists(std::filesystem::symlink_status(GetDefaultSettingsFile()))) {
-        options.settingsFile = GetDefaultSettingsFile();
+    // Whatever stands at the default place is read, so that a link to nothing is told of rather than passed over, and
+    // so is a place that cannot be looked into, whose settings the reader says it cannot read.
+    if (options.settingsFile.empty()) {
+        std::error_code unseen;
+        const fs::path file = GetDefaultSettingsFile();
+        if (fs::symlink_status(file, unseen).type() != fs::file_type::not_found) options.settingsFile = file;
     }
     RequirePack(options.packFolder);
     return options;
@@ -52,11 +68,19 @@ int main(int argc, char** argv) {
     try {
         Arguments arguments;
         command.set_version_flag("--version", "Quendrast " QUENDRAST_VERSION);
-        command.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences are kept")
+        const auto dataDefault = DescribeDefault(GetDefaultDataFolder);
+        const auto settingsDefault = DescribeDefault(GetDefaultSettingsFile);
+        command
+            .add_option("--data-dir", arguments.dataFolder,
+                        dataDefault ? "Where saves and preferences are kept"
+                                    : "Where saves and preferences are kept; needed without a home folder")
             ->type_name("DIR")
-            ->capture_default_str();
+            ->default_str(dataDefault.value_or(""));
         command.add_option("--size", arguments.size, "The window's size, such as 480x720")->type_name("WxH");
-        command.add_option("--settings", arguments.settingsFile, "In place of " + GetDefaultSettingsFile().string())
+        command
+            .add_option("--settings", arguments.settingsFile,
+                        settingsDefault ? "In place of " + *settingsDefault
+                                        : std::string("A settings file; needed without a home folder"))
             ->type_name("FILE");
         command.parse(argc, argv);
         Play(OptionsFor(arguments));

@@ -272,7 +272,7 @@ public:
     // ---- State that other classes read
 
     static inline Ptr<IApplication> instance_;
-    // Raised after each update; the folders below the shell reach it through AppHooks.
+    // Raised after each update; the folders below the shell reach it as UpdateEvent().
     static EventList& Updated() { return UpdateEvent(); }
     static inline bool TerminateCheckEnable = true;
     static inline bool commonFramesUpdate_ = true;

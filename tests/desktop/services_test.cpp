@@ -103,21 +103,57 @@ TEST(FoldersTest, WithoutHomeTheAccountsHomeIsTakenAndWithNeitherTheGameStops) {
     setenv("HOME", "/home/player", 1);
     EXPECT_EQ(desktop::GetDefaultDataFolder(), "/home/player/.local/share/quendrast");
 
-    // A user whom the system's accounts do not list.
+    // A user whom the system's accounts do not list is told what HOME holds, and what stands in for the folders.
     if (getuid() != 0) GTEST_SKIP() << "only the superuser can take on a user without an account";
-    unsetenv("HOME");
-    EXPECT_EXIT(
-        {
-            if (setuid(54'321) != 0 || getpwuid(getuid())) std::exit(2);
-            try {
-                desktop::GetDefaultDataFolder();
-            } catch (const std::runtime_error& error) {
-                std::cerr << error.what();
-                std::exit(1);
-            }
-            std::exit(0);
-        },
-        testing::ExitedWithCode(1), "^HOME is not set, and the user's account has no home folder");
+    const std::pair<const char*, std::string> cases[] = {
+        {nullptr,
+         "^HOME is not set, and the user's account has no home folder, so the game has nowhere for its saves "
+         "and settings; --data-dir and --settings give them$"},
+        {"", "^HOME is not set, and the user's account has no home folder"},
+        {"relative/home",
+         "^HOME is relative/home, not a folder from the root, and the user's account has no home "
+         "folder"},
+    };
+    for (const auto& [given, message] : cases) {
+        given ? setenv("HOME", given, 1) : unsetenv("HOME");
+        EXPECT_EXIT(
+            {
+                if (setuid(54'321) != 0 || getpwuid(getuid())) std::exit(2);
+                try {
+                    desktop::GetDefaultDataFolder();
+                } catch (const std::runtime_error& error) {
+                    std::cerr << error.what();
+                    std::exit(1);
+                }
+                std::exit(0);
+            },
+            testing::ExitedWithCode(1), message);
+    }
+}
+
+// A temporary folder is made in TMPDIR where that names a folder, from the root or from the current one, and in the
+// system's otherwise, rather than not at all.
+TEST(FoldersTest, ATemporaryFolderIsMadeWhateverTmpdirHolds) {
+    const desktop::TemporaryFolder root;
+    fs::create_directory(root.GetPath() / "relative");
+    const fs::path current = fs::current_path();
+    fs::current_path(root.GetPath());
+    const std::pair<const char*, fs::path> cases[] = {
+        {"relative", root.GetPath() / "relative"},
+        {"absent", "/tmp"},
+        {"/absent/folder", "/tmp"},
+        {"", "/tmp"},
+    };
+    for (const auto& [given, parent] : cases) {
+        setenv("TMPDIR", given, 1);
+        std::optional<desktop::TemporaryFolder> made;
+        EXPECT_NO_THROW(made.emplace()) << given;
+        if (!made) continue;
+        EXPECT_EQ(made->GetPath().parent_path(), parent) << given;
+        EXPECT_TRUE(made->GetPath().is_absolute()) << given;
+        EXPECT_TRUE(fs::is_directory(made->GetPath())) << given;
+    }
+    fs::current_path(current);
 }
 
 TEST_F(ServicesTest, AnAssetNameCannotLeaveThePack) {
@@ -134,6 +170,90 @@ TEST_F(ServicesTest, ADataFolderServesOneGameAtATime) {
     EXPECT_THROW(desktop::DataFolderLock{data_}, std::runtime_error);
     first.reset();
     EXPECT_NO_THROW(desktop::DataFolderLock{data_});
+}
+
+// The lock goes with a data folder that is moved while the game plays, and another game may then claim the path. The
+// first game never writes there, and changes nothing of what it left in its own folder; it goes on once its folder
+// is back.
+TEST(LocalFilesTest, AGameWritesNothingOnceItsDataFolderHasBeenMoved) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", moved = folder.GetPath() / "moved";
+    const String record = FromUtf8((data / "rs/0001").string());
+    std::optional<desktop::DataFolderLock> lock(data);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    files.Write(record, Data{1});
+    std::ofstream(data / "preferences") << "kept";
+
+    fs::rename(data, moved);
+    const std::string MOVED = "the data folder " + data.string() +
+                              " was moved or replaced while the game ran, so the game saves nothing more; start it "
+                              "again";
+    const std::function<void()> changes[] = {
+        [&] { files.Write(record, Data{2}); },
+        [&] { files.CreateFolder(FromUtf8((data / "cache").string())); },
+    };
+    for (const auto& change : changes) {
+        EXPECT_THAT(change, testing::ThrowsMessage<host::FileError>(testing::StrEq(MOVED)));
+        EXPECT_FALSE(fs::exists(data));
+    }
+
+    // A second game claims the path, and the first one leaves its files alone.
+    const desktop::DataFolderLock second(data);
+    desktop::LocalFiles secondFiles(data, folder.GetPath() / "pack");
+    secondFiles.Write(record, Data{3});
+    std::ofstream(data / "preferences") << "second";
+    EXPECT_THROW(files.Write(record, Data{2}), host::FileError);
+    EXPECT_THROW(files.RemoveFile(FromUtf8((data / "preferences").string())), host::FileError);
+    EXPECT_THROW(files.RemoveFolder(FromUtf8((data / "rs").string())), host::FileError);
+    EXPECT_EQ(secondFiles.Read(record), Data{3});
+    EXPECT_TRUE(fs::exists(data / "preferences"));
+    EXPECT_EQ(files.Read(FromUtf8((moved / "rs/0001").string())), Data{1});
+    EXPECT_EQ(std::distance(fs::directory_iterator(moved / "rs"), {}), 1);  // no temporary left behind
+
+    // Outside the data folder it writes as ever; and once its own folder is back, there too.
+    files.Write(FromUtf8((folder.GetPath() / "elsewhere").string()), Data{4});
+    fs::remove_all(data);
+    fs::rename(moved, data);
+    files.Write(record, Data{5});
+    EXPECT_EQ(files.Read(record), Data{5});
+}
+
+// The preferences are read as the host is made, so that one that cannot be read, or that is far longer than any that
+// the game writes, stops the game at once with one line that names it rather than a failure at some later use.
+TEST(LocalFilesTest, PreferencesThatCannotBeReadOrAreFarTooLongStopTheGameWithOneLine) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", file = data / "preferences";
+    fs::create_directories(data);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    constexpr std::uintmax_t MOST = 64 << 20;
+    const std::string TOO_LONG = file.string() + ": is more than 67108864 bytes long, far more than preferences are";
+
+    std::ofstream(file) << "1:a\n2:ix\n";
+    fs::resize_file(file, MOST);  // sparse, so that it takes no room
+    EXPECT_NO_THROW(desktop::FilePreferences{files});
+    fs::resize_file(file, MOST + 1);
+    EXPECT_THAT([&] { desktop::FilePreferences{files}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(TOO_LONG)));
+    fs::resize_file(file, std::uintmax_t{2100} << 20);
+    EXPECT_THAT([&] { desktop::FilePreferences{files}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(TOO_LONG)));
+    EXPECT_EQ(fs::file_size(file), std::uintmax_t{2100} << 20);  // and it is left as it was
+
+    // One that the user may not read; the superuser reads anything, so a user without an account tries it.
+    fs::resize_file(file, 10);
+    fs::permissions(file, fs::perms::none);
+    EXPECT_EXIT(
+        {
+            if (getuid() == 0 && (chmod(folder.GetPath().c_str(), 0755) != 0 || setuid(54'321) != 0)) std::exit(2);
+            try {
+                const desktop::FilePreferences preferences(files);
+            } catch (const std::runtime_error& error) {
+                std::cerr << error.what();
+                std::exit(1);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "^the preferences cannot be read: " + file.string() + ": Permission denied$");
 }
 
 TEST_F(ServicesTest, BothPreferenceStoresOutlastTheirOwners) {
@@ -225,6 +345,7 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
     const std::string TEXT = " must be a text, in quotes";
     const std::string NO_ADDRESS =
         " is not a web address: http:// or https://, a host, and no space or control character";
+    const std::string SLASH = " ends in /, which the game puts after it itself; write it without";
     const std::string key44(44, 'k');
     const std::pair<std::string, std::string> cases[] = {
         // Where a whole number belongs.
@@ -255,6 +376,26 @@ TEST_F(ServicesTest, ASettingOfTheWrongKindStopsTheGameWithItsFileAndLine) {
         {"[analytics]\ncollector = 'stats.example'", where + "analytics.collector = stats.example" + NO_ADDRESS},
         {"[sites]\nroot = 'https://" + std::string(100, 'a') + " b'",
          where + "sites.root = https://" + std::string(52, 'a') + "… (110 bytes)" + NO_ADDRESS},
+        // Characters that show as nothing, or that turn the line, would hide where an address leads; they and a
+        // backslash are written out so that the line shows why.
+        {"[sites]\nroot = \"https://ga\\u202Emes.example\"",
+         where + "sites.root = https://ga\\u202Emes.example" + NO_ADDRESS},
+        {"[sites]\nroot = \"https://ga\\u200Bmes.example\"",
+         where + "sites.root = https://ga\\u200Bmes.example" + NO_ADDRESS},
+        {"[sites]\nroot = \"https://\\uFEFFa.example\"", where + "sites.root = https://\\uFEFFa.example" + NO_ADDRESS},
+        {"[sites]\nroot = \"https://a.example\\u00A0\"", where + "sites.root = https://a.example\\u00A0" + NO_ADDRESS},
+        {"[sites]\nroot = \"https://a\\U000E0041.example\"",
+         where + "sites.root = https://a\\U000E0041.example" + NO_ADDRESS},
+        {"[sites]\nroot = 'https://a.example/a\\b c'", where + "sites.root = https://a.example/a\\\\b c" + NO_ADDRESS},
+        // An address after which the game puts a slash and a path of its own ends in none; a page to which it adds
+        // only a name may.
+        {"[sites]\nroot = 'https://a.example/'", where + "sites.root = https://a.example/" + SLASH},
+        {"[servers]\ncommon = 'https://common.example/games/'",
+         where + "servers.common = https://common.example/games/" + SLASH},
+        {"[analytics]\ncollector = 'https://stats.example/'",
+         where + "analytics.collector = https://stats.example/" + SLASH},
+        {"[sites]\nwindows_store = 'https://store.example/windows/'", ""},
+        {"[sites]\nroot = 'https://a.example/games'", ""},
         {"[sites]\nroot = 'HTTPS://a.example:8080/games?id=1#top'", ""},
         {"[sites]\nroot = 'http://番組.example/ページ'", ""},
         {"[sites]\nroot = ''", ""},                               // no site
@@ -373,6 +514,15 @@ TEST_F(ServicesTest, ASettingThatTheGameDoesNotKnowIsToldOfWithWhatItMayHaveMean
         {"[sites]\nroot = 'https://a.example'\ncarrier = 'https://c.example'\ncarrier_stage = 'https://s.example'",
          {at + "4:" + SETTING + "sites.carrier_stage; did you mean sites.carrier_staging?"}},
         {"[http]\ncolour = [1.5]", {at + "2:" + SETTING + "http.colour, and passes it over"}},
+        // A section's name given a value.
+        {"http = 5", {at + "1: http is a section, not a setting, and is passed over; its settings stand under [http]"}},
+        {"sites = 'https://a.example'",
+         {at + "1: sites is a section, not a setting, and is passed over; its settings stand under [sites]"}},
+        // A name's backslash is doubled, so that it does not read as the escape of a character that the name holds.
+        {"[http]\n\"a\\\\x1Bb\" = 1\n\"c\\u001Bd\" = 2",
+         {at + "2:" + SETTING + "http.a\\\\x1Bb, and passes it over",
+          at + "3:" + SETTING + "http.c\\x1Bd, and passes it over"}},
+        {"[\"a\\\\u202E\"]\nx = 1", {at + "1:" + SECTION + "[a\\\\u202E], and passes it over"}},
         {"[http]\n[http.proxy]\nhost = 'p'", {at + "2:" + SETTING + "http.proxy, and passes it over"}},
         // In the file's order, with a number out of its range among them, and written out where a terminal would obey.
         {"[http]\nzeta = 1\ntimeout_seconds = 5000\n\"time\\nout\\u001b[31m\\u202E\" = [1]\nalpha = 2",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app_service.h"
+#include "core/base/faults.h"
 #include "core/config.h"
 #include "core/device_settings.h"
 #include "core/jrandom.h"
@@ -152,6 +153,7 @@ void NoteFreshState() {
 
 void RestoreFreshState() {
     for (const auto& restore : Restorers()) restore();
+    Faults::Forget();
     JLocale::ForgetDefault();
     Encrypter::ForgetKeys();
     AnalyticsTracker::Finish();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 
 #include "core/text/printable_text.h"
 #include "desktop/services/folders.h"
@@ -106,8 +107,9 @@ int PlayInNewProcess(const Options& options, const std::filesystem::path& script
 }
 
 int Run(Options options, const CommandTable& commands) {
-    const TemporaryFolder scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.GetPath() / "data";
+    // Made only where it is needed, so that a run given its data folder does not depend on TMPDIR until it restarts.
+    std::optional<TemporaryFolder> scratch;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().GetPath() / "data";
     try {
         Play(options, commands);
         return EXIT_SUCCESS;
@@ -116,7 +118,8 @@ int Run(Options options, const CommandTable& commands) {
             std::ofstream(handedBack) << restart.script;
             return EXIT_RESTART;
         }
-        const std::filesystem::path scriptFile = scratch.GetPath() / "script";
+        if (!scratch) scratch.emplace();
+        const std::filesystem::path scriptFile = scratch->GetPath() / "script";
         std::ofstream(scriptFile) << restart.script;
         setenv(RESTART_FILE, scriptFile.c_str(), 1);
         int status = EXIT_RESTART;

@@ -41,4 +41,11 @@ std::vector<std::string> Faults::Take() {
     return std::exchange(ledger.untaken, {});
 }
 
+void Faults::Forget() {
+    Ledger& ledger = GetLedger();
+    const std::scoped_lock lock(ledger.mutex);
+    ledger.printed.clear();
+    ledger.untaken.clear();
+}
+
 }  // namespace morvo

@@ -15,6 +15,9 @@ struct Faults {
 
     // The messages noted since the last call, in UTF-8.
     static std::vector<std::string> Take();
+
+    // Forgets which messages were written and noted, as in a new process.
+    static void Forget();
 };
 
 }  // namespace morvo

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 // HOME, or where the user's account has its home while HOME names no folder from the root. Never the current folder,
 // where the game would leave its saves wherever it was started.
 fs::path GetHomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return home;
     const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(suggested > 0 ? suggested : 1 << 14);
     passwd account{};
@@ -25,9 +26,11 @@ fs::path GetHomeFolder() {
     while (getpwuid_r(getuid(), &account, buffer.data(), buffer.size(), &found) == ERANGE)
         buffer.resize(buffer.size() * 2);
     if (found && found->pw_dir && *found->pw_dir == '/') return found->pw_dir;
-    throw std::runtime_error(
-        "HOME is not set, and the user's account has no home folder, so the game has nowhere for "
-        "its saves and settings");
+    const std::string given =
+        home && *home ? "HOME is " + std::string(home) + ", not a folder from the root" : "HOME is not set";
+    throw std::runtime_error(given +
+                             ", and the user's account has no home folder, so the game has nowhere for its saves and "
+                             "settings; --data-dir and --settings give them");
 }
 
 fs::path GetXdgFolder(const char* variable, const char* belowHome) {
@@ -42,6 +45,15 @@ int OpenFolder(const fs::path& folder) {
     if (number >= 0) return number;
     if (!error) error.assign(errno, std::generic_category());
     throw std::system_error(error, "cannot use the data folder " + folder.string());
+}
+
+// TMPDIR where it names a folder, and otherwise the system's, as the C library's own temporary files do.
+fs::path GetTemporaryFolderRoot() {
+    std::error_code error;
+    if (const char* root = std::getenv("TMPDIR"); root && *root && fs::is_directory(root, error)) {
+        return fs::absolute(root, error);
+    }
+    return "/tmp";
 }
 
 }  // namespace
@@ -67,7 +79,7 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : folder_(OpenFolder(fold
 }
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "quendrast-XXXXXX";
+    std::string pattern = GetTemporaryFolderRoot() / "quendrast-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
     path_ = pattern;
 }

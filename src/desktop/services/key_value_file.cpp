@@ -23,49 +23,69 @@ std::optional<std::string_view> TakeField(std::string_view& file) {
     return field;
 }
 
+// Far more than the preferences that the game writes, short values and the queues of what waits for the network, so
+// that a file this long is not one of its own, and is refused before it is read.
+constexpr std::int64_t MAX_FILE_BYTES = 64 << 20;
+
+[[noreturn]] void Reject(StringView path, std::string_view reason) {
+    throw std::runtime_error(ToUtf8(path) + ": " + std::string(reason));
+}
+
+host::Files::Data ReadWhole(host::Files& files, StringView path) {
+    const auto tooLong = [&] {
+        Reject(path, "is more than " + std::to_string(MAX_FILE_BYTES) + " bytes long, far more than preferences are");
+    };
+    try {
+        if (files.GetSize(path).value_or(0) > MAX_FILE_BYTES) tooLong();
+        auto data = files.Read(path).value_or(host::Files::Data{});
+        if (static_cast<std::int64_t>(data.size()) > MAX_FILE_BYTES) tooLong();  // it grew while it was read
+        return data;
+    } catch (const host::FileError& error) {
+        // The host's message names the file already.
+        throw std::runtime_error("the preferences cannot be read: " + std::string(error.what()));
+    }
+}
+
 }  // namespace
 
 // Of a damaged file, the entries before the damage are kept.
-KeyValueFile::Entries& KeyValueFile::Loaded() const {
-    if (entries_) return *entries_;
-    const auto data = files_.Read(path_).value_or(host::Files::Data{});
+KeyValueFile::KeyValueFile(host::Files& files, String path) : files_(files), path_(std::move(path)) {
+    const auto data = ReadWhole(files_, path_);
     std::string_view file(reinterpret_cast<const char*>(data.data()), data.size());
-    entries_.emplace();
     while (const auto key = TakeField(file)) {
-        if (const auto value = TakeField(file)) (*entries_)[FromUtf8(*key)] = *value;
+        if (const auto value = TakeField(file)) entries_[FromUtf8(*key)] = *value;
     }
-    return *entries_;
 }
 
 std::optional<std::string> KeyValueFile::Get(StringView key) const {
     std::lock_guard lock(mutex_);
-    const auto found = Loaded().find(key);
-    if (found == Loaded().end()) return std::nullopt;
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return std::nullopt;
     return found->second;
 }
 
 std::vector<String> KeyValueFile::GetKeys() const {
     std::lock_guard lock(mutex_);
     std::vector<String> keys;
-    for (const auto& [key, value] : Loaded()) keys.push_back(key);
+    for (const auto& [key, value] : entries_) keys.push_back(key);
     return keys;
 }
 
 void KeyValueFile::Put(StringView key, std::string value) {
     std::lock_guard lock(mutex_);
-    const auto [entry, added] = Loaded().try_emplace(String(key));
+    const auto [entry, added] = entries_.try_emplace(String(key));
     changed_ |= added || entry->second != value;
     entry->second = std::move(value);
 }
 
 void KeyValueFile::Remove(StringView key) {
     std::lock_guard lock(mutex_);
-    changed_ |= Loaded().erase(String(key)) > 0;
+    changed_ |= entries_.erase(String(key)) > 0;
 }
 
 void KeyValueFile::Clear() {
     std::lock_guard lock(mutex_);
-    entries_.emplace();
+    entries_.clear();
     changed_ = true;
 }
 
@@ -73,7 +93,7 @@ void KeyValueFile::Save() {
     std::lock_guard lock(mutex_);
     if (!changed_) return;
     std::string file;
-    for (const auto& [key, value] : Loaded()) {
+    for (const auto& [key, value] : entries_) {
         AppendField(file, ToUtf8(key));
         AppendField(file, value);
     }

@@ -10,10 +10,12 @@
 
 namespace morvo::desktop {
 
-// Byte strings under text keys, read from one file when first used. Any thread.
+// Byte strings under text keys, read from one file as it is made. Any thread.
 class KeyValueFile {
 public:
-    KeyValueFile(host::Files& files, std::u16string path) : files_(files), path_(std::move(path)) {}
+    // Throws, with a one-line message that names the file, where it cannot be read or is far longer than any that the
+    // game writes. A missing file holds nothing.
+    KeyValueFile(host::Files& files, std::u16string path);
 
     std::optional<std::string> Get(std::u16string_view key) const;
     std::vector<std::u16string> GetKeys() const;
@@ -27,12 +29,10 @@ public:
 private:
     using Entries = std::map<std::u16string, std::string, std::less<>>;
 
-    Entries& Loaded() const;
-
     host::Files& files_;
     const std::u16string path_;
     mutable std::mutex mutex_;
-    mutable std::optional<Entries> entries_;
+    Entries entries_;
     bool changed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/services/local_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,6 +81,18 @@ void RemoveLeftoverTemporaries(const fs::path& target) {
     for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
+// Holds the folder that stands at the path now, where there is one.
+void TakeFolderHandle(std::optional<FileDescriptor>& handle, const fs::path& folder) {
+    if (const int number = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); number >= 0) handle.emplace(number);
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    const fs::path normal = path.lexically_normal();
+    return std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end()).first == folder.end();
+}
+
 template <typename Iterator>
 std::vector<String> List(const fs::path& folder, fs::file_type type) {
     std::vector<String> names;
@@ -98,7 +111,25 @@ std::vector<String> List(const fs::path& folder, fs::file_type type) {
 
 LocalFiles::LocalFiles(const fs::path& dataFolder, fs::path packFolder)
     : dataFolder_(FromUtf8((fs::absolute(dataFolder) / "").lexically_normal().parent_path().string())),
-      packFolder_(std::move(packFolder)) {}
+      packFolder_(std::move(packFolder)) {
+    TakeFolderHandle(dataFolderHandle_, Native(dataFolder_));
+}
+
+void LocalFiles::RequireOwnDataFolder(const fs::path& target) {
+    const fs::path folder = Native(dataFolder_);
+    if (!IsWithin(target, folder)) return;
+    const std::scoped_lock lock(dataFolderMutex_);
+    // A folder that did not exist yet is the game's from its first sight.
+    if (!dataFolderHandle_) return TakeFolderHandle(dataFolderHandle_, folder);
+    struct stat claimed = {};
+    struct stat found = {};
+    if (fstat(dataFolderHandle_->Get(), &claimed) == 0 && stat(folder.c_str(), &found) == 0 &&
+        IsSameFile(claimed, found)) {
+        return;
+    }
+    throw host::FileError("the data folder " + folder.string() +
+                          " was moved or replaced while the game ran, so the game saves nothing more; start it again");
+}
 
 std::optional<String> LocalFiles::FindAsset(Path name) const {
     const fs::path relative = Native(name).lexically_normal();
@@ -138,6 +169,7 @@ std::optional<LocalFiles::Data> LocalFiles::Read(Path path) const {
 
 void LocalFiles::Write(Path path, std::span<const std::uint8_t> data) {
     const fs::path target = fs::absolute(Native(path));
+    RequireOwnDataFolder(target);
     Guarded([&] { fs::create_directories(target.parent_path()); });
     {
         // Once a file and process, before this process has a temporary of that file of its own.
@@ -150,6 +182,7 @@ void LocalFiles::Write(Path path, std::span<const std::uint8_t> data) {
     if (!file) Fail(target);
     const ScopeExit tidy([&] { unlink(temporary.c_str()); });
     WriteAll(file, target, data);
+    RequireOwnDataFolder(target);  // once more, as the write may have taken a while
     if (rename(temporary.c_str(), target.c_str()) != 0) Fail(target);
 
     // Makes the new name itself survive a power cut, where the file system can.
@@ -171,15 +204,20 @@ std::optional<std::int64_t> LocalFiles::GetSize(Path path) const {
 }
 
 void LocalFiles::CreateFolder(Path path) {
+    RequireOwnDataFolder(fs::absolute(Native(path)));
     Guarded([&] { fs::create_directories(Native(path)); });
 }
 
 void LocalFiles::RemoveFile(Path path) {
-    if (IsFile(path)) Guarded([&] { fs::remove(Native(path)); });
+    if (!IsFile(path)) return;
+    RequireOwnDataFolder(fs::absolute(Native(path)));
+    Guarded([&] { fs::remove(Native(path)); });
 }
 
 void LocalFiles::RemoveFolder(Path path) {
-    if (IsFolder(path)) Guarded([&] { fs::remove_all(Native(path)); });
+    if (!IsFolder(path)) return;
+    RequireOwnDataFolder(fs::absolute(Native(path)));
+    Guarded([&] { fs::remove_all(Native(path)); });
 }
 
 std::vector<String> LocalFiles::ListFiles(Path folder, bool recursive) const {

@@ -2,14 +2,18 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 
+#include "desktop/services/file_descriptor.h"
 #include "host/files.h"
 
 namespace morvo::desktop {
 
 // The files of this machine. What it writes, only the user can read. A write first removes what earlier writes of
-// the same file, cut short by a crash, left beside it.
+// the same file, cut short by a crash, left beside it. Nothing in the data folder is changed once the folder at its
+// path is no longer the one that was there first: the game's lock stays with a folder that is moved away, and another
+// game may have claimed what stands at the path since.
 class LocalFiles : public host::Files {
 public:
     LocalFiles(const std::filesystem::path& dataFolder, std::filesystem::path packFolder);
@@ -31,11 +35,15 @@ public:
 
 private:
     std::optional<std::u16string> FindAsset(Path name) const;
+    // Throws unless a change to `target`, a path from the root, leaves the data folder that this game first found.
+    void RequireOwnDataFolder(const std::filesystem::path& target);
 
     std::u16string dataFolder_;
     std::filesystem::path packFolder_;
     std::mutex tidiedMutex_;
     std::set<std::filesystem::path> tidied_;  // the files whose leftover temporaries are gone
+    std::mutex dataFolderMutex_;
+    std::optional<FileDescriptor> dataFolderHandle_;  // held open, so that it is known by what it is, not by its name
 };
 
 }  // namespace morvo::desktop

@@ -193,6 +193,20 @@ constexpr std::size_t LETTERS_A_SLIP = 6;
 
 std::size_t MostSlips(std::string_view name) { return std::max(MOST_SLIPS, name.size() / LETTERS_A_SLIP); }
 
+// A name from the file as a line shows it: cut if long, and with its backslashes doubled, so that a name written with a
+// backslash does not read as one that holds what the line writes out as an escape.
+std::string QuoteName(std::string_view name) {
+    std::string quoted;
+    for (const char c : AbridgeText(name)) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return quoted;
+}
+
+// Distance from one name to another is at least the difference of their lengths, so a name far longer than any that
+// the game knows is measured against none.
+bool CanBeWithin(std::string_view a, std::string_view b, std::size_t distance) {
+    return (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) < distance;
+}
+
 std::string_view SectionOf(std::string_view key) { return key.substr(0, key.find('.')); }
 std::string_view NameOf(std::string_view key) { return key.substr(key.find('.') + 1); }
 
@@ -216,6 +230,7 @@ std::optional<std::string_view> GuessSetting(std::string_view key) {
     std::optional<std::string_view> nearest;
     std::size_t distance = MostSlips(key) + 1;
     for (const HostSetting& known : Config::SETTINGS) {
+        if (!CanBeWithin(known.key, key, distance)) continue;
         if (const std::size_t d = EditDistance(known.key, key); d < distance) {
             distance = d;
             nearest = known.key;
@@ -229,6 +244,7 @@ std::optional<std::string> GuessSection(std::string_view name) {
     std::size_t distance = MostSlips(name) + 1;
     for (const HostSetting& known : Config::SETTINGS) {
         const std::string_view section = SectionOf(known.key);
+        if (!CanBeWithin(section, name, distance)) continue;
         if (const std::size_t d = EditDistance(section, name); d < distance) {
             distance = d;
             nearest = std::string(section);
@@ -237,10 +253,76 @@ std::optional<std::string> GuessSection(std::string_view name) {
     return nearest;
 }
 
+// The characters that show as nothing, or as a space, or that turn or break the line: in an address they would hide
+// what it leads to.
+bool IsHiddenInAddress(char32_t c) {
+    return c <= U' ' || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x115F ||
+           c == 0x1160 || c == 0x1680 || (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) ||
+           (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) ||
+           c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// The code points of a text, a lone surrogate standing for itself.
+std::u32string CodePoints(StringView text) {
+    std::u32string points;
+    for (std::size_t at = 0; at < text.size(); at++) {
+        const char16_t c = text[at];
+        const bool pair =
+            c >= 0xD800 && c <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
+        points += pair ? 0x10000 + ((c - 0xD800) << 10) + (text[++at] - 0xDC00) : char32_t{c};
+    }
+    return points;
+}
+
 // An address that a setting gives is whole as it stands: the game puts only its own queries after it.
 bool IsSettingAddress(StringView address) {
-    const auto isControlOrSpace = [](char16_t c) { return c <= u' ' || (c >= 0x7F && c <= 0x9F); };
-    return IsWebAddress(address) && std::ranges::none_of(address, isControlOrSpace);
+    return IsWebAddress(address) && std::ranges::none_of(CodePoints(address), IsHiddenInAddress);
+}
+
+// The address as a line quotes it, cut if long, with what would hide in it written out and its backslashes doubled.
+std::string QuoteAddress(StringView address) {
+    std::string quoted;
+    for (const char32_t c : CodePoints(FromUtf8(AbridgeText(ToUtf8(address))))) {
+        if (c == U'\\') {
+            quoted += "\\\\";
+        } else if (c > U' ' && c != 0x7F && IsHiddenInAddress(c)) {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, c > 0xFFFF ? "\\U%08X" : "\\u%04X", static_cast<unsigned>(c));
+            quoted += escape;
+        } else {
+            const char32_t above = c - 0x10000;
+            quoted += ToUtf8(c > 0xFFFF ? String{static_cast<char16_t>(0xD800 + (above >> 10)),
+                                                 static_cast<char16_t>(0xDC00 + (above & 0x3FF))}
+                                        : String(1, static_cast<char16_t>(c)));
+        }
+    }
+    return quoted;
+}
+
+// The addresses after which the game puts a slash of its own and a path; one that ends in a slash would lead to
+// paths that begin with two.
+constexpr std::string_view ADDRESSES_FOLLOWED_BY_A_PATH[] = {
+    "sites.root",
+    "sites.review",
+    "servers.common",
+    "servers.common_dev",
+    "servers.backup",
+    "servers.backup_dev",
+    "servers.coin_log",
+    "servers.support",
+    "servers.cloud",
+    "servers.account",
+    "servers.account_dev",
+    "servers.notification",
+    "servers.notification_dev",
+    "servers.news",
+    "servers.news_development",
+    "analytics.collector",
+};
+
+bool IsFollowedByAPath(std::string_view key) {
+    return std::ranges::find(ADDRESSES_FOLLOWED_BY_A_PATH, key) != std::end(ADDRESSES_FOLLOWED_BY_A_PATH);
 }
 
 std::string DescribeKindWanted(const HostSetting& setting) {
@@ -267,14 +349,19 @@ public:
                                                 " more keys or sections that the game does not know"});
                 break;
             }
-            if (what.isSection) {
+            if (what.kind == Unknown::Section) {
                 const auto guess = GuessSection(what.name);
-                notes.push_back({what.line, "the game does not know the section [" + AbridgeText(what.name) + "]" +
+                notes.push_back({what.line, "the game does not know the section [" + QuoteName(what.name) + "]" +
                                                 (guess ? "; did you mean [" + *guess + "]?" : ", and passes it over")});
+            } else if (what.kind == Unknown::SectionGivenAValue) {
+                notes.push_back({what.line, what.name +
+                                                " is a section, not a setting, and is passed over; its settings "
+                                                "stand under [" +
+                                                what.name + "]"});
             } else {
                 const auto guess = GuessSetting(what.name);
                 notes.push_back(
-                    {what.line, "the game does not know the setting " + AbridgeText(what.name) +
+                    {what.line, "the game does not know the setting " + QuoteName(what.name) +
                                     (guess ? "; did you mean " + std::string(*guess) + "?" : ", and passes it over")});
             }
         }
@@ -288,8 +375,11 @@ public:
                 Take(*setting, node);
             } else if (const auto* inner = node.as_table(); inner && prefix.empty() && IsSection(key)) {
                 Read(*inner, key + ".");
+            } else if (prefix.empty() && IsSection(key)) {
+                unknown_.push_back({node.source().begin.line, key, Unknown::SectionGivenAValue});
             } else {
-                unknown_.push_back({node.source().begin.line, key, node.is_table() && prefix.empty()});
+                const bool isSection = node.is_table() && prefix.empty();
+                unknown_.push_back({node.source().begin.line, key, isSection ? Unknown::Section : Unknown::Setting});
             }
         }
     }
@@ -313,9 +403,10 @@ private:
     }
 
     struct Unknown {
+        enum Kind { Setting, Section, SectionGivenAValue };
         std::uint32_t line;
         std::string name;
-        bool isSection;
+        Kind kind;
     };
 
     TomlSettings& settings_;
@@ -419,10 +510,15 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
         const auto line = lines.find(setting.key);
         if (setting.kind != SettingKind::WebAddress || line == lines.end()) continue;
         const String address = Get(setting.key);
-        if (address.empty() || IsSettingAddress(address)) continue;
-        Reject(file, line->second,
-               std::string(setting.key) + " = " + AbridgeText(ToUtf8(address)) +
-                   " is not a web address: http:// or https://, a host, and no space or control character");
+        if (address.empty()) continue;
+        const std::string given = std::string(setting.key) + " = " + QuoteAddress(address);
+        if (!IsSettingAddress(address)) {
+            Reject(file, line->second,
+                   given + " is not a web address: http:// or https://, a host, and no space or control character");
+        }
+        if (address.ends_with(u'/') && IsFollowedByAPath(setting.key)) {
+            Reject(file, line->second, given + " ends in /, which the game puts after it itself; write it without");
+        }
     }
     std::ranges::stable_sort(notes, {}, &Note::line);
     for (const Note& note : notes) notes_.push_back(ToPrintableText(Where(file, note.line) + note.text));

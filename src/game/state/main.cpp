@@ -94,11 +94,12 @@ void ReportError(const std::exception& error, FormManager& forms) {
     AppData& game = AppData::GetInstance();
     if (game.save_) game.AddErrorLog(FullTextOf(error) + u":" + ListOpenForms(forms));
 
+    // The frame's keys, read before the dialog: closing it makes the canvas forget them.
+    const bool wantsSupport = (Canvas::GetInstance().GetKeypadState() & KEY_POUND) != 0;
     String text = Language::LT(u"エラーが発生しました。");
     if (Config::DEBUG) text += u"\n" + FullTextOf(error);
     Dialog(Dialog::DIALOG_INFO, Language::LT(u"ｴﾗｰ"), text).Show();
 
-    const bool wantsSupport = (Canvas::GetInstance().GetKeypadState() & KEY_POUND) != 0;
     forms.RemoveAllForms();
     if (wantsSupport) forms.Push(MakeRef<SpForm>(error));
 }

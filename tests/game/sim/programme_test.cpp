@@ -145,6 +145,20 @@ TEST_F(ProgrammeTest, CriticsScoreTheParametersInTheirOwnWords) {
     EXPECT_EQ(SaveInt(SAVEI_BEST_REVIEW_TENSUU), show->crossTenTotal_);
 }
 
+// Scores 1 to 5 share one pool of ten phrases: a phrase that one critic took is gone for the other three.
+TEST_F(ProgrammeTest, CriticsInOneScoreGroupNeverRepeatAPhrase) {
+    const Ref<Bangumi> show = Commission();
+    show->params_.Fill(30);  // merits of 189 to 304: scores 3 to 5, by the critics' moods
+    std::set<int> scores;
+    for (int review = 0; review < 100; review++) {
+        show->MakeCorssReview();
+        scores.insert(show->CrossTen.begin(), show->CrossTen.end());
+        ASSERT_EQ(std::set<String>(show->CrossText.begin(), show->CrossText.end()).size(), 4u)
+            << show->CrossTen[0] << " " << show->CrossTen[1] << " " << show->CrossTen[2] << " " << show->CrossTen[3];
+    }
+    EXPECT_THAT(scores, ElementsAre(3, 4, 5));
+}
+
 TEST_F(ProgrammeTest, IllSuitedTalentGrowsLeast) {
     const Ref<Bangumi> show = Commission();
     show->chara_ = {HOST, MISFIT};

@@ -1,5 +1,6 @@
 #include "game/state/main.h"
 
+#include "game/screens/title/sp_form.h"
 #include "game/state/small_game.h"
 #include "game/ui/form_manager.h"
 #include "graphics/resource_manager.h"
@@ -65,6 +66,19 @@ TEST_F(Application, AnEscapedErrorIsLoggedShownAndEndsTheGame) {
     EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("Out of order")));
     EXPECT_EQ(plugin_->dialogs.size(), 1U);
     EXPECT_TRUE(game_.sysSave_->strs[SYSSAVES_ERROR].ends_with(u"Out of order:IdleForm\n"));
+}
+
+// Closing the error's dialog makes the canvas forget the keys, so "#" has to be read before it shows.
+TEST_F(Application, AnErrorWhileHashIsHeldLeavesTheSupportScreenOpen) {
+    Post(desktop::KeyEvent{host::key::HASH, true});
+    RunFrames();
+    form_->broken = true;
+    EXPECT_TRUE(RunFrames(20));
+    // The small game has no window frames for the support screen to draw.
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("Out of order")));
+    EXPECT_EQ(plugin_->dialogs.size(), 1U);
+    ASSERT_EQ(FormManager::GetInstance().GetFormsNum(), 1);
+    EXPECT_TRUE(dynamic_cast<SpForm*>(FormManager::GetInstance().GetForm(0).get()));
 }
 
 TEST_F(Application, OnlyTheLastEffectOfAFrameIsHeardAndNotTwiceInQuickSuccession) {

@@ -350,9 +350,9 @@ void ReadRequests(Playtest& test, Reader& reader) {
 // Each critic's verdict of every score, four to a frame as the review shows them.
 void ReadReviews(Playtest& test, Reader& reader) {
     std::vector<String> verdicts;
-    for (const VList<String>& pool : Bangumi::GetCrossReviewTextList()) {
-        for (int i = 0; i < pool.Size(); i++) {
-            if (std::ranges::find(verdicts, pool[i]) == verdicts.end()) verdicts.push_back(pool[i]);
+    for (const Ref<VList<String>>& pool : Bangumi::GetCrossReviewTextList()) {
+        for (int i = 0; i < pool->Size(); i++) {
+            if (std::ranges::find(verdicts, (*pool)[i]) == verdicts.end()) verdicts.push_back((*pool)[i]);
         }
     }
     const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_CROSS_REVIEW);

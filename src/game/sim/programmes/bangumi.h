@@ -102,8 +102,8 @@ public:
     // ---- Reviews and talent growth ----
 
     void MakeCorssReview();
-    static VList<VList<String>> GetCrossReviewTextList();  // the phrases, by score
-    int GetDendouIriIcon() const;                          // -1 none, 0 hall of fame, 1 gold
+    static VList<Ref<VList<String>>> GetCrossReviewTextList();  // the phrases, by score
+    int GetDendouIriIcon() const;                               // -1 none, 0 hall of fame, 1 gold
     void MakeTalentSeityouValue(VList<int>& ids, VList<int>& paras) const;
 
     // ---- Broadcast ----

@@ -112,22 +112,23 @@ void Bangumi::MakeCorssReview() {
     int& best = SaveInt(SAVEI_BEST_REVIEW_TENSUU);
     best = std::max(best, crossTenTotal_);
 
-    // Two critics who give the same score never use the same words.
-    VList<VList<String>> pools = GetCrossReviewTextList();
+    // Two critics whose scores fall in one group never use the same words.
+    const VList<Ref<VList<String>>> pools = GetCrossReviewTextList();
     for (int critic = 0; critic < CRITICS.Size(); critic++) {
-        VList<String>& pool = pools[CrossTen[critic]];
+        VList<String>& pool = *pools[CrossTen[critic]];
         const int pick = Random(pool.Size());
         CrossText[critic] = Language::LT(pool[pick]);
         pool.RemoveElementAt(pick);
     }
 }
 
-VList<VList<String>> Bangumi::GetCrossReviewTextList() {
-    VList<VList<String>> pools;
+// The scores of one group share its one list, so that a phrase taken for one of them is gone for all.
+VList<Ref<VList<String>>> Bangumi::GetCrossReviewTextList() {
+    VList<Ref<VList<String>>> pools;
     pools.SetSize(SCORE_MAX + 1);
     for (const PhraseGroup& group : PHRASE_GROUPS) {
-        VList<String> phrases;
-        for (const char16_t* phrase : group.phrases) phrases.Add(Language::LT(phrase));
+        const auto phrases = MakeRef<VList<String>>();
+        for (const char16_t* phrase : group.phrases) phrases->Add(Language::LT(phrase));
         for (int score = group.lowestScore; score <= SCORE_MAX; score++) pools[score] = phrases;
     }
     return pools;
