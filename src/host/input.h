@@ -82,6 +82,8 @@ public:
     // The fingers that are down or were lifted in this frame. During the paint pass of a pointer event, all but the
     // finger of that event are stationary.
     virtual const std::vector<Touch>& GetTouches() const = 0;
+    // The same fingers as they all changed in this frame, in every pass.
+    virtual const std::vector<Touch>& GetFrameTouches() const = 0;
     virtual Mouse GetMouse() const = 0;
 
     // For text fields that the application draws itself: switches the input method on, and gives what was typed

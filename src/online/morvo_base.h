@@ -27,7 +27,8 @@ public:
     using Body = std::optional<Bytes>;
     using OptionalText = std::optional<String>;
 
-    virtual ~MorvoBase() = default;
+    // A client that goes away leaves the stand-in in its place.
+    virtual ~MorvoBase();
 
     static MorvoBase& GetInstance();
 

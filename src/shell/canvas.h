@@ -290,8 +290,10 @@ public:
     Ref<AdMobView> GetAdMobView() const { return admobView_; }
     void RemoveAdMobView();
 
+    // Once an update: the fingers of the new frame are still to be read.
+    void Update();
+
     // What the host does by itself, or no device offers any more.
-    void Update() {}
     void SetDisplayCurrent(IApplication& /*app*/) {}
     void Paint() {}
     void LockAndUnlock() {}

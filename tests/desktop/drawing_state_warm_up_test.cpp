@@ -25,9 +25,33 @@ using namespace std::chrono_literals;
 constexpr auto CHILD_LIMIT = 15s;
 constexpr auto POLL_INTERVAL = 10ms;
 
+int CountThreads(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    }
+    return 0;
+}
+
+// The threads of a child that has only just been forked: one, or more where a sanitizer's runtime starts its own.
+int CountThreadsOfANewChild() {
+    const pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(EXIT_SUCCESS);
+    }
+    std::this_thread::sleep_for(100ms);
+    const int threads = CountThreads(child);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return threads;
+}
+
 // A child of this process's that has started threads of its own by the limit, which the warm-up's child does only once
-// it has loaded the renderer, or 0. It is left stopped, so that it cannot end by itself before this process does.
+// it has asked to end with the game and loaded the renderer, or 0. It is left stopped, so that it cannot end by itself
+// before this process does.
 pid_t StopADrawingChild() {
+    const int threadsAtFork = CountThreadsOfANewChild();
     const auto deadline = std::chrono::steady_clock::now() + CHILD_LIMIT;
     const std::string children = "/proc/self/task/" + std::to_string(getpid()) + "/children";
     while (std::chrono::steady_clock::now() < deadline) {
@@ -37,10 +61,7 @@ pid_t StopADrawingChild() {
             // Only a stop is taken here: the warm-up's own thread still reaps the child's end.
             const bool stopped =
                 waitid(P_PID, child, &info, WSTOPPED | WEXITED | WNOWAIT) == 0 && info.si_code == CLD_STOPPED;
-            std::ifstream status("/proc/" + std::to_string(child) + "/status");
-            for (std::string line; stopped && std::getline(status, line);) {
-                if (line.starts_with("Threads:") && std::stoi(line.substr(8)) > 1) return child;
-            }
+            if (stopped && CountThreads(child) > threadsAtFork) return child;
             kill(child, SIGCONT);
         }
         std::this_thread::sleep_for(POLL_INTERVAL);
@@ -160,7 +181,17 @@ TEST_F(DrawingStateWarmUpTest, AGameKilledWhileItsChildDrawsLeavesNothingBehind)
     ASSERT_EQ(read(childPipe[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
 
     EXPECT_NO_THROW(desktop::DataFolderLock{data.GetPath()});
-    const pid_t orphan = waitpid(-1, &status, 0);
+    // A child that outlived its game would wait here for ever, held stopped: it is ended after the limit.
+    pid_t orphan = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + CHILD_LIMIT;
+         (orphan = waitpid(-1, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+    if (orphan == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        FAIL() << "the child " << child << " outlived the game that made it";
+    }
     if (orphan < 0) {
         // The child's SIGKILL comes as soon as the game's thread that made it has gone, and the game's reaper, not yet
         // gone itself, may take its end first. Held stopped, the child cannot have ended otherwise; it is gone.

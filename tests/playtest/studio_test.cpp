@@ -3,6 +3,7 @@
 #include "game/screens/studio/shoot/panels.h"
 #include "game/screens/studio/tick/steps.h"
 #include "game/screens/studio/view/view.h"
+#include "game/screens/surfaces/game_view.h"
 #include "game/state/text_history.h"
 #include "graphics/offscreen.h"
 #include "host/input.h"
@@ -245,6 +246,37 @@ TEST_F(StudioTest, WithoutArtCommandsTheArtButtonOpensNothing) {
     for (SCommandData& scmd : Game().scommandData_) scmd.state_ = SCommandData::STATE_UNFINDED;
     Press(key::RETURN);
     EXPECT_FALSE(Screen().buttons_->subBtnList_);
+}
+
+// On a touch screen a second finger that spreads away from the first pinches the map, and the piece no longer
+// follows the drag.
+TEST_F(StudioTest, TwoFingersSpreadOnTheMapPinchAndStopThePieceFollowing) {
+    Play("scene set-editor");
+    const ChipModel& model = FindOrnament();
+    Screen().buildModel_ = model.id_;
+    Screen().buildFrame_ = model.frame_;
+    EnterEditor(GameForm::STATE_BUILD);
+    const auto finger = [&](desktop::PointerEvent::Kind kind, int finger, int x) {
+        const Point at = GameView::GetInstance().LocalTouchToScreen(x, GameForm::VIEW_Y + 40);
+        Post(desktop::PointerEvent{.kind = kind, .x = float(at.X), .y = float(at.Y), .finger = finger});
+    };
+    using P = desktop::PointerEvent;
+    finger(P::DOWN, 0, 100);
+    test_.RunFrames(2);
+    ASSERT_TRUE(Screen().touchBuildDrag_) << "the finger went down on the map";
+
+    finger(P::MOVE, 0, 98);
+    finger(P::DOWN, 1, 140);
+    test_.RunFrames(2);
+    for (const int spread : {10, 20}) {
+        finger(P::MOVE, 0, 98 - spread);
+        finger(P::MOVE, 1, 140 + spread);
+        test_.RunFrames(2);
+    }
+    EXPECT_FALSE(Screen().touchBuildDrag_);
+    finger(P::UP, 0, 78);
+    finger(P::UP, 1, 160);
+    test_.RunFrames(2);
 }
 
 struct StudioPictureTest : PlayedGameTest {

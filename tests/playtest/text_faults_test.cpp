@@ -222,6 +222,22 @@ TEST(ShownLines, AreWholeOnlyWhereAllOfTheLineShowsInsideItsClip) {
                          {"あいう", true}, {"えお", false}, {"きく", false}, {"けこ", false}}));
 }
 
+// A text reads at the least height given, each line of it, and not below.
+TEST(TextFaults, AreTextsTooSmallToRead) {
+    const auto high = [](const char16_t* text, float height) {
+        DrawnText drawn = Text(text, {10, 10, 40, static_cast<int>(height)});
+        drawn.height = height;
+        return drawn;
+    };
+    const std::vector<DrawnText> texts{high(u"legible", LEGIBLE_HEIGHT), high(u"small", LEGIBLE_HEIGHT - 1),
+                                       high(u"two\nlines", 2 * LEGIBLE_HEIGHT),
+                                       high(u"two\nsmall", 2 * LEGIBLE_HEIGHT - 1), Text(u" ", {})};
+    std::vector<std::string> found;
+    for (const TextFault& fault : FindSmallTexts(texts)) found.push_back(morvo::ToUtf8(fault.text.text));
+    EXPECT_EQ(found, (std::vector<std::string>{"small", "two\nsmall"}));
+    EXPECT_THAT(Describe(FindSmallTexts(texts).front()), testing::EndsWith("is drawn too small to read"));
+}
+
 // The windows whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
 // it covers the row before, with its text and its pictures, and the row shows whole again as soon as another row is
 // chosen. These windows draw no other picture over a row: the pointing glove stands left of it. Nothing else is meant:

@@ -73,9 +73,11 @@ TEST_F(WindowTouchTest, ARealClickIsOneDownAndOneUpAtItsPlaceOnTheSurface) {
     EXPECT_EQ(view_.latest[TouchEvent::TYPE_CLICK].y, 20);
 }
 
-// Area 2 is drawn at (70, 70, 60, 60) and takes a margin of 20 around that for a finger, over area 1 behind it. What a
-// touch screen also reports as the mouse is a finger.
-TEST_F(WindowTouchTest, AMouseClickCountsOnlyWhereAnAreaIsDrawnAndAFingerAlsoOnItsMargin) {
+// Area 2 is drawn at (70, 70, 60, 60) and takes a margin of 20 around that for a finger, over area 1 behind it; area 3
+// lies over both and lets touches through. A mouse press on 2's margin is stopped there and does nothing, since a
+// finger at that point would take area 2: it must not reach area 1 instead, nor area 3. What a touch screen also
+// reports as the mouse is a finger.
+TEST_F(WindowTouchTest, AMouseClickCountsOnlyWhereAnAreaIsDrawnAndOnItsMarginDoesNothing) {
     const auto push = [this](Uint32 type, Uint32 device, int x, int y) {
         SDL_Event event{.button = {}};
         event.button.type = type;
@@ -87,31 +89,48 @@ TEST_F(WindowTouchTest, AMouseClickCountsOnlyWhereAnAreaIsDrawnAndAFingerAlsoOnI
         SDL_PushEvent(&event);
         RunFrames(3);
     };
-    const auto downs = [this] {
-        Names names;
-        std::ranges::copy_if(view_.Take(), std::back_inserter(names), [](auto& n) { return n.starts_with("DOWN"); });
-        return names;
+    const auto click = [&](Uint32 device, int x, int y) {
+        view_.Take();
+        push(SDL_MOUSEBUTTONDOWN, device, x, y);
+        push(SDL_MOUSEBUTTONUP, device, x, y);
+        return view_.Take();
+    };
+    const auto downs = [](const Names& names) {
+        Names found;
+        std::ranges::copy_if(names, std::back_inserter(found), [](auto& n) { return n.starts_with("DOWN"); });
+        return found;
     };
     struct Case {
         Uint32 device;
         int x, y;
-        const char* down;
+        std::vector<std::string> downs;  // none: nothing at all
     };
     constexpr Uint32 MOUSE = 0;
     const Case cases[] = {
-        {MOUSE, 100, 100, "DOWN 2"},           {MOUSE, 70, 70, "DOWN 2"},
-        {MOUSE, 129, 129, "DOWN 2"},           {MOUSE, 69, 100, "DOWN 1"},
-        {MOUSE, 100, 130, "DOWN 1"},           {MOUSE, 55, 55, "DOWN 1"},
-        {SDL_TOUCH_MOUSEID, 55, 55, "DOWN 2"}, {SDL_TOUCH_MOUSEID, 100, 100, "DOWN 2"},
+        {MOUSE, 100, 100, {"DOWN 3", "DOWN 2"}},
+        {MOUSE, 70, 70, {"DOWN 3", "DOWN 2"}},
+        {MOUSE, 129, 129, {"DOWN 3", "DOWN 2"}},
+        {MOUSE, 69, 100, {}},
+        {MOUSE, 100, 130, {}},
+        {MOUSE, 55, 55, {}},
+        {MOUSE, 160, 170, {"DOWN 3", "DOWN 1"}},
+        {SDL_TOUCH_MOUSEID, 55, 55, {"DOWN 3", "DOWN 2"}},
+        {SDL_TOUCH_MOUSEID, 100, 100, {"DOWN 3", "DOWN 2"}},
+        {SDL_TOUCH_MOUSEID, 160, 170, {"DOWN 3", "DOWN 1"}},
     };
     SetAreas([&] {
         view_.AddTouchComponent(1, 0, 0, 200, 200);
         view_.AddTouchComponent(2, 50, 50, 100, 100)->mouseBox = Rect(70, 70, 60, 60);
+        view_.AddTouchComponent(3, 0, 0, 200, 200, 0, TouchOption::Create(TouchOption::FLAG_THROUGH));
     });
     for (const Case& c : cases) {
-        push(SDL_MOUSEBUTTONDOWN, c.device, c.x, c.y);
-        push(SDL_MOUSEBUTTONUP, c.device, c.x, c.y);
-        EXPECT_THAT(downs(), ElementsAre(c.down)) << c.device << " at " << c.x << ", " << c.y;
+        const Names events = click(c.device, c.x, c.y);
+        const std::string where = std::to_string(c.device) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y);
+        if (c.downs.empty()) {
+            EXPECT_THAT(events, IsEmpty()) << where;
+        } else {
+            EXPECT_THAT(downs(events), testing::UnorderedElementsAreArray(c.downs)) << where;
+        }
     }
 
     // Once pressed on what is drawn, the area keeps the mouse over its margin, as it would a finger.
@@ -122,19 +141,18 @@ TEST_F(WindowTouchTest, AMouseClickCountsOnlyWhereAnAreaIsDrawnAndAFingerAlsoOnI
     EXPECT_THAT(held, testing::Contains("UP 2"));
     EXPECT_THAT(held, testing::Not(testing::Contains("ENTER 1")));
 
-    // An area that does not tell where it is drawn takes the mouse where its picture is, else all over.
+    // An area that does not tell where it is drawn takes the mouse where its picture is, else all over. Where two
+    // areas share out the margin between them, the drawn box of one counts no further than the area it kept.
     SetAreas([&] {
         view_.AddTouchComponent(1, 0, 0, 100, 100)->picture = Rect(20, 20, 60, 60);
         view_.AddTouchComponent(2, 100, 0, 100, 100);
+        view_.AddTouchComponent(4, 200, 0, 50, 100)->mouseBox = Rect(190, 0, 60, 100);
     });
-    for (const auto& [x, down] : {std::pair(50, "DOWN 1"), std::pair(105, "DOWN 2")}) {
-        push(SDL_MOUSEBUTTONDOWN, MOUSE, x, 50);
-        push(SDL_MOUSEBUTTONUP, MOUSE, x, 50);
-        EXPECT_THAT(downs(), ElementsAre(down)) << x;
+    for (const auto& [x, down] :
+         {std::pair(50, "DOWN 1"), std::pair(105, "DOWN 2"), std::pair(195, "DOWN 2"), std::pair(205, "DOWN 4")}) {
+        EXPECT_THAT(downs(click(MOUSE, x, 50)), ElementsAre(down)) << x;
     }
-    push(SDL_MOUSEBUTTONDOWN, MOUSE, 10, 50);
-    push(SDL_MOUSEBUTTONUP, MOUSE, 10, 50);
-    EXPECT_THAT(downs(), IsEmpty());
+    EXPECT_THAT(click(MOUSE, 10, 50), IsEmpty());
 }
 
 TEST_F(TouchTest, ATapWithinOnePassClicksAndItsKeyPulsesInTheSameFrame) {
@@ -342,19 +360,49 @@ TEST_F(TouchTest, TwoFingersPinchInPlaceOfDragging) {
     EXPECT_EQ(view_.latest[TouchEvent::TYPE_PINCH].pinch, 30);
 }
 
-TEST_F(TouchTest, AFurtherFingerIsReportedUnderItsOwnNumber) {
+// The road of a real touch screen: the window's finger events, the frame's paint passes, the canvas and the surfaces.
+// Fingers that change in one frame arrive as that frame's events, however many passes the frame paints.
+TEST_F(TouchTest, FingersThatChangeInOneFrameArriveTogether) {
     struct Recorder : NotingSurface {
-        void OnReceiveTouchEvent(const MotionEvent& evt) override { actions.push_back(evt.action); }
-        std::vector<int> actions;
+        void OnReceiveTouchEvent(const MotionEvent& evt) override {
+            std::string fingers;
+            for (const MotionEvent::Pointer& pointer : evt.pointers) {
+                fingers += (fingers.empty() ? "" : ",") + std::to_string(pointer.id);
+            }
+            received.push_back(std::to_string(evt.action) + ":" + fingers);
+        }
+        Names received;
     } recorder;
     GetCanvas().GetSurfaceManager()->GetSurfaceList().Add(&recorder);
-    // Reading again outside a paint pass sees both fingers land at once.
-    Post(PointerEvent{PointerEvent::DOWN, 10, 10, 0});
-    Post(PointerEvent{PointerEvent::DOWN, 20, 20, 1});
-    RunFrames();
-    recorder.actions.clear();
-    GetCanvas().OnInputUpdate();
-    EXPECT_THAT(recorder.actions, ElementsAre(DOWN, MotionEvent::ACTION_POINTER_2_DOWN));
+    SetAreas([this] { view_.AddTouchComponent(1, 0, 0, 400, 400); });
+
+    // What the surfaces received in the frame of the fingers' events, and what the view made of it in the next.
+    const auto frame = [&](std::initializer_list<PointerEvent> events) {
+        for (const PointerEvent& event : events) Post(event);
+        RunFrames();
+        view_.Take();
+        Names seen = std::exchange(recorder.received, {});
+        RunFrames();
+        for (const std::string& event : view_.Take()) seen.push_back(event);
+        return seen;
+    };
+    using P = PointerEvent;
+    // A further finger's event carries the bit of each of its fingers: 256 << id.
+    const std::string furtherDown = std::to_string(MotionEvent::ACTION_POINTER_DOWN + (256 << 1)) + ":1";
+    const std::string furtherUp = std::to_string(MotionEvent::ACTION_POINTER_UP + (256 << 1)) + ":1";
+    EXPECT_THAT(frame({{P::DOWN, 100, 100, 0}}), ElementsAre("0:0", "ENTER 1", "ON 1", "DOWN 1"));
+    // A second finger that lands while the first moves is a further finger, and the first one drags on.
+    EXPECT_THAT(frame({{P::MOVE, 110, 100, 0}, {P::DOWN, 200, 100, 1}}),
+                ElementsAre(furtherDown, "2:0", "DRAG 1", "ON 1"));
+    // Both move in one event; the first such event starts a pinch, and the next one spreads it. The pinch stands in
+    // for the drag, and being the area's last event of the pass it is followed by a leave, though the area stays held.
+    EXPECT_THAT(frame({{P::MOVE, 90, 100, 0}, {P::MOVE, 230, 100, 1}}), ElementsAre("2:0,1", "DRAG 1", "ON 1"));
+    EXPECT_THAT(frame({{P::MOVE, 80, 100, 0}, {P::MOVE, 250, 100, 1}}),
+                ElementsAre("2:0,1", "PINCH 1", "LEAVE 1", "LOST 1", "ON 1"));
+    EXPECT_EQ(view_.latest[TouchEvent::TYPE_PINCH].pinch, 30);
+    // Both lift at once: the further finger first, then the touch itself.
+    EXPECT_THAT(frame({{P::UP, 80, 100, 0}, {P::UP, 250, 100, 1}}),
+                ElementsAre(furtherUp, "1:0", "DRAG 1", "UP 1", "LEAVE 1", "LOST 1"));
     GetCanvas().GetSurfaceManager()->GetSurfaceList().RemoveElement(&recorder);
 }
 

@@ -272,7 +272,21 @@ std::vector<TextFault> FindCoveredTexts(const std::vector<DrawnText>& texts, con
     return faults;
 }
 
+std::vector<TextFault> FindSmallTexts(const std::vector<DrawnText>& texts) {
+    std::vector<TextFault> faults;
+    for (const DrawnText& text : texts) {
+        const auto lines = static_cast<float>(std::ranges::count(text.text, u'\n') + 1);
+        if (!IsBlank(text) && text.height / lines < LEGIBLE_HEIGHT) {
+            faults.push_back({.kind = TextFault::Kind::Small, .text = text});
+        }
+    }
+    return faults;
+}
+
 std::string Describe(const TextFault& fault) {
+    if (fault.kind == TextFault::Kind::Small) {
+        return Quoted(fault.text) + " is drawn too small to read";
+    }
     if (fault.kind == TextFault::Kind::Hidden) {
         return '"' + morvo::ToUtf8(fault.text.text) + "\" never shows whole in its box";
     }

@@ -11,7 +11,7 @@ namespace quendrast::playtest {
 // drawn after it covers; or a line of a Japanese-style text that begins with a closing mark or ends with an opening
 // one, or that ends a paragraph with a single character besides its marks.
 struct TextFault {
-    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden, LastAlone };
+    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden, LastAlone, Small };
 
     Kind kind = Kind::Covers;
     morvo::desktop::DrawnText text;    // the one drawn later, the one cut, or the one under a shape
@@ -41,6 +41,12 @@ std::vector<TextFault> FindCoveredTexts(const std::vector<morvo::desktop::DrawnT
 // as a fault. `texts` are as `JoinLabels` gives them.
 std::vector<TextFault> FindLineBreakFaults(const std::vector<morvo::desktop::DrawnText>& texts,
                                            const std::vector<morvo::desktop::DrawnLayout>& layouts);
+
+// The least height, in pixels, of a text that a player can read.
+inline constexpr float LEGIBLE_HEIGHT = 8;
+
+// Each text drawn less high than a player can read.
+std::vector<TextFault> FindSmallTexts(const std::vector<morvo::desktop::DrawnText>& texts);
 
 // A line of a layout, and whether it showed whole.
 struct ShownLine {

@@ -21,6 +21,7 @@ public:
     bool DidKeyGoUp(int code) const override { return IsKey(code) && !held_[code] && changed_[code]; }
     bool IsAnyKeyHeld() const override { return held_.any() || mouse_.right; }
     const std::vector<host::Touch>& GetTouches() const override { return isolated_ ? *isolated_ : touches_; }
+    const std::vector<host::Touch>& GetFrameTouches() const override { return touches_; }
     host::Mouse GetMouse() const override { return mouse_; }
     void SetTextInput(bool enabled) override { window_.SetTextInput(enabled); }
     std::u16string GetTypedText() const override { return typed_; }

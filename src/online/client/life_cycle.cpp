@@ -18,6 +18,11 @@ public:
 
 }  // namespace
 
+MorvoBase::~MorvoBase() {
+    MorvoBase* self = this;
+    instance_.compare_exchange_strong(self, nullptr);
+}
+
 MorvoBase& MorvoBase::GetInstance() {
     static MorvoDummy dummy;
     MorvoBase* const client = instance_;

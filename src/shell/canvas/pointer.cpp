@@ -27,6 +27,8 @@ Ptr<SurfaceBase> Canvas::GetFirstSurface() const {
     return surfaceManager_ ? surfaceManager_->GetFirstSurface() : nullptr;
 }
 
+void Canvas::Update() { touches_->BeginFrame(); }
+
 void Canvas::OnInputUpdate() {
     if (!invalidTouch_ && !touchCancel_ && IApplication::TotalFrames() >= FIRST_TOUCH_FRAME) touches_->Read();
 }

@@ -30,7 +30,7 @@ MotionEvent::Pointer ToPointer(const host::Touch& touch) {
 }
 
 int WithFingerIds(int action, const Array<MotionEvent::Pointer>& pointers) {
-    for (const MotionEvent::Pointer& pointer : pointers) action += pointer.id << MotionEvent::ACTION_POINTER_ID_SHIFT;
+    for (const MotionEvent::Pointer& pointer : pointers) action += MotionEvent::FingerBit(pointer.id);
     return action;
 }
 
@@ -51,7 +51,8 @@ float TouchReader::GetStatusBarShift() {
 }
 
 void TouchReader::Read() {
-    const std::vector<host::Touch> touches = HostInput().GetTouches();
+    if (!std::exchange(unread_, false)) return;
+    const std::vector<host::Touch> touches = HostInput().GetFrameTouches();
     if (Config::DEBUG && touches.size() > DEBUG_FINGER_LIMIT) {
         canvas_.touchCancel_ = true;
         return Cancel([](const host::Touch& touch) { return touch.phase != TouchPhase::Began; });
@@ -101,7 +102,7 @@ void TouchReader::SendCancelled() {
 
 void TouchReader::Cancel(bool (*chosen)(const host::Touch&)) {
     Pointers cancelled;
-    for (const host::Touch& touch : HostInput().GetTouches()) {
+    for (const host::Touch& touch : HostInput().GetFrameTouches()) {
         if (!chosen(touch)) continue;
         cancelled.Add(ToPointer(touch));
         onTouchPointer_.erase(touch.finger);
@@ -112,7 +113,7 @@ void TouchReader::Cancel(bool (*chosen)(const host::Touch&)) {
 // An event is the mouse's when its first pointer is the mouse button.
 void TouchReader::Send(int action, const Pointers& pointers) {
     if (pointers.IsEmpty()) return;
-    const std::vector<host::Touch>& touches = HostInput().GetTouches();
+    const std::vector<host::Touch>& touches = HostInput().GetFrameTouches();
     const auto first = std::ranges::find(touches, pointers[0].id, &host::Touch::finger);
     canvas_.OnTouchEvent(MotionEvent(action, pointers, first != touches.end() && first->mouse));
 }

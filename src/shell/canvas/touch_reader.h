@@ -15,6 +15,9 @@ class TouchReader {
 public:
     explicit TouchReader(Canvas& canvas) : canvas_(canvas) {}
 
+    // The host paints a pass for each finger that changed, showing that finger alone as changed. The first pass
+    // after `BeginFrame` reads all the frame's fingers, so that those that change together arrive together.
+    void BeginFrame() { unread_ = true; }
     void Read();
     // Reports the fingers that the host has cancelled.
     void SendCancelled();
@@ -31,6 +34,7 @@ private:
 
     Canvas& canvas_;
     std::map<int, PointF> onTouchPointer_;  // by finger: where it was at the last reading
+    bool unread_ = false;
 };
 
 }  // namespace morvo

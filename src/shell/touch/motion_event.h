@@ -12,11 +12,10 @@ public:
     static constexpr int ACTION_MOVE = 2;
     static constexpr int ACTION_CANCEL = 3;
     static constexpr int ACTION_OUTSIDE = 4;
-    // A further finger went down or up; its id is added above the low byte.
+    // Further fingers went down or up. Each finger of the event adds its bit, `FingerBit(id)`, above the low byte.
     static constexpr int ACTION_POINTER_DOWN = 5;
     static constexpr int ACTION_POINTER_UP = 6;
     static constexpr int ACTION_MASK = 0xFF;
-    static constexpr int ACTION_POINTER_ID_SHIFT = 8;
     static constexpr int ACTION_POINTER_1_DOWN = 5;
     static constexpr int ACTION_POINTER_2_DOWN = 261;
     static constexpr int ACTION_POINTER_3_DOWN = 517;
@@ -27,6 +26,8 @@ public:
     static constexpr int ACTION_POINTER_3_UP = 518;
     static constexpr int ACTION_POINTER_4_UP = 774;
     static constexpr int ACTION_POINTER_5_UP = 1030;
+
+    static constexpr int FingerBit(int id) { return 256 << (id & 31); }
 
     struct Pointer {
         int id = 0;

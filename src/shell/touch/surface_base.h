@@ -153,7 +153,12 @@ public:
     // Where the pointer of this pass lies on an area. An area whose picture is not known has no margin either; a
     // see-through pixel of its picture counts as margin.
     enum class PointerPlace { Outside, Margin, Picture };
-    PointerPlace GetPointerPlace(const TouchComponent& area) const;
+    PointerPlace GetPointerPlace(const TouchComponent& area) const { return GetPointerPlace(area, last_); }
+    PointerPlace GetPointerPlace(const TouchComponent& area, const MotionEventRecord& record) const;
+    // How the pointer of a record meets an area: it misses it, takes it, or is a mouse's press that falls on the
+    // margin that the area keeps for a finger, which stops the touch there and does nothing.
+    enum class Reach { Misses, Takes, Stops };
+    Reach GetReach(const TouchComponent& area, const MotionEventRecord& record) const;
 
     // Has the next pass act as if a touch went down on the first area with this id.
     void TouchDown(int componentId);

@@ -17,6 +17,7 @@ namespace morvo {
 namespace {
 
 using Place = SurfaceBase::PointerPlace;
+using Reach = SurfaceBase::Reach;
 
 constexpr int PIXELS_PER_POINT = 3;
 constexpr int AREA_TINT_ALPHA = 32;
@@ -30,6 +31,38 @@ bool ClickByButton(const Ref<TouchComponent>& area) {
     if (!Joystick::CheckKeyPulse(static_cast<Joystick::Buttons>(option->button[0]))) return false;
     std::exchange(option->onTouchEvent, nullptr)(TouchEvent(TouchEvent::TYPE_CLICK, area));
     return true;
+}
+
+// Tries the areas in the order of the hit test until `tryArea` says that the touch stops. Where areas overlap, a
+// picture under the pointer wins over every area that reaches there by its margin alone. `recordOf` gives the pointer
+// as the surface of an area sees it.
+template <class RecordOf, class TryArea>
+void TryAreas(const Array<Ref<TouchComponent>>& areas, RecordOf recordOf, TryArea tryArea) {
+    const auto placeOn = [&](const Ref<TouchComponent>& area) {
+        return area->surface_->GetPointerPlace(*area, recordOf(*area->surface_));
+    };
+    const bool onPicture =
+        std::ranges::any_of(areas, [&](const auto& area) { return placeOn(area) == Place::Picture; });
+    for (const Ref<TouchComponent>& area : areas) {
+        const bool passedOver = onPicture && placeOn(area) == Place::Margin;
+        if (tryArea(area, passedOver)) break;
+    }
+}
+
+// The areas that the pointer takes, in the order of the hit test; none when a mouse press falls on a finger's margin.
+template <class RecordOf>
+std::optional<Array<Ref<TouchComponent>>> FindTaken(const Array<Ref<TouchComponent>>& areas, RecordOf recordOf) {
+    Array<Ref<TouchComponent>> taken;
+    bool stopped = false;
+    TryAreas(areas, recordOf, [&](const Ref<TouchComponent>& area, bool passedOver) {
+        if (passedOver) return false;
+        const Reach reach = area->surface_->GetReach(*area, recordOf(*area->surface_));
+        if (reach == Reach::Takes) taken.Add(area);
+        if (reach == Reach::Stops) stopped = true;
+        return reach != Reach::Misses && !area->Check(TouchOption::FLAG_THROUGH);
+    });
+    if (stopped) return std::nullopt;
+    return taken;
 }
 
 void DrawSafeAreaBand(Graphics& g) {
@@ -184,19 +217,24 @@ Array<Ref<TouchComponent>> SurfaceManagerBase::CollectAreas() const {
 void SurfaceManagerBase::DoEvents() {
     for (const Ptr<SurfaceBase> surface : surfaceList_) surface->DoBegin();
     for (const Ptr<SurfaceBase> surface : surfaceList_) surface->ProcessTouchDown();
-    // Where areas overlap, a picture under the pointer wins over every area that reaches there by its margin alone.
     const Array<Ref<TouchComponent>> areas = CollectAreas();
-    const auto placeOn = [](const Ref<TouchComponent>& area) { return area->surface_->GetPointerPlace(*area); };
-    const bool onPicture =
-        std::ranges::any_of(areas, [&](const auto& area) { return placeOn(area) == Place::Picture; });
-    for (const Ref<TouchComponent>& area : areas) {
-        const bool passedOver = onPicture && placeOn(area) == Place::Margin;
-        if ((!passedOver && area->surface_->DoEvent(area)) || ClickByButton(area)) break;
-    }
+    const auto lastOf = [](const SurfaceBase& surface) -> const auto& { return surface.GetLast(); };
+    // A mouse press that an area's finger margin stops does nothing, not even on the areas that let it through.
+    const bool stopped = !FindTaken(areas, lastOf).has_value();
+    TryAreas(areas, lastOf, [&](const Ref<TouchComponent>& area, bool passedOver) {
+        return (!passedOver && !stopped && area->surface_->DoEvent(area)) || ClickByButton(area);
+    });
     ForEachFromLast([](SurfaceBase& surface) { surface.DoEnd(); });
 
     notchSimulator_->Update();
     if (const Ptr<SurfaceBase> surface = GetFirstSurface()) measuringTool_->Update(*surface);
+}
+
+Array<Ref<TouchComponent>> SurfaceManagerBase::FindTakenAreas(float x, float y, bool mouse) const {
+    const MotionEvent down(MotionEvent::ACTION_DOWN, {MotionEvent::Pointer{.x = x, .y = y}}, mouse);
+    return FindTaken(CollectAreas(),
+                     [&](const SurfaceBase& surface) { return SurfaceBase::MotionEventRecord(surface, down); })
+        .value_or(Array<Ref<TouchComponent>>());
 }
 
 bool SurfaceManagerBase::CheckTouchRightComponent(float x, float y) const {

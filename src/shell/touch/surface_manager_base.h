@@ -63,6 +63,9 @@ public:
     // ---- Input
 
     void DoEvents();
+    // The areas that a touch going down at this point of the screen (pixels from the top left) would take, as the
+    // next pass would see it: a finger's, or the mouse's.
+    Array<Ref<TouchComponent>> FindTakenAreas(float x, float y, bool mouse) const;
     // Whether a right click at this point of the screen lands on an area that accepts it.
     bool CheckTouchRightComponent(float x, float y) const;
     void OnKeyDown(int key);

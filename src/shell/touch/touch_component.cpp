@@ -43,10 +43,11 @@ bool TouchComponent::Contains(int localX, int localY) const {
     return SurfaceBase::CheckHitPointRect(localX, localY, x, y, width, height);
 }
 
+// Where overlapping areas share out their margins, the box may reach past what is left of the area to a neighbour.
 bool TouchComponent::ContainsForMouse(int localX, int localY) const {
     const Rect& box = !mouseBox.IsEmpty() ? mouseBox : picture;
-    if (box.IsEmpty()) return Contains(localX, localY);
-    return SurfaceBase::CheckHitPointRect(localX, localY, box.X, box.Y, box.Width, box.Height);
+    if (!Contains(localX, localY)) return false;
+    return box.IsEmpty() || SurfaceBase::CheckHitPointRect(localX, localY, box.X, box.Y, box.Width, box.Height);
 }
 
 void SortByPriority(Array<Ref<TouchComponent>>& areas) {

@@ -34,7 +34,7 @@ public:
     bool Check(int bit) const { return option && option->Check(bit); }
     int GetPriority() const;
     bool Contains(int localX, int localY) const;
-    // A mouse pointer is exact, so a press of it counts only where the area is drawn.
+    // A mouse pointer is exact, so a press of it counts only where the area is drawn, and never beyond the area.
     bool ContainsForMouse(int localX, int localY) const;
 
     Ptr<SurfaceBase> surface_;

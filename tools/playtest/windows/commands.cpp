@@ -4,6 +4,7 @@
 
 #include "game/screens/surfaces/game_pad.h"
 #include "game/ui/form_manager.h"
+#include "graphics/image.h"
 #include "playtest/key_names.h"
 #include "playtest/playtest.h"
 #include "playtest/scenes.h"
@@ -110,19 +111,11 @@ constexpr int FRAMES_BETWEEN_LOOKS = 17;
 
 }  // namespace
 
+namespace {
+
 // Each fault once a window or screen and size, as it was first seen.
-void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, std::size_t firstShape,
-                 std::vector<WindowTextFault>& found, const Sight& sight) {
-    const host::Screen& screen = test.GetHost().GetScreen();
+void AddFaults(std::vector<TextFault> faults, std::vector<WindowTextFault>& found, const Sight& sight) {
     const String language = Language::GetLanguageCode();
-    const std::vector<desktop::DrawnText> lines = JoinLabels(texts);
-    std::vector<TextFault> faults = FindTextFaults(lines, screen.GetWidth(), screen.GetHeight());
-    const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
-    std::ranges::move(FindCoveredTexts(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
-                      std::back_inserter(faults));
-    if (Language::IsJapaneseStyleTextLayout()) {
-        std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
-    }
     for (TextFault& fault : faults) {
         const auto same = [&](const WindowTextFault& seen) {
             return seen.type == sight.type && seen.screen == sight.screen && seen.size == sight.size &&
@@ -136,7 +129,67 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
     }
 }
 
+// Where the pad's drawing begins among the frame's shapes: at its first picture. None where it drew none.
+std::optional<std::size_t> FindPadStart(const std::vector<desktop::DrawnShape>& shapes) {
+    const TextureSheet& pictures = GamePad::GetInstance().GetTextures();
+    const auto isPads = [&](const desktop::DrawnShape& shape) {
+        for (int img = 0; img < pictures.GetImageCount(); img++) {
+            const Ref<Image>& image = pictures.GetImage(img);
+            if (image && shape.texture && image->GetImage().get() == shape.texture.get()) return true;
+        }
+        return false;
+    };
+    const auto first = std::ranges::find_if(shapes, isPads);
+    if (first == shapes.end()) return std::nullopt;
+    return static_cast<std::size_t>(first - shapes.begin());
+}
+
+// The pad's pictures and texts over the game's, the pad's texts that are cut, covered or too small to read.
+std::vector<TextFault> FindPadFaults(const std::vector<desktop::DrawnText>& lines,
+                                     const std::vector<desktop::DrawnShape>& shapes, int width, int height) {
+    const std::optional<std::size_t> start = FindPadStart(shapes);
+    if (!start) return {};
+    const auto isPads = [&](const desktop::DrawnText& text) { return text.shapesBefore > *start; };
+    std::vector<desktop::DrawnText> game, pad;
+    for (const desktop::DrawnText& text : lines) (isPads(text) ? pad : game).push_back(text);
+
+    // Only the pad's shapes may cover the game's texts here: what else covers them is the game's own affair.
+    std::vector<desktop::DrawnShape> padShapes = shapes;
+    for (std::size_t i = 0; i < *start; i++) padShapes[i].alpha = 0;
+    std::vector<TextFault> faults = FindCoveredTexts(game, padShapes, padShapes.size(), width, height);
+    std::ranges::move(FindCoveredTexts(pad, shapes, shapes.size(), width, height), std::back_inserter(faults));
+    for (TextFault& fault : FindTextFaults(lines, width, height)) {
+        if (isPads(fault.text)) faults.push_back(std::move(fault));
+    }
+    std::ranges::move(FindSmallTexts(pad), std::back_inserter(faults));
+    return faults;
+}
+
+}  // namespace
+
+void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, std::size_t firstShape,
+                 std::vector<WindowTextFault>& found, const Sight& sight) {
+    const host::Screen& screen = test.GetHost().GetScreen();
+    const std::vector<desktop::DrawnText> lines = JoinLabels(texts);
+    std::vector<TextFault> faults = FindTextFaults(lines, screen.GetWidth(), screen.GetHeight());
+    const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    std::ranges::move(FindCoveredTexts(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
+                      std::back_inserter(faults));
+    if (Language::IsJapaneseStyleTextLayout()) {
+        std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
+    }
+    AddFaults(std::move(faults), found, sight);
+}
+
 namespace {
+
+void LookAtPad(Playtest& test, std::vector<WindowTextFault>& found, Sight sight) {
+    const host::Screen& screen = test.GetHost().GetScreen();
+    const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    sight.subject = "the pad";
+    AddFaults(FindPadFaults(JoinLabels(fonts.GetTexts()), fonts.GetShapes(), screen.GetWidth(), screen.GetHeight()),
+              found, sight);
+}
 
 // The game's own way of making a theme much talked of, for every theme at once.
 void MakeEveryThemeBoom() {
@@ -163,6 +216,7 @@ void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sig
             for (int look = 0; look < LOOKS && IsOpen(window); look++) {
                 LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found,
                             {type, "", sight.size, sight.booming});
+                LookAtPad(test, found, {type, "", sight.size, sight.booming});
                 test.RunFrames(FRAMES_BETWEEN_LOOKS);
             }
         }
@@ -175,6 +229,7 @@ void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sigh
     test.RunFrames(SETTLE_FRAMES);
     for (int look = 0; look < LOOKS * 3; look++) {
         if (!GetTopWindow()) LookAtTexts(test, test.GetHost().GetStage().GetFonts().GetTexts(), 0, found, sight);
+        LookAtPad(test, found, sight);
         test.RunFrames(FRAMES_BETWEEN_LOOKS);
     }
 }
@@ -191,6 +246,35 @@ void PrintContentFaults(Playtest& test, const std::vector<std::string>& sizes) {
         test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
         for (const WindowTextFault& fault : SweepContentTexts(test)) test.Out() << Describe(fault) << '\n';
     }
+    test.Out().flush();
+}
+
+// The pad over the studio as it is, under its main menu, and on air, at each size: a quick look at what `overlaps`
+// also sees of it.
+void PrintPadFaults(Playtest& test, Arguments& arguments) {
+    desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    fonts.SetMeasuringInk(true);
+    const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
+    std::vector<WindowTextFault> found;
+    const auto look = [&](const Sight& sight) {
+        test.RunFrames(SETTLE_FRAMES);
+        for (int look = 0; look < LOOKS; look++) {
+            LookAtPad(test, found, sight);
+            test.RunFrames(FRAMES_BETWEEN_LOOKS);
+        }
+    };
+    for (const std::string& size : TakeSizes(arguments)) {
+        test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
+        RewindScene(test);
+        look({.screen = "midgame", .size = size});
+        OpenWindow(test, SubForm::TYPE_MAIN_MENU);
+        look({.type = SubForm::TYPE_MAIN_MENU, .size = size});
+        RewindScene(test);
+        PutOnAir(test);
+        look({.screen = "midgame on air", .size = size});
+    }
+    RewindScene(test);
+    for (const WindowTextFault& fault : found) test.Out() << Describe(fault) << '\n';
     test.Out().flush();
 }
 
@@ -245,6 +329,11 @@ void AddWindowCommands(CommandTable& table) {
           "with the longest names put in, at each size, and prints what overlaps would of them and each line that "
           "never shows whole; overlaps does this too",
           [](Playtest& t, Arguments& a) { PrintContentFaults(t, TakeSizes(a)); }}},
+        {"pad-overlaps",
+         {"[WxH...]",
+          "looks at the pad over the studio, under its main menu and on air at each size (480x720 and 420x760 if none "
+          "is given), and prints what overlaps would of the pad; meant for the scene midgame",
+          PrintPadFaults}},
         {"rewind", {"", "returns to the start of the scene midgame", [](Playtest& t, Arguments&) { RewindScene(t); }}},
     });
 }

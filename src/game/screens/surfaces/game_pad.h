@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/screens/surfaces/texture_sheet.h"
 #include "shell/touch/surface_base.h"
 #include "text/font.h"
@@ -79,6 +81,9 @@ public:
     // Draws and registers a button that sends the key bit `value`.
     void AddTouch(Graphics& g, float x, float y, int id, int value = 0, bool enable = true);
 
+    // Its pictures, by which a tool tells the pad's drawing from the game's in a frame.
+    const TextureSheet& GetTextures() const { return images_; }
+
     static inline bool versionVisible_ = true;  // until the title screen is first left
     int mode_ = MODE_PLAIN;
     bool hide_ = false;
@@ -100,7 +105,8 @@ private:
     void DrawFullPad(Graphics& g, float height);
     void DrawPlainPad(Graphics& g, float height);
     void DrawOverlapPad(Graphics& g);
-    void DrawSoftKeys(Graphics& g, PointF left, PointF right, PointF third, PointF fourth, PointF notice);
+    void DrawSoftKeys(Graphics& g, PointF left, PointF right, PointF third, PointF fourth,
+                      std::optional<PointF> notice);
     void DrawDebugButtons(Graphics& g, float height);
     bool HasRoomForFullPad() const;
     float ToUnits(int pixels) const { return pixels * 100 / scaleRatio_; }
@@ -116,13 +122,16 @@ private:
     // Whether the picture of a button's area at rest shows at a point of the pad.
     static bool PictureShowsAt(const TouchComponent& area, float x, float y);
     bool DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bool enable);
+    Font FitLabelFont(Graphics& g, const String& text, int shrunkSize, float room) const;
     void DrawSoftLabelImage(Graphics& g, float x, float y, int imgId) const;
     void DrawImage(Graphics& g, float x, float y, int imgId) const;
+    void DrawImage(Graphics& g, float x, float y, int imgId, float scale) const;
     void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int imgId) const;
 
     // Clock, battery and version (game_pad/status.cpp)
-    void DrawWatch(Graphics& g, float x, float y);
-    void DrawBattery(Graphics& g, float x, float y) const;
+    void DrawSideColumns(Graphics& g, float keyTop, bool site);
+    void DrawWatch(Graphics& g, float x, float y, float scale = 1);
+    void DrawBattery(Graphics& g, float x, float y, float scale = 1) const;
     void DrawVersion(Graphics& g) const;
 
     // Touches (game_pad/touch.cpp)

@@ -35,6 +35,7 @@ public:
     void SetAuthoredWidth(int img, int width) { files_[img].authoredWidth = width; }
 
     const Texture& operator[](int id) const { return textures_[id]; }
+    int GetImageCount() const { return images_.Size(); }
     const Ref<Image>& GetImage(int img) const { return images_[img]; }
     // In the pixels of the stored image.
     Rect GetSource(int id) const;

@@ -61,9 +61,27 @@ void DrawSubtitle(Graphics& g, int x, int y) {
     g.DrawString(name, x, y, CENTRED, Graphics::WHITE);
 }
 
-void AddBoxTouch(Graphics& g, const Rect& area, int box) {
-    GameView::AddTouch(g, GameView::ID_DLGSEL, area.X, area.Y, area.Width, area.Height, GameView::VALUE_SELECT | box,
-                       TouchOption::Create()->Margin(52, 35, 8, 22));
+// How far around a box's caption a finger reaches.
+constexpr int CAPTION_REACH_LEFT = 52;
+constexpr int CAPTION_REACH_RIGHT = 35;
+constexpr int CAPTION_REACH_TOP = 8;
+constexpr int CAPTION_REACH_BOTTOM = 22;
+
+// The boxes stand 6 apart; a finger between them takes the nearer one.
+constexpr int HALF_GAP_BETWEEN_BOXES = 3;
+
+// The whole frame is the box that a player sees and that the mouse clicks; a finger reaches beyond it as far around
+// the caption as it ever did, and half-way to the other box.
+void AddBoxTouch(Graphics& g, const Rect& frame, const Rect& caption, int box) {
+    const int left = CAPTION_REACH_LEFT - (caption.X - frame.X);
+    const int right = caption.GetRight() + CAPTION_REACH_RIGHT - frame.GetRight();
+    const int top = CAPTION_REACH_TOP - (caption.Y - frame.Y);
+    const int bottom = caption.GetBottom() + CAPTION_REACH_BOTTOM - frame.GetBottom();
+    const Ref<TouchOption> reach =
+        TouchOption::Create()->Margin(std::max(left, 0), std::max(right, 0), std::max(top, HALF_GAP_BETWEEN_BOXES),
+                                      std::max(bottom, HALF_GAP_BETWEEN_BOXES));
+    GameView::AddTouch(g, GameView::ID_DLGSEL, frame.X, frame.Y, frame.Width, frame.Height,
+                       GameView::VALUE_SELECT | box, reach);
 }
 
 int GetIcon(int box) { return box == TitleForm::BOX_SAVED ? ICON_SAVED : ICON_SUSPENDED; }
@@ -238,7 +256,7 @@ void TitleForm::DrawSaveBox(Graphics& g, int box) {
     const SaveBox save{selectSave_, box == BOX_SUSPENDED};
     if (!save.HasGame()) return DrawEmptyBox(g, box, frame);
 
-    AddBoxTouch(g, DrawCommand(g, save.GetName(), 58, frame.Y + 7, 138, box == selectSaveType_), box);
+    AddBoxTouch(g, frame, DrawCommand(g, save.GetName(), 58, frame.Y + 7, 138, box == selectSaveType_), box);
     apdat_->resCom_->DrawSeb(g, 39, frame.Y + 6, RESCOM_SAVELOAD, GetIcon(box));
     g.SetColor(GUtil::COLOR_BLACK);
     g.DrawString(save.GetDateText(), 34, frame.Y + 24);
@@ -250,7 +268,7 @@ void TitleForm::DrawEmptyBox(Graphics& g, int box, const Rect& frame) {
     const bool selected = box == selectSaveType_;
     apdat_->resCom_->DrawSeb(g, 39, y, RESCOM_SAVELOAD, GetIcon(box));
     if (box == BOX_SAVED)
-        return AddBoxTouch(g, DrawCommand(LF(u"11,,"), g, LT(u"空きスロット"), 126, y, selected), box);
+        return AddBoxTouch(g, frame, DrawCommand(LF(u"11,,"), g, LT(u"空きスロット"), 126, y, selected), box);
 
     g.DrawString(LT(u"中断データなし"), 126, y, Graphics::ANCHOR_CENTER);
     g.FillRect(frame.X, frame.Y, frame.Width, frame.Height, HALF_BLACK);

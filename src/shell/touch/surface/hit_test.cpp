@@ -145,10 +145,19 @@ bool SurfaceBase::IsUnder(const TouchComponent& area, const MotionEventRecord& r
     return exact ? area.ContainsForMouse(at.X, at.Y) : area.Contains(at.X, at.Y);
 }
 
+// A finger that touched there would have taken the area, so whatever lies under it must not take the mouse instead.
+SurfaceBase::Reach SurfaceBase::GetReach(const TouchComponent& area, const MotionEventRecord& record) const {
+    if (record.IsEmpty()) return Reach::Misses;
+    const Point at = ToLocal(record.x, record.y);
+    if (IsUnder(area, record, at)) return Reach::Takes;
+    return area.Contains(at.X, at.Y) ? Reach::Stops : Reach::Misses;
+}
+
 bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
-    if (last_.IsEmpty()) return false;
+    const Reach reach = GetReach(*area, last_);
+    if (reach == Reach::Misses) return false;
+    if (reach == Reach::Stops) return !area->Check(TouchOption::FLAG_THROUGH);
     const Point at = ToLocal(last_.x, last_.y);
-    if (!IsUnder(*area, last_, at)) return false;
 
     const bool beganElsewhere = touchDownComponentId_ != NO_ID && touchDownComponentId_ != area->id;
     if (area->Check(TouchOption::FLAG_SAME_ID) && last_.action != MotionEvent::ACTION_DOWN && beganElsewhere) {
@@ -172,15 +181,16 @@ bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
     return !area->Check(TouchOption::FLAG_THROUGH);
 }
 
-SurfaceBase::PointerPlace SurfaceBase::GetPointerPlace(const TouchComponent& area) const {
-    if (last_.IsEmpty() || area.picture.IsEmpty()) return PointerPlace::Outside;
-    const Point at = ToLocal(last_.x, last_.y);
+SurfaceBase::PointerPlace SurfaceBase::GetPointerPlace(const TouchComponent& area,
+                                                       const MotionEventRecord& record) const {
+    if (record.IsEmpty() || area.picture.IsEmpty()) return PointerPlace::Outside;
+    const Point at = ToLocal(record.x, record.y);
     if (!area.Contains(at.X, at.Y)) return PointerPlace::Outside;
     if (!area.picture.Contains(at.X, at.Y)) return PointerPlace::Margin;
     const auto local = [&](float position, int origin) {
         return static_cast<float>((double{position} - origin) / GetScaleFactor());
     };
-    const bool shows = !area.pictureShowsAt || area.pictureShowsAt(area, local(last_.x, x_), local(last_.y, y_));
+    const bool shows = !area.pictureShowsAt || area.pictureShowsAt(area, local(record.x, x_), local(record.y, y_));
     return shows ? PointerPlace::Picture : PointerPlace::Margin;
 }
 

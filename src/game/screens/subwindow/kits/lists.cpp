@@ -15,10 +15,37 @@ Array<Array<int>> Paginate(const Array<int>& entries, int perPage) {
     return pages;
 }
 
+namespace {
+
+// Pages fill from the first place on, so the entries of a page are its first places.
+int CountEntries(const Array<int>& page) {
+    return static_cast<int>(std::ranges::count_if(page, [](int entry) { return entry != EMPTY_PLACE; }));
+}
+
+int CountPageEntries(const SubForm& form) { return CountEntries(form.qlist1_[form.page_]); }
+
+void KeepCursorOnEntries(SubForm& form) {
+    form.select_ = std::clamp(form.select_, 0, std::max(CountPageEntries(form) - 1, 0));
+}
+
+}  // namespace
+
 void MovePagedCursor(SubForm& form) {
     if (!form.qlist1_.HasIndex(form.page_)) return;
-    if (!StepVertically(form.select_, form.qlist1_[form.page_].Size()))
-        StepHorizontally(form.page_, form.qlist1_.Size());
+    if (!StepVertically(form.select_, CountPageEntries(form))) StepHorizontally(form.page_, form.qlist1_.Size());
+    KeepCursorOnEntries(form);
+}
+
+void MovePagedCursorAcross(SubForm& form) {
+    if (!form.qlist1_.HasIndex(form.page_)) return;
+    if (!StepHorizontally(form.page_, form.qlist1_.Size())) StepVertically(form.select_, CountPageEntries(form));
+    KeepCursorOnEntries(form);
+}
+
+bool IsFilledPlace(const SubForm& form, int place) {
+    if (!form.qlist1_.HasIndex(form.page_)) return false;
+    const Array<int>& page = form.qlist1_[form.page_];
+    return page.HasIndex(place) && page[place] != EMPTY_PLACE;
 }
 
 int GetPagedEntry(const SubForm& form) {

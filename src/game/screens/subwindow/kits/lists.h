@@ -13,8 +13,13 @@ inline constexpr int EMPTY_PLACE = -1;
 // ---- Paged lists: qlist1_ holds the pages, and the cursor is page_ and select_ ----
 
 Array<Array<int>> Paginate(const Array<int>& entries, int perPage);
-// Up and down go round the places of the page, empty ones too, and left and right round the pages. One key a frame.
+// Up and down go round the entries of the page, and left and right round the pages. One key a frame. The cursor
+// never stands on an empty place: a page that holds fewer entries takes it to its last one.
 void MovePagedCursor(SubForm& form);
+// The same with left and right first.
+void MovePagedCursorAcross(SubForm& form);
+// Whether the place of a row of the page on show holds an entry. Only those are rows that a touch can choose.
+bool IsFilledPlace(const SubForm& form, int place);
 // The entry under the cursor; EMPTY_PLACE also when there are no pages.
 int GetPagedEntry(const SubForm& form);
 // Puts the cursor on an entry, if the list has it.

@@ -25,7 +25,7 @@ void Init(SubForm& form) {
 
 void Update(SubForm& form) {
     RunOnce(EventData::ID_HAZIMETE_TALENT_SENTAKU);
-    if (!StepHorizontally(form.page_, form.qlist1_.Size())) StepVertically(form.select_, PLACES);
+    MovePagedCursorAcross(form);
     if (SelectPressed() && GetPagedEntry(form) != EMPTY_PLACE) {
         form.Pop(GetPagedEntry(form));
     } else if (!CloseOnBack(form)) {
@@ -96,7 +96,7 @@ void Draw(SubForm& form, Graphics& g) {
     DrawTalentHeadings(g, window, 0, ShowsMarks() ? u"得意" : u"人気");
     for (const ListRow& row : GetListRows(form, {box.left, box.top + 4, box.width, PITCH}, PITCH, PLACES, PLACES)) {
         DrawSelectionBar(g, row, 23, 28);
-        AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
+        if (IsFilledPlace(form, row.index)) AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
         const int entry = form.qlist1_[form.page_][row.index];
         if (entry != EMPTY_PLACE) DrawTalent(g, form, box, row, *Game().characters_[entry]);
         if (row.selected && form.Active()) DrawCursor(g, row.rect.X - 12, row.middle);

@@ -99,7 +99,7 @@ void Draw(SubForm& form, Graphics& g) {
     const Array<ListRow> rows = GetListRows(form, window, PLACES, PLACES);
     for (const ListRow& row : rows) {
         DrawSelectionBar(g, row, 7, 14);
-        AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
+        if (IsFilledPlace(form, row.index)) AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
         const int entry = form.qlist1_[form.page_][row.index];
         if (entry != EMPTY_PLACE) DrawEntry(g, row, GetLocation(entry));
     }

@@ -90,7 +90,7 @@ void Draw(SubForm& form, Graphics& g) {
     const Array<ListRow> rows = GetListRows(form, window, PLACES, PLACES);
     for (const ListRow& row : rows) {
         DrawSelectionBar(g, row, 10, 20);
-        AddRowTouch(g, row, 10, 20, TouchOption::FLAG_MARKER);
+        if (IsFilledPlace(form, row.index)) AddRowTouch(g, row, 10, 20, TouchOption::FLAG_MARKER);
         const int entry = form.qlist1_[form.page_][row.index];
         if (entry == STAY_AWAY) {
             DrawLabelIn(g, u"出展しない", row.rect.X + 12, row.middle, row.rect.Width - 39, BLACK, LEFT_MIDDLE);

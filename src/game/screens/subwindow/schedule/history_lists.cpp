@@ -60,7 +60,7 @@ void DrawList(Graphics& g, SubForm& form, const ListTexts& texts, DrawEntry draw
 
     for (const ListRow& row : GetListRows(form, window, PLACES, PLACES)) {
         DrawSelectionBar(g, row, 10, 20);
-        AddRowTouch(g, row);
+        if (IsFilledPlace(form, row.index)) AddRowTouch(g, row);
         if (const int entry = form.qlist1_[form.page_][row.index]; entry != EMPTY_PLACE) {
             const Bangumi& programme = *Game().bangumiList_[entry];
             drawEntry(g, row, programme);

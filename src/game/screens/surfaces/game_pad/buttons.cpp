@@ -21,6 +21,10 @@ constexpr int CENTRED = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE;
 constexpr int SMALL_FONT_SIZE = 8;
 constexpr int LOGO_FRAME_MS = 400;
 constexpr int LOGO_ROOM = 12;
+constexpr int LOGO_RIGHT = 6;               // the site logo's right edge, left of the key's middle
+constexpr float LABEL_SIDES = 2;            // that a label leaves free of its key's width
+constexpr float LEGIBLE_LABEL_PIXELS = 10;  // the height of a label that reads easily
+constexpr float LEAST_LABEL_PIXELS = 8;     // and the least that reads
 
 // Absent for a button that is no soft key.
 Canvas::SoftLabel GetSoftLabel(int id) {
@@ -165,6 +169,20 @@ void GamePad::DrawSiteLogo(Graphics& g, float x, float y, float scale) const {
                     logo);
 }
 
+// A label shrinks with its key only as far as a player can still read it easily, and further, down to the least size
+// that still reads, only where the key is too narrow for it; a label that is too wide even then reaches past the key.
+Font GamePad::FitLabelFont(Graphics& g, const String& text, int shrunkSize, float room) const {
+    const int least = std::max(shrunkSize, ToInt(ToUnits(LEAST_LABEL_PIXELS) + 0.99f));
+    Font font = font_;
+    for (int size = std::min(std::max(least, ToInt(ToUnits(LEGIBLE_LABEL_PIXELS) + 0.99f)), font_.GetSize()); size >= 1;
+         size--) {
+        font.SetSize(size, false);
+        const FontScope measuring(g, font);
+        if (size <= least || g.StringWidthF(text) <= room) break;
+    }
+    return font;
+}
+
 // A soft key that has shrunk toward its corner of the screen.
 bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bool enable) {
     const float ratio = GetSideViewRatio();
@@ -187,14 +205,20 @@ bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bo
     const TextureSheet::Texture& face = images_[button.normal];
     float centreX = at.X + ratio * (face.x + face.w) * 0.5f - 1;
     const float centreY = at.Y + ratio * (face.y + face.h) * 0.5f - 1;
+    // A label may reach over the key's edge into the frame around it.
+    const bool framed = id == ID_SOFT1 || id == ID_SOFT2;
+    float room = ratio * (framed ? images_[TEX_SOFT1_FRAME].w : face.w) - LABEL_SIDES;
     if (id == ID_WEB) {
         DrawSiteLogo(g, centreX, centreY, ratio);
-        centreX += LOGO_ROOM * ratio;
+        // The label keeps to the right of the logo, whose right edge lies 6 units left of the middle.
+        const float left = centreX - LOGO_RIGHT * ratio + LABEL_SIDES / 2;
+        const float right = at.X + ratio * face.w - LABEL_SIDES / 2;
+        centreX = (left + right) / 2;
+        room = right - left;
     }
-    Font shrunk = font_;
-    shrunk.SetSize(ToInt(font_.GetSize() * ratio), false);
-    const FontScope font(g, shrunk);
-    g.DrawString(Language::TranslateSoftLabel(*label), centreX, centreY, CENTRED, Graphics::BLACK);
+    const String text = Language::TranslateSoftLabel(*label);
+    const FontScope font(g, FitLabelFont(g, text, ToInt(font_.GetSize() * ratio), room));
+    g.DrawString(text, centreX, centreY, CENTRED, Graphics::BLACK);
 
     // The area narrows with the key, and makes up for that in height.
     Rect reach = GetReach(at.X, at.Y, id);

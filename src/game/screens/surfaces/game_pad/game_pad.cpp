@@ -100,6 +100,10 @@ void GamePad::DrawImage(Graphics& g, float x, float y, int imgId) const {
     DrawScaledImage(g, x, y, images_[imgId].w, images_[imgId].h, imgId);
 }
 
+void GamePad::DrawImage(Graphics& g, float x, float y, int imgId, float scale) const {
+    DrawScaledImage(g, x, y, images_[imgId].w * scale, images_[imgId].h * scale, imgId);
+}
+
 void GamePad::DrawScaledImage(Graphics& g, float x, float y, float w, float h, int imgId) const {
     images_.Draw(g, imgId, {x + images_[imgId].x, y + images_[imgId].y, w, h});
 }

@@ -113,22 +113,53 @@ void GamePad::DrawOverlapPad(Graphics& g) {
     const float lower = height - 39;
     const float upper = height - (small ? 64 : 89);
     const float notchRoom = GetSensorHousing() == Alignment::Right ? 25 : 0;
+    const bool site = IsSiteLabel(canvas.GetSoftLabelL());
     DrawSoftKeys(g, {3, lower}, {right, lower}, {3, upper}, {right - notchRoom, upper},
-                 small ? PointF(1, lower - 6) : PointF(13, lower - 20));
+                 small ? std::nullopt : std::optional(PointF(13, lower - 20)));
+    if (small)
+        return DrawSideColumns(g, lower + images_[TEX_BUTTON].h - ToInt(GetSideViewRatio() * images_[TEX_BUTTON].h),
+                               site);
     if (!IsMainMenuOnTop()) return;
     DrawWatch(g, width + 2, height - 58);
     DrawBattery(g, width - 26, height - 59);
 }
 
+// The reduced soft keys leave the game a column of their width at each side, which the screens keep clear; the rights
+// notice and the clock with the battery stand there above the keys, shrunk to its width, since at their own size they
+// would lie over the game's bottom bar.
+void GamePad::DrawSideColumns(Graphics& g, float keyTop, bool site) {
+    constexpr float MARGIN = 1;
+    constexpr float SPACING = 2;
+    const float column = GetSideSize() - 2 * MARGIN;
+    const float bottom = keyTop - SPACING - 1;
+    if (site) {
+        const int notice = Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN;
+        const float scale = std::min(1.0f, column / images_[notice].w);
+        DrawImage(g, MARGIN, bottom - images_[notice].h * scale, notice, scale);
+    }
+    if (!IsMainMenuOnTop()) return;
+
+    // The clock's digits run from 70 (81 with the AM or PM mark) to 30 units left of its given right edge.
+    const float clockWidth = Language::IsUSA() ? 51 : 40;
+    const float right = ToUnits(width_) - MARGIN;
+    const float clock = std::min(1.0f, column / clockWidth);
+    const float clockTop = bottom - images_[TEX_0].h * clock;
+    DrawWatch(g, right + 30 * clock, clockTop, clock);
+    const float battery = std::min(1.0f, column / images_[TEX_BATTERY0].w);
+    DrawBattery(g, right - images_[TEX_BATTERY0].w * battery, clockTop - SPACING - images_[TEX_BATTERY0].h * battery,
+                battery);
+}
+
 // The site key comes with the rights notice, in place of the third and fourth keys.
-void GamePad::DrawSoftKeys(Graphics& g, PointF left, PointF right, PointF third, PointF fourth, PointF notice) {
+void GamePad::DrawSoftKeys(Graphics& g, PointF left, PointF right, PointF third, PointF fourth,
+                           std::optional<PointF> notice) {
     const Canvas& canvas = Canvas::GetInstance();
     const bool site = IsSiteLabel(canvas.GetSoftLabelL());
     if (!site && canvas.GetSoftLabel(SOFT_KEY_3)) AddTouch(g, third.X, third.Y, ID_SOFT3, KEY_SOFT3);
     if (!site && canvas.GetSoftLabel(SOFT_KEY_4)) AddTouch(g, fourth.X, fourth.Y, ID_SOFT4, KEY_SOFT4);
     AddTouch(g, left.X, left.Y, site ? ID_WEB : ID_SOFT1, KEY_SOFT1, HasText(canvas.GetSoftLabelL()));
     AddTouch(g, right.X, right.Y, ID_SOFT2, KEY_SOFT2, HasText(canvas.GetSoftLabelR()));
-    if (site) DrawImage(g, notice.X, notice.Y, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
+    if (site && notice) DrawImage(g, notice->X, notice->Y, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
 }
 
 void GamePad::DrawDebugButtons(Graphics& g, float height) {

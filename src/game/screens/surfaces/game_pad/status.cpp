@@ -28,8 +28,8 @@ String GetVersionText() {
 
 }  // namespace
 
-// (x, y) is the right edge of the room that the clock shares with the battery.
-void GamePad::DrawWatch(Graphics& g, float x, float y) {
+// (x, y) is the right edge of the room that the clock shares with the battery; `scale` shrinks the clock towards it.
+void GamePad::DrawWatch(Graphics& g, float x, float y, float scale) {
     const std::int64_t now = JSystem::CurrentTimeMillis();
     if (now < watch_.rangeMin || now >= watch_.rangeMax) {
         const JCalendar calendar;
@@ -37,21 +37,24 @@ void GamePad::DrawWatch(Graphics& g, float x, float y) {
         watch_ = {calendar.Get(JCalendar::HOUR_OF_DAY), calendar.Get(JCalendar::MINUTE), start, start + MINUTE_MS};
     }
 
+    const auto draw = [&](float left, float down, int id) {
+        DrawImage(g, x + left * scale, y + down * scale, id, scale);
+    };
     int hour = watch_.hour;
     if (Language::IsUSA()) {
-        hour < 12 ? DrawImage(g, x - 81, y, TEX_AM) : DrawImage(g, x - 81, y + 5, TEX_PM);
+        hour < 12 ? draw(-81, 0, TEX_AM) : draw(-81, 5, TEX_PM);
         hour %= 12;
     }
-    if (hour > 9) DrawImage(g, x - 70, y, TEX_0 + hour / 10);
-    DrawImage(g, x - 61, y, TEX_0 + hour % 10);
-    DrawImage(g, x - 52, y, TEX_COLON);
-    DrawImage(g, x - 47, y, TEX_0 + watch_.minute / 10);
-    DrawImage(g, x - 38, y, TEX_0 + watch_.minute % 10);
+    if (hour > 9) draw(-70, 0, TEX_0 + hour / 10);
+    draw(-61, 0, TEX_0 + hour % 10);
+    draw(-52, 0, TEX_COLON);
+    draw(-47, 0, TEX_0 + watch_.minute / 10);
+    draw(-38, 0, TEX_0 + watch_.minute % 10);
 }
 
-void GamePad::DrawBattery(Graphics& g, float x, float y) const {
+void GamePad::DrawBattery(Graphics& g, float x, float y, float scale) const {
     const int level = std::clamp(IApplication::GetBattery(), 0, 100) * (TEX_BATTERY13 - TEX_BATTERY0) / 100;
-    DrawImage(g, x, y, IApplication::IsBatteryCharging() ? TEX_BATTERY_CHARGE : TEX_BATTERY0 + level);
+    DrawImage(g, x, y, IApplication::IsBatteryCharging() ? TEX_BATTERY_CHARGE : TEX_BATTERY0 + level, scale);
 }
 
 void GamePad::DrawVersion(Graphics& g) const {

@@ -105,8 +105,10 @@ void DrawOffers(Graphics& g, SubForm& form, const Edges& box) {
     if (form.qlist1_.IsEmpty()) return;
     for (const ListRow& row : GetListRows(form, {box.left + 5, box.top + 1, 133, PITCH}, PITCH, PLACES, PLACES)) {
         DrawSelectionBar(g, row, 0, 0);
-        AddTouch(g, GameView::ID_SLIST, row.rect, GameView::VALUE_SELECT | row.index,
-                 Margins(20, 20, 5, 5, TouchOption::FLAG_MARKER));
+        if (IsFilledPlace(form, row.index)) {
+            AddTouch(g, GameView::ID_SLIST, row.rect, GameView::VALUE_SELECT | row.index,
+                     Margins(20, 20, 5, 5, TouchOption::FLAG_MARKER));
+        }
         const int entry = form.qlist1_[form.page_][row.index];
         if (entry != EMPTY_PLACE) DrawOffer(g, form, row, *Game().trainingData_[entry]);
         if (row.selected && form.Active()) DrawCursor(g, row.rect.X - 8, row.middle - 1);

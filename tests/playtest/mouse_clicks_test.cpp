@@ -1,0 +1,151 @@
+// A mouse click does what a finger's tap at that point does, or nothing.
+
+#include "playtest/mouse_clicks.h"
+#include "game/application.h"
+#include "game/screens/subwindow/sub_form.h"
+#include "game/screens/title/title_form.h"
+#include "game/state/save/save_box.h"
+#include "game/ui/form_manager.h"
+#include "playtest/game_commands.h"
+#include "playtest/key_names.h"
+#include "playtest/played_game_test.h"
+#include "playtest/screens.h"
+#include "playtest/windows/checked_window.h"
+
+namespace quendrast::playtest {
+namespace {
+
+// The scene midgame keeps its game and the office of a new game in this slot, the second.
+constexpr int SLOT_OF_TWO_GAMES = 1;
+
+class MouseClickTest : public PlayedGameTest {
+protected:
+    void Click(Point local) {
+        const Point at = GameView::GetInstance().LocalTouchToScreen(local.X, local.Y);
+        const host::Screen& screen = host_.GetScreen();
+        const float x = static_cast<float>(at.X) * screen.GetNativeWidth() / screen.GetWidth();
+        const float y = static_cast<float>(at.Y) * screen.GetNativeHeight() / screen.GetHeight();
+        playtest::Click(test_, x, y);
+        test_.RunFrames(5);
+    }
+
+    // The title's save window on the slot with two games, the cursor on the saved one.
+    TitleForm& OpenTheSlotOfTwoGames() {
+        FormManager::GetInstance().ChangeCurrentForm(AppData::GetInstance().frmTitle_);
+        test_.RunUntil("the title", [] { return IsSettledOn("title"); });
+        TitleForm& title = *AppData::GetInstance().frmTitle_;
+        player_.PlayUntil("the saved games", [&] { return title.state_ == TitleForm::STATE_SAVESLOT; });
+        while (title.selectSave_ != SLOT_OF_TWO_GAMES) Press(KeyCodeOf("right"));
+        while (title.selectSaveType_ != TitleForm::BOX_SAVED) Press(KeyCodeOf("down"));
+        test_.RunFrames(10);
+        return title;
+    }
+};
+
+// The box of the auto-saved game is (29, 84) to (210, 125) of the window's 240-unit square: its caption, the icon
+// left of it, the date and money under it, and blank room.
+TEST_F(MouseClickTest, OnTheBoxOfTheAutoSavedGameAnywhereLoadsThatGame) {
+    Play("scene midgame");
+    const SaveBox autoSaved{SLOT_OF_TWO_GAMES, true};
+    const SaveBox saved{SLOT_OF_TWO_GAMES, false};
+    ASSERT_TRUE(autoSaved.HasGame() && saved.HasGame());
+    ASSERT_NE(autoSaved.GetDate(), saved.GetDate());
+    const struct {
+        const char* where;
+        Point at;
+    } places[] = {
+        {"between its lines", {120, 84 + 21}},
+        {"on its blank right end", {205, 84 + 36}},
+        {"left of its caption", {33, 84 + 10}},
+        {"on its caption", {120, 84 + 12}},
+    };
+    for (const auto& place : places) {
+        OpenTheSlotOfTwoGames();
+        GameView& view = GameView::GetInstance();
+        const Point origin((view.GetGameWidth() - 240) / 2, (view.GetGameHeight() - 240) / 2);
+        Click({origin.X + place.at.X, origin.Y + place.at.Y});
+        test_.RunUntil("a game", IsGameRunning);
+        EXPECT_EQ(AppData::GetInstance().latestSaveRecord_, autoSaved.GetRecord()) << place.where;
+    }
+}
+
+// Between the two boxes, where a finger would take the one or the other, a click opens nothing for the cursor's box.
+TEST_F(MouseClickTest, BetweenTheBoxesOfTheSaveWindowDoesNothing) {
+    Play("scene midgame");
+    const TitleForm& title = OpenTheSlotOfTwoGames();
+    GameView& view = GameView::GetInstance();
+    const Point origin((view.GetGameWidth() - 240) / 2, (view.GetGameHeight() - 240) / 2);
+    for (const Point at : {Point(120, 128), Point(215, 100), Point(20, 150)}) {
+        Click({origin.X + at.X, origin.Y + at.Y});
+        EXPECT_EQ(FormManager::GetInstance().GetTopForm(), AppData::GetInstance().frmTitle_)
+            << at.X << ", " << at.Y << ": " << ToUtf8(FormManager::GetInstance().GetTopForm()->ToString());
+        EXPECT_EQ(title.state_, TitleForm::STATE_SAVESLOT);
+        EXPECT_FALSE(IsGameRunning());
+    }
+}
+
+// The plan's lists of genres and themes, of talents and of other paged entries have rows only where an entry is; a
+// click or a tap below the last one leaves the cursor where it was, and keys keep to the entries too.
+TEST_F(MouseClickTest, ThePlansGenreListKeepsItsCursorOnItsGenres) {
+    Play("scene midgame");
+    const Ref<CheckedWindow> list = OpenWindow(test_, SubForm::TYPE_THEME_SELECT);
+    test_.RunFrames(30);
+    while (list->page_ != list->qlist1_.Size() - 1) Press(KeyCodeOf("left"));
+    const Array<int>& page = list->qlist1_[list->page_];
+    const int entries = static_cast<int>(std::ranges::count_if(page, [](int id) { return id != -1; }));
+    ASSERT_LT(entries, page.Size() - 1) << "the last page has no empty place";
+
+    GameView& view = GameView::GetInstance();
+    // The list's own rows, registered after those of the window beneath it.
+    const auto row = [&](int place) {
+        Ref<TouchComponent> found;
+        for (const Ref<TouchComponent>& area : view.components_) {
+            if (area->id == GameView::ID_SLIST && area->value == (GameView::VALUE_SELECT | place)) found = area;
+        }
+        return found;
+    };
+    // The first and the last rows reach further for a finger; those between are as far apart as the rows.
+    const Ref<TouchComponent> second = row(1);
+    const Ref<TouchComponent> third = row(2);
+    ASSERT_TRUE(second && third);
+    const int below = second->y + second->height / 2 + (third->y - second->y) * (page.Size() - 2);
+    for (const bool mouse : {true, false}) {
+        const int before = list->select_;
+        const Point at = view.LocalTouchToScreen(second->x + second->width / 2, below);
+        const host::Screen& screen = host_.GetScreen();
+        const float x = static_cast<float>(at.X) * screen.GetNativeWidth() / screen.GetWidth();
+        const float y = static_cast<float>(at.Y) * screen.GetNativeHeight() / screen.GetHeight();
+        mouse ? playtest::Click(test_, x, y) : test_.Tap(x, y);
+        test_.RunFrames(5);
+        EXPECT_EQ(list->select_, before) << (mouse ? "mouse" : "finger");
+    }
+    for (int press = 0; press < page.Size() + 1; press++) {
+        Press(KeyCodeOf(press % 2 == 0 ? "up" : "down"));
+        Press(KeyCodeOf("up"));
+        EXPECT_LT(list->select_, entries);
+    }
+}
+
+class EveryWindowsClicks : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
+protected:
+    EveryWindowsClicks() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
+};
+
+TEST_P(EveryWindowsClicks, DoWhatATapDoesOrNothing) {
+    std::vector<MouseMismatch> found;
+    CommandTable commands;
+    AddHostCommands(commands);
+    AddGameCommands(commands);
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) {
+                             found = SweepMouseClicks(test, {"480x720", "600x560"});
+                         }};
+    std::ostringstream out;
+    Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+    for (const MouseMismatch& mismatch : found) ADD_FAILURE() << Describe(mismatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EveryWindowsClicks, testing::Values("en_US", "ja_JP"),
+                         [](const auto& locale) { return std::string(locale.param); });
+
+}  // namespace
+}  // namespace quendrast::playtest
