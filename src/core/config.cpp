@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/hooks.h"
+#include "core/app_service.h"
 #include "core/io/utf8_bytes.h"
+#include "core/language_service.h"
 #include "core/math/numbers.h"
 #include "core/text/printable_text.h"
 #include "core/text/string_util.h"
@@ -87,16 +88,16 @@ String AndroidSite(const String& siteRoot) {
     const StringView store = Config::BUILD_TYPE == Config::BUILDTYPE_AMAZON ? u"amazon/"
                              : Config::BUILD_TYPE == Config::BUILDTYPE_AU   ? u"au/"
                                                                             : u"";
-    return Concat(siteRoot, u"/android/", store, Hooks::Get().isJapanesePackage() ? u"" : u"en/", u"?pid=", Config::PID,
-                  u"&from=on50");
+    return Concat(siteRoot, u"/android/", store, LanguageService::Get().IsJapanesePackage() ? u"" : u"en/", u"?pid=",
+                  Config::PID, u"&from=on50");
 }
 
 String SiteAddress(const String& siteRoot, const String& packageFolder) {
     switch (Config::APPLI_TYPE) {
         case Config::APPLITYPE_ANDROID: return AndroidSite(siteRoot);
         case Config::APPLITYPE_IPHONE:
-            return Concat(siteRoot, u"/iphone/", Hooks::Get().isJapanesePackage() ? u"" : u"en/", u"?pid=", Config::PID,
-                          u"&from=on50");
+            return Concat(siteRoot, u"/iphone/", LanguageService::Get().IsJapanesePackage() ? u"" : u"en/", u"?pid=",
+                          Config::PID, u"&from=on50");
         case Config::APPLITYPE_STEAM: return Config::GetSetting(Config::SITES_DESKTOP_STORE);
         default: return Concat(OriginOf(packageFolder), u"?&from=gm", Config::PID);
     }
@@ -192,7 +193,7 @@ bool IsAlphanumeric(char16_t c) { return (c >= u'0' && c <= u'9') || ((c | 0x20)
 }  // namespace
 
 void Config::Create(const Overrides& overrides, bool hasFormEditor) {
-    const bool isRoot = Hooks::Get().isRootApplication();
+    const bool isRoot = AppService::Get().IsRootApplication();
     USE_FORMEDITOR = hasFormEditor;
     if (isRoot) AD_UNIT_ID = GetSetting(ADS_UNIT_ID);
 
@@ -217,11 +218,11 @@ void Config::Init(const std::optional<String>& sourceUrl) {
 
 Platforms Config::Platform() { return Platforms::Android; }
 
-std::optional<String> Config::GetPlatform() { return Hooks::Get().getAppProperty(u"microedition.platform"); }
+std::optional<String> Config::GetPlatform() { return AppService::Get().GetAppProperty(u"microedition.platform"); }
 
 bool Config::IsConsole() { return Platform() != Platforms::Android && Platform() != Platforms::iOS; }
 
-bool Config::IsDevelopment() { return DEBUG || Hooks::Get().isReplayRequested(); }
+bool Config::IsDevelopment() { return DEBUG || AppService::Get().IsReplayRequested(); }
 
 String Config::ConvertExtension(StringView file) {
     if (!IsPackagedBuild()) return String(file);

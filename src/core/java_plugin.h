@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "core/hooks.h"
+#include "core/app_service.h"
 
 namespace morvo {
 
@@ -14,10 +14,10 @@ struct PluginBase {
     static auto Call(Callable&& callable, Arguments&&... arguments) {
         using Result = std::decay_t<std::invoke_result_t<Callable&, Arguments&...>>;
         if constexpr (std::is_void_v<Result>) {
-            Hooks::Get().runOnUiThread([&] { std::invoke(callable, arguments...); });
+            AppService::Get().RunOnUiThread([&] { std::invoke(callable, arguments...); });
         } else {
             std::optional<Result> result;
-            Hooks::Get().runOnUiThread([&] { result.emplace(std::invoke(callable, arguments...)); });
+            AppService::Get().RunOnUiThread([&] { result.emplace(std::invoke(callable, arguments...)); });
             if (!result) throw InvalidOperationException(u"the UI thread did not run the call");
             return std::move(*result);
         }

@@ -14,6 +14,7 @@
 #include "desktop/services/real_clock.h"
 #include "desktop/services/virtual_clock.h"
 #include "desktop/stage.h"
+#include "forms/framework_services.h"
 
 namespace morvo::desktop {
 namespace {
@@ -58,12 +59,14 @@ DesktopHost::DesktopHost(HostOptions options, TomlSettings settings)
     audio_ = std::make_unique<DesktopAudio>(*files_, *clock_, IsOnScreen());
     plugin_ = std::make_shared<DesktopPlugin>(*this);
     host::Install(this);
+    RegisterFrameworkServices();
 }
 
 DesktopHost::~DesktopHost() {
     loop_.Finish();
     JThread::AbortAndJoinAll();
     loop_.DropApplication();
+    WithdrawFrameworkServices();
     host::Install(nullptr);
 }
 

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "graphics/app_hooks.h"
+#include "core/app_service.h"
 #include "host/graphics_device.h"
 #include "host/host.h"
 
@@ -17,10 +17,10 @@ template <class Task>
 auto OnUiThread(Task task) {
     using Result = decltype(task());
     if constexpr (std::is_void_v<Result>) {
-        AppHooks::Get().runOnUiThread([&] { task(); });
+        AppService::Get().RunOnUiThread([&] { task(); });
     } else {
         Result result{};
-        AppHooks::Get().runOnUiThread([&] { result = task(); });
+        AppService::Get().RunOnUiThread([&] { result = task(); });
         return result;
     }
 }

@@ -49,7 +49,7 @@ public:
 
     static const Ref<Seb>& GetSeb(int index) { return resource->seb[index]; }
     static const Ref<Image>& GetImg(int index) { return resource->img[index]; }
-    static const Ref<SoundBase>& GetSound(int index) { return resource->sound[index]; }
+    static const Ref<PackSound>& GetSound(int index) { return resource->sound[index]; }
 
     static const Ref<Seb>& GetButtonLanguage() { return GetSeb(BUTTON_LANGUAGE); }
     static const Ref<Seb>& GetConnectingBg() { return GetSeb(CONNECTING_BG); }

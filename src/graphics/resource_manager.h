@@ -6,11 +6,11 @@
 #include "core/base.h"
 #include "graphics/image.h"
 #include "graphics/seb.h"
+#include "graphics/sound_service.h"
 
 namespace morvo {
 
 class JarInflater;
-class SoundBase;
 
 // The numbered images, animations and sounds of one archive or folder, as its list files name them. It may be loaded
 // from any thread: the work runs on the UI thread in slices, between which frames go on.
@@ -80,10 +80,10 @@ public:
     static Ref<Image> LoadImage(InputStream& stream, Image::Format format, Image::Filter filter);
     static Ref<Seb> LoadSeb(const Bytes& data);
     static Ref<Seb> LoadSeb(InputStream& stream);
-    static Ref<SoundBase> LoadSound(const String& file, int format);
+    static Ref<PackSound> LoadSound(const String& file, int format);
     // Sounds load from files only; these two throw.
-    static Ref<SoundBase> LoadSound(const Bytes& data, int format);
-    static Ref<SoundBase> LoadSound(InputStream& stream, int format);
+    static Ref<PackSound> LoadSound(const Bytes& data, int format);
+    static Ref<PackSound> LoadSound(InputStream& stream, int format);
 
     // Images
 
@@ -123,7 +123,7 @@ public:
     // By resource number; numbers that are not used hold null.
     Array<Ref<Image>> img;
     Array<Ref<Seb>> seb;
-    Array<Ref<SoundBase>> sound;
+    Array<Ref<PackSound>> sound;
     Seb::CustomImageMap CustomImages;  // replace images by their number
 
 private:

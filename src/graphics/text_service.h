@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/base.h"
+#include "core/service.h"
 #include "host/fonts.h"
 
 namespace morvo {
@@ -11,6 +12,7 @@ class Balloon;
 class Font;
 class Graphics;
 class Matrix;
+class NullTextService;
 class TextFormat;
 
 // The texts of one drawing context: its current font and the stack of fonts, translating a text and fitting it to
@@ -100,11 +102,11 @@ public:
 };
 
 // What the drawing folder needs of the text folder, which stands above it: each context's texts, the balloons queued
-// on images, and the language that the pack's lists follow. The text folder provides the one service; TextService::Get
-// is defined there, so that every program that draws has it from its first context on.
-class TextService {
+// on images, and the language that the pack's lists follow. The text folder registers its own as the framework is set
+// up.
+class TextService : public Service<TextService, NullTextService> {
 public:
-    static TextService& Get();
+    virtual ~TextService() = default;
 
     virtual std::unique_ptr<TextPainter> MakePainter() const = 0;
 
@@ -122,10 +124,18 @@ public:
     // masks to the screen.
     virtual void DrawBalloon(Graphics& g, Balloon& balloon, float x, float y, float scale,
                              const Matrix& matrix) const = 0;
+};
 
-protected:
-    TextService() = default;
-    ~TextService() = default;
+// Without the text folder there are no fonts, so no context can be made; the language is not English, no packs are
+// installed, and no balloon is queued to be masked or drawn.
+class NullTextService : public TextService {
+public:
+    std::unique_ptr<TextPainter> MakePainter() const override { ThrowNullReference(); }
+    bool IsEnglish() const override { return false; }
+    bool HasLanguagePacks() const override { return false; }
+    void SetUseResourceLanguage(bool) const override {}
+    void MaskBalloon(Balloon&, int, int, int, int) const override {}
+    void DrawBalloon(Graphics&, Balloon&, float, float, float, const Matrix&) const override {}
 };
 
 }  // namespace morvo

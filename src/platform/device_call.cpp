@@ -1,10 +1,10 @@
 #include "platform/device_call.h"
 
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 
 namespace morvo {
 
-float GetRenderRatio() { return AppHooks::Get().getResolutionScaleRatio(); }
+float GetRenderRatio() { return ApplicationService::Get().GetResolutionScaleRatio(); }
 
 int ToRenderPixels(int devicePixels) {
     // The small addition keeps an exact result from being truncated to the pixel below.

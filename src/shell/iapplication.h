@@ -8,7 +8,7 @@
 #include "core/config.h"
 #include "core/geometry/point.h"
 #include "core/vector.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/event_list.h"
 #include "host/application.h"
 #include "host/engine.h"
@@ -272,8 +272,8 @@ public:
     // ---- State that other classes read
 
     static inline Ptr<IApplication> instance_;
-    // Raised after each update; the folders below the shell reach it through AppHooks.
-    static EventList& Updated() { return AppHooks::Get().updated; }
+    // Raised after each update; the folders below the shell reach it as UpdateEvent().
+    static EventList& Updated() { return UpdateEvent(); }
     static inline bool TerminateCheckEnable = true;
     static inline bool commonFramesUpdate_ = true;
     static inline bool screenLimit_ = false;

@@ -4,10 +4,12 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "core/app_service.h"
 #include "core/config.h"
-#include "core/hooks.h"
+#include "core/device_settings.h"
 #include "core/io/input_stream.h"
 #include "core/io/utf8_bytes.h"
+#include "core/language_service.h"
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
 #include "host/files.h"
@@ -37,7 +39,7 @@ FileListCache& Cache() {
 }
 
 int MeasureDensityClass() {
-    const int dpi = ToInt(Hooks::Get().getDisplayDensity() * 160 + 0.5f);
+    const int dpi = ToInt(DeviceSettings::Get().GetDisplayDensity() * 160 + 0.5f);
     if (dpi < 140) return AssetReader::DPI_LDPI;
     if (dpi < 180) return AssetReader::DPI_MDPI;
     return dpi < 250 ? AssetReader::DPI_HDPI : AssetReader::DPI_XHDPI;
@@ -67,7 +69,7 @@ std::optional<Bytes> ReadExactly(const String& name) {
 // A name is also found when the pack stores it without its extension.
 std::optional<Bytes> LoadFirst(const Array<String>& candidates) {
     std::optional<Bytes> data;
-    Hooks::Get().runOnUiThread([&] {
+    AppService::Get().RunOnUiThread([&] {
         for (const String& candidate : candidates) {
             const String name = Normalise(candidate);
             if (!IsConfinedName(name)) continue;
@@ -122,7 +124,7 @@ Array<String> AssetReader::GetAccessFilesList(const String& file) {
     const String name = WithoutFolder(path);
     const String folder = path.substr(0, path.size() - name.size());
     // Asked here and not on the UI thread, since each thread chooses whether to use the language's folders.
-    const Array<String> languages = Hooks::Get().getLanguageFolders();
+    const Array<String> languages = LanguageService::Get().GetLanguageFolders();
 
     Array<String> candidates;
     for (StringView density : DensityFolders()) {

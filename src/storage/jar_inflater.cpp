@@ -1,7 +1,7 @@
 #include "storage/jar_inflater.h"
 
 #include "core/config.h"
-#include "core/hooks.h"
+#include "core/language_service.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
@@ -163,7 +163,8 @@ std::optional<Bytes> JarInflater::Read(const String& name) const {
     // The block's own length counts, not the directory's.
     ByteArrayInputStream stream(data_, entry->Offset, data_.Size() - entry->Offset);
     Bytes content = StreamUtil::Read(stream, true);
-    return useLanguagePack_ ? Hooks::Get().applyLanguagePack(ConvertExtension(name), std::move(content)) : content;
+    return useLanguagePack_ ? LanguageService::Get().ApplyLanguagePack(ConvertExtension(name), std::move(content))
+                            : content;
 }
 
 // These two belong to StringUtil, but core/ cannot see archives.

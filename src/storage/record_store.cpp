@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "core/app_service.h"
 #include "core/config.h"
-#include "core/hooks.h"
+#include "core/device_settings.h"
 #include "core/io/utf8_bytes.h"
 #include "core/log.h"
 #include "core/math/numbers.h"
@@ -35,8 +36,6 @@ SharedState& Shared() {
     static SharedState state;
     return state;
 }
-
-Hooks::DevicePreferences& Preferences() { return Hooks::Get().devicePreferences; }
 
 Storage OpenRecordFolder(const String& assemblyName = {}) {
     return Storage::Open(Storage::MEDIA_RECORDSTORE, true, assemblyName).value();
@@ -227,10 +226,10 @@ void RecordStore::SetPreferenceMode(bool use) { Shared().usePreference = use && 
 void RecordStore::PreferencesToFile() {
     if (Shared().usePreference) return;
     Storage files = RootStorage();
-    MigrateRecords(Preferences().getKeys(), [&](const String& key, const String& record) {
-        const Bytes body = Preferences().get(key).value_or(Bytes{});
+    MigrateRecords(DeviceSettings::Get().GetPreferenceKeys(), [&](const String& key, const String& record) {
+        const Bytes body = DeviceSettings::Get().GetPreference(key).value_or(Bytes{});
         if (!body.IsEmpty() && !files.Exists(record)) files.Write(record, body);
-        Preferences().remove(key);
+        DeviceSettings::Get().RemovePreference(key);
     });
 }
 
@@ -239,7 +238,8 @@ void RecordStore::FileToPreferences() {
     Storage files = RootStorage();
     MigrateRecords(files.GetFiles(), [&](const String& file, const String& record) {
         const Bytes body = files.Read(file).value_or(Bytes{});
-        if (!body.IsEmpty() && !Preferences().get(record)) Preferences().put(record, body);
+        if (!body.IsEmpty() && !DeviceSettings::Get().GetPreference(record))
+            DeviceSettings::Get().PutPreference(record, body);
         files.Delete(file);
     });
 }
@@ -310,7 +310,7 @@ void RecordStore::OfferTestData() {
     const Bytes mark = ToUtf8Bytes(u"TEST");
     ByteArrayInputStream stream(Storage::Read(Storage::MEDIA_RESOURCE, false, u"save.bin").value_or(Bytes{}));
     if (stream.Available() < mark.Size() || StreamUtil::Read(stream, mark.Size()) != mark) return;
-    if (!Hooks::Get().askYesNo(u"確認", u"テストデータを使いますか？")) return;
+    if (!AppService::Get().AskYesNo(u"確認", u"テストデータを使いますか？")) return;
     for (int left = StreamUtil::ReadInt(stream); left > 0; left--) {
         const String name = StreamUtil::ReadString(stream);
         WriteBody(name, StreamUtil::Read(stream, true));
@@ -318,20 +318,20 @@ void RecordStore::OfferTestData() {
 }
 
 Array<String> RecordStore::ListBodies() const {
-    return Shared().usePreference ? Preferences().getKeys() : storage_.GetFiles();
+    return Shared().usePreference ? DeviceSettings::Get().GetPreferenceKeys() : storage_.GetFiles();
 }
 
 std::optional<Bytes> RecordStore::ReadBody(const String& name) const {
     if (IsPackaged()) return Storage::Read(Storage::MEDIA_RESOURCE, false, name);
-    return Shared().usePreference ? Preferences().get(name) : storage_.Read(name);
+    return Shared().usePreference ? DeviceSettings::Get().GetPreference(name) : storage_.Read(name);
 }
 
 void RecordStore::WriteBody(const String& name, const Bytes& body) {
-    Shared().usePreference ? Preferences().put(name, body) : storage_.Write(name, body);
+    Shared().usePreference ? DeviceSettings::Get().PutPreference(name, body) : storage_.Write(name, body);
 }
 
 void RecordStore::RemoveBody(const String& name) {
-    Shared().usePreference ? Preferences().remove(name) : storage_.Delete(name);
+    Shared().usePreference ? DeviceSettings::Get().RemovePreference(name) : storage_.Delete(name);
 }
 
 void RecordStore::Cipher(Bytes& body) const {

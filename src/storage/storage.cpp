@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "core/app_service.h"
 #include "core/config.h"
-#include "core/hooks.h"
 #include "host/files.h"
 #include "host/host.h"
 #include "storage/asset_reader.h"
@@ -86,7 +86,7 @@ public:
 
     // A folder name names no file, so nothing is written for it.
     void Write(const String& name, const Bytes& data) override {
-        if (Hooks::Get().isReplayRunning()) return;  // a replay must find the same saves every time
+        if (AppService::Get().IsReplayRunning()) return;  // a replay must find the same saves every time
         const String path = PathOf(name);
         if (!IsFolderName(name)) WithFiles([&](host::Files& files) { files.Write(path, data); });
     }
@@ -160,7 +160,7 @@ void Storage::ForgetSetup() {
 
 std::optional<String> Storage::GetFolder(int media) {
     if (media != MEDIA_DATAFOLDER && media != MEDIA_RECORDSTORE) return std::nullopt;
-    const auto dataPath = Hooks::Get().getDataPath();
+    const auto dataPath = AppService::Get().GetDataPath();
     return WithClosingSlash(dataPath ? *dataPath : host::Get().GetFiles().GetDataPath()) +
            (media == MEDIA_RECORDSTORE ? u"rs" : u"files");
 }

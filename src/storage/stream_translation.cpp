@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
+#include "core/app_service.h"
 #include "core/config.h"
-#include "core/hooks.h"
 #include "core/io/utf8_bytes.h"
 #include "core/log.h"
 #include "core/text/string_util.h"
@@ -73,7 +73,7 @@ std::optional<String> KeyOf(StringView text) {
 
 String StreamUtil::ReadTranslate(const String& text) {
     if (!TranslateEnable) return text;
-    if (!Table()) Hooks::Get().runOnUiThread([] { Table() = LoadTable(); });
+    if (!Table()) AppService::Get().RunOnUiThread([] { Table() = LoadTable(); });
     const auto key = KeyOf(text);
     if (!key || !Table()->translations.contains(*key)) return text;
     return StringUtil::Replace(StringUtil::Replace(Table()->translations[*key], u"\\n", u"\n"), u"\\t", u"\t");

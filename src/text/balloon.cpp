@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "graphics/app_hooks.h"
+#include "graphics/device_service.h"
 #include "graphics/image_tasks.h"
 #include "graphics/morvolib.h"
 #include "graphics/offscreen.h"
@@ -153,7 +153,7 @@ private:
             ScopedValue hidePictures(TextLayout::pictographVisible_, false);
             const String plain = TextLayout::RemoveColorTag(balloon_.text_);
             DrawLine(plain, x, y + 0.5f, balloon_.shadowColor_);
-            if (!AppHooks::Get().isWeakDrawDevice()) DrawLine(plain, x, y + 0.25f, balloon_.shadowColor_);
+            if (!DeviceService::Get().IsWeakDrawDevice()) DrawLine(plain, x, y + 0.25f, balloon_.shadowColor_);
         }
         DrawLine(balloon_.text_, x, y, balloon_.textColor_);
     }

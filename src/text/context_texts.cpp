@@ -12,6 +12,7 @@
 #include "text/language.h"
 #include "text/text_format.h"
 #include "text/text_layout.h"
+#include "text/text_services.h"
 
 namespace morvo {
 namespace {
@@ -211,9 +212,11 @@ public:
 
 }  // namespace
 
-TextService& TextService::Get() {
+void RegisterTextServices() {
     static TextFolderService service;
-    return service;
+    TextService::Register(&service);
 }
+
+void WithdrawTextServices() { TextService::Register(nullptr); }
 
 }  // namespace morvo

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/config.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/device.h"
+#include "graphics/device_service.h"
 #include "graphics/scopes.h"
 #include "host/fonts.h"
 #include "host/host.h"
@@ -116,7 +117,7 @@ int Font::StringWidth(const TextFormat& lf, const String& text) const {
 }
 
 float Font::StringWidthF(const TextFormat& lf, const String& text) const {
-    if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return StringWidthF(lf, text); });
+    if (!ApplicationService::Get().IsUiThread()) return OnUiThread([&] { return StringWidthF(lf, text); });
     const String translated = LT_DISABLE_TEXTLAYOUT ? text : Language::TranslateText(text);
     if (NeedsLayout(translated)) return StringWidthF2(lf, translated);
     return Localize(lf).MeasureRun(Language::UnicodeToChanakya(translated));
@@ -135,12 +136,13 @@ int Font::GetMeasuredSize(float ratio) const {
 
 // Measured at the screen's resolution, since small glyphs do not scale in proportion.
 float Font::MeasureRun(StringView text) const {
-    if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return MeasureRun(text); });
+    if (!ApplicationService::Get().IsUiThread()) return OnUiThread([&] { return MeasureRun(text); });
     const float ratio = GetScreenScaleRatio();
     const int size = GetMeasuredSize(ratio);
     if (text.empty() || size <= 0) return 0;
     if (useFontTexture_) {
-        return AppHooks::Get().getFontTextureSize(String(text), size * GetFontTextureScale() / 100).Width * 100 / ratio;
+        return DeviceService::Get().GetFontTextureSize(String(text), size * GetFontTextureScale() / 100).Width * 100 /
+               ratio;
     }
     // A space counts as wide as a full stop; the screens' layouts are tuned to that.
     String dotted;
@@ -153,7 +155,7 @@ float Font::MeasureRun(StringView text) const {
 }
 
 float Font::MeasureInkRight(StringView text) const {
-    if (!AppHooks::Get().isUiThread()) return OnUiThread([&] { return MeasureInkRight(text); });
+    if (!ApplicationService::Get().IsUiThread()) return OnUiThread([&] { return MeasureInkRight(text); });
     const float ratio = GetScreenScaleRatio();
     const int size = GetMeasuredSize(ratio);
     if (text.empty() || size <= 0) return 0;
@@ -198,7 +200,7 @@ void Font::ClearLocalizeSettings() { localizeSettingStack.clear(); }
 int Font::GetFontTextureScale() { return Config::ENGINE_EDITOR ? 75 : 100; }
 
 const host::Typeface* Font::GetFont() const {
-    if (!AppHooks::Get().isUiThread()) return OnUiThread([this] { return GetFont(); });
+    if (!ApplicationService::Get().IsUiThread()) return OnUiThread([this] { return GetFont(); });
     return FONT_CANCEL ? nullptr : GetDefaultGUIFont();
 }
 

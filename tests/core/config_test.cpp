@@ -5,7 +5,8 @@
 #include <set>
 #include <sstream>
 
-#include "core/hooks.h"
+#include "core/app_service.h"
+#include "core/language_service.h"
 #include "host/files.h"
 #include "support/host_test.h"
 
@@ -28,7 +29,10 @@ TEST_F(ConfigTest, OverridesAreCopiedAndNothingIsDerivedFromThem) {
 }
 
 TEST_F(ConfigTest, ASubApplicationCannotChangeTheDebugSwitches) {
-    Hooks::Get().isRootApplication = [] { return false; };
+    static struct : NullAppService {
+        bool IsRootApplication() override { return false; }
+    } subApplication;
+    AppService::Register(&subApplication);
     Config::Create({{Config::DEBUG, false}, {Config::PID, 77}, {Config::LANG_FR_ENABLE, false}});
     EXPECT_TRUE(Config::DEBUG);
     EXPECT_EQ(Config::PID, 77);
@@ -42,7 +46,10 @@ TEST_F(ConfigTest, AddressesHaveAHostOnlyWhenOneIsSet) {
 
     host_.GetSettings().Set("sites.root", u"https://site.test");
     host_.GetSettings().Set("servers.account", u"https://account.test");
-    Hooks::Get().isJapanesePackage = [] { return false; };
+    static struct : NullLanguageService {
+        bool IsJapanesePackage() override { return false; }
+    } englishPackage;
+    LanguageService::Register(&englishPackage);
     Config::Init(std::nullopt);
     EXPECT_EQ(Config::URL_PACKAGE, u"https://site.test/Ru3vAv8i/gm7/Game.jar");
     EXPECT_EQ(Config::URL_SITE, u"https://site.test/android/en/?pid=7&from=on50");

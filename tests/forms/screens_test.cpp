@@ -2,7 +2,7 @@
 #include "forms/screens/dialog_form.h"
 #include "forms/screens/review_form.h"
 #include "forms/widgets/main_panel.h"
-#include "graphics/app_hooks.h"
+#include "graphics/screen_service.h"
 #include "platform/services/review_manager.h"
 #include "platform/services/trophy.h"
 #include "shell/dialog.h"
@@ -153,7 +153,7 @@ TEST_F(JapaneseScreensTest, TheReviewPromptOpensTheStoreOnceAndThenThanks) {
     EXPECT_EQ(forms_->GetTopForm(), easel_);
 }
 
-// The services below the shell open their screens on the stack through the application's hooks.
+// The services below the shell open their screens on the stack through the stack's screen service.
 TEST_F(ScreensTest, AServiceOpensTheReviewRequestWholeAndANoticeThatStaysOpenUntilAnswered) {
     ReviewManager::Reset();
     const ScopeExit fresh(ReviewManager::Reset);
@@ -164,7 +164,7 @@ TEST_F(ScreensTest, AServiceOpensTheReviewRequestWholeAndANoticeThatStaysOpenUnt
     EXPECT_EQ(review->fadeFrame_, -1);  // not fading in
     EXPECT_TRUE(ReviewManager::IsFinish());
 
-    const std::function<bool()> isOpen = AppHooks::Get().showNotice(u"Sign-in 80a", u"Startup failed.", u"Retry");
+    const std::function<bool()> isOpen = ScreenService::Get().ShowNotice(u"Sign-in 80a", u"Startup failed.", u"Retry");
     RunFrames(2);
     EXPECT_THAT(GetLabels(), IsSupersetOf({u"Sign-in 80a", u"Startup failed.", u"Retry"}));
     EXPECT_TRUE(isOpen());

@@ -1,5 +1,6 @@
+#include "core/app_service.h"
 #include "core/jsystem.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "host/files.h"
 #include "platform/morvo_plugin.h"
 #include "shell/dialog.h"
@@ -152,17 +153,17 @@ TEST_F(ApplicationTest, ARefusedPermissionIsNotPromptedForAgain) {
 TEST_F(ApplicationTest, TheFoldersBelowTheShellReachOnlyARunningApplication) {
     const auto device = std::make_shared<StrictDevice>();
     host_.SetPlugin(device);
-    AppHooks& hooks = AppHooks::Get();
+    ApplicationService& application = ApplicationService::Get();
     ASSERT_EQ(IApplication::GetCurrentApp(), nullptr);
-    EXPECT_THROW(hooks.RunningScaleRatio(), NullReferenceException);
-    EXPECT_THROW(hooks.getDataPath(), NullReferenceException);
+    EXPECT_THROW(application.RunningScaleRatio(), NullReferenceException);
+    EXPECT_EQ(AppService::Get().GetDataPath(), std::nullopt);
     EXPECT_THROW(MorvoPlugin::RequestPermission(u"a.b.CAMERA", false), NullReferenceException);
-    EXPECT_THROW(hooks.getAdvertisingId(), NullReferenceException);
+    EXPECT_THROW(application.GetAdvertisingId(), NullReferenceException);
     Boot();
     app_->SetScaleRatio(150);
-    EXPECT_EQ(hooks.RunningScaleRatio(), 150);
-    EXPECT_EQ(hooks.getDataPath(), app_->GetDataPath());
-    EXPECT_FALSE(hooks.getDataPath().empty());
+    EXPECT_EQ(application.RunningScaleRatio(), 150);
+    ASSERT_FALSE(app_->GetDataPath().empty());
+    EXPECT_EQ(AppService::Get().GetDataPath(), app_->GetDataPath());
     MorvoPlugin::RequestPermission(u"a.b.CAMERA", false);
     EXPECT_EQ(device->prompts, 1);
 }

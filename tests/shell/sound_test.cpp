@@ -103,7 +103,7 @@ TEST_F(SoundTest, APackLoadsItsSoundsWithTheirNamesAndLetsThemGoWithIt) {
     pack.Load(MakeArchive({{u"snd.inf", ToUtf8Bytes(u"Tone.ogg\nchime.wav")}}));
     ASSERT_EQ(pack.sound.Size(), 2);
     EXPECT_EQ(pack.sound[1], nullptr);  // only Ogg Vorbis plays
-    const Ref<SoundBase> tone = pack.sound[0];
+    const Ref<SoundBase> tone = SoundBase::Of(pack.sound[0]);
     ASSERT_NE(tone, nullptr);
     EXPECT_EQ(tone->GetName(), u"tone.ogg");
     player_.Play(tone);

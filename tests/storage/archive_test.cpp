@@ -1,4 +1,5 @@
-#include "core/hooks.h"
+#include "core/device_settings.h"
+#include "core/language_service.h"
 #include "core/text/string_util.h"
 #include "storage/asset_reader.h"
 #include "storage/codecs.h"
@@ -13,16 +14,39 @@ namespace {
 
 using test::Ascii;
 using test::Hex;
-using ArchiveTest = test::DeviceTest;
+// The language and the device as each test sets them: no language folder, a density of 1 and no language pack until
+// a test gives others.
+struct TestDevice : NullLanguageService, NullDeviceSettings {
+    Array<String> GetLanguageFolders() override { return folders; }
+    float GetDisplayDensity() override { return density; }
+    Bytes ApplyLanguagePack(const String&, Bytes data) override { return translated.value_or(std::move(data)); }
+
+    Array<String> folders;
+    float density = 1;
+    std::optional<Bytes> translated;
+};
+
+class ArchiveTest : public test::DeviceTest {
+protected:
+    ArchiveTest() {
+        Device() = TestDevice();
+        LanguageService::Register(&Device());
+        DeviceSettings::Register(&Device());
+    }
+
+    // It outlives the test's host, which withdraws the services as it goes.
+    static TestDevice& Device() {
+        static TestDevice device;
+        return device;
+    }
+
+    static void UseLanguageFolder() { Device().folders = {u"English.lproj"}; }
+};
 
 Bytes MakeArchive(std::initializer_list<std::pair<String, const char*>> entries) {
     JarWriter writer;
     for (const auto& [name, content] : entries) writer.Add(name, Ascii(content));
     return writer.ToByteArray();
-}
-
-void UseLanguageFolder() {
-    Hooks::Get().getLanguageFolders = [] { return Array<String>{u"English.lproj"}; };
 }
 
 TEST_F(ArchiveTest, TheLayoutIsFixedAndCompressedEntriesAreRefused) {
@@ -46,7 +70,7 @@ TEST_F(ArchiveTest, EntriesAreFoundInAnyCaseAndByLanguage) {
 TEST_F(ArchiveTest, LooseFilesComeBeforeTheFoldersArchiveAndSkipTheLanguagePack) {
     WriteAsset(u"Data/ui.dat", MakeArchive({{u"a.txt", "packed"}, {u"b.txt", "packed"}}));
     WriteAsset(u"Data/ui/a.txt", "loose");
-    Hooks::Get().applyLanguagePack = [](auto&, Bytes) { return Ascii("translated"); };
+    Device().translated = Ascii("translated");
     JarInflater jar(String(u"ui"));
     EXPECT_EQ(jar.GetData(u"a.INF"), Ascii("loose"));
     EXPECT_EQ(jar.GetData(u"b.txt"), Ascii("translated"));
@@ -65,7 +89,7 @@ TEST_F(ArchiveTest, PackagedFilesOverrideAnEmbeddedArchive) {
 }
 
 TEST_F(ArchiveTest, VariantsAreTriedByDensityThenLanguage) {
-    Hooks::Get().getDisplayDensity = [] { return 1.5f; };
+    Device().density = 1.5f;
     UseLanguageFolder();
     Array<String> expected;
     for (const String density : {u"drawable-hdpi/", u"drawable-xhdpi/", u"drawable-mdpi/", u"drawable-ldpi/", u""}) {

@@ -6,7 +6,8 @@
 
 #include <filesystem>
 
-#include "core/hooks.h"
+#include "core/app_service.h"
+#include "core/device_settings.h"
 #include "storage/asset_reader.h"
 #include "storage/codecs.h"
 #include "storage/stream_util.h"
@@ -122,9 +123,15 @@ TEST_F(RecordStoreTest, ABackupIsRestoredOnce) {
 
 TEST_F(RecordStoreTest, RecordsMoveOutOfThePreferencesFromFourKeysUp) {
     Storage preferences = *Storage::Open(Storage::MEDIA_HEAP);
-    Hooks::Get().devicePreferences = {.getKeys = [&] { return preferences.GetFiles(); },
-                                      .get = [&](const String& key) { return preferences.Read(key); },
-                                      .remove = [&](const String& key) { preferences.Delete(key); }};
+    // It outlives the test's host, which withdraws the services as it goes.
+    static struct DevicePreferences : NullDeviceSettings {
+        Array<String> GetPreferenceKeys() override { return preferences->GetFiles(); }
+        std::optional<Bytes> GetPreference(const String& key) override { return preferences->Read(key); }
+        void RemovePreference(const String& key) override { preferences->Delete(key); }
+        Storage* preferences = nullptr;
+    } device;
+    device.preferences = &preferences;
+    DeviceSettings::Register(&device);
     files_.Write(u"0000", Ascii("newer"));
     for (const String key : {u"0000", u"1", u"volume"}) preferences.Write(key, Ascii("moved"));
     RecordStore::PreferencesToFile();
@@ -147,7 +154,10 @@ TEST_F(RecordStoreTest, TestDataCannotWriteOutsideTheRecordFolder) {
     }
     WriteAsset(u"Data/save.bin", asset.ToByteArray());
     Config::DEBUG = true;
-    Hooks::Get().askYesNo = [](auto&, auto&) { return true; };
+    static struct : NullAppService {
+        bool AskYesNo(const String&, const String&) override { return true; }
+    } player;
+    AppService::Register(&player);
     EXPECT_THROW(RecordStore::OpenRecordStore(0), ArgumentException);
     EXPECT_EQ(files_.Read(u"0000"), Ascii("body"));
     EXPECT_FALSE(Storage::Exists(Storage::MEDIA_DATAFOLDER, u"planted"));

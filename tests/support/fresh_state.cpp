@@ -7,20 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "core/app_service.h"
 #include "core/base/faults.h"
 #include "core/config.h"
-#include "core/hooks.h"
+#include "core/device_settings.h"
 #include "core/jrandom.h"
+#include "core/language_service.h"
 #include "core/text/jlocale.h"
+#include "graphics/application_service.h"
+#include "graphics/canvas_service.h"
+#include "graphics/device_service.h"
 #include "graphics/image/source_image_cache.h"
 #include "graphics/image_atlas_manager.h"
 #include "graphics/morvolib.h"
 #include "graphics/offscreen.h"
 #include "graphics/resource_manager.h"
+#include "graphics/screen_service.h"
+#include "graphics/sound_service.h"
+#include "graphics/surface_service.h"
+#include "graphics/text_service.h"
 #include "online/morvo_base.h"
+#include "platform/client_service.h"
+#include "platform/dialog_service.h"
 #include "platform/http/clock_time.h"
 #include "platform/http/http.h"
-#include "platform/service_hooks.h"
 #include "platform/services/analytics_tracker.h"
 #include "platform/services/review_manager.h"
 #include "platform/social/game_service.h"
@@ -34,8 +44,10 @@
 #include "storage/storage.h"
 #include "text/font.h"
 #include "text/language.h"
-#include "text/text_hooks.h"
+#include "text/language_tracking.h"
+#include "text/message_service.h"
 #include "text/text_layout.h"
+#include "text/text_screens.h"
 
 namespace morvo::test {
 namespace {
@@ -61,6 +73,12 @@ std::vector<std::function<void()>>& Restorers() {
 template <class Getter, class Setter>
 void KeepThrough(Getter get, Setter set) {
     Restorers().push_back([set, fresh = get()] { set(fresh); });
+}
+
+// Which implementation of each service is registered.
+template <class... Interfaces>
+void KeepServices() {
+    (KeepThrough(Interfaces::GetRegistered, Interfaces::Register), ...);
 }
 
 template <class... Values>
@@ -117,9 +135,11 @@ void NoteFreshState() {
          Config::MORVO_NOTIFICATION_SERVER, Config::URL_RANKING, Config::URL_REGIST_SCORE, Config::URL_GET_SCORE,
          Config::URL_DATA, Config::URL_SITE, Config::URL_SP, Config::URL_PACKAGE, Config::URL_REVIEW, Config::URL_PHP,
          Config::URL_VERSIONUP);
-    Keep(Hooks::Get(), TextHooks::Get());
-    // As the program's start left them: the service client's part filled in, the application's not yet.
-    Keep(ServiceHooks::Get());
+    // None before the first test, as each test's host registers the framework's and withdraws them again; a test
+    // may register one of its own meanwhile.
+    KeepServices<AppService, LanguageService, DeviceSettings, ApplicationService, DeviceService, CanvasService,
+                 SurfaceService, SoundService, ScreenService, TextService, MessageService, LanguageTracking,
+                 TextScreens, DialogService, ClientService>();
     Restorers().push_back([environment = Environment()] { environment.Restore(); });
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
     KeepThrough(TextLayout::IsPictographVisible, TextLayout::SetPictographVisible);

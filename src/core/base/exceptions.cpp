@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "core/base/type_name.h"
-#include "core/hooks.h"
+#include "core/language_service.h"
 
 namespace morvo {
 namespace {
@@ -23,7 +23,7 @@ String Headline(const std::exception& error) {
 
 String AskForStoragePermission(StringView message) {
     const String request = u"権限：ストレージを許可して起動し直してください。<br>※ゲームの保存に必要となります。";
-    return Concat(Hooks::Get().translate(request), u"<br>", message);
+    return Concat(LanguageService::Get().Translate(request), u"<br>", message);
 }
 
 String OutsideText(int index, int size) { return Concat(u"index ", index, u" with size ", size); }

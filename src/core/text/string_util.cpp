@@ -1,6 +1,6 @@
 #include "core/text/string_util.h"
 
-#include "core/hooks.h"
+#include "core/language_service.h"
 #include "core/math/numbers.h"
 #include "core/text/matched_text.h"
 
@@ -57,7 +57,7 @@ String StringUtil::Replace(StringView value, StringView args) {
     String text(value);
     int number = 0;
     for (const String& argument : Split(args, u"\t", false, false, false)) {
-        const String translated = Hooks::Get().translate(argument);
+        const String translated = LanguageService::Get().Translate(argument);
         const bool mayDouble = SanSanRemove && !HasDoubledHonorific(text) && !HasDoubledHonorific(translated);
         text = Replace(text, Concat(u"<", number++, u">"), translated);
         if (mayDouble) text = WithSingleHonorifics(text);

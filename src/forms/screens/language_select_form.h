@@ -2,7 +2,7 @@
 
 #include "forms/screens/library_form_base.h"
 #include "host/plugin.h"
-#include "text/text_hooks.h"
+#include "text/text_screens.h"
 
 namespace morvo {
 

@@ -6,24 +6,15 @@
 #include "core/jthread.h"
 #include "forms/form_manager_base.h"
 #include "forms/screens/dialog_form.h"
-#include "forms/screens/graphics_font_form.h"
-#include "forms/screens/language_select_form.h"
-#include "forms/screens/review_form.h"
-#include "graphics/app_hooks.h"
 #include "online/morvo_base.h"
 #include "shell/action_replay.h"
-#include "shell/app_event.h"
 #include "shell/canvas.h"
-#include "shell/dialog.h"
 #include "shell/iapplication.h"
-#include "shell/touch/surface_manager_base.h"
-#include "text/text_hooks.h"
 
 namespace morvo {
 namespace {
 
 constexpr int SYNCHRONIZE_GRACE_MS = 10;
-constexpr int REVIEW_TOUCH_COMMAND = 2;  // what a touch on the review request's panel sends
 
 // This thread has parked the UI thread, which therefore cannot run tasks for it.
 thread_local bool ownsStack = false;
@@ -32,69 +23,11 @@ void RequestSoftLabels(const FormBase& form) {
     Canvas::GetInstance().SetSoftLabel(form.leftSoftLabel_, form.rightSoftLabel_, form.softLabel3_, form.softLabel4_);
 }
 
-// What the folders below the screens ask of them. Each reads the current manager, so that none is left behind.
-void InstallScreenHooks() {
-    AppHooks& hooks = AppHooks::Get();
-    hooks.isChangingScreens = [] { return FormManagerBase::instance_ && FormManagerBase::instance_->IsFormChanging(); };
-    hooks.isMainWindowOnTop = [] {
-        const Ref<FormBase> top = FormManagerBase::instance_ ? FormManagerBase::instance_->GetTopForm() : nullptr;
-        return top && top->CheckMainWindow();
-    };
-    hooks.isCapturingScreen = [] { return FormManagerBase::instance_ && FormManagerBase::instance_->capturing_; };
-    hooks.pushScreen = [](const Ref<FormBase>& form) { FormManagerBase::GetInstance().Push(form); };
-    hooks.announceBrowser = [](const String& url) { FormManagerBase::ProcessEvent(AppEventType::Browser, {url}); };
-    hooks.removeAllScreens = [] { FormManagerBase::GetInstance().RemoveAllForms(); };
-    hooks.setAutoCancelJoystick = [](int buttonFrame) {
-        if (!FormManagerBase::instance_) return;
-        if (const Ref<FormBase> form = FormManagerBase::instance_->GetCurrentForm())
-            form->SetAutoCancelJoystick(buttonFrame);
-    };
-}
-
-// The screens that the language layer opens: the editor's graphics font tool and the drawn language chooser.
-void InstallTextScreenHooks() {
-    TextHooks& hooks = TextHooks::Get();
-    hooks.showGraphicsFontTool = [] {
-        FormManagerBase& forms = FormManagerBase::GetInstance();
-        if (!RefCast<GraphicsFontForm>(forms.GetTopForm())) forms.Push(MakeRef<GraphicsFontForm>());
-    };
-    hooks.showLanguageChooser = [](const Array<String>& languages, int index) -> Ref<LanguageChooser> {
-        const auto chooser = MakeRef<LanguageSelectForm>(languages, index);
-        FormManagerBase::GetInstance().Push(chooser);
-        return chooser;
-    };
-}
-
-// The screens that the device's services below the shell open, and the pictures that they share.
-void InstallServiceScreenHooks() {
-    AppHooks& hooks = AppHooks::Get();
-    hooks.showReviewRequest = [](bool fadeIn) {
-        const Ptr<SurfaceBase> surface = Canvas::GetInstance().GetFirstSurface();
-        const auto form = MakeRef<ReviewForm>(surface->GetGameWidth(), surface->GetGameHeight(), REVIEW_TOUCH_COMMAND);
-        if (fadeIn) form->fadeFrame_ = 0;
-        FormManagerBase::GetInstance().Push(form);
-    };
-    hooks.showNotice = [](const String& title, const String& message, const String& button) {
-        DialogForm::Start(Dialog::DIALOG_INFO, title, message, button);
-        const Ref<FormBase> dialog = FormManagerBase::GetInstance().GetTopForm();
-        return std::function<bool()>([dialog] { return dialog->GetProcessMode() != FormBase::MODE_FINISH; });
-    };
-    hooks.captureForSharing = [](const Array<String>& sizes, std::function<void(const Array<String>&)> done) {
-        // There is a current surface only while one is drawn.
-        const Ptr<SurfaceBase> current = SurfaceManagerBase::GetCurrentSurface();
-        SurfaceBase& surface = current ? *current : *Canvas::GetInstance().GetSurfaceManager()->GetFirstSurface();
-        FormManagerBase::GetInstance().Capture(surface, sizes, std::move(done), false, true);
-    };
-}
-
 }  // namespace
 
 FormManagerBase::FormManagerBase() {
     instance_ = this;
     Register(*this);
-    InstallScreenHooks();
-    InstallTextScreenHooks();
-    InstallServiceScreenHooks();
 }
 
 FormManagerBase::~FormManagerBase() {

@@ -3,7 +3,7 @@
 
 #include "core/array_util.h"
 #include "core/log.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/device.h"
 #include "graphics/image_atlas.h"
 #include "graphics/image_atlas_manager.h"
@@ -81,7 +81,7 @@ void ImageAtlas::Reset() {
 }
 
 void ImageAtlas::Dispose() {
-    if (!AppHooks::Get().isTerminating()) AtlasToImages();
+    if (!ApplicationService::Get().IsTerminating()) AtlasToImages();
     ForgetHints();
     if (imgAtlas_) imgAtlas_->Dispose();
     imgAtlas_ = nullptr;

@@ -1,7 +1,8 @@
 #include <cmath>
 #include <limits>
 
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
+#include "graphics/canvas_service.h"
 #include "graphics/context/internals.h"
 #include "graphics/device.h"
 #include "graphics/material.h"
@@ -68,11 +69,11 @@ void Graphics::PopClip() {
 // On a screen with bars at its sides, the answer is relative to the area between them.
 Rect Graphics::GetClip() const {
     const host::Screen& screen = host::Get().GetScreen();
-    const AppHooks& hooks = AppHooks::Get();
     Box clip = clipRect_;
-    if (hooks.isScreenLimited()) clip.x -= (screen.GetWidth() - hooks.getCanvasWidth()) * 0.5f;
-    if (Config::Platform() == Platforms::x86 && hooks.getDesktopAreaHeight() < screen.GetHeight()) {
-        clip.y -= (screen.GetHeight() - hooks.getCanvasHeight()) * 0.5f;
+    if (ApplicationService::Get().IsScreenLimited())
+        clip.x -= (screen.GetWidth() - CanvasService::Get().GetWidth()) * 0.5f;
+    if (Config::Platform() == Platforms::x86 && CanvasService::Get().GetDesktopAreaHeight() < screen.GetHeight()) {
+        clip.y -= (screen.GetHeight() - CanvasService::Get().GetHeight()) * 0.5f;
     }
     return Rect(ToInt(clip.x), ToInt(clip.y), ToInt(clip.width), ToInt(clip.height));
 }

@@ -2,8 +2,9 @@
 
 #include <list>
 
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/context/internals.h"
+#include "graphics/device_service.h"
 #include "graphics/text_service.h"
 
 namespace morvo {
@@ -21,7 +22,7 @@ struct FontTexture {
     Ref<morvo::Image> Image;
     int LastFrame;
 
-    int GetAge() const { return AppHooks::Get().getTotalFrames() - LastFrame; }
+    int GetAge() const { return ApplicationService::Get().GetTotalFrames() - LastFrame; }
 };
 
 // The most recently used first.
@@ -79,7 +80,7 @@ Ref<Image> Graphics::FindFontTexture(const String& text, bool bold) {
         return entry.Bold == bold && entry.Size == size && entry.Color == color && entry.Text == text;
     });
     if (found != textures.end()) {
-        found->LastFrame = AppHooks::Get().getTotalFrames();
+        found->LastFrame = ApplicationService::Get().GetTotalFrames();
         textures.splice(textures.begin(), textures, found);
         return found->Image;
     }
@@ -89,12 +90,12 @@ Ref<Image> Graphics::FindFontTexture(const String& text, bool bold) {
         textures.pop_back();
     }
     const int outline = ToInt(outlineWidth_ * scale_ / 100);
-    const Ref<Image> image = bold ? AppHooks::Get().makeFontTexture(text, color, size, outline, outlineQuality_)
-                                  : AppHooks::Get().makeFontTexture(text, color, size, 0, 0);
+    const Ref<Image> image = bold ? DeviceService::Get().MakeFontTexture(text, color, size, outline, outlineQuality_)
+                                  : DeviceService::Get().MakeFontTexture(text, color, size, 0, 0);
     if (!image) return nullptr;
     static std::once_flag subscribed;
-    std::call_once(subscribed, [] { AppHooks::Get().updated.Add(&RemoveExpiredFontTextures); });
-    textures.push_front({text, color, size, bold, image, AppHooks::Get().getTotalFrames()});
+    std::call_once(subscribed, [] { UpdateEvent().Add(&RemoveExpiredFontTextures); });
+    textures.push_front({text, color, size, bold, image, ApplicationService::Get().GetTotalFrames()});
     return image;
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/profiler.h"
-#include "graphics/app_hooks.h"
 #include "graphics/context/internals.h"
+#include "graphics/device_service.h"
 #include "graphics/image/piece_tables.h"
 
 namespace morvo {
@@ -103,7 +103,7 @@ bool Graphics::ApplyImageClip(const Image& image, Box& dst, Box& src) {
     if (image.HasOptimize() && image.optimize_->IsSpriteForm()) {
         static bool warned = false;
         if (Config::PRINT && !std::exchange(warned, true)) {
-            AppHooks::Get().showToast(u"sebを使って最適化した画像に ImageClip は使えません。");
+            DeviceService::Get().ShowToast(u"sebを使って最適化した画像に ImageClip は使えません。");
         }
         return true;
     }

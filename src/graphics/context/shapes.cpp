@@ -2,7 +2,7 @@
 
 #include "core/math/fast_math.h"
 #include "core/math/morvo_math.h"
-#include "graphics/app_hooks.h"
+#include "graphics/canvas_service.h"
 #include "graphics/context/internals.h"
 #include "graphics/mesh/mesh_builder.h"
 
@@ -59,7 +59,7 @@ void Graphics::FillRectPoint(float left, float top, float right, float bottom, s
 }
 
 void Graphics::ClearRect(float x, float y, float width, float height) {
-    FillRect(x, y, width, height, AppHooks::Get().getBackColor());
+    FillRect(x, y, width, height, CanvasService::Get().GetBackColor());
 }
 
 void Graphics::DrawRect(float x, float y, float width, float height, std::optional<int> color) {

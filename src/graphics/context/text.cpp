@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "core/profiler.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/context/internals.h"
 #include "graphics/device.h"
 #include "graphics/image_tasks.h"
@@ -26,9 +26,9 @@ void NormalizeBox(float& x, float& width) {
 }
 
 int GetVisibleOutlineQuality() {
-    if (!AppHooks::Get().isRunning() || Graphics::outlineQuality_ < 1) return Graphics::outlineQuality_;
+    if (!ApplicationService::Get().IsRunning() || Graphics::outlineQuality_ < 1) return Graphics::outlineQuality_;
     const float dpi =
-        host::Get().GetScreen().GetDpi() * 100 / AppHooks::Get().getScaleRatio() / Graphics::outlineWidth_;
+        host::Get().GetScreen().GetDpi() * 100 / ApplicationService::Get().GetScaleRatio() / Graphics::outlineWidth_;
     return Graphics::outlineQuality_ - (dpi > FINE_OUTLINE_DPI ? 1 : 0);
 }
 

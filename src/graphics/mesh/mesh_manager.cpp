@@ -4,11 +4,11 @@
 
 #include "core/log.h"
 #include "core/profiler.h"
-#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "graphics/graphics.h"
 #include "graphics/material.h"
 #include "graphics/offscreen.h"
+#include "graphics/screen_service.h"
 
 namespace morvo {
 namespace {
@@ -46,7 +46,7 @@ int Partition(LayerMeshes list, int i, int j, int pivot) {
 }
 
 // While a window covers the main screen, its materials are idle but will soon be wanted again.
-bool IsMainWindowOnTop() { return AppHooks::Get().isMainWindowOnTop(); }
+bool IsMainWindowOnTop() { return ScreenService::Get().IsMainWindowOnTop(); }
 
 void LogMesh(const MeshManager::LayerMesh& mesh) {
     const Ref<Image>& image = mesh.Material->GetImage();

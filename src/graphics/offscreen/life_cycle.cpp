@@ -2,7 +2,7 @@
 
 #include "core/config.h"
 #include "core/log.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/device.h"
 #include "graphics/graphics.h"
 #include "graphics/image_tasks.h"
@@ -75,7 +75,7 @@ bool Offscreen::HasLayerOf(const void* owner) {
 
 void Offscreen::Render(const Ref<Image>& image, const RenderMethod& render) {
     OnUiThread([&] {
-        if (AppHooks::Get().isRendering() || IsRendering()) {
+        if (ApplicationService::Get().IsRendering() || IsRendering()) {
             Log::Info(u"Offscreen#Render:アプリケーションがレンダリング中の為、この関数は実行できません。");
         }
         const auto texture = image->GetTexture2D();

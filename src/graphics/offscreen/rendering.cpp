@@ -3,7 +3,7 @@
 
 #include "core/log.h"
 #include "core/profiler.h"
-#include "graphics/app_hooks.h"
+#include "graphics/canvas_service.h"
 #include "graphics/device.h"
 #include "graphics/graphics.h"
 #include "graphics/image_tasks.h"
@@ -13,6 +13,7 @@
 #include "graphics/offscreen.h"
 #include "graphics/offscreen/blur.h"
 #include "graphics/paint_target.h"
+#include "graphics/screen_service.h"
 
 namespace morvo {
 namespace {
@@ -79,7 +80,7 @@ void Offscreen::Paint(const Ref<Graphics>& context, int meshId, bool alter,
     const PaintScope scope(*this);
     const Ref<Graphics> g = context;  // a resize inside the callback replaces the context
     ScopedValue current(Graphics::current_, g);
-    PaintTarget& target = AppHooks::Get().getPaintTarget();
+    PaintTarget& target = CanvasService::Get().GetPaintTarget();
     if (g == graStatics_) staticPaints_++;
     if (!(alter ? target.BeginAlterStaticRender(g, meshId) : target.BeginPaint(g, meshId))) return;
     ScopeExit end([&] { alter ? target.EndAlterStaticRender(*g, meshId) : target.EndPaint(*g, meshId); });
@@ -166,7 +167,7 @@ void Offscreen::Render() {
 }
 
 void Offscreen::HostRender() {
-    const bool formsChange = AppHooks::Get().isChangingScreens();
+    const bool formsChange = ScreenService::Get().IsChangingScreens();
     if (!IsUsable() || formsChange || std::exchange(postRenderLock_, true)) return;
 
     const PaintScope scope(*this);

@@ -3,7 +3,6 @@
 #include "core/config.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
-#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "graphics/image_atlas_manager.h"
 #include "graphics/pack/list_file.h"
@@ -43,7 +42,7 @@ void ResourceManager::Loader::NumberLists() {
     pack_.list_ = std::move(numbered);
     pack_.img = Array<Ref<Image>>(pack_.list_[RES_IMAGE].Size());
     pack_.seb = Array<Ref<Seb>>(pack_.list_[RES_SEB].Size());
-    pack_.sound = Array<Ref<SoundBase>>(pack_.list_[RES_SOUND].Size());
+    pack_.sound = Array<Ref<PackSound>>(pack_.list_[RES_SOUND].Size());
 }
 
 // Positions run through the images, the animations and then the sounds; false beyond the last.
@@ -135,7 +134,7 @@ void ResourceManager::Loader::LoadSound(int number, const String& line) {
     const auto format =
         std::ranges::find_if(SOUND_EXT, [&](StringView extension) { return name.ends_with(extension); });
     const auto loaded = ResourceManager::LoadSound(pack_.directory_ + name, format - SOUND_EXT.begin());
-    if (loaded && (pack_.recordNameBits_ & NAME_SOUNDS)) AppHooks::Get().nameSound(*loaded, name);
+    if (loaded && (pack_.recordNameBits_ & NAME_SOUNDS)) loaded->SetName(name);
     pack_.sound[number] = loaded;
 }
 

@@ -3,8 +3,11 @@
 #include "core/config.h"
 #include "core/jsystem.h"
 #include "core/math/graph.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
+#include "graphics/canvas_service.h"
 #include "graphics/scopes.h"
+#include "graphics/screen_service.h"
+#include "graphics/surface_service.h"
 
 namespace morvo {
 namespace {
@@ -53,18 +56,18 @@ void DrawSpinner(Graphics& g, float x, float y, int step) {
     Morvolib::GetConnectingAnim()->Draw(g, x, y, 0);
 }
 
-float GetScreenScale() { return AppHooks::Get().RunningScaleRatio() / 100; }
+float GetScreenScale() { return ApplicationService::Get().RunningScaleRatio() / 100; }
 
 void OnPrivacyPolicyTap() {
     const String page = Config::GetSetting(Config::SITES_PRIVACY_POLICY);
     if (page.empty()) return;
-    AppHooks::Get().openBrowser(Concat(page, page.find(u'?') == String::npos ? u"?" : u"&", u"pid=", Config::PID));
+    CanvasService::Get().OpenBrowser(Concat(page, page.find(u'?') == String::npos ? u"?" : u"&", u"pid=", Config::PID));
 }
 
 }  // namespace
 
 void Morvolib::DrawConnectingAnim(Graphics& g, bool bg) {
-    const Size surface = AppHooks::Get().getSurfaceGameSize();
+    const Size surface = SurfaceService::Get().GetGameSize();
     DrawConnectingAnim(g, surface.Width / 2, surface.Height / 2, bg);
 }
 
@@ -94,20 +97,20 @@ void Morvolib::DrawAutoSaveAnim(Graphics& g, bool bg, bool scaling) {
 }
 
 void Morvolib::DrawButtons(Graphics& g, int x, int y, int buttonFrame, int layer, bool autoKeyReverse, bool force) {
-    const AppHooks& hooks = AppHooks::Get();
-    const bool lacksController = Config::APPLI_TYPE == Config::APPLITYPE_STEAM && !hooks.hasController();
+    const bool lacksController = Config::APPLI_TYPE == Config::APPLITYPE_STEAM && !CanvasService::Get().HasController();
     if (lacksController && buttonFrame != GLYPH_ALWAYS_SHOWN && !force) return;
 
     if (autoKeyReverse && (buttonFrame == GLYPH_CONFIRM || buttonFrame == GLYPH_CANCEL)) {
-        buttonFrame = buttonFrame == GLYPH_CONFIRM ? hooks.getJoystickKeyOK() : hooks.getJoystickKeyCancel();
+        buttonFrame = buttonFrame == GLYPH_CONFIRM ? CanvasService::Get().GetJoystickKeyOK()
+                                                   : CanvasService::Get().GetJoystickKeyCancel();
     }
     if (layer == 1 && buttonFrame >= GLYPH_FIRST_LAYERED && buttonFrame <= GLYPH_LAST_LAYERED) {
         buttonFrame += GLYPH_SECOND_LAYER;
     }
-    const int strip = hooks.getJoystickButtonType() - 1;
+    const int strip = CanvasService::Get().GetJoystickButtonType() - 1;
     if (GLYPH_STRIPS.HasIndex(strip)) GetSeb(GLYPH_STRIPS[strip])->Draw(g, x, y, buttonFrame, 0);
 
-    if (AutoCancelJoystick) hooks.setAutoCancelJoystick(buttonFrame);
+    if (AutoCancelJoystick) ScreenService::Get().SetAutoCancelJoystick(buttonFrame);
 }
 
 void Morvolib::DrawNewText(Graphics& g, float x, float y, int frame, float scale) {
@@ -129,14 +132,13 @@ void Morvolib::DrawPrivacyPolicy(Graphics& g, int x, int y, int anchor) {
 }
 
 void Morvolib::DrawPrivacyPolicy(Graphics& g, int x, int y, int touchId, int anchor) {
-    const AppHooks& hooks = AppHooks::Get();
-    const bool touched = hooks.isSurfaceTouched(touchId, PRIVACY_TOUCH_VALUE);
+    const bool touched = SurfaceService::Get().IsTouched(touchId, PRIVACY_TOUCH_VALUE);
     const Rect box = GetPrivacyPolicy()->GetBRect();
     const Point at = Graphics::GetAnchorPosition(x, y, box.Width, box.Height, anchor);
     GetPrivacyPolicy()->Draw(g, at.X, at.Y, touched ? 1 : 0);
     const Rect area(at.X + g.GetOriginX() - PRIVACY_TOUCH_MARGIN, at.Y + g.GetOriginY() - PRIVACY_TOUCH_MARGIN,
                     box.Width + 2 * PRIVACY_TOUCH_MARGIN, box.Height + 2 * PRIVACY_TOUCH_MARGIN);
-    hooks.addSurfaceTapArea(touchId, area, PRIVACY_TOUCH_VALUE, OnPrivacyPolicyTap);
+    SurfaceService::Get().AddTapArea(touchId, area, PRIVACY_TOUCH_VALUE, OnPrivacyPolicyTap);
 }
 
 }  // namespace morvo

@@ -1,7 +1,7 @@
 #include "graphics/pack/resource_loader.h"
 
 #include "core/jthread.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/resource_manager.h"
 #include "storage/record_store.h"
 
@@ -60,7 +60,7 @@ void ResourceLoader::StartLoading() {
     });
     worker.Start();
     // Textures are made on the UI thread, so that thread must keep serving the worker while it waits.
-    AppHooks::Get().wait([&] { return !worker.IsAlive(); }, POLL_MS, 0);
+    ApplicationService::Get().Wait([&] { return !worker.IsAlive(); }, POLL_MS, 0);
     for (const Ref<LoadTask>& task : due) {
         if (task->state_ == States::Failure) std::rethrow_exception(task->error_);
     }

@@ -7,10 +7,10 @@
 #include "core/jsystem.h"
 #include "core/text/jstring.h"
 #include "core/vector.h"
-#include "graphics/app_hooks.h"
 #include "graphics/device.h"
 #include "graphics/pack/list_file.h"
 #include "graphics/pack/loader.h"
+#include "graphics/sound_service.h"
 #include "storage/jar_inflater.h"
 #include "storage/record_store.h"
 
@@ -79,7 +79,7 @@ void ResourceManager::Dispose(bool keepFileList) {
             return resources.HasIndex(index + 1);
         });
     };
-    disposeAll(sound, AppHooks::Get().disposeSound);
+    disposeAll(sound, [](PackSound& sound) { sound.Dispose(); });
     disposeAll(seb, [](Seb& animation) { animation.Dispose(); });
     disposeAll(img, [](Image& image) { image.Dispose(); });
     OnUiThread([&] {
@@ -197,15 +197,15 @@ Ref<Seb> ResourceManager::LoadSeb(const Bytes& data) { return MakeRef<Seb>(data)
 
 Ref<Seb> ResourceManager::LoadSeb(InputStream& stream) { return MakeRef<Seb>(stream); }
 
-Ref<SoundBase> ResourceManager::LoadSound(const String& file, int format) {
-    return format == SOUND_OGG ? AppHooks::Get().loadSound(Config::ConvertExtension(file)) : nullptr;
+Ref<PackSound> ResourceManager::LoadSound(const String& file, int format) {
+    return format == SOUND_OGG ? SoundService::Get().Load(Config::ConvertExtension(file)) : nullptr;
 }
 
-Ref<SoundBase> ResourceManager::LoadSound(const Bytes& /*data*/, int /*format*/) {
+Ref<PackSound> ResourceManager::LoadSound(const Bytes& /*data*/, int /*format*/) {
     throw NotSupportedException(u"loadSound:バイナリからのロードは対応していません。");
 }
 
-Ref<SoundBase> ResourceManager::LoadSound(InputStream& /*stream*/, int /*format*/) {
+Ref<PackSound> ResourceManager::LoadSound(InputStream& /*stream*/, int /*format*/) {
     throw NotSupportedException(u"loadSound:ストリームからのロードは対応していません。");
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/io/input_stream.h"
 #include "core/log.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/graphics.h"
 #include "graphics/resource_manager.h"
 #include "graphics/seb/seb_data.h"
@@ -87,14 +87,14 @@ void Seb::SetCacheSize(int size) {
 // Playing
 
 void Seb::Frame() {
-    if (!AutoAnimation && AppHooks::Get().isCommonFramesUpdate() && maxFrame_ > 0) {
+    if (!AutoAnimation && ApplicationService::Get().IsCommonFramesUpdate() && maxFrame_ > 0) {
         currentFrame_ = (currentFrame_ + 1) % maxFrame_;
     }
 }
 
 bool Seb::PushThisFrameRender() {
     if (!AutoAnimation || isThisFrameRendered_) return false;
-    const int now = AppHooks::Get().getTotalFrames();
+    const int now = ApplicationService::Get().GetTotalFrames();
     if (now - std::exchange(lastRenderFrame_, now) > 1) currentFrame_ = 0;
     isThisFrameRendered_ = true;
     nextRendered_ = std::exchange(firstRendered_, this);

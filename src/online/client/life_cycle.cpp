@@ -2,7 +2,6 @@
 
 #include "host/host.h"
 #include "host/system.h"
-#include "online/client/service_hooks.h"
 #include "online/morvo_base.h"
 #include "platform/ads/tapjoy.h"
 #include "platform/services/notify_manager.h"
@@ -10,10 +9,6 @@
 
 namespace morvo {
 namespace {
-
-// The folders below the client reach it through their hooks from the program's start on: this file, which holds the
-// client's single instance, is part of every program that has a client.
-[[maybe_unused]] const bool hooksInstalled = (client::InstallServiceHooks(), true);
 
 class MorvoDummy : public MorvoBase {
 public:

@@ -1,7 +1,7 @@
 // MorvoBase: initialisation and the start-up steps.
 
 #include "core/jthread.h"
-#include "graphics/app_hooks.h"
+#include "graphics/screen_service.h"
 #include "online/client/common.h"
 #include "platform/morvo_plugin.h"
 #include "platform/services/analytics_tracker.h"
@@ -24,7 +24,7 @@ bool Confirm(const String& text) { return Ask(Dialog::DIALOG_YESNO, text) == Dia
 
 void Quit() {
     IApplication::RunOnUiThread([] {
-        Try([] { AppHooks::Get().removeAllScreens(); });
+        Try([] { ScreenService::Get().RemoveAllScreens(); });
         IApplication::GetInstance().Terminate();
     });
 }

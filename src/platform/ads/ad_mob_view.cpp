@@ -1,7 +1,7 @@
 #include "platform/ads/ad_mob_view.h"
 
 #include "core/io/utf8_bytes.h"
-#include "graphics/app_hooks.h"
+#include "graphics/canvas_service.h"
 #include "platform/device_call.h"
 #include "platform/display_metrics.h"
 #include "platform/morvo_plugin.h"
@@ -41,7 +41,7 @@ int AdMobView::GetAdHeight() { return ToRenderPixels(GetDeviceHeight()); }
 
 void AdMobView::SetAdmobPosition(int position) {
     MorvoPlugin::PutPreference(u"ADMOB_POSITION", ToUtf8Bytes(Concat(position)));
-    AppHooks::Get().removeBanner();
+    CanvasService::Get().RemoveBanner();
 }
 
 String AdMobView::SelectAdUnitId(const String& ids) {

@@ -5,7 +5,8 @@
 
 #include "core/jsystem.h"
 #include "core/jthread.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
+#include "graphics/canvas_service.h"
 #include "graphics/graphics.h"
 #include "graphics/scopes.h"
 #include "graphics/screen_region.h"
@@ -41,7 +42,7 @@ void DrawCountDown(Graphics& g, float scale) {
     const String text = Language::LT(u"広告まで <0>秒", std::max<std::int64_t>(0, (millisLeft + 1000) / 1000));
 
     const host::Screen& screen = host::Get().GetScreen();
-    const Ptr<ScreenRegion> surface = AppHooks::Get().getFirstSurface();
+    const Ptr<ScreenRegion> surface = CanvasService::Get().GetFirstSurface();
     const int bottom = surface ? surface->GetScreenRect().GetBottom() : screen.GetHeight();
     const float width = static_cast<float>(g.StringWidth(text) + 20);
     const float x = ToLogical(screen.GetWidth(), scale) - width + 10;
@@ -116,7 +117,7 @@ void InterstitialAd::DrawLoading(Graphics& g) {
     const bool counting = countDownEnabled && showCountDown;
     if (!counting && !showLoading) return;
     try {
-        const float scale = AppHooks::Get().RunningScaleRatio();
+        const float scale = ApplicationService::Get().RunningScaleRatio();
         g.Scale(scale);
         counting ? DrawCountDown(g, scale) : DrawLoadingBox(g, scale);
     } catch (const std::exception& error) {

@@ -8,8 +8,8 @@
 #include "core/jsystem.h"
 #include "core/jthread.h"
 #include "core/log.h"
+#include "platform/client_service.h"
 #include "platform/morvo_plugin.h"
-#include "platform/service_hooks.h"
 
 namespace morvo {
 namespace {
@@ -78,7 +78,7 @@ std::atomic<bool> isRefreshing = false;
 // True when there is no point in asking again.
 bool AskServer() {
     try {
-        ServiceHooks::Get().askServerTime();
+        ClientService::Get().AskServerTime();
         return true;
     } catch (const std::exception& error) {
         const bool hasNoTimeService = MessageOf(error).find(u"404") != String::npos;

@@ -7,7 +7,7 @@
 
 #include "core/config.h"
 #include "core/text/string_util.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "platform/morvo_plugin.h"
 
 namespace morvo {
@@ -79,7 +79,7 @@ Array<Bytes> Http::Connect(const HttpRequest& request) {
     const auto http = MakeRef<HttpObject>(retryEnable);
     requests.Begin(http);
     const ScopeExit end([&] { requests.End(http); });
-    if (Config::DEBUG && AppHooks::Get().isUiThread()) {
+    if (Config::DEBUG && ApplicationService::Get().IsUiThread()) {
         MorvoPlugin::ShowToast(u"UIスレッドで通信が行われました。\niOS版ではフリーズします。\n" + request.url);
     }
     return http->Connect(request);

@@ -11,10 +11,10 @@
 #include "host/host.h"
 #include "host/plugin.h"
 #include "host/web.h"
+#include "platform/dialog_service.h"
 #include "platform/http/clock_time.h"
 #include "platform/http/http.h"
 #include "platform/morvo_plugin.h"
-#include "platform/service_hooks.h"
 #include "storage/codecs.h"
 #include "storage/stream_util.h"
 #include "text/language.h"
@@ -64,13 +64,14 @@ bool AskForRetry() {
         japanese ? u"ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。"
                  : u"Failure to network connection. \nOr radio waves do not, there is a possibility "
                    u"that the communication is not permitted.";
-    const auto& showDialog = ServiceHooks::Get().showDialog;
     if (Config::GUI_DIALOG) {
-        showDialog(host::Plugin::DIALOG_ERROR, title, message, {});  // a form cannot be waited for here
+        DialogService::Get().ShowDialog(host::Plugin::DIALOG_ERROR, title, message,
+                                        {});  // a form cannot be waited for here
         return false;
     }
     const String buttons = japanese ? u"再接続,中止" : u"Retry,Cancel";
-    return showDialog(host::Plugin::DIALOG_YESNO, title, message, buttons) == host::Plugin::BUTTON_YES;
+    return DialogService::Get().ShowDialog(host::Plugin::DIALOG_YESNO, title, message, buttons) ==
+           host::Plugin::BUTTON_YES;
 }
 
 String OrDefaultErrorText(const std::optional<String>& text) {

@@ -3,7 +3,7 @@
 #include "core/math/numbers.h"
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
-#include "graphics/app_hooks.h"
+#include "graphics/canvas_service.h"
 #include "platform/async_thread.h"
 #include "platform/bundle.h"
 #include "platform/device_call.h"
@@ -42,7 +42,7 @@ std::optional<String> MorvoPlugin::InstalledApplicationList() {
 bool MorvoPlugin::LaunchApplication(const String& package, const String& arguments, bool notInstalledMarket) {
     return AskDevice(false, [&](Plugin& plugin) {
         const bool launched = plugin.LaunchApplication(package, arguments);
-        if (!launched && notInstalledMarket) AppHooks::Get().openBrowser(u"market://details?id=" + package);
+        if (!launched && notInstalledMarket) CanvasService::Get().OpenBrowser(u"market://details?id=" + package);
         return launched;
     });
 }

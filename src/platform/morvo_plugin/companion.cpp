@@ -2,12 +2,12 @@
 
 #include "core/config.h"
 #include "core/text/url_coding.h"
-#include "graphics/app_hooks.h"
+#include "graphics/canvas_service.h"
 #include "graphics/device.h"
+#include "platform/client_service.h"
 #include "platform/device_call.h"
 #include "platform/local_database.h"
 #include "platform/morvo_plugin.h"
-#include "platform/service_hooks.h"
 #include "platform/social/vurud_ozer.h"
 #include "platform/social/zada_manager.h"
 
@@ -32,7 +32,7 @@ host::Plugin::Intent CreateZadaIntent(const String& data, int type) {
 std::optional<Bytes> AskCloud(StringView mode, const std::optional<Bytes>& send) {
     const std::optional<String> account = MorvoPlugin::GetAccount();
     if (!account) return std::nullopt;
-    return ServiceHooks::Get().connectWithoutLogin(
+    return ClientService::Get().ConnectWithoutLogin(
         Config::GetSetting(Config::SERVERS_CLOUD),
         Concat(u"/android/", Config::GetSetting(Config::SERVERS_CLOUD_SEGMENT), u"/cgi/user.php?mode=", mode,
                u"&userid=", URLEncoder::EscapeUnsafe(*account)),
@@ -48,7 +48,7 @@ bool MorvoPlugin::IsInstalledVurudOzer() { return IsInstalledApplication(VurudOz
 void MorvoPlugin::LaunchZada(const String& data, int type) {
     if (AskDevice(false, &host::Plugin::StartActivity, CreateZadaIntent(data, type), VurudOzer::ZADA_CLASS_NAME()))
         return;
-    OnUiThread([] { AppHooks::Get().openBrowser(VurudOzer::SITE_URL()); });
+    OnUiThread([] { CanvasService::Get().OpenBrowser(VurudOzer::SITE_URL()); });
 }
 
 std::optional<String> MorvoPlugin::GetAccount() {

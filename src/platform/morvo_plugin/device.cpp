@@ -6,7 +6,7 @@
 #include "core/jsystem.h"
 #include "core/log.h"
 #include "core/math/numbers.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "host/engine.h"
 #include "host/system.h"
 #include "platform/device_call.h"
@@ -121,7 +121,7 @@ std::int64_t MorvoPlugin::GetClockTime() {
 }
 
 void MorvoPlugin::RequestPermission(const String& name, bool changeReboot) {
-    AppHooks::Get().requestPermission(name, changeReboot);
+    ApplicationService::Get().RequestPermission(name, changeReboot);
 }
 
 void MorvoPlugin::RequestPermission2(const String& name) {

@@ -2,10 +2,11 @@
 
 #include "host/files.h"
 
+#include "core/app_service.h"
 #include "core/log.h"
 #include "core/text/string_util.h"
 #include "core/time/jcalendar.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "platform/device_call.h"
 #include "platform/morvo_plugin.h"
 #include "storage/file_names.h"
@@ -18,7 +19,11 @@ using host::Plugin;
 
 host::Files& Files() { return host::Get().GetFiles(); }
 
-String EditorFolder(StringView name) { return Concat(AppHooks::Get().getDataPath(), name); }
+// Under the running application's data folder, which is the host's own where it keeps none.
+String EditorFolder(StringView name) {
+    if (!ApplicationService::Get().IsRunning()) ThrowNullReference();
+    return Concat(AppService::Get().GetDataPath().value_or(String()), name);
+}
 
 String TmpCaptureFolder() { return EditorFolder(u"/tmp/capture"); }
 

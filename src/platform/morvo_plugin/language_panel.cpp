@@ -1,13 +1,13 @@
 // MorvoPlugin: the language chooser, which is the device's panel, a form of our own or the editor's dialog.
 
 #include "core/math/numbers.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/device.h"
 #include "platform/device_call.h"
 #include "platform/editor_dialog.h"
 #include "platform/morvo_plugin.h"
 #include "text/language.h"
-#include "text/text_hooks.h"
+#include "text/text_screens.h"
 
 namespace morvo {
 namespace {
@@ -34,9 +34,9 @@ void MorvoPlugin::StartLanguagePanel(const Array<String>& languages, int index, 
                                      int mode) {
     const Plugin::LanguageRequest request{ToHostList(languages), index, customPackLocation, mode};
     OnUiThread([&] {
-        AppHooks::Get().deactivate();
+        ApplicationService::Get().Deactivate();
         if (Config::FORM_LANGUAGESELECT) {
-            languageDialog = TextHooks::Get().showLanguageChooser(languages, index);
+            languageDialog = TextScreens::Get().ShowLanguageChooser(languages, index);
         } else if (Config::IsDeviceBuild()) {
             CallPlugin(&Plugin::StartLanguagePanel, request);
         } else {

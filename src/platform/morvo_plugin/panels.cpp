@@ -3,7 +3,7 @@
 #include "core/log.h"
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/device.h"
 #include "platform/device_call.h"
 #include "platform/editor_dialog.h"
@@ -39,7 +39,7 @@ bool IsIPhoneBuild() { return Config::APPLI_TYPE == Config::APPLITYPE_IPHONE && 
 template <class Call>
 auto RunBlocking(Call call) {
     return OnUiThread([&] {
-        AppHooks::Get().deactivate();
+        ApplicationService::Get().Deactivate();
         return call();
     });
 }
@@ -74,7 +74,7 @@ void MorvoPlugin::StartFepPanel(const String& title, const String& text, int mod
     OnUiThread([&] {
         startedInput = {title, text, mode, positive, negative, maxLength};
         if (Config::GUI_INPUTPANEL) {
-            AppHooks::Get().startGuiInput(title, text, mode, positive, negative);
+            ApplicationService::Get().StartGuiInput(title, text, mode, positive, negative);
         } else {
             TellDevice(&Plugin::StartInputPanel, startedInput);
         }
@@ -83,14 +83,15 @@ void MorvoPlugin::StartFepPanel(const String& title, const String& text, int mod
 
 bool MorvoPlugin::IsFepPanelFinish() {
     if (!Config::GUI_INPUTPANEL) return AskDevice(true, &Plugin::IsInputPanelFinish);
-    return OnUiThread([] { return AppHooks::Get().isGuiInputEnded(); });
+    return OnUiThread([] { return ApplicationService::Get().IsGuiInputEnded(); });
 }
 
 MorvoPlugin::InputResult MorvoPlugin::GetFepPanelResult() {
     return OnUiThread([] {
         if (Config::GUI_INPUTPANEL) {
-            const AppHooks& app = AppHooks::Get();
-            return app.getGuiInputResult() == INPUT_IDOK ? InputResult{true, app.getGuiInputText()} : InputResult{};
+            return ApplicationService::Get().GetGuiInputResult() == INPUT_IDOK
+                       ? InputResult{true, ApplicationService::Get().GetGuiInputText()}
+                       : InputResult{};
         }
         return Config::IsDeviceBuild() ? CallPlugin(&Plugin::GetInputPanelResult) : AskInEditor(startedInput);
     });

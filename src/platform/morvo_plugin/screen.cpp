@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/device.h"
+#include "graphics/screen_service.h"
 #include "platform/ads/ad_mob_view.h"
 #include "platform/device_call.h"
 #include "platform/fep_panel.h"
@@ -99,7 +100,7 @@ int MorvoPlugin::GetAppHeight() { return GetAppSize().height; }
 
 float MorvoPlugin::GetScaleRatio(int width, int height) {
     const Extent area = GetAppSize();
-    const ScaleRequest request{width, height, area.width, area.height, AppHooks::Get().getTotalFrames()};
+    const ScaleRequest request{width, height, area.width, area.height, ApplicationService::Get().GetTotalFrames()};
     if (const auto last = lastScale.Peek(); last && last->request == request) return last->ratio;
     return OnUiThread([&] { return MeasureScale(request); });
 }
@@ -143,14 +144,14 @@ bool MorvoPlugin::IsFullscreen() {
 Size MorvoPlugin::GetSteamScreenSize() {
     const auto [width, height] = ReadScreenSize();
     const int widest = height * 250 / 100;
-    if (width > widest && AppHooks::Get().isScreenLimited()) return Size(widest, height);
+    if (width > widest && ApplicationService::Get().IsScreenLimited()) return Size(widest, height);
     return width < height * 100 / 75 ? Size(width, width * 75 / 100) : Size(width, height);
 }
 
 bool MorvoPlugin::IsBezelless() {
     if (!Config::ENGINE_EDITOR) return GetModel() == NOTCHED_MODEL;
     const Extent screen = ReadScreenSize();
-    const bool capturing = AppHooks::Get().isCapturingScreen();
+    const bool capturing = ScreenService::Get().IsCapturingScreen();
     return screen.width * screen.height == NOTCHED_EDITOR_PIXELS && !capturing;
 }
 

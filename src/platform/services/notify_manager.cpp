@@ -7,12 +7,13 @@
 #include "core/text/jlocale.h"
 #include "core/text/string_util.h"
 #include "core/text/url_coding.h"
+#include "graphics/application_service.h"
 #include "graphics/device.h"
 #include "host/host.h"
 #include "host/preferences.h"
+#include "platform/client_service.h"
 #include "platform/http/http.h"
 #include "platform/morvo_plugin.h"
-#include "platform/service_hooks.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -33,7 +34,7 @@ String MakeRegistration(const String& token) {
     const JLocale locale = JLocale::GetDefault();
     const auto orLanguageCode = [](const String& code) { return code.empty() ? Language::GetLanguageCode() : code; };
     const auto field = [](StringView name, const String& value) { return Concat(name, URLEncoder::Encode(value)); };
-    const String advertisingId = OnUiThread([] { return AppHooks::Get().getAdvertisingId(); });
+    const String advertisingId = OnUiThread([] { return ApplicationService::Get().GetAdvertisingId(); });
     return field(u"fcm=", token) + field(u"&adid=", advertisingId) +
            field(u"&country=", orLanguageCode(locale.GetCountry())) + field(u"&pkg=", MorvoPlugin::GetPackageName()) +
            field(u"&pid=", Concat(Config::PID)) + field(u"&lang=", orLanguageCode(locale.GetLanguage()));
@@ -70,7 +71,7 @@ void NotifyManager::SendText(std::int64_t delayMillis, const String& text, const
 void NotifyManager::SendPushString(const String& friendId, const String& text, const String& options, int id) {
     const auto key = id == NO_PUSH_KEY ? std::nullopt : std::optional(Concat(id));
     const String message = Concat(u"@id ", id, u"@text ", text, u" ", WithLevel(options, 1));
-    ServiceHooks::Get().sendPushNotification(friendId, message, key);
+    ClientService::Get().SendPushNotification(friendId, message, key);
 }
 
 void NotifyManager::SendPushText(const String& friendId, const String& text, const String& options, int id) {
@@ -78,12 +79,12 @@ void NotifyManager::SendPushText(const String& friendId, const String& text, con
 }
 
 void NotifyManager::DoNotify() {
-    if (!ServiceHooks::Get().isGamePlaying()) return;
+    if (!ClientService::Get().IsGamePlaying()) return;
     MorvoPlugin::CancelNotifications(false, true);
     OnNotify();
 }
 
-void NotifyManager::DoCancel() { MorvoPlugin::CancelNotifications(true, ServiceHooks::Get().isGamePlaying()); }
+void NotifyManager::DoCancel() { MorvoPlugin::CancelNotifications(true, ClientService::Get().IsGamePlaying()); }
 
 void NotifyManager::UpdateValues() {
     try {

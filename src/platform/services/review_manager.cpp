@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "graphics/app_hooks.h"
+#include "graphics/screen_service.h"
 #include "storage/player_prefs.h"
 
 namespace morvo {
@@ -34,7 +34,7 @@ Prompt& GetPrompt() {
 void Show() {
     const bool fadeIn = GetPrompt().wait >= 0;
     GetPrompt().shown = true;
-    AppHooks::Get().showReviewRequest(fadeIn);
+    ScreenService::Get().ShowReviewRequest(fadeIn);
 }
 
 }  // namespace

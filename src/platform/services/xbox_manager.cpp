@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "core/jthread.h"
-#include "graphics/app_hooks.h"
 #include "graphics/device.h"
+#include "graphics/screen_service.h"
 #include "text/language.h"
 
 namespace morvo {
@@ -23,9 +23,9 @@ String ToHex(unsigned value) {
 void XboxManager::ShowErrorDialog(const String& title, int code) {
     const bool japanese = Language::Japanese();
     const std::function<bool()> isOpen = OnUiThread([&] {
-        return AppHooks::Get().showNotice(Concat(title, u" ", ToHex(code)),
-                                          japanese ? u"起動に失敗しました" : u"Startup failed.",
-                                          japanese ? u"再試行" : u"Retry");
+        return ScreenService::Get().ShowNotice(Concat(title, u" ", ToHex(code)),
+                                               japanese ? u"起動に失敗しました" : u"Startup failed.",
+                                               japanese ? u"再試行" : u"Retry");
     });
     while (OnUiThread(isOpen)) JThread::Sleep(POLL_MILLIS);
     JThread::Sleep(RETRY_PAUSE_MILLIS);

@@ -2,8 +2,9 @@
 
 #include "core/jthread.h"
 #include "core/log.h"
-#include "graphics/app_hooks.h"
+#include "graphics/canvas_service.h"
 #include "graphics/device.h"
+#include "graphics/screen_service.h"
 #include "host/engine.h"
 #include "host/files.h"
 #include "platform/device_call.h"
@@ -40,8 +41,7 @@ void SNSShareUtil::Share(const String& text, const String& url, const std::optio
 }
 
 Array<String> SNSShareUtil::GetCaptureTables() {
-    const AppHooks& hooks = AppHooks::Get();
-    return {Concat(hooks.getCanvasWidth(), u':', hooks.getCanvasHeight(), u",_share_screenshot")};
+    return {Concat(CanvasService::Get().GetWidth(), u':', CanvasService::Get().GetHeight(), u",_share_screenshot")};
 }
 
 void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCaptureCompleted onCompleted) {
@@ -53,7 +53,7 @@ void SNSShareUtil::ShareScreenshot2(const String& text, const String& url, OnCap
         Log::Info(u"[SNSShareUtil.ShareScreenshot] textureUrl = " + path);
         OnUiThread([&] { Share(message, url, path); });
     };
-    AppHooks::Get().captureForSharing(GetCaptureTables(), share);
+    ScreenService::Get().CaptureForSharing(GetCaptureTables(), share);
 }
 
 void SNSShareUtil::ShareScreenshot(const String& /*text*/, const String& /*url*/, OnCaptureCompleted onCompleted) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "graphics/app_hooks.h"
+#include "graphics/canvas_service.h"
 #include "graphics/graphics.h"
 #include "graphics/screen_region.h"
 #include "platform/device_call.h"
@@ -24,7 +24,7 @@ WebBox::WebBox(OnWebViewClosed callback, WebBoxFlags flag) : Fullscreen(flag == 
         &host::Plugin::CreateWebView, kind,
         host::WebView::Events{std::bind_front(&WebBox::OnLoaded, this), std::bind_front(&WebBox::OnError, this),
                               std::bind_front(&WebBox::OnJS, this), closed});
-    const Rect first = AppHooks::Get().getFirstSurface()->GetScreenRect();
+    const Rect first = CanvasService::Get().GetFirstSurface()->GetScreenRect();
     SetViewRect(nullptr, first.X, first.Y, first.Width, first.Height);
 }
 
@@ -79,7 +79,7 @@ void WebBox::OnError(const String& error) {
 void WebBox::OnJS(const String& text) {
     constexpr StringView JUMP = u"jump@";
     if (scan::StartsWithIgnoreCase(text, JUMP)) {
-        AppHooks::Get().openBrowser(text.substr(JUMP.size()));
+        CanvasService::Get().OpenBrowser(text.substr(JUMP.size()));
     } else if (OnMessage) {
         OnMessage(text);
     }

@@ -4,9 +4,9 @@
 #include "core/io/output_stream.h"
 #include "core/log.h"
 #include "core/text/jlocale.h"
+#include "platform/client_service.h"
 #include "platform/intent_util.h"
 #include "platform/morvo_plugin.h"
-#include "platform/service_hooks.h"
 #include "storage/stream_objects.h"
 
 namespace morvo {
@@ -23,7 +23,7 @@ Bytes ZadaManager::WriteSendData(int type, int number) const {
 
 void ZadaManager::Open(int type, int number) const {
     if (!IsEnabled()) return;
-    ServiceHooks::Get().saveAll();
+    ClientService::Get().SaveAll();
     const String data = IntentUtil::PackSendData(WriteSendData(type, number));
     try {
         MorvoPlugin::LaunchZada(data, type);

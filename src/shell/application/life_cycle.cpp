@@ -1,19 +1,16 @@
 // Creation, start, focus, pause and the ways in which the application ends.
 
-#include "core/hooks.h"
 #include "core/jrandom.h"
 #include "core/jthread.h"
 #include "core/text/string_util.h"
-#include "graphics/app_hooks.h"
 #include "graphics/engine_util.h"
 #include "graphics/morvolib.h"
 #include "host/audio.h"
 #include "host/system.h"
-#include "platform/framework_hooks.h"
+#include "platform/client_service.h"
 #include "platform/http/clock_time.h"
 #include "platform/http/http.h"
 #include "platform/morvo_plugin.h"
-#include "platform/service_hooks.h"
 #include "platform/services/analytics_tracker.h"
 #include "platform/services/notify_manager.h"
 #include "platform/services/xbox_manager.h"
@@ -34,7 +31,6 @@
 #include "shell/splash_screen.h"
 #include "shell/touch/surface_base.h"
 #include "text/language.h"
-#include "text/text_hooks.h"
 
 namespace morvo {
 namespace {
@@ -87,108 +83,9 @@ void GoToBackground(AppEventType reason) {
     ScreenStack::ProcessEvent(reason);
 }
 
-// What the device's services below the shell ask of the canvas. Each reads the canvas of the moment, and without one
-// answers as the plain hook does.
-void InstallDeviceServiceHooks() {
-    AppHooks& hooks = AppHooks::Get();
-    hooks.getFirstSurface = []() -> Ptr<ScreenRegion> {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? canvas->GetFirstSurface() : nullptr;
-    };
-    hooks.removeBanner = [] {
-        if (const Ptr<Canvas> canvas = Canvas::GetInstance(false)) canvas->RemoveAdMobView();
-    };
-}
-
-// The folders below the shell reach the running application through these.
-void InstallAppHooks() {
-    AppHooks& hooks = AppHooks::Get();
-    hooks.isRunning = [] { return IApplication::GetCurrentApp() != nullptr; };
-    hooks.getScaleRatio = [] {
-        const Ptr<IApplication> app = IApplication::GetCurrentApp();
-        return app ? app->GetScaleRatio() : 100.0f;
-    };
-    hooks.getResolutionScaleRatio = [] {
-        const Ptr<IApplication> app = IApplication::GetCurrentApp();
-        return app ? app->GetResolutionScaleRatio() : 100.0f;
-    };
-    hooks.isScreenLimited = [] { return IApplication::screenLimit_; };
-    hooks.getTotalFrames = IApplication::TotalFrames;
-    hooks.isRendering = IApplication::IsRendering;
-    hooks.isCommonFramesUpdate = [] { return IApplication::commonFramesUpdate_; };
-    hooks.isUiThread = IApplication::CheckUiThread;
-    hooks.runOnUiThread = [](const std::function<void()>& task) { IApplication::RunOnUiThread(task); };
-    hooks.wait = IApplication::Wait;
-    hooks.sleep = IApplication::Sleep;
-    hooks.deactivate = IApplication::Deactivate;
-    hooks.showToast = [](const String& text) { MorvoPlugin::ShowToast(text); };
-    hooks.makeFontTexture = MorvoPlugin::MakeFontTextureBold;
-    hooks.getFontTextureSize = MorvoPlugin::GetFontTextureSize;
-    hooks.isWeakDrawDevice = [] { return MorvoPlugin::IsWeakDrawDevice(); };
-    hooks.getDataPath = [] { return IApplication::GetInstance().GetDataPath(); };
-    hooks.requestPermission = [](const String& name, bool reboot) {
-        IApplication::GetInstance().RequestPermission(name, std::nullopt, reboot, nullptr);
-    };
-    hooks.getAdvertisingId = [] { return IApplication::GetInstance().GetAdvertisingId(); };
-    hooks.startGuiInput = [](const String& title, const String& text, int mode, const String& positive,
-                             const String& negative) {
-        IApplication::GetInstance().StartGUI_Input(title, text, mode, positive, negative);
-    };
-    hooks.isGuiInputEnded = [] { return IApplication::GetInstance().IsEndGUI(); };
-    hooks.getGuiInputResult = [] { return IApplication::GetInstance().GetGUI_Result(); };
-    hooks.getGuiInputText = [] { return IApplication::GetInstance().GetGUI_InputText(); };
-    hooks.isTerminating = [] {
-        const Ptr<IApplication> app = IApplication::GetCurrentApp();
-        return app && app->IsTermination();
-    };
-    InstallDeviceServiceHooks();
-}
-
-// What core/ and storage/ ask of the application; the device's and the languages' part is InstallFrameworkHooks.
-void InstallCoreHooks() {
-    Hooks& hooks = Hooks::Get();
-    hooks.runOnUiThread = [](const std::function<void()>& task) { IApplication::RunOnUiThread(task); };
-    hooks.isRootApplication = ApplicationManager::IsRootApplication;
-    hooks.getAppProperty = IApplication::GetProperty;
-    hooks.getDataPath = []() -> std::optional<String> {
-        const Ptr<IApplication> app = IApplication::GetCurrentApp();
-        if (!app || app->GetDataPath().empty()) return std::nullopt;
-        return app->GetDataPath();
-    };
-    hooks.isReplayRequested = [] { return ActionReplay::GetMode() != ActionReplay::Modes::None; };
-    hooks.isReplayRunning = [] { return ActionReplay::mode_ != ActionReplay::Modes::None; };
-    hooks.askYesNo = [](const String& title, const String& question) {
-        return Dialog(Dialog::DIALOG_YESNO, title, question).Show() == Dialog::BUTTON_YES;
-    };
-}
-
-// The texts' messages to the player are the shell's dialogs, and their wording follows the shell's input.
-void InstallTextHooks() {
-    TextHooks& hooks = TextHooks::Get();
-    hooks.showMessage = [](const String& title, const String& text, bool error) {
-        Dialog(error ? Dialog::DIALOG_ERROR : Dialog::DIALOG_INFO, title, text).Show();
-    };
-    hooks.isControllerShown = Joystick::IsShown;
-}
-
-// The message boxes of the transport and the device's services are the application's own, which may be forms.
-void InstallDialogHook() {
-    ServiceHooks::Get().showDialog = [](int type, const String& title, const String& text, const String& buttons) {
-        Dialog dialog(type, title, text);
-        if (!buttons.empty()) dialog.SetButtons(StringUtil::Split(buttons, u","));
-        return dialog.Show();
-    };
-}
-
 }  // namespace
 
-void IApplication::Init(IApplication& app) {
-    instance_ = &app;
-    InstallAppHooks();
-    InstallTextHooks();
-    InstallDialogHook();
-    SoundOGG::InstallPackHooks();
-}
+void IApplication::Init(IApplication& app) { instance_ = &app; }
 
 IApplication::IApplication()
     : fixedScaleRatio_(std::numeric_limits<float>::quiet_NaN()),
@@ -220,8 +117,6 @@ void IApplication::HostCreate() {
 void IApplication::Create() {
     Init(*this);
     AdoptUiThread();
-    InstallFrameworkHooks();
-    InstallCoreHooks();
     XboxManager::Create();
     ActionReplay::Create();
     Config::Create(GetConfig());
@@ -318,7 +213,7 @@ void IApplication::Resume() {
     ScreenStack::ProcessEvent(AppEventType::Resume);
     AnalyticsTracker::DispatchPageView();
     TellForms(true);
-    ServiceHooks::Get().resumeAccount();
+    ClientService::Get().ResumeAccount();
     OnResume();
     StartAsyncConnectThread();
     ClockTime::UpdateServerTime();
@@ -376,7 +271,7 @@ void IApplication::Terminate() {
     JThread::Abort();
     RemoveAllForms();
     ScreenStack::ProcessEvent(AppEventType::Exit);
-    ServiceHooks::Get().finish();
+    ClientService::Get().Finish();
     ClockTime::Destroy();
 }
 

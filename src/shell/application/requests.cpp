@@ -4,8 +4,8 @@
 #include "core/jthread.h"
 #include "host/host.h"
 #include "host/web.h"
+#include "platform/client_service.h"
 #include "platform/http/http.h"
-#include "platform/service_hooks.h"
 #include "shell/failure.h"
 #include "shell/iapplication.h"
 
@@ -23,15 +23,14 @@ Ref<host::WebRequest> PostKeywords(const String& url, const Array<String>& keys)
 }  // namespace
 
 void IApplication::StartAsyncConnectThread() {
-    const ServiceHooks& client = ServiceHooks::Get();
-    if (!client.hasDeferredRequests() || sendingAsyncConnects_.exchange(true)) return;
-    JThread([this, &client] {
+    if (!ClientService::Get().HasDeferredRequests() || sendingAsyncConnects_.exchange(true)) return;
+    JThread([this] {
         {
-            const auto connection = client.readyConnection();
+            const auto connection = ClientService::Get().ReadyConnection();
             ScopeExit done([&] { sendingAsyncConnects_ = false; });
-            Attempt(client.sendDeferredRequests);
+            Attempt([] { ClientService::Get().SendDeferredRequests(); });
         }
-        RunOnUiThread(client.save);
+        RunOnUiThread([] { ClientService::Get().Save(); });
     }).Start();
 }
 

@@ -2,12 +2,12 @@
 
 #include "core/log.h"
 #include "core/text/jstring.h"
-#include "graphics/app_hooks.h"
+#include "graphics/screen_service.h"
 #include "host/host.h"
 #include "host/plugin.h"
 #include "host/regex.h"
+#include "platform/client_service.h"
 #include "platform/game_appli.h"
-#include "platform/service_hooks.h"
 #include "shell/app_event.h"
 #include "shell/canvas.h"
 #include "shell/dialog.h"
@@ -47,7 +47,7 @@ String ForXbox(const String& url) {
 std::optional<GameAppli> FindIosEdition(const String& package) {
     const auto isPackage = [&](const String& name) { return StringEx::EqualsIgnoreCase(name, package); };
     std::optional<GameAppli> found;
-    for (const GameAppli& app : ServiceHooks::Get().getAppList()) {
+    for (const GameAppli& app : ClientService::Get().GetAppList()) {
         if (app.IOSId.empty() || !(isPackage(app.AndPkg) || isPackage(app.IOSPkg))) continue;
         if ((app.Language == u"ja") == Language::Japanese()) return app;
         if (!found) found = app;
@@ -87,7 +87,7 @@ bool OpenPage(const String& url) {
     if (!IsWebAddress(address)) return false;
 
     if (Config::ENGINE_EDITOR && IApplication::instance_) IApplication::instance_->openBrowsing_ = true;
-    AppHooks::Get().announceBrowser(url);
+    ScreenService::Get().AnnounceBrowser(url);
     Canvas::lastOpenBrowserFrame_ = IApplication::TotalFrames();
     Log::Info(u"[OpenURL] " + WithoutQuery(address));
     return host::Get().GetPlugin().OpenWebPage(address);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <mutex>
 
-#include "graphics/app_hooks.h"
 #include "graphics/graphics.h"
 #include "graphics/offscreen.h"
 #include "host/input.h"
@@ -54,41 +53,12 @@ bool ResolvesFineDepths() {
     return true;
 }
 
-// Has `hook` ask the canvas of the moment, and give its plain answer while there is none, so that a canvas torn down
-// leaves nothing behind.
-template <class Answer, class Ask>
-void AskCanvas(std::function<Answer()>& hook, Ask ask) {
-    hook = [plain = hook, ask]() -> Answer {
-        const Ptr<Canvas> canvas = Canvas::GetInstance(false);
-        return canvas ? ask(*canvas) : plain();
-    };
-}
-
-// What the folders below the shell ask of the canvas.
-void InstallCanvasHooks() {
-    AppHooks& hooks = AppHooks::Get();
-    AskCanvas(hooks.getCanvasWidth, std::mem_fn(&Canvas::GetWidth));
-    AskCanvas(hooks.getCanvasHeight, std::mem_fn(&Canvas::GetHeight));
-    AskCanvas(hooks.getDesktopAreaHeight, [](const Canvas&) { return MorvoPlugin::GetSteamScreenSize().Height; });
-    AskCanvas(hooks.getBackColor, std::mem_fn(&Canvas::GetBackColor));
-    AskCanvas(hooks.getJoystickKeyOK, std::mem_fn(&Canvas::GetJoystickKeyOK));
-    AskCanvas(hooks.getJoystickKeyCancel, std::mem_fn(&Canvas::GetJoystickKeyCancel));
-    AskCanvas(hooks.getJoystickButtonType, std::mem_fn(&Canvas::GetJoystickButtonType));
-    AskCanvas(hooks.hasController, [](const Canvas&) { return SteamInputManager::HasController(); });
-    AskCanvas(hooks.getPaintTarget, [](Canvas& canvas) -> PaintTarget& { return canvas; });
-    hooks.openBrowser = [plain = hooks.openBrowser](const String& url) {
-        return Canvas::GetInstance(false) ? Canvas::OpenBrowser(url) : plain(url);
-    };
-}
-
 }  // namespace
 
 Canvas& Canvas::GetInstance() { return *GetInstance(true); }
 
 Ptr<Canvas> Canvas::GetInstance(bool make) {
     if (make && !Instance()) {
-        static std::once_flag hooked;
-        std::call_once(hooked, InstallCanvasHooks);
         Instance() = std::make_unique<Canvas>(Key());
         Instance()->Init();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/base.h"
+#include "graphics/sound_service.h"
 
 namespace morvo {
 
@@ -13,7 +14,7 @@ class AudioSource;
 
 // One loaded sound. It has no audio source of its own: it borrows a port of the SoundPlayer while it plays. Always
 // held by a Ref.
-class SoundBase : public std::enable_shared_from_this<SoundBase> {
+class SoundBase : public PackSound, public std::enable_shared_from_this<SoundBase> {
 public:
     static constexpr int NO_DATA = 0;
     static constexpr int READY = 1;
@@ -31,17 +32,19 @@ public:
     static constexpr int EVENT_PAUSE = -3;
 
     SoundBase(Ref<host::AudioClip> data, int type, int loop);
-    virtual ~SoundBase() = default;
+    // A pack's sound as the shell's, which each is: the shell loads them. Null stays null.
+    static Ref<SoundBase> Of(const Ref<PackSound>& sound) { return RefCast<SoundBase>(sound); }
+    ~SoundBase() override = default;
 
     virtual void Play(int volume, bool mute) = 0;
     virtual void SetVolume(int volume, bool mute) = 0;
     virtual void Stop() = 0;
-    virtual void Dispose();
+    void Dispose() override;
     virtual int GetState() = 0;
     String ToString() const;
 
     const String& GetName() const { return name_; }
-    void SetName(String name) { name_ = std::move(name); }
+    void SetName(String name) override { name_ = std::move(name); }
     int GetSoundType() const { return type_; }
     void SetSoundType(int type) { type_ = type; }
     int GetLoop() const { return loop_; }

@@ -1,7 +1,6 @@
 #include "shell/sound/sound_ogg.h"
 
 #include "core/math/graph.h"
-#include "graphics/app_hooks.h"
 #include "host/audio.h"
 #include "host/host.h"
 #include "shell/failure.h"
@@ -31,15 +30,6 @@ Ref<SoundOGG> SoundOGG::Load(const String& file) {
     const String name = file.substr(0, file.rfind(u'.'));
     auto clip = IApplication::RunOnUiThread([&] { return host::Get().GetAudio().LoadClip(name); });
     return MakeRef<SoundOGG>(std::move(clip), SoundPlayer::TYPE_SE, SoundPlayer::LOOP_NONE);
-}
-
-void SoundOGG::InstallPackHooks() {
-    AppHooks& hooks = AppHooks::Get();
-    hooks.loadSound = [](const String& file) -> Ref<SoundBase> {
-        return IApplication::GetCurrentApp() ? Load(file) : nullptr;
-    };
-    hooks.nameSound = [](SoundBase& sound, const String& name) { sound.SetName(name); };
-    hooks.disposeSound = [](SoundBase& sound) { sound.Dispose(); };
 }
 
 Ref<SoundOGG> SoundOGG::Load(const Bytes&) { throw Exception(u"load:バイナリからのロードは対応していません。"); }

@@ -15,8 +15,6 @@ public:
 
     // An effect that plays once. The name's extension does not count, and a missing file gives a sound without data.
     static Ref<SoundOGG> Load(const String& file);
-    // Lets the packs, which stand below the shell, load their sounds as these while an application runs.
-    static void InstallPackHooks();
     // Both are refused: the host plays packaged files only.
     [[noreturn]] static Ref<SoundOGG> Load(const Bytes& data);
     [[noreturn]] static Ref<SoundOGG> Load(InputStream& stream);

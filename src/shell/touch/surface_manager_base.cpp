@@ -1,7 +1,6 @@
 #include "shell/touch/surface_manager_base.h"
 
 #include "core/profiler.h"
-#include "graphics/app_hooks.h"
 #include "graphics/morvolib.h"
 #include "graphics/scopes.h"
 #include "platform/morvo_plugin.h"
@@ -84,32 +83,10 @@ void DrawSkippedTime(Graphics& g, SurfaceBase& surface) {
                  Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_RIGHT, Graphics::WHITE);
 }
 
-// What the folders below the shell ask of the surface being drawn. Each reads the surface of the moment.
-void InstallSurfaceHooks() {
-    AppHooks& hooks = AppHooks::Get();
-    hooks.getSurfaceGameSize = [] {
-        SurfaceBase& surface = *SurfaceManagerBase::GetCurrentSurface();
-        return Size(surface.GetGameWidth(), surface.GetGameHeight());
-    };
-    hooks.isSurfaceTouched = [](int id, int value) {
-        return SurfaceManagerBase::GetCurrentSurface()->CheckTouch(id, value);
-    };
-    hooks.addSurfaceTapArea = [](int id, const Rect& area, int value, std::function<void()> onTap) {
-        SurfaceBase& surface = *SurfaceManagerBase::GetCurrentSurface();
-        const auto tap = [onTap = std::move(onTap)](const TouchEvent& event) {
-            if (event.type == TouchEvent::TYPE_UP) onTap();
-        };
-        surface.AddTouchComponent(id, area.X, area.Y, area.Width, area.Height, value,
-                                  TouchOption::Create(TouchOption::FLAG_SAME_ID)->OnTouchEvent(tap));
-    };
-}
-
 }  // namespace
 
 SurfaceManagerBase::SurfaceManagerBase()
-    : measuringTool_(std::make_unique<MeasuringTool>()), notchSimulator_(std::make_unique<NotchSimulator>()) {
-    InstallSurfaceHooks();
-}
+    : measuringTool_(std::make_unique<MeasuringTool>()), notchSimulator_(std::make_unique<NotchSimulator>()) {}
 
 SurfaceManagerBase::~SurfaceManagerBase() = default;
 

@@ -7,13 +7,13 @@
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
 #include "core/text/text_hash.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/image.h"
 #include "graphics/scopes.h"
 #include "storage/storage.h"
 #include "text/language.h"
 #include "text/scan.h"
-#include "text/text_hooks.h"
+#include "text/text_screens.h"
 
 namespace morvo {
 namespace {
@@ -140,13 +140,13 @@ void GraphicsFont::Create(const Ref<Data>& data, bool enforce) {
         if (!enforce) return;
         renderData_.erase(data->File);
     }
-    if (AppHooks::Get().RunningScaleRatio() != TOOL_SCALE * 100) {
+    if (ApplicationService::Get().RunningScaleRatio() != TOOL_SCALE * 100) {
         Log::Info(u"[GraphicsFont.Create] 画面の横幅を 480 にしてください。");
         return;
     }
     renderData_[data->File] = data;
     taskList_.Add(data);
-    TextHooks::Get().showGraphicsFontTool();
+    TextScreens::Get().ShowGraphicsFontTool();
 }
 
 }  // namespace morvo

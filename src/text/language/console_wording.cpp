@@ -4,7 +4,7 @@
 #include "host/host.h"
 #include "host/preferences.h"
 #include "text/language/language_state.h"
-#include "text/text_hooks.h"
+#include "text/message_service.h"
 #include "text/text_layout.h"
 
 namespace morvo {
@@ -59,7 +59,7 @@ TextMap<String> ReadConsoleWording(TextColumn column) {
 
 std::optional<String> Language::TranslateConsoleText(StringView text) {
     const TextMap<String>& wording = LanguageState::Get().consoleTexts;
-    if (wording.empty() || !TextHooks::Get().isControllerShown()) return std::nullopt;
+    if (wording.empty() || !MessageService::Get().IsControllerShown()) return std::nullopt;
     const StringView prefix = scan::LeadingPositionTag(text);
     const String source = prefix.empty() ? String(text) : TextLayout::RemovePositionTag(text);
     for (const String& spelling : {source, WithBreakTags(source)}) {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "text/language.h"
 #include "text/language/hindi_glyphs.h"
 #include "text/scan.h"
@@ -152,7 +152,7 @@ String Language::UnicodeToChanakya(StringView text) {
 
     static ChanakyaCaches caches;
     auto& [table, checkFrame] = caches;
-    const int now = AppHooks::Get().getTotalFrames();
+    const int now = ApplicationService::Get().GetTotalFrames();
     auto entry = table.find(text);
     if (entry == table.end()) {
         if (std::exchange(checkFrame, now) != now) {

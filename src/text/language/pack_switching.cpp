@@ -1,7 +1,7 @@
 // Puts a language pack in force, and remembers the player's choice.
 
+#include "core/app_service.h"
 #include "core/config.h"
-#include "core/hooks.h"
 #include "core/jthread.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
@@ -11,7 +11,8 @@
 #include "storage/storage.h"
 #include "text/font.h"
 #include "text/language/language_state.h"
-#include "text/text_hooks.h"
+#include "text/language_tracking.h"
+#include "text/message_service.h"
 #include "text/text_layout.h"
 
 namespace morvo {
@@ -97,7 +98,7 @@ void LoadSystemPack(const String& file) {
 void StoreDownloadedPack(const String& location, const Bytes& data) {
     Storage::Write(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE, data);
     if (Language::GetCustomLanguagePackLocation() != location) {
-        const bool share = Hooks::Get().askYesNo(
+        const bool share = AppService::Get().AskYesNo(
             u"Message",
             u"Data downloaded.\nUpload language pack and creator's name to Morvoline for sharing?\nNo personal data "
             u"will be sent.");
@@ -123,11 +124,10 @@ void ReportChoice(const LanguageChoice& choice, bool sendNow) {
         path.Add(choice.header.author);
         path.Add(URLEncoder::Encode(*choice.file));
     }
-    const TextHooks& hooks = TextHooks::Get();
-    hooks.trackLanguageChoice(path);
+    LanguageTracking::Get().TrackLanguageChoice(path);
     if (!sendNow) return;
     Log::Info(builtIn ? u"DispatchPageView[SetLanguagePack    MultiType]" : u"DispatchPageView[SetLanguagePack]");
-    hooks.dispatchTracking();
+    LanguageTracking::Get().DispatchTracking();
 }
 
 void SwitchTo(const std::optional<String>& file, const std::optional<Bytes>& data, bool save) {
@@ -158,7 +158,7 @@ void SwitchTo(const std::optional<String>& file, const std::optional<Bytes>& dat
 
 void ShowLoadError(const std::exception& error) {
     const String message(scan::Trim(MessageOf(error)));
-    TextHooks::Get().showMessage(u"Error", message.empty() ? u"An error has occurred." : message, false);
+    MessageService::Get().ShowMessage(u"Error", message.empty() ? u"An error has occurred." : message, false);
 }
 
 }  // namespace

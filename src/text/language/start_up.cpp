@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "core/app_service.h"
 #include "core/config.h"
-#include "core/hooks.h"
 #include "core/log.h"
 #include "core/text/jlocale.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "storage/player_prefs.h"
 #include "text/font.h"
 #include "text/language/language_state.h"
-#include "text/text_hooks.h"
+#include "text/message_service.h"
 
 namespace morvo {
 namespace {
@@ -82,8 +82,8 @@ void ListSystemPacks(LanguageState& state) {
         Faults::Note(e);
         if (!Config::PRINT) return;
         Log::Info(e);
-        TextHooks::Get().showMessage(u"error", MessageOf(e), true);
-        AppHooks::Get().sleep(ERROR_PAUSE_MS);
+        MessageService::Get().ShowMessage(u"error", MessageOf(e), true);
+        ApplicationService::Get().Sleep(ERROR_PAUSE_MS);
     }
 }
 
@@ -141,7 +141,7 @@ void ApplyChosenPack(LanguageState& state) {
 }
 
 bool WantsForcedTranslation() {
-    const bool isDeveloper = Config::DEBUG || Hooks::Get().isReplayRequested();
+    const bool isDeveloper = Config::DEBUG || AppService::Get().IsReplayRequested();
     return isDeveloper && PlayerPrefs::GetString(u"DEVCMD_FORCE_TRANSLATION") == u"on";
 }
 
@@ -167,8 +167,8 @@ void Language::Init() {
     ChoosePack(state);
     ApplyChosenPack(state);
 
-    AppHooks::Get().updated.Remove(RemoveExpiredTranslateCache);
-    AppHooks::Get().updated.Add(RemoveExpiredTranslateCache);
+    UpdateEvent().Remove(RemoveExpiredTranslateCache);
+    UpdateEvent().Add(RemoveExpiredTranslateCache);
     CheckNewLanguage();
     MakeBuiltInMultiLangTable();
     if (WantsForcedTranslation()) StartForceTranslation();
@@ -195,7 +195,7 @@ void Language::InitStaticFields() {
     state.newState = LANGUAGENEW_STATE_INIT;
     state.newFrame = 0;
     ClearCache();
-    AppHooks::Get().updated.Remove(RemoveExpiredTranslateCache);
+    UpdateEvent().Remove(RemoveExpiredTranslateCache);
 }
 
 Array<SystemPack> Language::GetSystemLanguagePackFiles() { return LanguageState::Get().systemPacks; }

@@ -4,9 +4,9 @@
 #include <mutex>
 
 #include "core/text/string_util.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "text/language/language_state.h"
-#include "text/text_hooks.h"
+#include "text/message_service.h"
 #include "text/text_layout.h"
 
 namespace morvo {
@@ -27,23 +27,23 @@ public:
     template <class Translate>
     String Lookup(StringView key, Translate translate) {
         // The input device changes a text only through the controller wording.
-        const bool controller = !LanguageState::Get().consoleTexts.empty() && TextHooks::Get().isControllerShown();
+        const bool controller = !LanguageState::Get().consoleTexts.empty() && MessageService::Get().IsControllerShown();
         TextMap<Entry>& entries = entries_[controller];
         {
             std::lock_guard guard(lock_);
             if (const auto hit = entries.find(key); hit != entries.end()) {
-                hit->second.frame = AppHooks::Get().getTotalFrames();
+                hit->second.frame = ApplicationService::Get().GetTotalFrames();
                 return hit->second.result;
             }
         }
         String result = translate();
         std::lock_guard guard(lock_);
-        entries[String(key)] = {result, AppHooks::Get().getTotalFrames()};
+        entries[String(key)] = {result, ApplicationService::Get().GetTotalFrames()};
         return result;
     }
 
     void RemoveExpired() {
-        const int now = AppHooks::Get().getTotalFrames();
+        const int now = ApplicationService::Get().GetTotalFrames();
         std::lock_guard guard(lock_);
         for (auto& entries : entries_) {
             std::erase_if(entries, [now](const auto& entry) { return now - entry.second.frame >= LIFETIME; });

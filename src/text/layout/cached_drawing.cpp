@@ -1,7 +1,7 @@
 // Draws and measures a text in one call, keeping the layouts of the texts that are on screen.
 
 #include "core/profiler.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/graphics.h"
 #include "text/language.h"
 #include "text/layout/measures.h"
@@ -46,12 +46,12 @@ public:
         const std::size_t hash = std::hash<String>()(key.text);
         for (Entry& entry : entries_) {
             if (entry.hash == hash && entry.layout && entry.key == key) {
-                entry.lastAccess = AppHooks::Get().getTotalFrames();
+                entry.lastAccess = ApplicationService::Get().GetTotalFrames();
                 return entry.layout;
             }
         }
         const Ref<TextLayout> layout = MakeLayout(key, mayShrink);
-        TakeEntry() = {hash, std::move(key), AppHooks::Get().getTotalFrames(), layout};
+        TakeEntry() = {hash, std::move(key), ApplicationService::Get().GetTotalFrames(), layout};
         return layout;
     }
 
@@ -82,7 +82,7 @@ private:
         Ptr<Entry> oldest;
         for (Entry& entry : entries_) {
             if (!entry.layout) return entry;
-            if (entry.lastAccess < (oldest ? oldest->lastAccess : AppHooks::Get().getTotalFrames() - 1))
+            if (entry.lastAccess < (oldest ? oldest->lastAccess : ApplicationService::Get().GetTotalFrames() - 1))
                 oldest = &entry;
         }
         if (oldest) return *oldest;

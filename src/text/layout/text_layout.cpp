@@ -5,7 +5,7 @@
 #include "core/config.h"
 #include "core/jsystem.h"
 #include "core/text/string_util.h"
-#include "graphics/app_hooks.h"
+#include "graphics/application_service.h"
 #include "graphics/graphics.h"
 #include "text/language.h"
 #include "text/layout/measures.h"
@@ -177,7 +177,8 @@ void TextLayout::Frame() {
     const std::int64_t now = JSystem::CurrentTimeMillis();
     if (beginTime_ == 0) beginTime_ = now - TICK_MS;
     // The game's fast mode runs two ticks in a frame, and the text keeps up with it.
-    if (std::exchange(lastAppFrame_, AppHooks::Get().getTotalFrames()) == AppHooks::Get().getTotalFrames())
+    if (std::exchange(lastAppFrame_, ApplicationService::Get().GetTotalFrames()) ==
+        ApplicationService::Get().GetTotalFrames())
         timeOffset_ += TICK_MS;
     pos_ = RevealedAfter(now + timeOffset_ - beginTime_);
     for (TextBlock& block : textBlocks_) {

@@ -28,8 +28,8 @@ TEST_F(BootTest, FirstRunMakesTheRecordsAndLoadsEverything) {
     EXPECT_EQ(RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords(), 5);
     EXPECT_TRUE(std::ranges::none_of(SAVE_BOXES, &SaveBox::HasGame));
     EXPECT_EQ(Game().frmBoot_->loadCnt_, Game().frmBoot_->loadMax_);
-    EXPECT_EQ(Game().resSound_->sound[RESSOUND_BGM_TITLE]->GetLoop(), SoundPlayer::LOOP_INFINITY);
-    EXPECT_EQ(Game().resSound_->sound[RESSOUND_DOOR]->GetSoundType(), SoundPlayer::TYPE_SE);
+    EXPECT_EQ(SoundBase::Of(Game().resSound_->sound[RESSOUND_BGM_TITLE])->GetLoop(), SoundPlayer::LOOP_INFINITY);
+    EXPECT_EQ(SoundBase::Of(Game().resSound_->sound[RESSOUND_DOOR])->GetSoundType(), SoundPlayer::TYPE_SE);
     EXPECT_TRUE(Shows(u"Site"));
 }
 

@@ -59,7 +59,7 @@ void LoadSounds(ResourceManager& bank) {
     bank.Load(RSFILENAMESS[RS_RESOURCE][RSRES_SOUND]);
     IApplication::RunOnUiThread([&] {
         for (int id = 0; id < bank.sound.Size(); id++) {
-            const Ref<SoundBase>& sound = bank.sound[id];
+            const Ref<SoundBase> sound = SoundBase::Of(bank.sound[id]);
             if (!sound) continue;
             sound->SetSoundType(BGM.Contains(id) ? SoundPlayer::TYPE_BGM : SoundPlayer::TYPE_SE);
             if (BGM.Contains(id)) sound->SetLoop(SoundPlayer::LOOP_INFINITY);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int64_t SE_REPEAT_GAP_MS = 150;
 
 bool IsPlaying(const ResourceManager& bank, int id) {
-    return bank.sound.HasIndex(id) && bank.sound[id] && bank.sound[id]->GetState() == SoundBase::PLAYING;
+    return bank.sound.HasIndex(id) && bank.sound[id] && SoundBase::Of(bank.sound[id])->GetState() == SoundBase::PLAYING;
 }
 
 }  // namespace
@@ -22,9 +22,9 @@ void AppData::PlayBgm(int bgm) {
     try {
         if (IsPlaying(*resSound_, bgm)) return;
         for (const int track : BGM) {
-            if (IsPlaying(*resSound_, track)) resSound_->sound[track]->Stop();
+            if (IsPlaying(*resSound_, track)) SoundBase::Of(resSound_->sound[track])->Stop();
         }
-        if (bgm != -1) SoundPlayer::GetInstance().Play(resSound_->sound[bgm]);
+        if (bgm != -1) SoundPlayer::GetInstance().Play(SoundBase::Of(resSound_->sound[bgm]));
     } catch (const std::exception& e) {
         Faults::Note(e);
     }
@@ -49,7 +49,7 @@ void AppData::PlaySeFinal() {
 
     playSeTime_[winner] = now;
     try {
-        SoundPlayer::GetInstance().Play(resSound_->sound[winner]);
+        SoundPlayer::GetInstance().Play(SoundBase::Of(resSound_->sound[winner]));
     } catch (const std::exception& e) {
         Faults::Note(e);
     }
@@ -57,7 +57,7 @@ void AppData::PlaySeFinal() {
 
 void AppData::PlayJingle(int jingle) {
     if (jingle != -1) {
-        Main::SetJingle(resSound_->sound[jingle], Main::JINGLE_WAIT);
+        Main::SetJingle(SoundBase::Of(resSound_->sound[jingle]), Main::JINGLE_WAIT);
         PlaySe(jingle);
     } else if (const Ref<SoundBase> playing = Main::GetJingle()) {
         SoundPlayer::GetInstance().Stop(playing);

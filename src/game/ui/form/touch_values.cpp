@@ -66,7 +66,7 @@ void MyFormBase::SetTouchValue(int type, int value) {
             break;
         case TouchIds::VALUE_SE_VOLUME:
             if (ChangeVolume(apdat_->sysSave_->ints[SYSSAVEI_SE_LEVEL], SoundPlayer::TYPE_SE, value)) {
-                SoundPlayer::GetInstance().Play(apdat_->resSound_->sound[RESSOUND_NYUKIN]);
+                SoundPlayer::GetInstance().Play(SoundBase::Of(apdat_->resSound_->sound[RESSOUND_NYUKIN]));
             }
             break;
         case TouchIds::VALUE_ORIENTATION:

@@ -272,7 +272,7 @@ void AwardCeremony::TeaseWithNominee() {
 }
 
 void AwardCeremony::EndDrumRoll() {
-    game_.resSound_->sound[RESSOUND_DRUMROLL]->Stop();
+    SoundBase::Of(game_.resSound_->sound[RESSOUND_DRUMROLL])->Stop();
     game_.PlayJingle(RESSOUND_JAJAN);
     showsMessage_ = false;
     awardTask_.clear();
@@ -285,7 +285,7 @@ void AwardCeremony::EndDrumRoll() {
 // ---- The hall ----
 
 void AwardCeremony::UpdateCrowd() {
-    SoundBase& cheers = *game_.resSound_->sound[RESSOUND_SE02_GAYA_HAPPY];
+    SoundBase& cheers = *SoundBase::Of(game_.resSound_->sound[RESSOUND_SE02_GAYA_HAPPY]);
     if (!IsOwnWin()) {
         if (cheers.GetState() == SoundBase::PLAYING) cheers.Stop();
     } else if (!awardZawameki_ && cheers.GetState() != SoundBase::PLAYING) {

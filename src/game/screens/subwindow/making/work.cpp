@@ -79,7 +79,7 @@ void Init(SubForm& form) {
 
 // ---- The animation ----
 
-SoundBase& GetWorkTune() { return *Game().resSound_->sound[RESSOUND_WORK]; }
+SoundBase& GetWorkTune() { return *SoundBase::Of(Game().resSound_->sound[RESSOUND_WORK]); }
 
 void KeepMusicGoing(Work work) {
     if (work.Done()) return Game().PlayBgm(Game().frmGame_->GetBGM());

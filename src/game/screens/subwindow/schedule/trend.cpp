@@ -80,7 +80,7 @@ void Climb(Ranking ranking) {
 }
 
 void Arrive(Ranking ranking) {
-    SoundBase& drumRoll = *Game().resSound_->sound[RESSOUND_DRUMROLL];
+    SoundBase& drumRoll = *SoundBase::Of(Game().resSound_->sound[RESSOUND_DRUMROLL]);
     if (drumRoll.GetState() == SoundBase::PLAYING) drumRoll.Stop();
     Game().PlayJingle(RESSOUND_JAJAN);
     ranking.Scroll() -= ranking.Scroll() % PITCH;

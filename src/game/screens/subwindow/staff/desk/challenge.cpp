@@ -104,7 +104,7 @@ void Turn(int& position, int distance) { position = (position + distance) % (REE
 void UpdateSpinning(Challenge challenge) {
     for (int& position : challenge.Positions()) Turn(position, SPIN_SPEED);
     if (!SelectPressed()) return;
-    SoundBase& roar = *Game().resSound_->sound[RESSOUND_FIRE];
+    SoundBase& roar = *SoundBase::Of(Game().resSound_->sound[RESSOUND_FIRE]);
     if (roar.GetState() == SoundBase::PLAYING) roar.Stop();
     Game().PlaySe(RESSOUND_SE03);
     challenge.BrakingTime() = -COASTING_FRAMES;
