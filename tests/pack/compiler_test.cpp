@@ -1,3 +1,4 @@
+#include "core/language_service.h"
 #include "desktop/services/folders.h"
 #include "game/state/record_key.h"
 #include "pack/art/art.h"
@@ -109,6 +110,9 @@ cost = 120
 )");
     const Project project = Compile(CompileData);
     ASSERT_THAT(project.problems.GetErrors(), IsEmpty());
+    // The archive's own entries, rather than those of the test machine's language.
+    static NullLanguageService noLanguage;
+    LanguageService::Register(&noLanguage);
     const JarInflater tables(Deciphered(project, "xls.dat"));
     EXPECT_EQ(tables.GetData(u"English.lproj/genres.txt"), ToBytes("1\tQuiz\t7\t0\t5\n0\tNews\t120\t-1\t0"));
     EXPECT_EQ(tables.GetData(u"genres.txt"), ToBytes("1\tクイズ\t7\t0\t5\n0\t報道\t120\t-1\t0"));
