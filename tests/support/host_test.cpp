@@ -1,5 +1,6 @@
 #include "support/host_test.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "core/base.h"
@@ -12,6 +13,13 @@ void morvo::host::PrintTo(const Pixel& pixel, std::ostream* out) {
 // The loopback server's library is built without the thread sanitizer, which cannot see its guarded statics.
 // The same goes for the threads of the software GL driver.
 extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\nrace:swrast_dri.so"; }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The software GL driver keeps blocks in statics of its own. Unloaded after the last context, it leaves them
+// unreferenced, and the leak check at exit reports them; kept loaded, they are held as they are while it runs.
+[[maybe_unused]] const bool glDriverKeptLoaded =
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE) != nullptr;
+#endif
 
 namespace morvo::test {
 namespace {
