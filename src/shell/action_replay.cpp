@@ -172,6 +172,12 @@ std::optional<Record> ActionReplay::Pop() {
     return state.replay.front();
 }
 
+void ActionReplay::Forget() {
+    Replay() = State();
+    mode_ = Modes::None;
+    captureEnable_ = oldVersion_ = false;
+}
+
 bool ActionReplay::IsHeldBack() { return Replay().heldBack; }
 
 void ActionReplay::Load(const Bytes& data) {

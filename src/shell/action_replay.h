@@ -44,6 +44,8 @@ public:
     static void Restore();
     // At quit: writes the recording, if one was made, and restores the saves.
     static void Finish();
+    // Forgets what was recorded and loaded, and the mode, as in a new process.
+    static void Forget();
 
     static inline Modes mode_ = Modes::None;
     static inline bool captureEnable_ = false;

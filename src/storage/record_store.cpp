@@ -118,6 +118,8 @@ Bytes RecordStore::ReadRecord(int rsId, int rcId) { return OpenRecordStore(rsId)
 
 void RecordStore::WriteRecord(int rsId, int rcId, const Bytes& data) { OpenRecordStore(rsId).WriteRecord(rcId, data); }
 
+void RecordStore::Forget() { Shared() = SharedState(); }
+
 void RecordStore::SetListener(Ref<RecordStoreListener> listener) { Shared().listener = std::move(listener); }
 
 Ref<RecordStoreListener> RecordStore::GetListener() { return Shared().listener; }

@@ -38,6 +38,8 @@ public:
     static Bytes ReadRecord(int rsId, int rcId);
     static void WriteRecord(int rsId, int rcId, const Bytes& data);
     static void SetListener(Ref<RecordStoreListener> listener);
+    // Forgets the open root folder, the listener, the resource files and the modes, as in a new process.
+    static void Forget();
     static Ref<RecordStoreListener> GetListener();
 
     // ---- The resource list of store 1 ----

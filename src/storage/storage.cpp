@@ -153,6 +153,11 @@ void Storage::Setup(int access, int share, const String& root) {
     root_ = WithClosingSlash(root);
 }
 
+void Storage::ForgetSetup() {
+    access_ = share_ = 0;
+    root_.reset();
+}
+
 std::optional<String> Storage::GetFolder(int media) {
     if (media != MEDIA_DATAFOLDER && media != MEDIA_RECORDSTORE) return std::nullopt;
     const auto dataPath = Hooks::Get().getDataPath();

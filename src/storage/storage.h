@@ -32,6 +32,8 @@ public:
     static int GetAccess() { return access_; }
     static int GetShare() { return share_; }
     static const std::optional<String>& GetRoot() { return root_; }
+    // The settings of a process that has made no call to Setup.
+    static void ForgetSetup();
     static std::optional<String> GetFolder(int media);
     // Nothing for an unknown medium. A name opens that sub-application's folder in place of the current one.
     static std::optional<Storage> Open(int media, bool security = false, const String& assemblyName = {});

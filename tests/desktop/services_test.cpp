@@ -116,16 +116,17 @@ TEST(FoldersTest, WithoutHomeTheAccountsHomeIsTakenAndWithNeitherTheGameStops) {
     };
     for (const auto& [given, message] : cases) {
         given ? setenv("HOME", given, 1) : unsetenv("HOME");
+        // _exit, as a leak check at exit would add its report to the message that is compared.
         EXPECT_EXIT(
             {
-                if (setuid(54'321) != 0 || getpwuid(getuid())) std::exit(2);
+                if (setuid(54'321) != 0 || getpwuid(getuid())) _exit(2);
                 try {
                     desktop::GetDefaultDataFolder();
                 } catch (const std::runtime_error& error) {
                     std::cerr << error.what();
-                    std::exit(1);
+                    _exit(1);
                 }
-                std::exit(0);
+                _exit(0);
             },
             testing::ExitedWithCode(1), message);
     }
@@ -244,14 +245,14 @@ TEST(LocalFilesTest, PreferencesThatCannotBeReadOrAreFarTooLongStopTheGameWithOn
     fs::permissions(file, fs::perms::none);
     EXPECT_EXIT(
         {
-            if (getuid() == 0 && (chmod(folder.GetPath().c_str(), 0755) != 0 || setuid(54'321) != 0)) std::exit(2);
+            if (getuid() == 0 && (chmod(folder.GetPath().c_str(), 0755) != 0 || setuid(54'321) != 0)) _exit(2);
             try {
                 const desktop::FilePreferences preferences(files);
             } catch (const std::runtime_error& error) {
                 std::cerr << error.what();
-                std::exit(1);
+                _exit(1);
             }
-            std::exit(0);
+            _exit(0);
         },
         testing::ExitedWithCode(1), "^the preferences cannot be read: " + file.string() + ": Permission denied$");
 }

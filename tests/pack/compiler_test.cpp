@@ -24,6 +24,15 @@ columns = ["id id", "name text", "cost int = 7", "like int genre = -1", "flags f
 [enum.genre_flag]
 known = 1
 rare = 4
+[table.show]
+file = "shows.txt"
+columns = ["id id", "titles texts ="]
+)";
+
+// Japanese that stands in the code only where the game never writes it.
+constexpr const char* ASIDES = R"(// A heading, u"見出し", is drawn by the caller.
+auto footnote = /* u"脚注" */ u"本文";
+auto quote = u'"'; // u"引用"
 )";
 
 // Compiles a project of a few lines, and reads the result as the game does.
@@ -31,7 +40,13 @@ class PackCompilerTest : public test::DrawingTest {
 protected:
     PackCompilerTest() {
         const std::filesystem::path source = QUENDRAST_SOURCE_DIR;
-        std::filesystem::create_directory_symlink(source / "src", root_.GetPath() / "src");
+        // The real code, and a file beside it.
+        std::filesystem::create_directory(root_.GetPath() / "src");
+        for (const auto& folder : std::filesystem::directory_iterator(source / "src")) {
+            std::filesystem::create_directory_symlink(folder.path(),
+                                                      root_.GetPath() / "src" / folder.path().filename());
+        }
+        WriteWholeFile(root_.GetPath() / "src/asides.cpp", ToBytes(ASIDES));
         Write("art/shared/palette.art", ReadWholeFile(source / "content/art/shared/palette.art"));
         Write("schema/genres.toml", GENRE_SCHEMA);
     }
@@ -99,6 +114,12 @@ cost = 120
     EXPECT_EQ(tables.GetData(u"genres.txt"), ToBytes("1\tクイズ\t7\t0\t5\n0\t報道\t120\t-1\t0"));
 }
 
+// The English also against the code's texts, as the check does.
+void CompileDataAndCode(Project& project) {
+    CompileData(project);
+    EnglishTexts(project).FindMissing(project);
+}
+
 TEST_F(PackCompilerTest, AMistakeIsReportedAtItsLine) {
     const std::string art = "art/award/a.art", table = "tables/a.toml", english = "english/a.toml";
     const std::tuple<std::string, std::string, int, std::string> cases[] = {
@@ -116,10 +137,25 @@ TEST_F(PackCompilerTest, AMistakeIsReportedAtItsLine) {
         {table, "[genre.quiz]\nname = \"<co=1,2,3>Q</co>uiz</co>\"", 2, "closes no"},
         {english, "\"クイズ<0>\" = \"Quiz\"", 1, "the English lacks the other's <0>"},
         {english, "\"戻る\" = \"Back\"\n\"<co=1,2,3>クイズ\" = \"<co=1,2,3>Quiz</co>\"", 2, "never closed"},
+        {table, "[genre.quiz]\nname = [\"<theme>のクイズ\", \"Quiz\"]", 2, "the English lacks the other's <theme>"},
+        {table, "[genre.quiz]\nname = [\"クイズ\", \"<talent> Quiz\"]", 2, "the Japanese lacks the other's <talent>"},
+        {english, "\"<talent>の部屋\" = \"Lounge\"", 1, "the English lacks the other's <talent>"},
+        {table, "[show.a]\ntitles = { ja = [\"<0>の部屋\"], en = [\"Lounge\"] }", 2,
+         "the English lacks the other's <0>"},
+        {table, "[show.a]\ntitles = { ja = [\"部屋\", \"<0>の<1>\"], en = [\"<0> Lounge\", \"<1>\"] }", 2,
+         "the Japanese lacks the other's <0>"},
+        {table, "[show.a]\ntitles = { ja = [\"部屋\"], en = [\"Lounge\", \"<theme> Lounge\"] }", 2,
+         "the Japanese lacks the other's <theme>"},
+        {english, "\"本文\" = \"Text\"\n\"見出し\" = \"Heading\"", 2, "the code writes no such Japanese text: 見出し"},
+        {english, "\"本文\" = \"Text\"\n\"脚注\" = \"Footnote\"", 2, "the code writes no such Japanese text: 脚注"},
+        {english, "\"本文\" = \"Text\"\n\"引用\" = \"Quote\"", 2, "the code writes no such Japanese text: 引用"},
     };
     for (const auto& [file, text, line, word] : cases) {
         Write(file, text);
-        EXPECT_THAT(Compile(file == art ? CompileArt : CompileData).problems.GetErrors(),
+        EXPECT_THAT(Compile(file == art       ? CompileArt
+                            : file == english ? CompileDataAndCode
+                                              : CompileData)
+                        .problems.GetErrors(),
                     Contains(AllOf(HasSubstr(file + ":" + std::to_string(line) + ": error"), HasSubstr(word))))
             << text;
         Write(file, "");

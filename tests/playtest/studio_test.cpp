@@ -4,9 +4,13 @@
 #include "game/screens/studio/tick/steps.h"
 #include "game/screens/studio/view/view.h"
 #include "game/screens/surfaces/game_view.h"
+#include "game/screens/title/title_form.h"
+#include "game/state/delay_event.h"
 #include "game/state/text_history.h"
+#include "game/ui/form_manager.h"
 #include "graphics/offscreen.h"
 #include "host/input.h"
+#include "playtest/key_names.h"
 #include "playtest/played_game_test.h"
 #include "text/text_layout.h"
 
@@ -156,7 +160,7 @@ TEST_F(StudioTest, ABroadcastBooksEveryYenAndCountsEachViewerOnce) {
 TEST_F(StudioTest, BeatingAnotherProgrammesRatingIsAnnouncedOnce) {
     Play("scene medium-office");
     const auto announcements = [] {
-        const String line = MyFormBase::LT(u"最高視聴率を更新しました!!");
+        const String line = MyFormBase::LT(u"最高視聴率を更新しました！");
         return Filter(Game().history_, [&](const TextHistory& entry) { return entry.text_ == line; }).Size();
     };
     const std::int64_t onePercent = Game().areaData_[0]->GetTotalZinkou() / 100;
@@ -277,6 +281,93 @@ TEST_F(StudioTest, TwoFingersSpreadOnTheMapPinchAndStopThePieceFollowing) {
     finger(P::UP, 0, 78);
     finger(P::UP, 1, 160);
     test_.RunFrames(2);
+}
+
+// Down and up within one frame, as a quick hand does.
+void PressInOneFrame(Playtest& test, int key) {
+    for (const bool down : {true, false}) test.GetHost().GetStage().Post(desktop::KeyEvent{key, down});
+    test.RunFrames(1);
+}
+
+// Buys the first prop of the open art list for the crew to set up, and gives its model. It flies in for a while
+// before it stands.
+int BuyFirstProp(Playtest& test) {
+    test.RunFrames(5);
+    PressInOneFrame(test, key::RETURN);
+    if (Game().delayEventsStudio_.IsEmpty()) throw Failure("no piece is in the air");
+    const DelayEvent& flight = *Game().delayEventsStudio_[0];
+    return (*flight.script_)[flight.line_][BUILDINFO_MODELID];
+}
+
+TEST_F(StudioTest, AShowCancelledWhileAPieceFliesInTakesTheFlightAlong) {
+    Play("scene busy-shoot\nwait 30\ntap-text Art");
+    BuyFirstProp(test_);
+    test_.RunFrames(5);
+    test_.PressKey('m');
+    for (const char* entry : {"Shows", "Progress", "Cancel", "Yes"}) {
+        test_.RunFrames(5);
+        test_.TapText(entry);
+    }
+    EXPECT_FALSE(Game().mapS_);
+    EXPECT_TRUE(Game().delayEventsStudio_.IsEmpty());
+
+    // The office goes on, past what the cancelled show has to say.
+    for (int frame = 0; frame < 300; frame++) {
+        if (IsSettledOn("studio")) {
+            test_.RunFrames(1);
+        } else {
+            Press(key::RETURN);
+        }
+    }
+    EXPECT_EQ(Screen().state_, GameForm::STATE_MAIN);
+    EXPECT_TRUE(Game().delayEventsStudio_.IsEmpty());
+}
+
+TEST_F(StudioTest, ASetIsDoneOnlyOnceThePieceThatTheCrewSetsUpHasLanded) {
+    Play("scene set-editor\nwait 10");
+    Press(key::RETURN);
+    const int prop = BuyFirstProp(test_);
+    PressInOneFrame(test_, KeyCodeOf("soft1"));
+    EXPECT_EQ(Screen().state_, GameForm::STATE_SET_MODE) << "the piece is still in the air";
+    ASSERT_TRUE(Game().mapS_);
+
+    test_.RunUntil("the landing", [] { return IsSettledOn("studio") && Game().delayEventsStudio_.IsEmpty(); });
+    test_.RunFrames(60);
+    Press(KeyCodeOf("soft1"));
+    EXPECT_EQ(Screen().state_, GameForm::STATE_MAIN);
+    const auto& layout = Programme().GetSetdata()->overwriteBuildInfo_;
+    EXPECT_TRUE(AnyOf(layout, [&](const auto& group) {
+        return AnyOf(group, [&](const Array<int>& row) { return row[BUILDINFO_MODELID] == prop; });
+    })) << "the set keeps the piece";
+}
+
+TEST_F(StudioTest, AGameSavedWhileAPieceFliesInLandsItAfterTheLoad) {
+    Play("scene busy-shoot\nwait 30\ntap-text Art");
+    const int prop = BuyFirstProp(test_);
+    const int standing = Stage().CountBuildings(prop);
+    Game().SaveGame();
+
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmTitle_);
+    player_.ContinueGame();
+    ASSERT_EQ(Screen().state_, GameForm::STATE_STUDIO);
+    ASSERT_EQ(Game().delayEventsStudio_.Size(), 1);
+    test_.RunUntil("the landing", [] { return Game().delayEventsStudio_.IsEmpty(); });
+    EXPECT_EQ(Stage().CountBuildings(prop), standing + 1);
+}
+
+// Earlier versions could drop the studio before a shoot's scripts were done, and save them so.
+TEST_F(StudioTest, WithoutAStudioTheOfficeDropsWhatAShootLeftWaitingAndRunsTheRest) {
+    Play("scene medium-office");
+    const auto wait = [](Script lines) {
+        Game().delayEventsStudio_.Add(
+            MakeRef<DelayEvent>(MakeRef<Script>(std::move(lines)), 0, 1, -1, -1, String(), Array<int>(), nullptr));
+    };
+    wait({{SCR_S_BUILD_EXEC, ChipModel::ID_S_KANRANSEKI_4MASU, 10, 10, -1, BUILD_EFFECT, -1}});
+    wait({{SCR_MONEY, 123}});
+    const std::int64_t money = Game().GetMoney();
+    test_.RunFrames(5);
+    EXPECT_TRUE(Game().delayEventsStudio_.IsEmpty());
+    EXPECT_EQ(Game().GetMoney(), money + 123);
 }
 
 struct StudioPictureTest : PlayedGameTest {

@@ -22,11 +22,16 @@
 #include "platform/http/http.h"
 #include "platform/service_hooks.h"
 #include "platform/services/analytics_tracker.h"
+#include "platform/services/review_manager.h"
+#include "platform/social/game_service.h"
+#include "shell/action_replay.h"
 #include "shell/application_manager.h"
 #include "shell/canvas.h"
 #include "shell/sound/sound_player.h"
 #include "storage/asset_reader.h"
 #include "storage/codecs.h"
+#include "storage/record_store.h"
+#include "storage/storage.h"
 #include "text/font.h"
 #include "text/language.h"
 #include "text/text_hooks.h"
@@ -134,6 +139,12 @@ void NoteFreshState() {
 void RestoreFreshState() {
     for (const auto& restore : Restorers()) restore();
     Faults::Forget();
+    Achievement::ForgetData();
+    Leaderboard::ForgetData();
+    ReviewManager::Forget();
+    ActionReplay::Forget();
+    Storage::ForgetSetup();
+    RecordStore::Forget();
     JLocale::ForgetDefault();
     Encrypter::ForgetKeys();
     AnalyticsTracker::Finish();

@@ -36,7 +36,8 @@ void WriteWholeFile(const fs::path& path, const Bytes& content) {
 std::vector<std::string> Project::ListFiles(const std::string& folder, std::string_view extension) const {
     std::vector<std::string> files;
     if (!fs::is_directory(root_ / folder)) return files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root_ / folder)) {
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(root_ / folder, fs::directory_options::follow_directory_symlink)) {
         if (entry.path().extension() == extension) files.push_back(entry.path().lexically_relative(root_).string());
     }
     std::ranges::sort(files);

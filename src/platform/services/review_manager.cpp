@@ -1,5 +1,7 @@
 #include "platform/services/review_manager.h"
 
+#include <optional>
+
 #include "graphics/app_hooks.h"
 #include "storage/player_prefs.h"
 
@@ -16,9 +18,16 @@ struct Prompt {
     bool shown = false;                      // by this process
 };
 
-Prompt& GetPrompt() {
-    static Prompt prompt;
+// Read from the preferences at its first use.
+std::optional<Prompt>& HeldPrompt() {
+    static std::optional<Prompt> prompt;
     return prompt;
+}
+
+Prompt& GetPrompt() {
+    std::optional<Prompt>& prompt = HeldPrompt();
+    if (!prompt) prompt.emplace();
+    return *prompt;
 }
 
 // A prompt that waited fades in; one shown at once appears whole.
@@ -59,6 +68,8 @@ void ReviewManager::Reset() {
     GetPrompt().shown = false;
     ChangeState(STATE_NONE, 0);
 }
+
+void ReviewManager::Forget() { HeldPrompt().reset(); }
 
 bool ReviewManager::IsFinish() { return GetPrompt().state == STATE_FINISH; }
 

@@ -19,6 +19,8 @@ public:
     static void ChangeState(int state, int frame);
     static void Reset();
     static bool IsFinish();
+    // Reads the stored state again at the next call, as a new process does.
+    static void Forget();
 };
 
 }  // namespace morvo

@@ -21,6 +21,8 @@ public:
     // Each row is "id, key", separated by tabs.
     static void SetData(const Array<String>& rows);
     static const std::optional<Array<AchievementData>>& GetData() { return achievementDatas_; }
+    // As before a table was set, in a new process.
+    static void ForgetData() { achievementDatas_.reset(); }
     static String GetKey(int achievementId);
 
     static bool IsLogin();
@@ -58,6 +60,7 @@ public:
     // Each row is "id, key", and perhaps "enabled, title", separated by tabs.
     static void SetData(const Array<String>& rows);
     static std::optional<Array<LeaderboardData>>& GetData() { return leaderboardDatas_; }
+    static void ForgetData() { leaderboardDatas_.reset(); }
     static String GetKey(int leaderboardId);
     // Those that are enabled, joined by "|".
     static String GetAllKey();

@@ -12,6 +12,7 @@
 #include "shell/iapplication.h"
 #include "shell/sound/sound_player.h"
 #include "storage/asset_reader.h"
+#include "text/graphics_font/graphics_font.h"
 #include "text/scan.h"
 
 namespace morvo {
@@ -78,6 +79,7 @@ void ApplicationManager::ReleaseAllResource() {
     for (int i = packs.Size() - 1; i >= 0; i--) packs[i]->Dispose();
     const auto images = Image::GetAll();
     for (int i = images.Size() - 1; i >= 0; i--) images[i]->Dispose();
+    GraphicsFont::ForgetPictures();
 }
 
 bool ApplicationManager::CheckBackupedStaticFields(const String& module) { return snapshots.contains(module); }

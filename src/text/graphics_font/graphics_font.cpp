@@ -113,6 +113,11 @@ Ref<GraphicsFont::Data> GraphicsFont::Search(const String& file, int hashCode) {
     return renderData_[file] = data;
 }
 
+void GraphicsFont::ForgetPictures() {
+    renderData_.clear();
+    taskList_.Clear();
+}
+
 bool GraphicsFont::Draw(Graphics& g, const String& file, float x, float y, int widthMax, int anchor) {
     const Ref<Data> data = Search(file);
     if (!data || !data->image_) return false;

@@ -56,6 +56,9 @@ public:
     // In the editor: has the tool make the picture, unless it is up to date.
     static void Create(const Ref<Data>& data, bool enforce);
 
+    // Lets go of the pictures found or made so far, whose images the application has disposed of.
+    static void ForgetPictures();
+
     static String GetFolder();
     // "red, green, blue" and perhaps alpha, each up to 255. The empty text is clear.
     static host::Color GetColor(StringView text);

@@ -99,7 +99,7 @@ TEST_F(ProgrammeRecords, ALetterSharesItsScoreAmongItsTargets) {
     };
     EXPECT_EQ(scoreSteps(0), (Array<int>{0, 0, 0, 25, 0, 75, 75}));
     EXPECT_EQ(scoreSteps(1), (Array<int>{0, 0, 0, 33, 0, 66, 0, 100, 100}));
-    EXPECT_EQ(YoubouData::EFFECT_TEXT.LastElement(), u"視聴者に満足してもらえました!!");
+    EXPECT_EQ(YoubouData::EFFECT_TEXT.LastElement(), u"視聴者に満足してもらえました！");
     EXPECT_EQ(scoreSteps(2), (Array<int>{0, 0, 0}));
 }
 

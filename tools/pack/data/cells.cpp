@@ -137,7 +137,25 @@ private:
             value.is_table() ? value.as_table()->get(tongue_ == Tongue::English ? "en" : "ja") : &value;
         if (!own) Fail(value, column_.name + " needs both ja and en");
         CheckLength(value, AsList(*own).size());
+        if (value.is_table() && tongue_ == Tongue::English) CheckPlaceholdersOfBoth(*value.as_table());
         return Join(AsList(*own), separator, [&](const toml::node& text) { return Text(text, separator); });
+    }
+
+    // Lists of one length pair off their texts; others must at least fill in the same placeholders between them.
+    void CheckPlaceholdersOfBoth(const toml::table& both) const {
+        const toml::node* japanese = both.get("ja");
+        if (!japanese) Fail(both, column_.name + " needs both ja and en");
+        const toml::array &inJapanese = AsList(*japanese), &inEnglish = AsList(*both.get("en"));
+        if (inJapanese.size() == inEnglish.size()) {
+            for (std::size_t i = 0; i < inJapanese.size(); i++) CheckPlaceholders(AsText(inJapanese[i]), inEnglish[i]);
+            return;
+        }
+        const auto gathered = [](const toml::array& texts) {
+            std::set<std::string> marks;
+            for (const toml::node& text : texts) marks.merge(PlaceholdersIn(AsText(text)));
+            return marks;
+        };
+        CheckPlaceholders(gathered(inJapanese), gathered(inEnglish), inEnglish.empty() ? both : inEnglish[0]);
     }
 
     // [number, "日本語", "English"]

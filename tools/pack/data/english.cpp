@@ -46,30 +46,72 @@ Bytes ToFile(const std::map<std::string, std::string>& table) {
 struct Literal {
     std::string text;
     int line;
-    // False in comments and log calls, and for those that the game only searches for.
+    // False in log calls, and for those that the game only searches for.
     bool shown;
 };
 
-// The u"..." literals of C++ source, with neighbouring ones joined.
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// One past the quote that closes the literal opened by the quote at `open`, or the end of its line.
+std::size_t EndOfQuoted(const std::string& code, std::size_t open) {
+    const char quote = code[open];
+    std::size_t at = open + 1;
+    while (at < code.size() && code[at] != quote && code[at] != '\n') at += code[at] == '\\' ? 2 : 1;
+    return std::min(at + 1, code.size());
+}
+
+// One past the end of the raw literal whose quote is at `open`.
+std::size_t EndOfRaw(const std::string& code, std::size_t open) {
+    const std::size_t paren = code.find('(', open);
+    if (paren == std::string::npos) return code.size();
+    const std::string closer = ")" + code.substr(open + 1, paren - open - 1) + "\"";
+    const std::size_t end = code.find(closer, paren);
+    return end == std::string::npos ? code.size() : end + closer.size();
+}
+
+// The u"..." literals of C++ source, with neighbouring ones joined. Those in comments are no part of the code.
 std::vector<Literal> FindLiterals(const std::string& code) {
     std::vector<Literal> literals;
     std::size_t previousEnd = 0;
-    for (auto open = code.find("u\""); open != std::string::npos; open = code.find("u\"", previousEnd)) {
-        auto close = open + 2;
-        while (close < code.size() && code[close] != '"') close += code[close] == '\\' ? 2 : 1;
-        const String written = FromUtf8(code.substr(open + 2, close - open - 2));
-        const std::string text = ToUtf8(StringUtil::Escape(StringUtil::Replace(written, u"\\\"", u"\"")));
-        const auto lineStart = code.rfind('\n', open) + 1;
-        const std::string before = code.substr(lineStart, open - lineStart);
-        const bool isAside = before.find("//") != std::string::npos || before.find("Log::") != std::string::npos;
-        const bool isMatched = code.compare(close + 1, MATCHED_SUFFIX.size(), MATCHED_SUFFIX) == 0;
-        if (!literals.empty() && code.find_first_not_of(" \n", previousEnd) == open) {
-            literals.back().text += text;
+    for (std::size_t at = 0; at < code.size();) {
+        const char c = code[at];
+        if (code.compare(at, 2, "//") == 0) {
+            at = std::min(code.find('\n', at), code.size());
+        } else if (code.compare(at, 2, "/*") == 0) {
+            const std::size_t close = code.find("*/", at + 2);
+            at = close == std::string::npos ? code.size() : close + 2;
+        } else if (c != '"' && c != '\'') {
+            at++;
         } else {
-            const int line = static_cast<int>(std::count(code.begin(), code.begin() + open, '\n')) + 1;
-            literals.push_back({text, line, !isAside && !isMatched});
+            std::size_t prefix = at;
+            while (prefix > 0 && IsNameChar(code[prefix - 1])) prefix--;
+            const std::string_view name(code.data() + prefix, at - prefix);
+            if (c == '\'') {
+                // A digit separator, as in 1'000, opens nothing; u'"' is a character.
+                at =
+                    !name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) ? at + 1 : EndOfQuoted(code, at);
+                continue;
+            }
+            if (name.ends_with('R')) {
+                at = EndOfRaw(code, at);
+                continue;
+            }
+            const std::size_t open = at, close = EndOfQuoted(code, at) - 1;
+            at = close + 1;
+            if (name != "u") continue;
+            const String written = FromUtf8(code.substr(open + 1, close - open - 1));
+            const std::string text = ToUtf8(StringUtil::Escape(StringUtil::Replace(written, u"\\\"", u"\"")));
+            const auto lineStart = code.rfind('\n', open) + 1;
+            const bool isLog = code.substr(lineStart, open - lineStart).find("Log::") != std::string::npos;
+            const bool isMatched = code.compare(close + 1, MATCHED_SUFFIX.size(), MATCHED_SUFFIX) == 0;
+            if (!literals.empty() && code.find_first_not_of(" \n", previousEnd) == prefix) {
+                literals.back().text += text;
+            } else {
+                const int line = static_cast<int>(std::count(code.begin(), code.begin() + open, '\n')) + 1;
+                literals.push_back({text, line, !isLog && !isMatched});
+            }
+            previousEnd = close + 1;
         }
-        previousEnd = close + 1;
     }
     return literals;
 }

@@ -83,9 +83,14 @@ bool HoldsJapanese(std::string_view utf8) {
 }
 
 std::set<std::string> PlaceholdersIn(std::string_view text) {
+    constexpr auto IS_NAME = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; };
     std::set<std::string> found;
-    for (char digit = '0'; digit <= '9'; digit++) {
-        if (const std::string mark{'<', digit, '>'}; text.find(mark) != std::string_view::npos) found.insert(mark);
+    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+        const std::size_t close = text.find('>', open);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        if (!name.empty() && name != "br" && std::ranges::all_of(name, IS_NAME))
+            found.emplace(text.substr(open, close - open + 1));
     }
     return found;
 }
@@ -104,7 +109,11 @@ void CheckColourTags(std::string_view text, const toml::node& where) {
 }
 
 void CheckPlaceholders(std::string_view japanese, const toml::node& english) {
-    const std::set<std::string> inJapanese = PlaceholdersIn(japanese), inEnglish = PlaceholdersIn(AsText(english));
+    CheckPlaceholders(PlaceholdersIn(japanese), PlaceholdersIn(AsText(english)), english);
+}
+
+void CheckPlaceholders(const std::set<std::string>& inJapanese, const std::set<std::string>& inEnglish,
+                       const toml::node& english) {
     for (const auto& [have, lack, language] :
          {std::tuple{&inJapanese, &inEnglish, "English"}, std::tuple{&inEnglish, &inJapanese, "Japanese"}}) {
         for (const std::string& mark : *have) {

@@ -28,11 +28,13 @@ std::vector<std::string> SplitWords(const std::string& text);
 std::optional<int> ParseWhole(std::string_view text);
 bool HoldsJapanese(std::string_view utf8);
 
-// The <0> to <9> that a text fills in.
+// The placeholders that a text fills in: <0> to <9>, and named ones such as <theme>; every tag of a bare name but <br>.
 std::set<std::string> PlaceholdersIn(std::string_view text);
 // Fails at `where` if a colour tag of the text is left open or closes nothing.
 void CheckColourTags(std::string_view text, const toml::node& where);
 // Fails at `english` unless both languages of a text fill in the same placeholders.
 void CheckPlaceholders(std::string_view japanese, const toml::node& english);
+void CheckPlaceholders(const std::set<std::string>& inJapanese, const std::set<std::string>& inEnglish,
+                       const toml::node& english);
 
 }  // namespace quendrast::pack

@@ -203,7 +203,7 @@ Ref<Building> Character::GetSeat() const {
 }
 
 String Character::GetTerroppuText() const {
-    return explain_.empty() ? Language::LT(u"チャンネルはそのまま!!") : explain_;
+    return explain_.empty() ? Language::LT(u"チャンネルはそのまま！") : explain_;
 }
 
 }  // namespace quendrast

@@ -101,7 +101,7 @@ void YoubouData::InitEffect(YoubouData& data, const Bangumi& bangumi) {
     }
 
     data.recordPoint_ = score;
-    const String verdict = Language::LT(score >= GetClearPoint() ? u"視聴者に満足してもらえました!!"
+    const String verdict = Language::LT(score >= GetClearPoint() ? u"視聴者に満足してもらえました！"
                                                                  : u"満足していただけなかったようです…");
     AddEntry(EFF_TYPE_RESULT, verdict)[EFF_POINT] = score;
 }

@@ -48,6 +48,6 @@ inline constexpr const char16_t* HINT_EXPLORE = u"ロケハンやお便りｺｰ
 inline constexpr const char16_t* HINT_SCOUT = u"ロケハンに行きましょう";
 inline constexpr const char16_t* HINT_LETTERS = u"お便りｺｰﾅｰをクリアしましょう";
 inline constexpr const char16_t* HINT_ADVERTISE = u"宣伝広告を実行しましょう";
-inline constexpr const char16_t* HINT_QUALITY = u"番組の<pic=icon_para0>おもしろさを中心に全ての品質を高めましょう";
+inline constexpr const char16_t* HINT_QUALITY = u"番組の<pic=icon_para0>おもしろさを中心にすべての品質を高めましょう";
 
 }  // namespace quendrast

@@ -35,7 +35,7 @@ constexpr const char16_t* HINT_ORIGINALITY = u"ﾋﾝﾄ2:番組の<pic=icon_par
 constexpr FixedArray BUZZ_HINTS{u"ﾋﾝﾄ1:番組のｼﾞｬﾝﾙ/ﾃｰﾏが得意なﾀﾚﾝﾄを出演させましょう", HINT_ORIGINALITY};
 constexpr FixedArray PARAM_HINTS{u"ﾋﾝﾄ1:ｽﾀｯﾌを育成したり\nｾｯﾄに美術を追加しましょう",
                                  u"ﾋﾝﾄ2:ｽﾀｼﾞｵでｽﾀｯﾌの撮影ｽｷﾙを活用しましょう"};
-constexpr FixedArray RATING_HINTS{u"ﾋﾝﾄ1:番組の<pic=icon_para0>おもしろさを中心に全ての品質を高めましょう",
+constexpr FixedArray RATING_HINTS{u"ﾋﾝﾄ1:番組の<pic=icon_para0>おもしろさを中心にすべての品質を高めましょう",
                                   u"ﾋﾝﾄ2:ｼﾞｬﾝﾙとﾃｰﾏが傑作の組合せを狙いましょう",
                                   u"ﾋﾝﾄ3:ｽﾀｯﾌを教育・ﾚﾍﾞﾙｱｯﾌﾟすると番組の品質が高くなります"};
 constexpr FixedArray AUDIENCE_HINTS{u"ﾋﾝﾄ1:人気のﾀﾚﾝﾄを出演させましょう", HINT_ORIGINALITY,

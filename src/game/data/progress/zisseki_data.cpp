@@ -61,7 +61,7 @@ constexpr FixedArray<Standing, 17> STANDINGS{{
     {TERM_FAN_TOTAL, u"現在 <0>人", Grouped, HINT_ADVERTISE, true},
     {TERM_BEST_STUDIO_KANRAN, u"最高 <0>人", Grouped, u"話題性を増やしてｽﾀｼﾞｵ観覧数を増やしましょう", false},
     {TERM_BEST_FENRO_HUMAN, u"最高 <0>人", Grouped, HINT_QUALITY, false},
-    {TERM_REVIEW, u"最高 <0>点", Grouped, u"番組の全ての品質を高めましょう", true},
+    {TERM_REVIEW, u"最高 <0>点", Grouped, u"番組のすべての品質を高めましょう", true},
     {TERM_TREND, u"最高 <0>位", Grouped, u"番組の話題性を高めましょう", true},
 }};
 

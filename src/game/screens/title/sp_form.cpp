@@ -57,7 +57,7 @@ int MeasureStored(int kind) {
 }
 
 String AskToSend(int kind) {
-    if (kind == SavePackage::KIND_STORE) return MyFormBase::LT(u"全てのデータを送信します");
+    if (kind == SavePackage::KIND_STORE) return MyFormBase::LT(u"すべてのデータを送信します");
     if (kind == SavePackage::KIND_SCRATCH_PADS) return MyFormBase::LT(u"まるごと送信します");
     const SaveBox box = SavePackage::GetBox(kind);
     return MyFormBase::LT(box.autoSave ? u"中断データ<0> を送信します" : u"セーブデータ<0> を送信します", box.slot + 1);
@@ -95,7 +95,7 @@ bool SpForm::Init() {
         if (hasAutoSaves) AddCommand(SavePackage::KIND_AUTO + slot, LT(u"中断ﾃﾞｰﾀ<0>", slot + 1));
         AddCommand(slot, LT(u"ｾｰﾌﾞﾃﾞｰﾀ<0>", slot + 1));
     }
-    AddCommand(SavePackage::KIND_STORE, LT(u"全てのﾃﾞｰﾀを送信"));
+    AddCommand(SavePackage::KIND_STORE, LT(u"すべてのﾃﾞｰﾀを送信"));
     if (Config::APPLI_TYPE == Config::APPLITYPE_DOCOMO) AddCommand(SavePackage::KIND_SCRATCH_PADS, LT(u"まるごと送信"));
     if (text_) AddCommand(ROW_SHOW_ERROR, LT(u"エラー内容を表示する"));
     AddCommand(ROW_RECEIVE, LT(u"セーブデータを受信する"));

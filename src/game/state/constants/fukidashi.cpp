@@ -17,17 +17,17 @@ constexpr auto MakeBalloonStyles() {
 const FixedArray<FixedArray<int, FUKIDASHIPARAM_END>, FUKIDASHI_END> FUKIDASHIPARAM = MakeBalloonStyles();
 
 const FixedArray<String, FUKIDASHI_END> FUKIDASHITEXT = {
-    u"やったー!!",      // YATTA
+    u"やったー！",      // YATTA
     u"完了",            // KANRYOU
     u"よろしく",        // YOROSIKU
     u"行ってきます",    // ITTEKIMASU
-    u"おりゃー!!",      // ORYAA
+    u"おりゃー！",      // ORYAA
     u"あちゃー…",       // ACHAA
     u"よくできた",      // YOKUDEKITA
     u"しょんぼり…",     // SYONBORI
     u"ねえねえ",        // NENE
     u"ふーん",          // HUUN
-    u"なるほど!!",      // NARUHODO
+    u"なるほど！",      // NARUHODO
     u"なんと!?",        // NANTO
     u"どきどき",        // NT_DOKIDOKI
     u"どうぞ",          // DOUZO
@@ -38,25 +38,25 @@ const FixedArray<String, FUKIDASHI_END> FUKIDASHITEXT = {
     u"おはよう",        // OHAYOU
     u"こんにちは",      // KONNICHIWA
     u"何でしょう？",    // NANDESYOU
-    u"行くぞ!!",        // IKUZO
+    u"行くぞ！",        // IKUZO
     u"堅いな",          // KATAINA
-    u"見てろ!!",        // MITERO
+    u"見てろ！",        // MITERO
     u"出番か",          // DEBANKA
-    u"トドメだ!!",      // TODOME
+    u"トドメだ！",      // TODOME
     u"まずは",          // MAZUHA
-    u"ゴール!!",        // GOAL
+    u"ゴール！",        // GOAL
     u"素敵♪",           // SUTEKI
     u"う～ん…",         // UUNN
-    u"完成!!",          // KANSEI
+    u"完成！",          // KANSEI
     u"どきどき",        // DOKIDOKI
-    u"わあ!!すごい!!",  // WAA_SUGOI
+    u"わあ！すごい！",  // WAA_SUGOI
     u"つまらない…",     // TSUMARANAI
     u"すごいなあ",      // SUGOINA
-    u"まあステキ!!",    // MAA_SUTEKI
+    u"まあステキ！",    // MAA_SUTEKI
     u"うーむ",          // UUM
     u"帰ろう",          // KAEROU
     u"おもしろい",      // OMOSHIROI
-    u"そうだ!!",        // SOUDA
+    u"そうだ！",        // SOUDA
     u"おめでとう!",     // OMEDETOU
     u"アハハ",          // AHAHA
     u"フフフ",          // HUHUHU
@@ -67,28 +67,28 @@ const FixedArray<String, FUKIDASHI_END> FUKIDASHITEXT = {
     u"ｺﾞｸｺﾞｸ",          // GOKUGOKU
     u"ところで",        // TOKORODE
     u"ですよねぇ",      // DESUYONE
-    u"これだ!!",        // KOREDA
+    u"これだ！",        // KOREDA
     u"楽しい♪",         // TANOSHII
     u"ﾗﾗﾗ♪",            // RARARA
     u"ﾙﾝﾙﾝ♪",           // RUNRUN
     u"♪♪♪",             // ONPU
-    u"すごい!!",        // SUGOI
-    u"成功!!",          // SEIKOU
-    u"大成功!!",        // DAISEIKOU
+    u"すごい！",        // SUGOI
+    u"成功！",          // SEIKOU
+    u"大成功！",        // DAISEIKOU
     u"観覧楽しみ♪",     // KANRAN_TANOSHIMI
     u"宣伝見たよ!",     // SENDEN_MITAYO
     u"ﾜｰｲ♪",            // WAAI
     u"新記録",          // SHINKIROKU_AURA
     u"やる気満タン",    // YARUKI_MANTAN
-    u"エイッ!!",        // EI
-    u"それっ!!",        // SORE
-    u"おりゃ!!",        // ORYA
-    u"とりゃ!!",        // TORYA
+    u"エイッ！",        // EI
+    u"それっ！",        // SORE
+    u"おりゃ！",        // ORYA
+    u"とりゃ！",        // TORYA
     u"ｼﾞｬｽﾄﾐｰﾄ",        // JUST_MEET
     u"続いての…",       // TUDUITENO
     u"エモい",          // EMOI
     u"ピエン",          // PIEN
-    u"ｷﾀｺﾚ!!",          // KITAKORE
+    u"ｷﾀｺﾚ！",          // KITAKORE
     u"今日は…",         // KYOUHA
     u"料理は愛情",      // RYOURIHAAIJYOU
     u"隠し味は…",       // KAKUSHIAZIHA
@@ -116,7 +116,7 @@ const FixedArray<String, FUKIDASHI_END> FUKIDASHITEXT = {
     u"ニンニン",        // NINNNINN
     u"あっぱれ",        // APPARE
     u"いかにも",        // IKANIMO
-    u"ｶｯﾄ!!",           // KATTO
+    u"ｶｯﾄ！",           // KATTO
     u"ごっつあんです",  // GOTTYANNDESU
     u"どすこい",        // DOSUKOI
     u"ぴょん",          // PYON
@@ -130,7 +130,7 @@ const FixedArray<String, FUKIDASHI_END> FUKIDASHITEXT = {
     u"サグい",          // SAGUI
     u"ｷｭｯｷｭ",           // KYUKKYU
     u"チルい",          // CHIRUI
-    u"ナイス!!",        // NAISU
+    u"ナイス！",        // NAISU
     u"お大事に",        // ODAIJINI
     u"ﾌｧｲﾄ♪",           // FAITO
     u"いいね♪",         // IINE2

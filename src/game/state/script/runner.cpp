@@ -10,6 +10,7 @@
 #include "game/sim/programmes/bangumi.h"
 #include "game/state/delay_event.h"
 #include "game/state/script/script_run.h"
+#include "game/state/script/shoot_scripts.h"
 
 namespace quendrast {
 namespace {
@@ -85,6 +86,19 @@ void TickList(DelayEventList& list, int hour, ResumeDue resume) {
     }
 }
 
+// The codes named S_ work on the studio map.
+bool IsStudioAction(int code) { return (code >= SCR_S_DELAY && code <= SCR_S_ADJUST_BUILD) || code == SCR_S_SCMD_EXEC; }
+
+bool BelongsToShoot(const DelayEvent& event) {
+    if (event.scmdId_ != -1) return true;
+    if (!event.script_) return false;
+    const Script& script = *event.script_;
+    for (int i = std::max(event.line_, 0); i < script.Size(); i++) {
+        if (!script[i].IsEmpty() && IsStudioAction(script[i][0])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Ref<DelayEvent> ScriptRun::Continuation(ScriptRef rest, int line, int wait, int hour, Ptr<SCommandData> command) const {
@@ -145,6 +159,10 @@ Ref<SubForm> AppData::ExecuteScript(const ScriptRef& script, bool popup, const S
         return window;
     }
     return nullptr;
+}
+
+void DropShootScripts(AppData& game) {
+    game.delayEventsStudio_.RemoveIf([](const Ref<DelayEvent>& event) { return BelongsToShoot(*event); });
 }
 
 void AppData::ResumeEvent(const DelayEvent& event) { Resume(*this, event, delayEvents_, nullptr); }

@@ -73,7 +73,7 @@ TEST_F(StationWindows, TheHintUnderAWonTrophyStandsAPixelAboveTheNoticeOfNoneWon
     };
 
     const Ref<SubForm> window = Open(SubForm::TYPE_AWARD_INFO);
-    const float hint = middleOf(u"Tap to put it on show");
+    const float hint = middleOf(u"Select to put it on show");
     window->select_ = 1;
     RunFrames(1);
     const float notice = middleOf(u"Not won yet");

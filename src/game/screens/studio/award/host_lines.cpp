@@ -25,7 +25,7 @@ void QueueWhatFollows(AwardCeremony& show) {
 
 void AwardCeremony::QueueOpening() {
     AddAwardMessage(
-        Line(u"<0>へようこそ。\n今年も卓越した番組が集まりました。\nさあ、早速発表していきましょう!!", AWARD_NAME));
+        Line(u"<0>へようこそ。\n今年も卓越した番組が集まりました。\nさあ、早速発表していきましょう！", AWARD_NAME));
     QueueWhatFollows(*this);
 }
 
@@ -37,7 +37,7 @@ void AwardCeremony::QueueIntroduction() {
                                                                           : u"続きまして";
     switch (award.id_) {
         case AwardData::ID_0:
-            AddAwardMessage(Line(u"<0>ｽﾃｷな演出の番組に贈られる\n賞金<1>の<co=60,100,200><2></co>です…!!", leadIn,
+            AddAwardMessage(Line(u"<0>ｽﾃｷな演出の番組に贈られる\n賞金<1>の<co=60,100,200><2></co>です…！", leadIn,
                                  prize, award.name_));
             break;
         case AwardData::ID_1:
@@ -52,7 +52,7 @@ void AwardCeremony::QueueIntroduction() {
                                  MyFormBase::YEN(-award.prize_), award.name_));
             break;
         case AwardData::ID_GRANDPRIX:
-            AddAwardMessage(Line(u"さて!!いよいよ<co=60,100,200><0></co>の発表です!!", award.name_));
+            AddAwardMessage(Line(u"さて！いよいよ<co=60,100,200><0></co>の発表です！", award.name_));
             AddAwardMessage(Line(u"今年の<0><1>は…", AWARD_NAME, award.name_));
             AddAwardMessage(MyFormBase::LT(u"なんと……"));
             break;
@@ -67,13 +67,13 @@ void AwardCeremony::QueueIntroduction() {
 void AwardCeremony::QueueResult() {
     const AwardData& award = GetAward();
     AddAwardMessage(
-        Line(u"<0>の、\n『<co=60,100,200><1></co>』が受賞しました!!", awardArticlePublisher_, awardArticleName_),
+        Line(u"<0>の、\n『<co=60,100,200><1></co>』が受賞しました！", awardArticlePublisher_, awardArticleName_),
         RESULT_WAIT);
     if (award.prize_ < 0) AddAwardMessage(MyFormBase::LT(u"二度と受賞しないよう努力してください"), RESULT_WAIT);
     if (award.prize_ > 0 && IsOwnWin()) {
         AddAwardMessage(award.id_ == AwardData::ID_GRANDPRIX
-                            ? Line(u"みごと賞金<0>も獲得しました!!", MyFormBase::YEN(award.prize_))
-                            : Line(u"<0>に\n大きな拍手を!!", awardArticlePublisher_),
+                            ? Line(u"みごと賞金<0>も獲得しました！", MyFormBase::YEN(award.prize_))
+                            : Line(u"<0>に\n大きな拍手を！", awardArticlePublisher_),
                         RESULT_WAIT);
     }
     QueueWhatFollows(*this);

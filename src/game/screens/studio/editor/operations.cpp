@@ -3,6 +3,7 @@
 #include "game/screens/studio/editor/editor.h"
 #include "game/screens/studio/support.h"
 #include "game/screens/surfaces/touch_effect.h"
+#include "game/state/script/shoot_scripts.h"
 
 namespace quendrast {
 
@@ -152,6 +153,9 @@ void GameForm::DropStudioMap() {
         bangumi->effStaffCmd_ = nullptr;
     }
     TouchEffectManager::GetInstance().RemoveId(TouchEffect::ID_HUMAN);
+    // What the shoot's scripts still had to do ends with its studio: the programme they worked for is done with, and
+    // the next visit is to another set, or to none.
+    DropShootScripts(Game());
     Game().mapS_ = nullptr;
 }
 

@@ -196,7 +196,8 @@ bool UpdateSetMode(GameForm& form, int frameCount) {
     if (form.buttons_->subBtnList_) {
         // The art button comes back at once.
         BringBackMainButtons(form, 0);
-    } else if (!inTutorial) {
+    } else if (!inTutorial && IsSetSettled()) {
+        // The label may still say done for the frame after a piece was bought, but it has to land first.
         LeaveSetMode(form);
     }
     return true;

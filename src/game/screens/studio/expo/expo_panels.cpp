@@ -24,7 +24,7 @@ int HeightOf(const Seb& bar) { return bar.GetBRect(0).Height; }
 String HeadingOf(Expo& expo, const Bangumi& programme) {
     if (expo.FenroSaikoTime < 1 || expo.FenroSaikoTime > Expo::RECORD_BANNER_DRAWS)
         return MyFormBase::LT(u"<0>ブース前", programme.name_);
-    return ++expo.FenroSaikoTime / BLINK_DRAWS % 2 == 0 ? u"最高来場者更新!!" : u"";
+    return ++expo.FenroSaikoTime / BLINK_DRAWS % 2 == 0 ? u"最高来場者更新！" : u"";
 }
 
 void DrawCounter(Graphics& g, const AppData& game, int centreX, int y) {

@@ -254,7 +254,7 @@ void BringBackMainButtons(GameForm& form, int firstDelay) {
 bool AskToResetArt(GameForm& form) {
     if (Programme().GetSetdata()->extendScmd_.IsEmpty()) return true;
     form.dialog_ =
-        SubForm::MakeDialog(MyFormBase::LT(u"美術を全て撤去しますか？"), SubForm::BUTTONSTR_HAI_IIE, ANSWER_NO);
+        SubForm::MakeDialog(MyFormBase::LT(u"美術をすべて撤去しますか？"), SubForm::BUTTONSTR_HAI_IIE, ANSWER_NO);
     form.dialog_->dialogId_ = GameForm::DLGID_RSET_CONFIRM;
     return form.Push(form.dialog_);
 }

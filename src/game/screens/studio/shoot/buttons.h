@@ -104,6 +104,8 @@ namespace studio {
 
 // The buttons are there while the cameras roll and while a set is arranged.
 bool OffersCommands(const GameForm& form);
+// Every piece of the set stands and has paid its bonuses, so the set may be left.
+bool IsSetSettled();
 // The GameForm::SBTN_MAIN_* of the selected main button; -1 while there is none.
 int SelectedMainId(const GameForm& form);
 // The selected button of the open list; null on an empty cell.

@@ -107,7 +107,7 @@ void DescribeTalent(Graphics& g, const Character& talent, const Rect& line) {
 
 String DescribeSponsor(const SCommandData& scmd) {
     if (scmd.bonusMoney_ < 1) return u"制作期間が延びます。";
-    return scmd.bonusWeek_ >= 1 ? u"お金が貰えます。制作期間が延びます。" : u"お金が貰えます。";
+    return scmd.bonusWeek_ >= 1 ? u"お金がもらえます。制作期間が延びます。" : u"お金がもらえます。";
 }
 
 void DrawExplanation(const GameForm& form, Graphics& g, const Screen& screen) {

@@ -44,7 +44,7 @@ void DrawBonusBand(Graphics& g, const SCommandData& scmd, int frame, int top) {
     GUtil::DrawObi(g, bandLeft, top, width, BAND_HEIGHT, GUtil::COLOR_WHITE, COLOR_BAND);
     {
         ClipScope inBand(g, bandLeft, top, width, BAND_HEIGHT);
-        DrawOutlined(g, u"ボーナス!!", left + 40, middle, GUtil::COLOR_BLACK, GUtil::COLOR_WHITE, CENTER_MIDDLE);
+        DrawOutlined(g, u"ボーナス！", left + 40, middle, GUtil::COLOR_BLACK, GUtil::COLOR_WHITE, CENTER_MIDDLE);
     }
     if (frame > Bangumi::EFF_SPONSOR_FRAME0 && scmd.bonusMoney_ >= 1) {
         FontScope font(g, 14);

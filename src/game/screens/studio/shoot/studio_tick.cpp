@@ -46,20 +46,6 @@ void UpdateButtons(GameForm& form) {
     }
 }
 
-// Every piece stands and has paid its bonuses.
-bool IsSetSettled() {
-    const AppData& game = Game();
-    const auto isBonus = [](const Array<int>& effect) { return effect[EFFP_TYPE] == EFF_BUILD_BONUS_PARA3; };
-    const auto isUnpaid = [&](const Array<int>& effect) {
-        return isBonus(effect) && effect[EFFP_FRAME] <= BONUS_ICON_SETTLED;
-    };
-    const auto isBusy = [](const Ref<Building>& piece) {
-        return piece->buildWait_ >= 1 || piece->buildEffectFrame_ >= 1 || piece->buildBonusParamWait_ >= 1;
-    };
-    return game.delayEventsStudio_.IsEmpty() && !AnyOf(game.effect_, isBonus) && !AnyOf(game.effectOnScr_, isUnpaid) &&
-           !AnyOf(Stage().buildings_, isBusy);
-}
-
 void UpdateSoftLabels(GameForm& form) {
     if (form.buttons_->subBtnList_) {
         if (!OffersCommands(form) || SelectedMainId(form) != GameForm::SBTN_MAIN_BIJUTSU) {
@@ -77,6 +63,19 @@ void UpdateSoftLabels(GameForm& form) {
 }
 
 }  // namespace
+
+bool studio::IsSetSettled() {
+    const AppData& game = Game();
+    const auto isBonus = [](const Array<int>& effect) { return effect[EFFP_TYPE] == EFF_BUILD_BONUS_PARA3; };
+    const auto isUnpaid = [&](const Array<int>& effect) {
+        return isBonus(effect) && effect[EFFP_FRAME] <= BONUS_ICON_SETTLED;
+    };
+    const auto isBusy = [](const Ref<Building>& piece) {
+        return piece->buildWait_ >= 1 || piece->buildEffectFrame_ >= 1 || piece->buildBonusParamWait_ >= 1;
+    };
+    return game.delayEventsStudio_.IsEmpty() && !AnyOf(game.effect_, isBonus) && !AnyOf(game.effectOnScr_, isUnpaid) &&
+           !AnyOf(Stage().buildings_, isBusy);
+}
 
 bool studio::OffersCommands(const GameForm& form) {
     return Game().bangumi_ &&

@@ -169,7 +169,7 @@ void UpdateRecords(const Bangumi& bangumi) {
     if (Raise(SaveLong(SAVEL_BANGUMI_BEST_SALES), bangumi.sales_)) Game().save_->strs[SAVES_BEST_NAME] = bangumi.name_;
     if (Raise(SaveInt(SAVEI_BEST_SHITYOURITSU), bangumi.GetShityouritsu(bangumi.chartSale_[bangumi.chartIndex_]))) {
         const int holder = std::exchange(SaveInt(SAVEI_BANGUMI_BEST_NUMBER), bangumi.number_);
-        if (holder != -1 && holder != bangumi.number_) Announce(u"最高視聴率を更新しました!!");
+        if (holder != -1 && holder != bangumi.number_) Announce(u"最高視聴率を更新しました！");
         if (SaveInt(SAVEI_BEST_SHITYOURITSU) >= NEWSWORTHY_RATING) {
             RunOnce(EventData::ID_NEWS_SHITYOURITSU_5_TOPPA, bangumi.name_);
         }

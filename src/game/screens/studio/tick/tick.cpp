@@ -4,6 +4,7 @@
 #include "game/screens/studio/shoot/buttons.h"
 #include "game/screens/studio/support.h"
 #include "game/screens/studio/tick/steps.h"
+#include "game/state/script/shoot_scripts.h"
 #include "graphics/resource_manager.h"
 #include "graphics/seb.h"
 
@@ -69,6 +70,8 @@ void RunNextPopupScript(AppData& game) {
 // The office's scripts wait for the studio's, also for those that somebody will run on arriving at their place.
 void RunDelayedScripts(GameForm& form, int hour) {
     AppData& game = Game();
+    // A game saved by an earlier version that had dropped its studio too soon can still hold some of a shoot's scripts.
+    if (!game.mapS_) DropShootScripts(game);
     const auto hasReserved = [](const Ref<Human>& human) { return !human->reserveEventScript_.IsEmpty(); };
     const bool studioBusy =
         form.state_ == GameForm::STATE_STUDIO && game.mapS_ && AnyOf(Stage().allHumans_, hasReserved);

@@ -45,7 +45,7 @@ void FindRecruitMethods() {
         method.Find();
         found = true;
     }
-    if (found) Announce(u"新しい<co=25,85,255>ｽﾀｯﾌの募集方法</co>が増えました!!");
+    if (found) Announce(u"新しい<co=25,85,255>ｽﾀｯﾌの募集方法</co>が増えました！");
 }
 
 void ClearRankGoals() {
@@ -67,7 +67,7 @@ void HintAtWiderArea() {
         return;
     }
     game.AddHistory(TextHistory::TYPE_SHITYOURITSU_OVER,
-                    MyFormBase::LT(u"<co=25,85,255>投資から放送エリアを拡大しましょう!!</co>"), 0, nullptr, 0);
+                    MyFormBase::LT(u"<co=25,85,255>投資から放送エリアを拡大しましょう！</co>"), 0, nullptr, 0);
     RunOnce(EventData::ID_HAZIMETE_SHITYOURITSU_HOUSOUAERA_JYOUGEN);
 }
 
@@ -79,7 +79,7 @@ void FindLetters() {
         letter.Find();
         found = true;
     }
-    if (found && Game().IsEnableOtayoriMenu()) Announce(u"<co=28,37,239>お便りｺｰﾅｰ</co>に手紙が来ました!!");
+    if (found && Game().IsEnableOtayoriMenu()) Announce(u"<co=28,37,239>お便りｺｰﾅｰ</co>に手紙が来ました！");
 }
 
 void UpdateAchievements() {

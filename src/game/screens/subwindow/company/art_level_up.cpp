@@ -83,7 +83,7 @@ void DrawList(SubForm& form, Graphics& g) {
         Game().DrawJobLevel(g, levelX, row.middle, piece.level_, CENTER_MIDDLE);
     }
     if (form.Active()) DrawRowCursor(g, rows);
-    DrawFooter(g, window, u"美術を強化して番組の品質UP!!");
+    DrawFooter(g, window, u"美術を強化して番組の品質UP！");
 }
 
 // ---- One piece. It is paid for when the upgrade starts, and gains its level when the player has seen that ----
@@ -181,7 +181,7 @@ void DrawTable(Graphics& g, const SubForm& form, const ChipModel& piece, int sea
 
 String Describe(const SubForm& form, const ChipModel& piece) {
     if (form.mode_ == UPGRADING)
-        return form.frame_ < READY_FRAME ? u"レベルアップ中…" : u"レベルアップが完了しました!!";
+        return form.frame_ < READY_FRAME ? u"レベルアップ中…" : u"レベルアップが完了しました！";
     if (IsAtTop(piece)) return u"最大レベルです";
     if (IsLocked(piece)) return Text(u"ﾗﾝｸ<0>でLvｱｯﾌﾟ可能", GetNeededRank(piece));
     const int cost = piece.GetLevelUpCost();

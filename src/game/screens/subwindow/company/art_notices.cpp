@@ -26,8 +26,8 @@ void DrawNewArt(SubForm& form, Graphics& g) {
     const Rect backdrop = DrawFindBackdrop(g, window);
     const Rect panel =
         Game().DrawBuildPanel(g, backdrop.GetCenter().X - 50, backdrop.Y + 13, 100, 64, true, *form.model_);
-    const char16_t* message = IsTrophy(form) ? u"<co=003CFF>『<0>』</co>\nを事務所に飾れるように\nなりました!!"
-                                             : u"<co=003CFF>『<0>』</co>\nをセットに設置できるように\nなりました!!";
+    const char16_t* message = IsTrophy(form) ? u"<co=003CFF>『<0>』</co>\nを事務所に飾れるように\nなりました！"
+                                             : u"<co=003CFF>『<0>』</co>\nをセットに設置できるように\nなりました！";
     DrawFindCelebration(g, form, window, backdrop, panel, Text(message, form.model_->name_));
 }
 

@@ -158,7 +158,7 @@ String DescribeGain(int type) {
 }
 
 const char16_t* Explain(Lock lock) {
-    if (lock == Lock::Rivals) return u"全ての裏番組に勝ちましょう";
+    if (lock == Lock::Rivals) return u"すべての裏番組に勝ちましょう";
     return lock == Lock::Sponsors ? u"新しいスポンサーを見つけましょう" : u"ランクが足りません";
 }
 

@@ -178,7 +178,7 @@ void DrawLessons(Graphics& g, Extraction work, const Rect& box, int chevronX) {
 }
 
 String DescribeProgress(const SubForm& form) {
-    if (form.mode_ == DONE) return Text(u"<0>の知識GET!!", form.bangumi_->name_);
+    if (form.mode_ == DONE) return Text(u"<0>の知識GET！", form.bangumi_->name_);
     return form.mode_ == FAILED ? u"失敗しました" : u"番組から知識を抽出中…";
 }
 

@@ -147,7 +147,7 @@ void DrawHandOver(SubForm& form, Graphics& g) {
     int improvement = 0;
     for (const Array<int>& row : form.qlist1_) improvement += row[IMPROVEMENT];
     const bool glad = improvement >= 0;
-    const Window window = DrawPerson(g, form, {.title = u"知識をGET!!"}, glad ? RESBODY_S_YOROKOBU_R : RESBODY_STAND_R,
+    const Window window = DrawPerson(g, form, {.title = u"知識をGET！"}, glad ? RESBODY_S_YOROKOBU_R : RESBODY_STAND_R,
                                      glad ? form.frame_ : form.loopCounter_);
     const Edges& box = window.box;
     if (form.frame2_ < AURA_FRAMES)

@@ -103,7 +103,7 @@ void Draw(SubForm& form, Graphics& g) {
     const int shown = CountOnShow();
     const int room = Office().GetTrophyMax();
     const String tally =
-        shown == 0 ? u"受賞を目指して頑張りましょう!!" : Text(u"<co=60,100,200>設置</co>　<0>/<1>コ", shown, room);
+        shown == 0 ? u"受賞を目指して頑張りましょう！" : Text(u"<co=60,100,200>設置</co>　<0>/<1>コ", shown, room);
     DrawLabelIn(g, tally, box.left + 3, box.bottom - 9, box.width - 6, shown >= room ? RED : BLACK, CENTER_MIDDLE);
     DrawAwardNotice(g, form, window, award);
 }

@@ -201,7 +201,7 @@ void DrawHintBar(Graphics& g, const SubForm& form) {
                    GetHintBarHeight());
     const int cap = WidthOf(sprite);
     sprite->DrawHorizontal(g, bar.X, bar.Y, bar.Width, 0);
-    DrawLabelIn(g, reward ? u"実績の報酬を受け取りましょう!!" : u"ﾗﾝｸｱｯﾌﾟを目指しましょう!!", bar.X + cap,
+    DrawLabelIn(g, reward ? u"実績の報酬を受け取りましょう！" : u"ﾗﾝｸｱｯﾌﾟを目指しましょう！", bar.X + cap,
                 bar.GetCenter().Y, bar.Width - 2 * cap, reward ? DARK_BLUE : BLACK, CENTER_MIDDLE);
     if (reward) {
         ComSprite(RESCOM_MAN)->DrawAnchor(g, bar.X + 4, bar.GetCenter().Y, 0, LEFT_MIDDLE);

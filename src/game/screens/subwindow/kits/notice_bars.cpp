@@ -53,7 +53,7 @@ int DrawBarOverStudio(Graphics& g, const SubForm& form, const Window& window) {
 }
 
 const char16_t* DescribeTrend(std::optional<int> rank) {
-    if (!rank) return u"トレンド急上昇中!!";
+    if (!rank) return u"トレンド急上昇中！";
     if (*rank <= 1) return u"全世界で話題の中心になっています";
     if (*rank <= 10) return u"今話題の番組として人気沸騰中です";
     if (*rank <= 25) return u"幅広い世代で支持されています";

@@ -27,8 +27,15 @@ String PickWord(const Array<String>& anyPlace, const Array<String>& thisPlace, b
     return Language::LT(PickFragment(takesAnyPlace ? anyPlace : thisPlace));
 }
 
+// English puts a noun before another in its modifier form ("Robot Lounge", not "Robots Lounge"), so where its
+// table gives a topic front words, they stand in for the topic's words in front. Japanese keeps both.
+String PickFrontWord(const TopicData& topic, bool prefersAnyPlace) {
+    const bool frontOnly = Speaks(Languages::English) && !topic.namePre_.IsEmpty();
+    return PickWord(frontOnly ? topic.namePre_ : topic.namePA_, topic.namePre_, prefersAnyPlace);
+}
+
 String MakeTwoWordTitle(const TopicData& first, const TopicData& second) {
-    const String front = PickWord(first.namePA_, first.namePre_, AppData::SRandom(2) != 0);
+    const String front = PickFrontWord(first, AppData::SRandom(2) != 0);
     const String back = PickWord(second.namePA_, second.nameAft_, AppData::SRandom(2) != 0);
     return Concat(front, Speaks(Languages::English) ? u" " : u"", back);
 }

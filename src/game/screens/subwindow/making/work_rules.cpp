@@ -46,8 +46,8 @@ private:
         const int rank = stage_ == SubForm::MODE_SET
                              ? programme_.GetSetdata()->GetBonusRank(programme_.genru_, programme_.theme_)
                              : programme_.bonusRank_;
-        if (rank == Bangumi::BONUSRANK_DOKUSOUTEKI) return Say(Text(u"<0>…独創的だ!!", theme), BURST_LARGE);
-        if (rank >= Bangumi::BONUSRANK_GOOD) return Say(Text(u"<0>とは…イイネ!!", theme), BURST_LARGE);
+        if (rank == Bangumi::BONUSRANK_DOKUSOUTEKI) return Say(Text(u"<0>…独創的だ！", theme), BURST_LARGE);
+        if (rank >= Bangumi::BONUSRANK_GOOD) return Say(Text(u"<0>とは…イイネ！", theme), BURST_LARGE);
         if (rank == Bangumi::BONUSRANK_NORMAL) return Say(Text(u"テーマが<0>なら…", theme), BURST_MEDIUM);
         Say(Text(u"テーマが<0>とは…", theme), BURST_MEDIUM);
         End();
@@ -60,7 +60,7 @@ private:
             Say(lucky ? u"むむ、まさかこれは…" : u"お腹が減ってきたな…", lucky ? BURST_MEDIUM : BURST_SMALL);
             return EndWithoutBurst();
         }
-        Say(SkillRemarkOr(lucky ? u"ほほー!!大発見だ" : u"いいね、乗ってきましたよ!!"),
+        Say(SkillRemarkOr(lucky ? u"ほほー！大発見だ" : u"いいね、乗ってきましたよ！"),
             lucky ? BURST_LARGE : BURST_MEDIUM);
     }
 
@@ -110,7 +110,7 @@ private:
 
     bool SpendAura() {
         if (!worker_.shinkirokuAura_) return false;
-        remark_ = Toss() ? u"<co=28,37,239>まだまだ行くぞ!!</co>" : u"<co=28,37,239>もうひと踏ん張り!!</co>";
+        remark_ = Toss() ? u"<co=28,37,239>まだまだ行くぞ！</co>" : u"<co=28,37,239>もうひと踏ん張り！</co>";
         worker_.UseShinkirokuAura();
         return true;
     }

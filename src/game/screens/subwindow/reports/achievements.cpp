@@ -76,7 +76,7 @@ void DrawList(SubForm& form, Graphics& g) {
     if (open && selected != rows.end())
         balloon = GetProgressBalloon(g, *selected, achievements[selected->index]->GetGenzaiText());
 
-    DrawHeading(g, window, open ? u"色々な実績を集めよう!!" : Text(u"達成 <0>ｺ", ZissekiData::GetTasseiNum()), balloon);
+    DrawHeading(g, window, open ? u"色々な実績を集めよう！" : Text(u"達成 <0>ｺ", ZissekiData::GetTasseiNum()), balloon);
     DrawBoxRule(g, window, 36);
     DrawScrollBar(g, form, window, achievements.Size(), LIST_ROWS);
     for (const ListRow& row : rows) {
@@ -238,7 +238,7 @@ void DrawReport(SubForm& form, Graphics& g) {
 
     const auto waiting = ZissekiData::GetHousyuuZissekiList();
     if (form.mode_ == MODE_ANNOUNCED) {
-        return DrawParagraph(g, Text(u"実績を<co=003CFF><0>ｺ</co>\n達成しました!!", waiting.Size()),
+        return DrawParagraph(g, Text(u"実績を<co=003CFF><0>ｺ</co>\n達成しました！", waiting.Size()),
                              GUtil::ContractRect(box.ToRect(), 8), BLACK, 8);
     }
     DrawTally(g, {form, true}, picture.GetCenter().X, picture.Y + 20);

@@ -80,23 +80,23 @@ void DrawGiftedPoints(Graphics& g, const SubForm& form, const Rect&) {
 
 void DrawNewGenru(SubForm& form, Graphics& g) {
     DrawShort(g, form, u"新しいジャンル", DrawFoundTopic,
-              Text(u"新しいジャンル\n<co=3c64c8>『<0>』</co>\nを発見しました!!", form.genru_->name_));
+              Text(u"新しいジャンル\n<co=3c64c8>『<0>』</co>\nを発見しました！", form.genru_->name_));
 }
 
 void DrawNewTheme(SubForm& form, Graphics& g) {
     DrawShort(g, form, u"新しいテーマ", DrawFoundTopic,
-              Text(u"新しいテーマ\n<co=3c64c8>『<0>』</co>\nを発見しました!!", form.theme_->name_));
+              Text(u"新しいテーマ\n<co=3c64c8>『<0>』</co>\nを発見しました！", form.theme_->name_));
 }
 
 void DrawGift(SubForm& form, Graphics& g) {
     const int count = form.value1_;
-    const char16_t* caption = count == 0 ? u"<co=3c64c8><0></co>を\n貰いました!!"
-                                         : u"<co=3c64c8><0></co>を\n<co=3c64c8><1>コ</co>貰いました!!";
+    const char16_t* caption = count == 0 ? u"<co=3c64c8><0></co>を\nもらいました！"
+                                         : u"<co=3c64c8><0></co>を\n<co=3c64c8><1>コ</co>もらいました！";
     DrawShort(g, form, u"贈り物", DrawGiftedItem, Text(caption, form.item_->name_, count));
 }
 
 void DrawPointGift(SubForm& form, Graphics& g) {
-    DrawShort(g, form, u"贈り物", DrawGiftedPoints, u"研究ポイントを\n手に入れました!!");
+    DrawShort(g, form, u"贈り物", DrawGiftedPoints, u"研究ポイントを\n手に入れました！");
 }
 
 // ---- A set ----
@@ -124,7 +124,7 @@ void DrawNewSet(SubForm& form, Graphics& g) {
     {
         ClipScope uncovered(g, message.X, message.Y, message.Width,
                             Graph::Easing(0, message.Height, 40, std::max(time, 0), 0));
-        DrawParagraph(g, Text(u"<co=003CFF>『<0>』</co>\nが手に入りました!!", form.setdata_->name_),
+        DrawParagraph(g, Text(u"<co=003CFF>『<0>』</co>\nが手に入りました！", form.setdata_->name_),
                       GUtil::ContractRect(message, 4), BLACK, 8);
     }
     const Point centre = picture.GetCenter();
@@ -178,8 +178,8 @@ void DrawLevelUp(SubForm& form, Graphics& g) {
     DrawHappy(g, CHARA_SYATYOU, 172, picture.GetBottom() - 1, time);
     {
         ClipScope uncovered(g, box.left, box.top, box.width, std::min(3 * std::clamp(time, 0, box.height), box.height));
-        const char16_t* message = form.genru_ ? u"ジャンル<co=60,100,200>『<0>』</co>が\nレベルアップしました!!"
-                                              : u"テーマ<co=60,100,200>『<0>』</co>が\nレベルアップしました!!";
+        const char16_t* message = form.genru_ ? u"ジャンル<co=60,100,200>『<0>』</co>が\nレベルアップしました！"
+                                              : u"テーマ<co=60,100,200>『<0>』</co>が\nレベルアップしました！";
         DrawParagraph(g, Text(message, topic.name_, topic.level_), GUtil::ContractRect(box.ToRect(), 4), MESSAGE_INK,
                       4);
     }

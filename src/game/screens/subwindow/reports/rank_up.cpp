@@ -117,7 +117,7 @@ void DrawGoals(SubForm& form, Graphics& g) {
 
     const Rect panel(box.left + 5, box.bottom - 32, box.width - 10, 32);
     if (rank == TOP_RANK) {
-        DrawParagraph(g, u"最高ランクです。\nおめでとう!!", GUtil::ContractRect(box.ToRect(), 5), BLACK, 8);
+        DrawParagraph(g, u"最高ランクです。\nおめでとう！", GUtil::ContractRect(box.ToRect(), 5), BLACK, 8);
         DrawBystanders(g, panel, RESBODY_HAPPY, Wrap(form.draw_ / 4, BodySprite(RESBODY_HAPPY)->GetMaxFrame()));
     } else if (AreGoalsReached()) {
         DrawRankUpButton(g, panel);

@@ -50,7 +50,7 @@ constexpr FixedArray<Rating, 6> PAIRING_RATINGS{{
     {30, Rgb(255, 138, 12), 0, RESSOUND_JINGLE_YOROKOBI, RESBODY_HAPPY, u"ナイス！", DARK_BLUE,
      u"良い企画ですね\nそれでは制作を進めましょう"},
     {34, Rgb(255, 83, 204), 0, RESSOUND_JINGLE_YOROKOBI, RESBODY_HAPPY, u"イエイ♪", DARK_BLUE,
-     u"傑作の予感がします!!\n番組の完成が楽しみです"},
+     u"傑作の予感がします！\n番組の完成が楽しみです"},
     {30, Rgb(20, 113, 254), 3, NO_JINGLE, RESBODY_FRONT, u"ワクワク", BLACK,
      u"実に独創的ですね\nただの色物番組にならなければ\n良いのですが…"},
 }};

@@ -128,7 +128,7 @@ void DrawCandidate(Graphics& g, const ListRow& row, const Bangumi& programme) {
 }
 
 void DrawCandidates(SubForm& form, Graphics& g) {
-    DrawList(g, form, {u"ﾚｷﾞｭﾗｰ番組を決めよう", u"費用", u"ﾚｷﾞｭﾗｰ番組を設定しよう!!"}, DrawCandidate);
+    DrawList(g, form, {u"ﾚｷﾞｭﾗｰ番組を決めよう", u"費用", u"ﾚｷﾞｭﾗｰ番組を設定しよう！"}, DrawCandidate);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void Draw(SubForm& form, Graphics& g) {
     DrawCheering(g, CHARA_SYATYOU, box.right - 19, box.bottom - 2, cheer);
     {
         const ClipScope uncovered(g, box.left, box.top, box.width - 2, std::clamp(cheer, 0, box.height));
-        DrawParagraph(g, u"裏番組との視聴率争いに\n勝利しました!!",
+        DrawParagraph(g, u"裏番組との視聴率争いに\n勝利しました！",
                       {box.left + 32, box.top, box.width - 64, box.height}, BLACK, 4);
     }
     DrawRace(g, form, board);

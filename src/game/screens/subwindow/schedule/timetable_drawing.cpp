@@ -138,7 +138,7 @@ void DrawRival(Graphics& g, const Rect& chart, int slot) {
     const int y = line.GetCenter().Y;
     if (area.win_[slot]) {
         DrawIcon(g, RESCOM_ICON_OUKAN, line.X + 4, y);
-        DrawLabelIn(g, u"裏番組に勝利!!", line.X + 21, y, line.Width - 23, DARK_BLUE, LEFT_MIDDLE);
+        DrawLabelIn(g, u"裏番組に勝利！", line.X + 21, y, line.Width - 23, DARK_BLUE, LEFT_MIDDLE);
         return;
     }
     DrawLabelIn(g, u"裏番組", line.X + 4, y, 40, RED, LEFT_MIDDLE);

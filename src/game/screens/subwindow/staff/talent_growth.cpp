@@ -115,7 +115,7 @@ void Draw(SubForm& form, Graphics& g) {
     DrawTalentHeadings(g, window, 24, u"人気");
     for (const ListRow& row : GetListRows(form, window, growth.Count(), SHOWN_ROWS))
         DrawRow(g, growth, window.box, row);
-    DrawFooter(g, window, u"番組出演によって人気がアップ!!");
+    DrawFooter(g, window, u"番組出演によって人気がアップ！");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void DrawPeople(Graphics& g, const Window& window, const ZimusyoData& agency) {
               box.left + 2 * box.width / 3, box.bottom - 61, BLACK, CENTER_MIDDLE);
     const String outlook = agency.level_ >= ZimusyoData::LEVEL_MAX
                                ? u"親密度は最大になっています"
-                               : Text(u"ｱﾄ<co=28,37,239><0>回</co>出演で親密度UP!!", agency.GetAtoExp());
+                               : Text(u"ｱﾄ<co=28,37,239><0>回</co>出演で親密度UP！", agency.GetAtoExp());
     DrawLabelIn(g, outlook, box.left + 4, box.bottom - 43, box.width - 8, BLACK, CENTER_MIDDLE);
     DrawRuledNote(g, window, 32, agency.explain_);
 }

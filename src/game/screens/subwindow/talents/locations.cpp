@@ -24,7 +24,7 @@ void DrawNewLocation(SubForm& form, Graphics& g) {
     const Rect photo = DrawFramedPicture(g, GameSprite(RESGAME_RBG00), backdrop.GetCenter().X, backdrop.Y + 8, BLACK,
                                          form.rokehan_->image_);
     DrawFindCelebration(g, form, window, backdrop, photo,
-                        Text(u"<co=003CFF>『<0>』</co>\nでロケハンが\nできるようになりました!!", form.rokehan_->name_));
+                        Text(u"<co=003CFF>『<0>』</co>\nでロケハンが\nできるようになりました！", form.rokehan_->name_));
 }
 
 // ---- The list ----

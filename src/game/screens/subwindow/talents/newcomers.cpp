@@ -104,7 +104,7 @@ void DrawNewSponsor(SubForm& form, Graphics& g) {
     const Edges box = DrawReception(g, form, u"新しいスポンサー");
     DrawArrival(g, form, box);
     DrawNews(g, form, box, GetPictureBottom(box),
-             Text(u"新しいスポンサー\n『<co=25,85,255><0></co>』\nを発見しました!!", form.chara_->sponsorName_));
+             Text(u"新しいスポンサー\n『<co=25,85,255><0></co>』\nを発見しました！", form.chara_->sponsorName_));
     AwaitTap(g, form, box);
 }
 
@@ -164,7 +164,7 @@ void DrawBonus(SubForm& form, Graphics& g) {
     DrawAverageRating(g, form, box);
     DrawCoins(g, form, box.CenterX(), (box.top + bottom) / 2 + 2);
     DrawNews(g, form, box, bottom,
-             Text(u"スポンサーから視聴率ボーナス\n<co=25,85,255><0></co>\n貰いました!!", MoneyText(form.value2_)));
+             Text(u"スポンサーから視聴率ボーナス\n<co=25,85,255><0></co>\nもらいました！", MoneyText(form.value2_)));
     AwaitTap(g, form, box);
 }
 
@@ -196,7 +196,7 @@ void DrawNewAgency(SubForm& form, Graphics& g) {
     DrawFadingIn(g, form, *form.zimusyo_->GetChara(), 150, floor);
     DrawGreeting(g, form, 150, floor - 39);
     DrawNews(g, form, window.box, window.box.top + 4,
-             Text(u"芸能事務所\n『<co=25,85,255><0></co>』\nを発見しました!!", form.zimusyo_->name_));
+             Text(u"芸能事務所\n『<co=25,85,255><0></co>』\nを発見しました！", form.zimusyo_->name_));
     AwaitTap(g, form, window.box);
 }
 

@@ -67,7 +67,7 @@ void DrawEmptyMailbag(Graphics& g, SubForm& form, const Window& window) {
     }) > 0;
     DrawParagraph(g,
                   moreToCome ? u"新しいお便りはありません。\nロケハンを実行すると新しいお便りが届くかもしれません。"
-                             : u"全てのお便りをクリアしました",
+                             : u"すべてのお便りをクリアしました",
                   {box.left + 4, box.top + 4, box.width - 8, box.height - 32}, BLACK, 4);
     DrawBlackButton(g, form, window, u"閉じる");
 }

@@ -154,7 +154,7 @@ void DrawOutcome(Graphics& g, const SubForm& form, const Rect& photo) {
     const int y = GetCaptionY(photo);
     {
         const ClipScope uncovered(g, photo.X, y - 7, photo.Width, form.frame_ < UNCOVER_FRAMES ? form.frame_ : 15);
-        DrawOutlinedLabel(g, IsTriumph(form) ? u"大成功!!" : u"完了", x, y, IsTriumph(form) ? DARK_BLUE : BLACK,
+        DrawOutlinedLabel(g, IsTriumph(form) ? u"大成功！" : u"完了", x, y, IsTriumph(form) ? DARK_BLUE : BLACK,
                           CENTER_MIDDLE);
     }
     if (!IsTriumph(form) || form.frame_ < BOAST_FRAME) return DrawPoints(g, form, x, photo.GetBottom() - 53);

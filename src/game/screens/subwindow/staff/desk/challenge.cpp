@@ -291,7 +291,7 @@ Mood GetMood(Challenge challenge) {
 }
 
 void DrawAttempt(Graphics& g, Challenge challenge, const Window& window) {
-    constexpr FixedArray FOOTERS{u"挑戦開始！！", u"うまくいったかな…", u"また挑戦しましょう!!"};
+    constexpr FixedArray FOOTERS{u"挑戦開始！！", u"うまくいったかな…", u"また挑戦しましょう！"};
     const Edges& box = window.box;
     for (int reel = 0; reel < REELS; reel++) {
         DrawReel(g, challenge, {box.left + (box.width - 134) / 2 + 46 * reel, box.top + 4, 42, 24}, reel);
@@ -334,7 +334,7 @@ void DrawEntry(Graphics& g, const Bangumi& programme, const ReelCell& entry, int
 void DrawResult(Graphics& g, Challenge challenge, const Window& window) {
     constexpr int PITCH = 24;
     TapAnywhere();
-    DrawFooter(g, window, u"また挑戦しましょう!!");
+    DrawFooter(g, window, u"また挑戦しましょう！");
     if (!challenge.form.bangumi_) return;
 
     const Edges& box = window.box;

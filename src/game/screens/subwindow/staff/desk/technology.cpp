@@ -157,13 +157,13 @@ void Draw(SubForm& form, Graphics& g) {
     } else {
         Game().DrawGauge(g, box.right - 100, box.top + 30, 80, std::min(technology.Time(), GAUGE_FRAMES), GAUGE_FRAMES,
                          0);
-        if (technology.HasResult()) DrawLabel(g, u"完了!!", box.right - 60, box.top + 48, PURE_BLUE, CENTER);
+        if (technology.HasResult()) DrawLabel(g, u"完了！", box.right - 60, box.top + 48, PURE_BLUE, CENTER);
     }
     if (!technology.IsReady()) return HoldAnywhere();
 
     if (counting) {
         DrawFooter(g, window,
-                   Text(u"<0>が <1>ｱｯﾌﾟしました!!", Bangumi::PARAMNAMES[technology.Param()], technology.Result()),
+                   Text(u"<0>が <1>ｱｯﾌﾟしました！", Bangumi::PARAMNAMES[technology.Param()], technology.Result()),
                    PURE_BLUE);
     }
     AnimateNextArrow();

@@ -195,7 +195,7 @@ void DrawTicker(Graphics& g, LevelUp up, const Edges& box) {
     const int pushed = moves ? std::min(2 * up.Time(), PITCH) : up.Step() == STEP_DONE ? PITCH : 0;
     const int top = box.bottom - 19;
     const String incoming =
-        announcesJob ? Text(u"<co=28,37,239><0></co>に転職できます!!", Game().jobData_[up.NewJobs()[0]]->name_)
+        announcesJob ? Text(u"<co=28,37,239><0></co>に転職できます！", Game().jobData_[up.NewJobs()[0]]->name_)
                      : up.SalaryText();
     const ClipScope band(g, 0, top, SCREEN_SIZE, PITCH);
     const int y = top + PITCH / 2 + pushed;

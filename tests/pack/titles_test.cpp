@@ -1,0 +1,72 @@
+#include "desktop/services/folders.h"
+#include "pack/art/statement.h"
+#include "pack/data/database.h"
+
+namespace quendrast::pack {
+namespace {
+
+std::vector<std::string> EnglishWords(const Record& record, const std::string& column) {
+    const auto cell = record.cells.find(column);
+    return cell == record.cells.end() ? std::vector<std::string>() : SplitList(cell->second.english, '&');
+}
+
+std::vector<std::string> Either(std::vector<std::string> words, const std::vector<std::string>& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
+// What an English title may put first and last of a genre or theme: its front words stand in for its words in front.
+std::vector<std::string> Fronts(const Record& topic) {
+    const std::vector<std::string> front = EnglishWords(topic, "openers");
+    return front.empty() ? EnglishWords(topic, "words") : front;
+}
+
+std::vector<std::string> Backs(const Record& topic) {
+    return Either(EnglishWords(topic, "words"), EnglishWords(topic, "closers"));
+}
+
+// A plural noun that would modify the next word, judged by its last word: "Robots", "UFOs" and "Pop Stars" are;
+// "Fitness", "Tennis" and "Shogun's" are not, nor is a front that stands apart, such as "Oops!" or "Quiz Me:".
+bool IsPlural(const std::string& words) {
+    const std::string last = words.substr(words.rfind(' ') == std::string::npos ? 0 : words.rfind(' ') + 1);
+    if (last.size() < 3 || last.back() != 's' || last.ends_with("'s")) return false;
+    static const std::set<std::string> SINGULAR = {"News", "Athletics", "Gymnastics", "Physics", "Politics"};
+    return !last.ends_with("ss") && !last.ends_with("us") && !last.ends_with("is") && !SINGULAR.contains(last);
+}
+
+// Every two-word title that English can make of each genre and theme, in either order: none has a plural noun in
+// front, where English wants the noun as a modifier ("Robot Lounge", not "Robots Lounge").
+TEST(Titles, PutNoPluralNounInFront) {
+    EXPECT_TRUE(IsPlural("Pop Stars") && IsPlural("UFOs") && !IsPlural("Fitness") && !IsPlural("Shogun's") &&
+                !IsPlural("Oops!"));
+
+    const desktop::TemporaryFolder cache;
+    Project project(QUENDRAST_SOURCE_DIR, cache.GetPath());
+    const Database database(project);
+    const auto& genres = database.GetTable("genre").records;
+    const auto& themes = database.GetTable("theme").records;
+    ASSERT_FALSE(genres.empty());
+    ASSERT_FALSE(themes.empty());
+
+    int titles = 0;
+    std::vector<std::string> plural;
+    for (const Record& genre : genres) {
+        for (const Record& theme : themes) {
+            std::set<std::string> made;
+            for (const auto& [first, second] : {std::pair(&genre, &theme), std::pair(&theme, &genre)}) {
+                for (const std::string& front : Fronts(*first)) {
+                    for (const std::string& back : Backs(*second)) {
+                        if (!made.insert(front + " " + back).second) continue;
+                        if (IsPlural(front)) plural.push_back(front + " " + back);
+                    }
+                }
+            }
+            titles += static_cast<int>(made.size());
+        }
+    }
+    EXPECT_GT(titles, genres.size() * themes.size());
+    EXPECT_THAT(plural, testing::IsEmpty()) << plural.size() << " of " << titles << " titles";
+}
+
+}  // namespace
+}  // namespace quendrast::pack
