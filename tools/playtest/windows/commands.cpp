@@ -198,6 +198,47 @@ void MakeEveryThemeBoom() {
     for (const ThemeData& theme : game.themeData_) game.boomTheme_.Add(theme.id_);
 }
 
+bool IsMarkerPicture(const desktop::DrawnShape& shape) {
+    const TextureSheet& pictures = GameView::GetInstance().GetTextures();
+    for (const int piece : {GameView::TEX_MARKER_LEFT, GameView::TEX_MARKER_CENTER, GameView::TEX_MARKER_RIGHT}) {
+        const Ref<Image>& image = pictures.GetImage(pictures[piece].img);
+        if (image && shape.texture && image->GetImage().get() == shape.texture.get()) return true;
+    }
+    return false;
+}
+
+// The first tap on a row of a list marks it with a pulsing frame, which must keep off the rows beside it: a look at
+// each step of its pulse, after a tap on the window's first row that takes a marker.
+void LookAtMarker(Playtest& test, const Ref<CheckedWindow>& window, std::vector<WindowTextFault>& found,
+                  const Sight& sight) {
+    constexpr int MARKER_SETTLE_FRAMES = 10;
+    constexpr int PULSE_LOOKS = 6;
+    constexpr int FRAMES_BETWEEN_PULSE_LOOKS = 2;
+    if (!IsOpen(window) || GetTopWindow() != window) return;
+    SurfaceBase& view = GameView::GetInstance();
+    for (int i = 0; i < view.GetComponentLength(); i++) {
+        const Ref<TouchComponent> area = view.GetComponent(i);
+        if (!area || !area->Check(TouchOption::FLAG_MARKER)) continue;
+        const Point at = view.LocalTouchToScreen(area->x + area->width / 2, area->y + area->height / 2);
+        test.Tap(at.X, at.Y);
+        test.RunFrames(MARKER_SETTLE_FRAMES);
+        std::vector<WindowTextFault> seen;
+        for (int look = 0; look < PULSE_LOOKS && IsOpen(window); look++) {
+            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), seen, sight);
+            test.RunFrames(FRAMES_BETWEEN_PULSE_LOOKS);
+        }
+        for (WindowTextFault& fault : seen) {
+            const auto same = [&](const WindowTextFault& before) {
+                return before.type == fault.type && before.size == fault.size && before.subject == fault.subject &&
+                       before.language == fault.language && before.fault.text.text == fault.fault.text.text;
+            };
+            if (IsMarkerPicture(fault.fault.shape) && std::ranges::none_of(found, same))
+                found.push_back(std::move(fault));
+        }
+        return;
+    }
+}
+
 void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
     const auto rewind = [&] {
         RewindScene(test);
@@ -220,7 +261,47 @@ void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sig
                 test.RunFrames(FRAMES_BETWEEN_LOOKS);
             }
         }
+        LookAtMarker(test, window, found, {type, "", sight.size, sight.booming, "the marker"});
         rewind();
+    }
+}
+
+// The texts drawn before the window that its pictures and shapes cover: what a window or a bar of it hides of the
+// screen under it, beside its own.
+std::vector<TextFault> FindTextsUnderWindow(const std::vector<desktop::DrawnText>& lines,
+                                            const std::vector<desktop::DrawnShape>& shapes, std::size_t windowStart,
+                                            int width, int height) {
+    std::vector<desktop::DrawnText> under;
+    for (const desktop::DrawnText& text : lines) {
+        if (text.shapesBefore <= windowStart) under.push_back(text);
+    }
+    std::vector<desktop::DrawnShape> windowShapes = shapes;
+    for (std::size_t i = 0; i < std::min(windowStart, windowShapes.size()); i++) windowShapes[i].alpha = 0;
+    return FindCoveredTexts(under, windowShapes, windowShapes.size(), width, height);
+}
+
+// The windows that open over the studio while a programme is on air, with a bar under them.
+constexpr FixedArray ON_AIR_WINDOWS{SubForm::TYPE_TREND};
+
+// The studio's texts on air that such a window, or its bar, covers.
+void SweepUnderOnAirWindows(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size) {
+    const host::Screen& screen = test.GetHost().GetScreen();
+    const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    for (const int type : ON_AIR_WINDOWS) {
+        RewindScene(test);
+        PutOnAir(test);
+        const Ref<CheckedWindow> window = OpenWindow(test, type);
+        test.RunFrames(SETTLE_FRAMES);
+        const Sight sight{.type = type,
+                          .screen = "midgame on air",
+                          .size = size,
+                          .subject = "the studio under window " + std::to_string(type)};
+        for (int look = 0; look < LOOKS && IsOpen(window); look++) {
+            AddFaults(FindTextsUnderWindow(JoinLabels(fonts.GetTexts()), fonts.GetShapes(), window->GetFirstShape(),
+                                           screen.GetWidth(), screen.GetHeight()),
+                      found, sight);
+            test.RunFrames(FRAMES_BETWEEN_LOOKS);
+        }
     }
 }
 
@@ -305,6 +386,7 @@ std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<s
         SweepScreen(test, found, {.screen = "midgame", .size = size});
         PutOnAir(test);
         SweepScreen(test, found, {.screen = "midgame on air", .size = size});
+        SweepUnderOnAirWindows(test, found, size);
         SetUpScene(test, "busy-shoot");
         SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
     }

@@ -107,7 +107,12 @@ void TitleForm::Draw(Graphics& g) {
     if (titleFrame_ >= LOGO_FRAME) DrawLogo(g);
 
     if (state_ == STATE_MENU && titleFrame_ >= MENU_FRAME) {
-        DrawMenu(g);
+        DrawMenu(g, true);
+    } else if (state_ == STATE_MENU) {
+        // A tap ends the opening; one on a button's place also presses the button, as the player sees the picture
+        // long before the menu on a slow machine.
+        DrawMenu(g, false);
+        GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
     } else {
         GameView::AddTouch(GameView::ID_DLGCMD);
     }
@@ -194,7 +199,7 @@ void TitleForm::DrawLogo(Graphics& g) {
 
 // ---- The menu
 
-void TitleForm::DrawMenu(Graphics& g) {
+void TitleForm::DrawMenu(Graphics& g, bool shown) {
     static const FixedArray<String, MENU_END> ITEMS{u"スタート", u"ハイスコア"};
     Seb& button = TitleSprite(RESTITLE_BUTTON);
     const Rect size = button.GetBRect(0);
@@ -208,13 +213,15 @@ void TitleForm::DrawMenu(Graphics& g) {
     for (int item = 0; item < MENU_END; item++) {
         const int y = top + item * pitch;
         const int middle = y + size.Height / 2;
-        button.Draw(g, x, y, item == selMenu_ ? 0 : 1);
-        g.SetColor(Graphics::WHITE);
-        if (item == selMenu_) {
-            g.DrawStringBold(LT(ITEMS[item]), width / 2, middle, Graphics::BLACK, CENTRED);
-            apdat_->resCom_->DrawSeb(g, x - 4 + draw_ / 4 % 2, middle, RESCOM_FINGER_R);
-        } else {
-            g.DrawString(LT(ITEMS[item]), width / 2, middle, CENTRED);
+        if (shown) {
+            button.Draw(g, x, y, item == selMenu_ ? 0 : 1);
+            g.SetColor(Graphics::WHITE);
+            if (item == selMenu_) {
+                g.DrawStringBold(LT(ITEMS[item]), width / 2, middle, Graphics::BLACK, CENTRED);
+                apdat_->resCom_->DrawSeb(g, x - 4 + draw_ / 4 % 2, middle, RESCOM_FINGER_R);
+            } else {
+                g.DrawString(LT(ITEMS[item]), width / 2, middle, CENTRED);
+            }
         }
         GameView::AddTouch(g, GameView::ID_TITLEMENU, x, y, size.Width, size.Height, item,
                            TouchOption::Create()->Margin(10, 20, 20, 20));

@@ -186,8 +186,10 @@ bool TitleForm::UpdateMenu(int poundReleasedAfter) {
     } else if (IsRepeating(KEY_UP, KEY_DOWN)) {
         selMenu_ = (selMenu_ + 1) % MENU_END;
     } else if (canvas_->CheckKeyPulse(KEY_SELECT)) {
-        if (titleFrame_ < MENU_FRAME) {
-            titleFrame_ = MENU_FRAME;
+        const bool opening = titleFrame_ < MENU_FRAME;
+        titleFrame_ = std::max(titleFrame_, MENU_FRAME);
+        if (opening && !std::exchange(menuTapped_, false)) {
+            return true;
         } else if (selMenu_ == MENU_RANKING) {
             Push(MakeRef<RankForm>());
         } else {
@@ -280,7 +282,10 @@ int TitleForm::GetTouchValue(int type, int index) {
 void TitleForm::SetTouchValue(int type, int value) {
     switch (GameView::Join(type, 0)) {
         case GameView::VALUE_SELECT: selectSaveType_ = value; break;
-        case GameView::VALUE_SELMENU: selMenu_ = value; break;
+        case GameView::VALUE_SELMENU:
+            selMenu_ = value;
+            menuTapped_ = true;
+            break;
         default: MyFormBase::SetTouchValue(type, value);
     }
 }

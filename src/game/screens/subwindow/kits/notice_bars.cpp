@@ -1,4 +1,7 @@
+#include "game/screens/studio/game_form.h"
+#include "game/screens/studio/paint.h"
 #include "game/screens/subwindow/kits.h"
+#include "game/ui/form_manager.h"
 
 namespace quendrast::windows {
 namespace {
@@ -7,6 +10,8 @@ constexpr int ONE_LINE_BAR = 4;  // a frame of RESUIF_NOTICE
 constexpr int PURCHASES_A_VISIT = 3;
 
 int GetBarHeight() { return HeightOf(UifSprite(RESUIF_NOTICE), ONE_LINE_BAR); }
+
+bool IsUpright(const SubForm& form) { return form.view_->GetGameWidth() < form.view_->GetGameHeight(); }
 
 // Returns the middle of its text.
 int DrawBar(Graphics& g, int top) {
@@ -17,8 +22,7 @@ int DrawBar(Graphics& g, int top) {
 // Under the window on an upright screen, and otherwise along the bottom.
 int DrawFloatingBar(Graphics& g, const SubForm& form, const Window& window) {
     const int height = form.view_->GetGameHeight();
-    const bool upright = form.view_->GetGameWidth() < height;
-    return DrawBar(g, upright ? window.bottom + 1 : height - GetBarHeight() - g.GetOriginY());
+    return DrawBar(g, IsUpright(form) ? window.bottom + 1 : height - GetBarHeight() - g.GetOriginY());
 }
 
 void DrawBarText(Graphics& g, const String& text, int y, int color) {
@@ -27,6 +31,25 @@ void DrawBarText(Graphics& g, const String& text, int y, int color) {
 
 void DrawSpeaker(Graphics& g, const Window& window, int charaId) {
     Game().characters_[charaId]->Draw(g, 14, window.bottom + GetBarHeight() - 3, RESBODY_BUSTUP, 2);
+}
+
+constexpr int CLEARANCE = 2;  // between a floating bar and the studio's info bar
+
+// Where the studio's info bar begins, by the window's origin, while the window stands over the studio on an upright
+// view.
+std::optional<int> FindInfoBarTop(const Graphics& g, const SubForm& form) {
+    const Ref<GameForm>& studio = Game().frmGame_;
+    if (!studio || !IsUpright(form) || form.formMan_->GetDownForm().get() != studio.get()) return std::nullopt;
+    return studio::Screen(*studio).infoTop - g.GetOriginY();
+}
+
+// Under the window, or where the window could not rise far enough, over the margin under its box, so long as it then
+// stands clear of the info bar.
+int DrawBarOverStudio(Graphics& g, const SubForm& form, const Window& window) {
+    const std::optional<int> infoTop = FindInfoBarTop(g, form);
+    if (!infoTop) return DrawFloatingBar(g, form, window);
+    const int clear = *infoTop - CLEARANCE - GetBarHeight();
+    return DrawBar(g, std::max(std::min(window.bottom + 1, clear), window.box.bottom + 1));
 }
 
 const char16_t* DescribeTrend(std::optional<int> rank) {
@@ -91,7 +114,15 @@ void DrawAwardNotice(Graphics& g, const SubForm& form, const Window& window, Ptr
 }
 
 void DrawTrendNotice(Graphics& g, const SubForm& form, const Window& window, std::optional<int> rank) {
-    if (AppData::IsTopForm(form)) DrawBarText(g, DescribeTrend(rank), DrawFloatingBar(g, form, window), BLUE);
+    if (AppData::IsTopForm(form)) DrawBarText(g, DescribeTrend(rank), DrawBarOverStudio(g, form, window), BLUE);
+}
+
+int LiftOverInfoBar(const Graphics& g, const SubForm& form, int top, int bottom) {
+    const std::optional<int> infoTop = FindInfoBarTop(g, form);
+    if (!infoTop) return 0;
+    const int overlap = bottom + 1 + GetBarHeight() + CLEARANCE - *infoTop;
+    const int room = g.GetOriginY() + top - HeightOf(UifSprite(RESUIF_TOP_BAR));
+    return std::clamp(overlap, 0, std::max(room, 0));
 }
 
 }  // namespace quendrast::windows

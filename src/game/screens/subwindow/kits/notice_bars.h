@@ -21,5 +21,9 @@ void DrawItemNotice(Graphics& g, const SubForm& form, const Window& window, Ptr<
 void DrawAwardNotice(Graphics& g, const SubForm& form, const Window& window, Ptr<const AwardData> award);
 // What a place in the trend ranking means; absent while the programme is still climbing.
 void DrawTrendNotice(Graphics& g, const SubForm& form, const Window& window, std::optional<int> rank);
+// How far a window over the studio on an upright view, between `top` and `bottom` as its origin puts them, rises so
+// that the bar floating under it stands clear of the studio's info bar, which names what is on air; it rises no higher
+// than the top bar allows.
+int LiftOverInfoBar(const Graphics& g, const SubForm& form, int top, int bottom);
 
 }  // namespace quendrast::windows

@@ -167,8 +167,13 @@ void DrawRows(Graphics& g, Ranking ranking, const Rect& box) {
 }
 
 void Draw(SubForm& form, Graphics& g) {
+    constexpr int HEIGHT = WindowStyle{}.height;
+    constexpr int FRAME_TOP = SCREEN_CENTER - HEIGHT / 2;  // of its title, which stands above its area
     Ranking ranking{form};
-    const Window window = DrawStandardWindow(g, form, {.top = 32, .bottom = 15, .flag = WNDFLAG_HIDE});
+    // On air the bar under it would stand on the name of the programme below.
+    const OriginScope lifted(g, 0, -LiftOverInfoBar(g, form, FRAME_TOP, FRAME_TOP + HEIGHT), true);
+    const Window window =
+        DrawStandardWindow(g, form, {.height = HEIGHT, .top = 32, .bottom = 15, .flag = WNDFLAG_HIDE});
     const Rect box = window.box.ToRect();
     const bool waiting = form.mode_ == WAITING;
     EventSprite(RESEVENT_TREND_BG)->DrawAnchor(g, window.left, window.top - 8, 0, LEFT);

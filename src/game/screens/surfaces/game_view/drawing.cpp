@@ -129,9 +129,12 @@ void GameView::DrawDelayed(Graphics& g) {
     }
 }
 
-// The frame sends a fading copy of itself outward. It stands around a row, and inside anything larger.
+// The frame sends a fading copy of itself outward. It stands inside anything large. Around a row, it keeps to the
+// row's own height, pulsing only sideways: rows of a list stand edge to edge, and a frame reaching above or below
+// would run through the text and the marks of the next.
 void GameView::DrawMarker(Graphics& g, Rect box) {
     constexpr FixedArray ALPHAS{255, 224, 192, 160, 128, 96};
+    constexpr int FRAME_REACH = 3;  // how far the frame's pieces stand outside the box they are drawn around
     const bool large = box.Width >= 31 && box.Height >= 31;
     if (large) box = {box.X + 4, box.Y + 3, box.Width - 8, box.Height - 6};
     const int phase = markComponentFrame_ / (large ? 3 : 2) % ALPHAS.Size();
@@ -139,8 +142,9 @@ void GameView::DrawMarker(Graphics& g, Rect box) {
 
     const AlphaScope fade(g, ALPHAS[phase]);
     const auto drawFrame = [&](int spread) {
-        const int top = box.Y - 3 - spread;
-        const int height = box.Height + 6 + 2 * spread;
+        const int reach = large ? FRAME_REACH + spread : 0;
+        const int top = box.Y - reach;
+        const int height = box.Height + 2 * reach;
         DrawScaledImage(g, box.X - 3 - spread, top, 5, height, TEX_MARKER_LEFT);
         DrawScaledImage(g, box.X + 2 - spread, top, box.Width - 4 + 2 * spread, height, TEX_MARKER_CENTER);
         DrawScaledImage(g, box.GetRight() - 2 + spread, top, 5, height, TEX_MARKER_RIGHT);
