@@ -167,8 +167,8 @@ void DrawRows(Graphics& g, Ranking ranking, const Rect& box) {
 }
 
 void Draw(SubForm& form, Graphics& g) {
-    constexpr int HEIGHT = WindowStyle{}.height;
-    constexpr int FRAME_TOP = SCREEN_CENTER - HEIGHT / 2;  // of its title, which stands above its area
+    const int HEIGHT = WindowStyle{}.height;
+    const int FRAME_TOP = SCREEN_CENTER - HEIGHT / 2;  // of its title, which stands above its area
     Ranking ranking{form};
     // On air the bar under it would stand on the name of the programme below.
     const OriginScope lifted(g, 0, -LiftOverInfoBar(g, form, FRAME_TOP, FRAME_TOP + HEIGHT), true);
