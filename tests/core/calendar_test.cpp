@@ -39,6 +39,29 @@ TEST_F(CalendarTest, AMoveOutOfRangeLeavesTheInstantAsItWas) {
     EXPECT_EQ(calendar.GetTimeInMillis(), FIRST_INSTANT + HOUR_MS);
 }
 
+// A calendar given a date shows that very date: a move of either is seen by the other, while a copy of the calendar
+// and the date that it hands out stand alone.
+TEST_F(CalendarTest, ACalendarSharesTheDateThatItIsGiven) {
+    const auto date = MakeRef<JDate>(HOUR_MS);
+    JCalendar calendar(JTimeZone(u"Asia/Tokyo"));
+    calendar.SetTime(date);
+    date->SetTime(0);
+    EXPECT_EQ(calendar.GetTimeInMillis(), 0);
+    calendar.Set(JCalendar::HOUR_OF_DAY, 11);
+    EXPECT_EQ(date->GetTime(), 2 * HOUR_MS);
+
+    JCalendar copy = calendar;
+    JDate handedOut = calendar.GetTime();
+    copy.SetTimeInMillis(5 * HOUR_MS);
+    handedOut.SetTime(7 * HOUR_MS);
+    EXPECT_EQ(date->GetTime(), 2 * HOUR_MS);
+    EXPECT_EQ(calendar.GetTimeInMillis(), 2 * HOUR_MS);
+    EXPECT_EQ(copy.GetTimeInMillis(), 5 * HOUR_MS);
+    copy = calendar;
+    copy.SetTimeInMillis(HOUR_MS);
+    EXPECT_EQ(date->GetTime(), 2 * HOUR_MS);
+}
+
 // Off a device, offsets come from a table that is the same on every machine: the zone ids that devices knew in 2015,
 // with the standard time of the middle of that year.
 TEST_F(CalendarTest, ZonesAndTheirOffsetsAreThoseOf2015) {

@@ -103,7 +103,7 @@ int JCalendar::Get(int field) const {
 // Both the local and the UTC time are checked first, so that a move out of range leaves the instant as it was.
 void JCalendar::Set(int field, int value) {
     const LocalTime moved = Checked(Moved(LocalTimeOf(*this), field, std::int64_t{value} - Get(field)));
-    date_.SetTime(Checked(moved - milliseconds(timezone_.GetUtcOffset())).time_since_epoch().count());
+    date_->SetTime(Checked(moved - milliseconds(timezone_.GetUtcOffset())).time_since_epoch().count());
 }
 
 void JCalendar::Set(int year, int month, int date) {
@@ -123,7 +123,7 @@ void JCalendar::Set(int year, int month, int date, int hourOfDay, int minute, in
     Set(SECOND, second);
 }
 
-void JCalendar::Clear() { date_.SetTime(EARLIEST.time_since_epoch().count()); }
+void JCalendar::Clear() { date_->SetTime(EARLIEST.time_since_epoch().count()); }
 
 String JCalendar::GetString(StringView format) const {
     String text(format);

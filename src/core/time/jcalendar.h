@@ -51,6 +51,13 @@ public:
     // Now. Asking for the default zone waits for the UI thread.
     JCalendar() : JCalendar(JTimeZone::GetDefault()) {}
     explicit JCalendar(JTimeZone zone) : timezone_(std::move(zone)) {}
+    // A copy shows a date of its own.
+    JCalendar(const JCalendar& other) : date_(MakeRef<JDate>(*other.date_)), timezone_(other.timezone_) {}
+    JCalendar& operator=(const JCalendar& other) {
+        date_ = MakeRef<JDate>(*other.date_);
+        timezone_ = other.timezone_;
+        return *this;
+    }
     static JCalendar GetInstance() { return {}; }
     static JCalendar GetInstance(JTimeZone zone) { return JCalendar(std::move(zone)); }
 
@@ -64,22 +71,27 @@ public:
     // Back to the earliest instant.
     void Clear();
 
-    std::int64_t GetTimeInMillis() const { return date_.GetTime(); }
-    void SetTimeInMillis(std::int64_t millis) { date_.SetTime(millis); }
-    JDate GetTime() const { return date_; }
-    void SetTime(JDate date) { date_ = date; }
+    std::int64_t GetTimeInMillis() const { return date_->GetTime(); }
+    void SetTimeInMillis(std::int64_t millis) { date_->SetTime(millis); }
+    // A copy of the date.
+    JDate GetTime() const { return *date_; }
+    // Shows that very date from now on: a later move of the date moves the calendar, and the calendar's moves move it.
+    void SetTime(Ref<JDate> date) {
+        if (!date) ThrowNullReference();
+        date_ = std::move(date);
+    }
     const JTimeZone& GetTimeZone() const { return timezone_; }
     void SetTimeZone(JTimeZone zone) { timezone_ = std::move(zone); }
 
-    bool After(const JCalendar& other) const { return date_ > other.date_; }
-    bool Before(const JCalendar& other) const { return date_ < other.date_; }
-    bool operator==(const JCalendar& other) const { return date_ == other.date_; }
+    bool After(const JCalendar& other) const { return *date_ > *other.date_; }
+    bool Before(const JCalendar& other) const { return *date_ < *other.date_; }
+    bool operator==(const JCalendar& other) const { return *date_ == *other.date_; }
 
     // Fills in tokens: "[YYYY]/[MM]/[DD] [HH]:[mm]:[ss]".
     String GetString(StringView format) const;
 
 private:
-    JDate date_;
+    Ref<JDate> date_ = MakeRef<JDate>();
     JTimeZone timezone_;
 };
 
