@@ -89,6 +89,24 @@ TEST_F(ImageDrawingTest, ABlockOptimisedImageIsPutTogetherFromItsPieces) {
     EXPECT_FALSE(other->HasOptimize());
 }
 
+// The pieces name images of the pack's own list, which a second archive completes after the pieces were read.
+TEST_F(ImageDrawingTest, APieceMayComeFromAnEntryThatALaterArchiveFills) {
+    FileWriter options;
+    options.Put<std::int8_t>({3, 1, 1, 1});
+    options.Put<std::int8_t>({2}).Put<std::int16_t>({-1, 0, 0, 0, 0, 1, 1, /**/ 1, 1, 0, 0, 0, 2, 1});
+    ResourceManager pack;
+    pack.Load(MakeArchive({{u"img.inf", ToUtf8Bytes(u"a.png\n../other/b.png")},
+                           {u"a.png", MakePng({"RRR"})},
+                           {u"a.opt", options.ToBytes()}}));
+    auto shown = [&] {
+        Paint([&](Graphics& g) { g.DrawImage(pack.img[0], 0, 0); });
+        return Shown(4, 1);
+    };
+    EXPECT_EQ(shown(), Picture{"R..."});
+    pack.Load(MakeArchive({{u"b.png", MakePng({"GB"})}}));
+    EXPECT_EQ(shown(), Picture{"RGB."});
+}
+
 TEST_F(ImageDrawingTest, ImagesRepeatAndAreCutToSectors) {
     const Ref<Image> tile = MakeImage({"RG"});
     const Ref<Image> square = MakeImage({"WWBB", "WWBB", "YYYY", "YYYY"});

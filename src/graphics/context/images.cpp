@@ -146,7 +146,7 @@ void Graphics::DrawBlockPieces(const Ref<Image>& image, const Box& dst, Box src)
 }
 
 void Graphics::DrawPiece(const Ref<Image>& image, const Image::Piece& piece, const Box& dst, const Box& inBlock) {
-    const Ref<Image> source = piece[OPT_REF] == -1 ? image : image->optimize_->GetSource(piece[OPT_REF]);
+    const Ref<Image> source = piece[OPT_REF] == -1 ? image : image->optimize_->GetSource(*image, piece[OPT_REF]);
     if (!source) return;
     Box part = dst;
     Box src = inBlock;

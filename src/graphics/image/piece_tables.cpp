@@ -2,6 +2,7 @@
 
 #include "core/io/big_endian.h"
 #include "core/io/input_stream.h"
+#include "graphics/resource_manager.h"
 
 namespace morvo {
 namespace {
@@ -33,10 +34,17 @@ void ReadCell(InputStream& stream, PieceTables& tables) {
 
 }  // namespace
 
+Ref<Image> PieceTables::GetSource(const Image& owner, int number) const {
+    if (!packImages) return images.HasIndex(number) ? images[number].lock() : nullptr;
+    const Ptr<ResourceManager> pack = owner.GetResource();
+    return pack && pack->img.HasIndex(number) ? pack->img[number] : nullptr;
+}
+
 // A damaged file leaves the image as it was.
 void Image::LoadOptimize(InputStream& stream, const Array<Ref<Image>>& images) {
     const auto tables = MakeRef<PieceTables>();
-    tables->images = {images.begin(), images.end()};
+    tables->packImages = resource_ && &images == &resource_->img;
+    if (!tables->packImages) tables->images = {images.begin(), images.end()};
     int cells = 0;
     if (const int first = ReadSize(stream); first == SPRITE_FORM) {
         cells = ReadCount(stream);

@@ -14,8 +14,8 @@ struct PieceTables {
     std::span<const Image::Piece> GetPieces(int cell) const {
         return std::span(pieces).subspan(firstPieces[cell], firstPieces[cell + 1] - firstPieces[cell]);
     }
-    // Null when the pack has no such image.
-    Ref<Image> GetSource(int number) const { return images.HasIndex(number) ? images[number].lock() : nullptr; }
+    // Null when there is no such image. `owner` is the image that holds the tables.
+    Ref<Image> GetSource(const Image& owner, int number) const;
 
     int blockWidth = -1;
     int blockHeight = -1;
@@ -25,6 +25,9 @@ struct PieceTables {
     Array<Image::Piece> pieces;
     Array<int> firstPieces{0};           // for each cell, and one more for the end
     Array<std::weak_ptr<Image>> images;  // the owner is among them
+    // The sources are the owner's pack's own list as it is when a piece is drawn, not the copy above: entries that
+    // another archive supplies come into that list after the tables were read.
+    bool packImages = false;
 };
 
 }  // namespace morvo
