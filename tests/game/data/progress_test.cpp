@@ -23,17 +23,21 @@ TEST_F(ProgressRecords, AGoalPaysItsRewardOnce) {
 
 TEST_F(ProgressRecords, AGoalDescribesItsFirstKnownCondition) {
     const auto& goals = Load(game_.rankupData_, GOALS,
-                             {u"id=0 clear=0,3,1&0,36,150", u"id=1 clear=0,33,1,1200", u"id=2 name=plain clear=0,3,1"});
+                             {u"id=0 clear=0,3,1&0,36,150", u"id=1 clear=0,33,1,1200", u"id=2 name=plain clear=0,3,1",
+                              u"id=3 clear=0,45,5"});
     Saved(SAVEI_BEST_SHITYOURITSU) = 123;
     Saved(SAVEI_BEST_P0 + 1) = 45;
     EXPECT_EQ(goals[0]->GetName(), u"最高視聴率 ");
     EXPECT_EQ(goals[0]->GetGenzaiText(), u"<co=255,0,0>12.3</co>/15.0%");
     EXPECT_EQ(goals[1]->GetGenzaiText(), u"<co=255,0,0>45</co>/1200");
+    EXPECT_EQ(goals[3]->GetGenzaiText(),
+              u"<co=255,0,0>0</co>/5通");  // letters are counted as the achievements count them
 
     for (RankupData& goal : goals) goal.ChangeState(RankupData::STATE_CLEAR);
     EXPECT_EQ(goals[0]->GetName(), u"最高視聴率 <co=0,0,0>15.0%</co>");
     EXPECT_EQ(goals[1]->GetName(), u"番組の独創性 <co=0,0,0>1200</co>");
     EXPECT_EQ(goals[2]->GetName(), u"plain");
+    EXPECT_EQ(goals[3]->GetName(), u"お便り解決 <co=0,0,0>5通</co>");
     EXPECT_FALSE(goals[2]->GetIconSeb().seb);
 
     String hintNumbers;

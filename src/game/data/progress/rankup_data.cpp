@@ -27,6 +27,7 @@ constexpr Unit PERCENT{nullptr, u"<co=255,0,0><0>.<1></co>/<2>.<3>%"};
 constexpr Unit TIMES{u"<0>回", u"<co=255,0,0><0></co>/<1>回"};
 constexpr Unit PEOPLE{u"<0>人", u"<co=255,0,0><0></co>/<1>人"};
 constexpr Unit THINGS{u"<0>ｺ", u"<co=255,0,0><0></co>/<1>ｺ"};
+constexpr Unit LETTERS{u"<0>通", u"<co=255,0,0><0></co>/<1>通"};
 constexpr Unit KINDS{u"<0>種類", u"<co=255,0,0><0></co>/<1>種類"};
 constexpr Unit ACHIEVEMENTS{THINGS.target, KINDS.progress};
 
@@ -59,7 +60,7 @@ constexpr FixedArray<GoalTexts, 18> GOAL_TEXTS{{
     {TERM_THEME_FIND_NUM, u"テーマ発見<0>", THINGS, Plain, HINT_EXPLORE},
     {TERM_SET_FIND_NUM, u"セット発見<0>", THINGS, Plain, HINT_EXPLORE},
     {TERM_CHIP_FIND_NUM, u"美術発見<0>", THINGS, Plain, HINT_SCOUT},
-    {TERM_YOUBOU_CLEAR_NUM, u"お便り解決<0>", THINGS, Plain, HINT_LETTERS},
+    {TERM_YOUBOU_CLEAR_NUM, u"お便り解決<0>", LETTERS, Plain, HINT_LETTERS},
     {TERM_STAFF_NUM, u"ｽﾀｯﾌの人数<0>", PEOPLE, Grouped, u"スタッフを雇用しましょう"},
     {TERM_FAN_TOTAL, u"ﾌｧﾝの合計<0>", PEOPLE, Grouped, HINT_ADVERTISE},
     {TERM_BEST_STUDIO_KANRAN, u"ｽﾀｼﾞｵ観覧<0>", PEOPLE, Grouped, nullptr},
