@@ -1,5 +1,6 @@
 #include "platform/http/http.h"
 
+#include "core/jsystem.h"
 #include "core/jthread.h"
 #include "shell/dialog.h"
 #include "support/bytes.h"
@@ -91,6 +92,29 @@ TEST_F(HttpTest, ThePlayerDecidesWhetherToRetry) {
     EXPECT_THROW(Get(true), IOException);
     EXPECT_EQ(server_.GetRequests().size(), 2u);
     EXPECT_THAT(plugin_->dialogs.at(0).labels, testing::ElementsAre(u"Retry", u"Cancel"));
+}
+
+// The web client gives up at the same moment in words of its own, which must not take the place of "timeout".
+TEST_F(HttpTest, ARequestThatOutlastsItsTimeFailsWithTimeoutAndMayBeTriedAgain) {
+    host_.GetSettings().Set("http.timeout_seconds", u"1");
+    const auto stall = server_.Stall();
+    const auto failureOf = [this] {
+        try {
+            Get(true);
+        } catch (const IOException& e) {
+            return MessageOf(e);
+        }
+        return String(u"no failure");
+    };
+    EXPECT_EQ(failureOf(), u"timeout");
+
+    Http::SetRetryEnable(true);
+    plugin_->dialogAnswers = {Dialog::BUTTON_YES, Dialog::BUTTON_NO};
+    const std::int64_t begin = JSystem::CurrentTimeMillis();
+    EXPECT_EQ(failureOf(), u"timeout");
+    EXPECT_GE(JSystem::CurrentTimeMillis() - begin, 2 * 1000 + 500) << "two attempts and the pause between dialogs";
+    EXPECT_EQ(plugin_->dialogs.size(), 2u);
+    EXPECT_EQ(Http::GetErrorCode(), HTTP_NG);
 }
 
 TEST_F(HttpTest, SomeRequestsNeverLeaveTheMachine) {

@@ -187,8 +187,10 @@ Bytes HttpObject::Transfer(const String& url, const std::optional<Bytes>& body) 
         JThread::Sleep(POLL_MILLIS);
     }
     if (IsInterrupted()) throw ThreadInterruptedException(u"interrupted");
-    const String failure = request->IsDone() ? request->GetError() : u"timeout";
-    if (failure.empty()) return request->GetBody();
+    if (request->IsDone() && request->GetError().empty()) return request->GetBody();
+    // The web client has the same time limit, and may have given up first in words of its own.
+    const bool late = JSystem::CurrentTimeMillis() >= deadline;
+    const String failure = request->IsDone() && !late ? request->GetError() : u"timeout";
     askRetry_ = retryEnable_;
     throw IOException(failure);
 }
