@@ -98,11 +98,12 @@ void FrameLoop::Finish() {
 }
 
 // Where play is at stake the application asks before the close button ends it; elsewhere, and where the application
-// fails to say, the game ends at once.
+// fails to say, the game ends at once. A minimised game runs no frames, so its window comes back for the question.
 void FrameLoop::PassOnCloseRequest() {
     bool asks = false;
     Survive([&] { asks = application_ && application_->HostAsksBeforeClose(); });
-    if (!asks) Quit();
+    if (!asks) return Quit();
+    if (host_.GetStage().GetStatus().minimised) host_.GetStage().GetWindow().Restore();
 }
 
 void FrameLoop::PassOnWindowChanges() {

@@ -266,8 +266,14 @@ public:
     bool IsEndGUI();
     void DrawGUI();
     void CancelGUI_Dialog();
+    // Close the open window with a result: a button's, OK or cancel.
+    void EndGUI_DialogButton(int result);
+    void EndGUI_InputOK();
+    void EndGUI_InputCancel();
     String GetGUI_InputText() const;
     int GetGUI_Result() const;
+    // The window answers with one text at most, which GetGUI_InputText gives.
+    std::optional<Array<String>> GetGUI_ResultTexts() const { return std::nullopt; }
 
     // ---- State that other classes read
 

@@ -148,6 +148,20 @@ TEST_F(FrameLoopTest, TheCloseButtonAsksWherePlayIsAtStake) {
     EXPECT_FALSE(RunFrames());
 }
 
+// A minimised game runs no frames, so it would keep its question to itself: the close button brings it back to ask.
+TEST_F(FrameLoopTest, TheCloseButtonBringsAMinimisedGameBackToAsk) {
+    diary_->hasPlayAtStake = true;
+    Post(desktop::MinimiseEvent{true});
+    EXPECT_EQ(Frames(1), "pause");
+    Post(desktop::CloseEvent{});
+    EXPECT_EQ(Frames(2), "ask resume update late repaint");
+
+    diary_->hasPlayAtStake = false;
+    Post(desktop::MinimiseEvent{true});
+    Post(desktop::CloseEvent{});
+    EXPECT_EQ(Frames(1), "quit");
+}
+
 class SdlEventTest : public FrameLoopTest {
 protected:
     SdlEventTest() : FrameLoopTest({.pixels = true}) {}

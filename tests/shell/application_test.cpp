@@ -60,13 +60,21 @@ TEST_F(ApplicationTest, PauseReachesEveryFormFromTheTopEvenWhenOneFails) {
         suspended.push_back("top");
         throw Exception(u"broken form");
     };
+    // A form that fails to take the news of the pause or the resume misses no more than that.
+    top->onEvent = [](const AppEvent& evt) -> bool {
+        throw Exception(Concat(u"no news ", static_cast<int>(evt.Type)));
+    };
     Boot();
     app_->forms.Push(top);
     RunFrames();
     Post(desktop::MinimiseEvent{true});
     RunFrames();
     EXPECT_THAT(suspended, ElementsAre("top", "bottom"));
-    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("broken form")));
+    Post(desktop::MinimiseEvent{false});
+    RunFrames();
+    EXPECT_THAT(app_->calls, ElementsAre("create", "start", "suspend", "resume"));
+    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("no news 0"), HasSubstr("broken form"), HasSubstr("no news 4")));
+    top->onEvent = nullptr;
 }
 
 TEST_F(ApplicationTest, AFailingUpdateIsShownOnceAndEndsTheApplication) {

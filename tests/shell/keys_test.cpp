@@ -1,4 +1,5 @@
 #include "host/input.h"
+#include "shell/dialog.h"
 #include "shell_test.h"
 
 namespace morvo::test {
@@ -122,6 +123,28 @@ TEST_F(KeysTest, GuardsBlockForTheirTimeOrUntilTheKeysAreUp) {
     PostKey(key::UP, false);
     PostKey(key::UP, true);
     EXPECT_EQ(Watch(2, held), ".!");
+}
+
+// However it closes, the shell's own window keeps the key that closed it from the screen below for a moment.
+TEST_F(KeysTest, TheShellsOwnWindowClosesWithTheResultItIsGiven) {
+    const auto held = [] { return GetCanvas().CheckKeyState(KEY_UP); };
+    const std::pair<std::function<void()>, int> endings[] = {
+        {[&] { app_->EndGUI_InputOK(); }, Dialog::BUTTON_OK},
+        {[&] { app_->EndGUI_InputCancel(); }, Dialog::BUTTON_CANCEL},
+        {[&] { app_->EndGUI_DialogButton(Dialog::BUTTON_NO); }, Dialog::BUTTON_NO},
+    };
+    for (const auto& [end, result] : endings) {
+        app_->StartGUI_Input(u"Name", u"Ann", 0, u"OK", u"Cancel");
+        end();
+        EXPECT_TRUE(app_->IsEndGUI());
+        EXPECT_EQ(app_->GetGUI_Result(), result);
+        EXPECT_EQ(app_->GetGUI_InputText(), u"Ann");
+        EXPECT_FALSE(app_->GetGUI_ResultTexts());
+        PostKey(key::UP, true);
+        EXPECT_EQ(Watch(3, held), "..!");  // 100 ms: two frames at 20 a second
+        PostKey(key::UP, false);
+        RunFrames();
+    }
 }
 
 }  // namespace

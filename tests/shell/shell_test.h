@@ -2,6 +2,7 @@
 
 #include "forms/form_manager_base.h"
 #include "graphics/graphics.h"
+#include "shell/app_event.h"
 #include "shell/canvas.h"
 #include "shell/iapplication.h"
 #include "shell/touch/surface_manager_base.h"
@@ -51,11 +52,13 @@ public:
         backKeys++;
         return true;
     }
+    bool ProcessEvent(const AppEvent& evt) override { return onEvent && onEvent(evt); }
     int GetTouchValue(int type, int) override { return values[type]; }
     void SetTouchValue(int type, int value) override { values[type] = value; }
 
     std::function<void()> update;
     std::function<void()> suspend;
+    std::function<bool(const AppEvent&)> onEvent;
     int backKeys = 0;
     std::map<int, int> values;
 };

@@ -84,6 +84,11 @@ public:
         return events;
     }
 
+    void Restore() override {
+        SDL_RestoreWindow(window_.get());
+        SDL_RaiseWindow(window_.get());
+    }
+
     void SwapBuffers() override { SDL_GL_SwapWindow(window_.get()); }
     void SetKeepAwake(bool keepAwake) override { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
     void SetTextInput(bool enabled) override { enabled ? SDL_StartTextInput() : SDL_StopTextInput(); }

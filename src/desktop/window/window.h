@@ -3,13 +3,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/window/events.h"
 
 namespace morvo::desktop {
 
-// Where pictures go and events come from. The base class is the lack of a window: it shows and reports nothing.
+// Where pictures go and events come from. The base class is the lack of a window: it shows nothing, and reports only
+// that it is back on the screen when asked to come back.
 class Window {
 public:
     explicit Window(Size size) : size_(size) {}
@@ -19,7 +21,9 @@ public:
     Size GetFirstSize() const { return size_; }
 
     virtual bool IsOnScreen() const { return false; }
-    virtual std::vector<Event> PollEvents() { return {}; }
+    virtual std::vector<Event> PollEvents() { return std::exchange(comeBack_, {}); }
+    // Brings a minimised window back onto the screen, and to the front.
+    virtual void Restore() { comeBack_ = {MinimiseEvent{false}}; }
     virtual void SwapBuffers() {}
     virtual void SetKeepAwake(bool /*keepAwake*/) {}
     virtual void SetTextInput(bool /*enabled*/) {}
@@ -35,6 +39,7 @@ protected:
 
 private:
     std::string clipboard_;
+    std::vector<Event> comeBack_;
 };
 
 // Both make an OpenGL ES 3.0 context current, or throw with a one-line message. Without a size, the window takes the

@@ -248,6 +248,14 @@ void IApplication::CancelGUI_Dialog() {
     if (guiMode_ != GUI_MODE_NONE) Close(*this, *gui_, gui_->GetCancelResult());
 }
 
+void IApplication::EndGUI_DialogButton(int result) {
+    if (guiMode_ != GUI_MODE_NONE) Close(*this, *gui_, result);
+}
+
+void IApplication::EndGUI_InputOK() { EndGUI_DialogButton(Dialog::BUTTON_OK); }
+
+void IApplication::EndGUI_InputCancel() { EndGUI_DialogButton(Dialog::BUTTON_CANCEL); }
+
 void IApplication::DrawGUI() {
     if (IsEndGUI()) return;
     const ScopedValue rendering(rendering_, true);

@@ -77,10 +77,15 @@ void LeaveFullscreen() {
     if (!Config::FULLSCREEN) MorvoPlugin::Fullscreen(false);
 }
 
+// A form that fails to take the news misses only that, and the steps after it still run.
+void Announce(AppEventType event) {
+    Attempt([&] { ScreenStack::ProcessEvent(event); });
+}
+
 void GoToBackground(AppEventType reason) {
     if (const Ptr<NotifyManager> notifications = NotifyManager::GetInstance()) notifications->DoNotify();
     MorvoPlugin::SetNotificationBackground(true);
-    ScreenStack::ProcessEvent(reason);
+    Announce(reason);
 }
 
 }  // namespace
@@ -210,7 +215,7 @@ void IApplication::Pause() {
 void IApplication::Resume() {
     if (const Ptr<NotifyManager> notifications = NotifyManager::GetInstance()) notifications->DoCancel();
     MorvoPlugin::SetNotificationBackground(false);
-    ScreenStack::ProcessEvent(AppEventType::Resume);
+    Announce(AppEventType::Resume);
     AnalyticsTracker::DispatchPageView();
     TellForms(true);
     ClientService::Get().ResumeAccount();
