@@ -13,9 +13,11 @@ constexpr StringView NAME = u"<0>";
 }  // namespace
 
 bool EndsInHonorific(StringView name) {
-    constexpr MatchedText HONORIFICS[] = {u"さん"_matched,   u"くん"_matched, u"君"_matched,
-                                          u"ちゃん"_matched, u"様"_matched,   u"さま"_matched,
-                                          u"殿"_matched,     u"氏"_matched,   u"先生"_matched};
+    // Titles that stand in place of さん count too: nobody says 卿さん or 夫人さん.
+    constexpr MatchedText HONORIFICS[] = {u"さん"_matched, u"くん"_matched, u"君"_matched,   u"ちゃん"_matched,
+                                          u"様"_matched,   u"さま"_matched, u"殿"_matched,   u"氏"_matched,
+                                          u"先生"_matched, u"卿"_matched,   u"夫人"_matched, u"博士"_matched,
+                                          u"教授"_matched, u"伯爵"_matched, u"姫"_matched};
     return std::ranges::any_of(HONORIFICS, [name](MatchedText honorific) { return honorific.IsSuffixOf(name); });
 }
 

@@ -21,6 +21,10 @@ TEST_F(KitTextTest, ANameThatEndsInAnHonorificTakesNoSecond) {
                  {u"モルボくん", u"モルボくんに\n知識を"},
                  {u"なな ちゃん", u"なな ちゃんに\n知識を"},
                  {u"社長様", u"社長様に\n知識を"},
+                 {u"レジナルド卿", u"レジナルド卿に\n知識を"},
+                 {u"宝田 夫人", u"宝田 夫人に\n知識を"},
+                 {u"星見 博士", u"星見 博士に\n知識を"},
+                 {u"巻 社長", u"巻 社長さんに\n知識を"},
                  {u"さんすけ", u"さんすけさんに\n知識を"}};
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(NameText(u"<0>さんに\n知識を", name), expected) << ToUtf8(name);
