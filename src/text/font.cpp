@@ -112,14 +112,23 @@ void Font::UpdateFontScale() {
     SetSize(size_, usePreset_);
 }
 
+// The translation is measured as it stands: translating it again would give a text marked as not to be translated
+// the width of its translation.
 int Font::StringWidth(const TextFormat& lf, const String& text) const {
-    return ToWholeWidth(StringWidthF(lf, Language::TranslateText(text)));
+    if (!ApplicationService::Get().IsUiThread()) return OnUiThread([&] { return StringWidth(lf, text); });
+    const String translated = Language::TranslateText(text);
+    if (NeedsLayout(translated)) return StringWidth2(lf, translated);
+    return ToWholeWidth(MeasureTranslated(lf, translated));
 }
 
 float Font::StringWidthF(const TextFormat& lf, const String& text) const {
     if (!ApplicationService::Get().IsUiThread()) return OnUiThread([&] { return StringWidthF(lf, text); });
     const String translated = LT_DISABLE_TEXTLAYOUT ? text : Language::TranslateText(text);
     if (NeedsLayout(translated)) return StringWidthF2(lf, translated);
+    return MeasureTranslated(lf, translated);
+}
+
+float Font::MeasureTranslated(const TextFormat& lf, const String& translated) const {
     return Localize(lf).MeasureRun(Language::UnicodeToChanakya(translated));
 }
 

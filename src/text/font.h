@@ -116,6 +116,8 @@ public:
     bool useFontTexture_ = false;
 
 private:
+    // The plain width of a text that is translated already, with the format's size or the shrink.
+    float MeasureTranslated(const TextFormat& lf, const String& translated) const;
     // The pixel height at the screen's resolution, `ratio` percent of the logical one; 0 once disposed.
     int GetMeasuredSize(float ratio) const;
 

@@ -305,6 +305,15 @@ TEST_F(EnglishLayoutTest, AFormatAndTheLanguageShrinkChangeTheMeasuredSize) {
     EXPECT_EQ(Font().StringWidthF(u"  "), Font().StringWidthF(u".."));
 }
 
+// A name that the player typed is measured as it is drawn, even where it reads like a text of the tables.
+TEST_F(EnglishLayoutTest, AMarkedTextMeasuresAsTheTextItself) {
+    const String typed = Concat(Language::DO_NOT_TRANSLATE, u"はい");
+    const Font font;
+    EXPECT_EQ(font.StringWidthF(typed), font.MeasureRun(u"はい"));
+    EXPECT_EQ(font.StringWidth(typed), font.StringWidthF(typed));
+    EXPECT_EQ(font.StringWidth(u"はい"), font.StringWidth(u"Yes"));
+}
+
 TEST(TextFormat, MovesAndRealignsADraw) {
     const TextFormat format(u"10, *1.5 ,+2.55,4");
     EXPECT_EQ(format.GetFont(), 10);
