@@ -98,6 +98,31 @@ TEST_F(Rules, FurnitureAtTheEdgeOfTheMapCanBeWalkedUpTo) {
     EXPECT_EQ(game_.GetLowestMapChip(grid, 1, 0), game_.map_->GetCell(0, 0).get());
 }
 
+// A date's hour and minute are those the clock shows, and a part left at 0 is not compared.
+TEST_F(Rules, ADateConditionReadsTheClockOfTheShownDay) {
+    const struct {
+        int week, time, date;
+        bool reached;
+    } cases[] = {
+        {1, 0, 100, true},                                      // 6:00 is past 1:00
+        {4, 0, 100, false},                                     // midnight is not
+        {4, TIME_WEEK / 6, 100, true},                          // 1:00
+        {4, TIME_WEEK / 6 - 4, 100, false},                     // 0:59:59
+        {3, TIME_WEEK - 1, 2359, true},                         // 23:59
+        {2, TIME_WEEK / 2, 1530, false},                        // 15:00
+        {2, TIME_WEEK / 2 + 30 * TIME_MINUTE * 4, 1530, true},  // 15:30
+        {2, 0, 10'000 * 2 + 1200, true},                        // week 2 at noon
+        {2, 0, 10'000 * 2 + 1201, false},
+        {1, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        Saved(SAVEI_WEEK) = c.week;
+        Saved(SAVEI_TIME) = c.time;
+        EXPECT_EQ(game_.CheckTermScript(Array<int>{0, TERM_DATE, c.date}, nullptr), c.reached)
+            << "week " << c.week << " time " << c.time << " date " << c.date;
+    }
+}
+
 TEST_F(Rules, TheErrorLogKeepsItsNewestText) {
     game_.AddErrorLog(String(1000, u'a'));
     game_.AddErrorLog(String(100, u'b'));

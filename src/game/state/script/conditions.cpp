@@ -123,12 +123,13 @@ Measure GetMeasureOf(const AppData& game, const ScriptLine& line) {
     }
 }
 
-// A date is written YYMMWhhmm. Only the parts that it does not leave at 0 are compared, so it can recur.
-bool HasReachedDate(const Property& save, int date) {
-    const int time = save.ints[SAVEI_TIME];
+// A date is written YYMMWhhmm, its hour and minute those that the clock shows. Only the parts that it does not leave
+// at 0 are compared, so it can recur.
+bool HasReachedDate(const AppData& game, int date) {
+    const Property& save = *game.save_;
     std::int64_t now = 0;
-    if (date % 100 != 0) now += time % TIME_HOUR / TIME_MINUTE;
-    if (date / 100 % 100 != 0) now += time / TIME_HOUR * 100;
+    if (date % 100 != 0) now += game.GetMinute();
+    if (date / 100 % 100 != 0) now += game.GetHour() * 100;
     if (date / 10'000 % 10 != 0) now += save.ints[SAVEI_WEEK] * 10'000;
     if (date / 100'000 % 100 != 0) now += save.ints[SAVEI_MONTH] * 100'000;
     if (date / 10'000'000 != 0) now += save.ints[SAVEI_YEAR] * std::int64_t{10'000'000};
@@ -141,7 +142,7 @@ Answer GetFact(const AppData& game, const ScriptLine& line) {
         case TERM_EVENT: return game.CheckAlreadyEvent(line[X]);
         case TERM_FLAG: return game.Check(line[X]);
         case TERM_FIND_CHARACTER: return game.characters_[line[X]]->IsFound();
-        case TERM_DATE: return HasReachedDate(*game.save_, line[X]);
+        case TERM_DATE: return HasReachedDate(game, line[X]);
         case TERM_AREA: return game.areaData_[line[X]]->IsFound();
         case TERM_PRIZE: return game.awardData_[line[X]]->prizeCount_ > 0;
         default: return std::nullopt;
