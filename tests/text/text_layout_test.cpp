@@ -228,6 +228,16 @@ TEST_F(EnglishLayoutTest, ALetterAfterATagFitsAsItWouldInTheTextBeforeIt) {
     EXPECT_EQ(layout.GetTextBlocks()[1].y_, 0) << "on the line of the word";
 }
 
+// The layout translates its text as a whole. A run of it is drawn as it was measured, even where the run alone, such
+// as a name that the player typed, is also a text that the tables translate.
+TEST_F(EnglishLayoutTest, DrawsEachRunAsItWasLaidOut) {
+    TextLayout layout = Lay(u"of town, <co=25,85,255>\bはい</co> goes on");
+    ASSERT_THAT(GetRuns(layout), ElementsAre(u"of town, ", u"はい", u" goes on"));
+    layout.Flush();
+    Paint([&](Graphics& g) { layout.Draw(g, 0, 0); });
+    EXPECT_THAT(GetLabels(), ElementsAre(u"of town, ", u"はい", u" goes on"));
+}
+
 // A run in another size tells nothing of a character's width after it: the character is measured alone.
 TEST_F(TextLayoutTest, ACharacterAfterARunOfAnotherSizeIsMeasuredAlone) {
     EXPECT_THAT(Describe(Lay(u"あ<si=2>い", 42)), ElementsAre("0,9 あ", "12,0 い"));

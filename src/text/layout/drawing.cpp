@@ -44,7 +44,9 @@ struct BlockPainter {
     void DrawRun(const TextBlock& block, int steps, float x, float y) const {
         const bool isBlinkedOff = block.blink_ >= 1 && block.blinkCnt_ >= block.blink_;
         if (isBlinkedOff || !IsInBox(block, 0, block.font_.GetHeight())) return;
-        const String shown = block.text_.substr(0, steps);
+        // The layout translated its text as a whole; a run on its own may still be a source in the tables, as a
+        // name that the player typed can be, and would then be drawn as another text than it was measured.
+        const String shown = Concat(Language::DO_NOT_TRANSLATE, block.text_.substr(0, steps));
         g.SetColor(block.color_);
         // An outline would show through a translucent text.
         if (block.isBold_ && Graphics::GetColorElements(block.color_).A == 255) {
