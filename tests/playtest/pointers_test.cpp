@@ -1,5 +1,7 @@
 #include "game/screens/studio/shoot/buttons.h"
+#include "game/screens/subwindow/sub_form.h"
 #include "game/screens/surfaces/game_view.h"
+#include "game/ui/form_manager.h"
 #include "graphics/resource_manager.h"
 #include "playtest/played_game_test.h"
 
@@ -119,6 +121,40 @@ TEST_F(PointerTest, TheFrameOfATappedArtPieceLightsItsCellAloneAndLeavesItsPrice
         GameView::GetInstance().GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT2 + 1)->GetKey()));
     EXPECT_EQ(changedBelow, 0) << "pixels below the cell";
     EXPECT_EQ(lightedOutline, 0) << "pixels of the price's outline lighted";
+}
+
+// In the shop's grid the keys can take the glove past the last item, onto an empty cell; it stays in sight there.
+TEST_F(PointerTest, StandsOnAnEmptyCellOfTheShop) {
+    Play("scene midgame\nopen 113\nwait 10");
+    const Ref<SubForm> top = RefCast<SubForm>(FormManager::GetInstance().GetTopForm());
+    ASSERT_TRUE(top && top->type_ == SubForm::TYPE_SHOP_LIST);
+    const int empty = top->list1_.Size();
+    ASSERT_LT(empty, 5) << "an empty cell in the first row";
+    for (int step = 0; step < empty; step++) Press(host::key::RIGHT);
+    ASSERT_EQ(top->select_, empty);
+    test_.RunFrames(2);
+
+    // An empty cell is drawn in its three plain colours alone; the glove brings others. The band looked at lies
+    // across the middle of the cell, where the glove points, and clear of the line above the grid.
+    const host::Bitmap screen = ReadScreen();
+    const auto countOthers = [&](int index) {
+        const Ref<TouchComponent> area =
+            GameView::GetInstance().GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | index);
+        EXPECT_TRUE(area);
+        if (!area) return -1;
+        const int width = AppData::GetInstance().resCom_->seb[RESCOM_ITEM]->GetBRect(0).Width;
+        const Rect cell = ToWindow({area->x, area->y, width, area->height});
+        const FixedArray<host::Pixel, 3> plain{{{186, 176, 171, 255}, {255, 255, 254, 255}, {249, 226, 214, 255}}};
+        int others = 0;
+        for (int y = cell.GetCenter().Y - 15; y < cell.GetCenter().Y + 15; y++) {
+            for (int x = cell.X + 2; x < cell.GetRight() - 2; x++) {
+                others += std::ranges::find(plain, screen.FromTop(x, y)) == plain.end();
+            }
+        }
+        return others;
+    };
+    EXPECT_EQ(countOthers(empty + 5), 0) << "the empty cell below it";
+    EXPECT_GT(countOthers(empty), 20) << "the chosen empty cell";
 }
 
 // The lists whose rows a tap marks, each with the window's type and how far left of its row the glove points.

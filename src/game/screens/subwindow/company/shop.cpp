@@ -124,8 +124,11 @@ void DrawGrid(SubForm& form, Graphics& g) {
         const Ptr<ItemData> item = GetListedItem(form, index);
         AddCellTouch(g, cell, index, COLUMNS, TouchOption::FLAG_MARKER);
         item ? DrawCell(g, cell, *item) : DrawEmptyCell(g, cell);
-        // An empty shop points at nothing.
-        if (item && index == form.select_ && form.Active()) cursor = Point(cell.X + 3, cell.GetCenter().Y);
+        // A cursor moved past the last item still shows where it is, and as far in as on an item, clear of the stock
+        // written in the cell before. An empty shop points at nothing.
+        if (index == form.select_ && form.Active() && !form.list1_.IsEmpty()) {
+            cursor = Point(cell.X + 3, cell.GetCenter().Y);
+        }
     }
     if (cursor) DrawGridCursor(g, cursor->X, cursor->Y);
     if (const Ptr<ItemData> item = GetListedItem(form, form.select_)) DrawDetails(g, window, *item);
