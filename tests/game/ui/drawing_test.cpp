@@ -4,6 +4,8 @@
 #include "game/data/record_test.h"
 #include "game/state/app_data.h"
 #include "game/ui/gutil.h"
+#include "game/ui/kit/map_balloon.h"
+#include "text/font.h"
 
 namespace quendrast::test {
 namespace {
@@ -132,6 +134,17 @@ TEST_F(KitDrawingTest, PersonWearsTheirOwnHeadAndTheGivenCostume) {
     ExpectPicture(person(0, -1, -1, 0), {"RB."});
     ExpectPicture(person(0, 12, 13, GOBJPFLAG_MOUTH_OPEN), {"GYW"});
     ExpectPicture(person(1, 12, -1, 0), {"R.."});
+}
+
+// "どきどき" comes twice: as a remark pointing at its speaker, and as a feeling that floats over the head with no tail.
+TEST_F(KitDrawingTest, OnlyTheBalloonsWithATailReachDownToTheirSpeaker) {
+    const auto bottom = [](int id) {
+        return MapBalloon::Numbered(0, 0, id, 0)->balloon.GetBounds(Font(), 0, 0).bottom;
+    };
+    ASSERT_EQ(FUKIDASHITEXT[FUKIDASHI_NT_DOKIDOKI], FUKIDASHITEXT[FUKIDASHI_DOKIDOKI]);
+    EXPECT_EQ(bottom(FUKIDASHI_DOKIDOKI), 0);
+    EXPECT_LT(bottom(FUKIDASHI_NT_DOKIDOKI), 0);
+    EXPECT_EQ(bottom(FUKIDASHI_KANSEI), 0);
 }
 
 }  // namespace

@@ -31,8 +31,11 @@ constexpr int ICON_SPACE = 14;  // for a parameter's icon or a face, left of the
 constexpr int FRAME_RATING_UP = 11;
 constexpr int FRAME_RATING_DOWN = 6;
 
+// A balloon without a tail is a feeling rather than a remark, and floats where its tail would otherwise begin.
 Balloon MakeNumberedBalloon(int id) {
-    return Balloon(StringEx::Trim(MyFormBase::LT(FUKIDASHITEXT[id])), Balloon::COLOR_BLUE);
+    Balloon balloon(StringEx::Trim(MyFormBase::LT(FUKIDASHITEXT[id])), Balloon::COLOR_BLUE);
+    balloon.SetTail(FUKIDASHIPARAM[id][FUKIDASHIPARAM_TAIL] != 0);
+    return balloon;
 }
 
 // One row of a side balloon, from the three frames that start at `first`.
