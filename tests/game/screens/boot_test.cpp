@@ -239,6 +239,25 @@ TEST_F(TitleTest, AutoSaveContinuesAtOnce) {
     EXPECT_EQ(Game().save_->strs[SAVES_NAME], u"Resumed");
 }
 
+// A new game in the empty box of a slot would auto-save over the slot's auto-saved game: the player is asked first,
+// and the question opens on No, which keeps the auto-save.
+TEST_F(TitleTest, ANewGameBesideAnAutoSaveAsksBeforeReplacingIt) {
+    StartNewGame(u"Resumed");
+    Game().SaveGame(true);
+    Game().save_ = nullptr;
+    Reboot();
+    OpenSlots();
+    Press(key::RETURN);
+    ASSERT_TRUE(Shows(u"your auto-save"));
+    Press(key::RETURN);
+    EXPECT_TRUE(RunUntil([&] { return Top<TitleForm>() != nullptr; }, 10));
+    EXPECT_TRUE((SaveBox{0, true}.HasGame()));
+
+    Press(key::RETURN);
+    TapText(u"Yes");
+    EXPECT_TRUE(RunUntil([&] { return Top<SubForm>() && Top<SubForm>()->type_ == SubForm::TYPE_NEWGAME; }, 10));
+}
+
 TEST_F(TitleTest, DamagedSaveLeavesTheTitleUsable) {
     StartNewGame();
     Game().SaveGame(true);

@@ -209,6 +209,10 @@ bool TitleForm::UpdateSlotWindow() {
         if (menu->result_ == ANSWER_DELETE) DeleteSave(GetSelectedBox());
         return false;
     }
+    if (const Ref<SubForm> question = std::exchange(replaceQuestion_, nullptr)) {
+        if (question->result_ == ANSWER_YES) NewGame();
+        return false;
+    }
     if (!Active()) return true;
 
     if (IsRepeating(KEY_LEFT, KEY_RIGHT)) selectSave_ = 1 - selectSave_;
@@ -216,7 +220,7 @@ bool TitleForm::UpdateSlotWindow() {
     if (!canvas_->CheckKeyPulse(KEY_SELECT)) {
         if (apdat_->IsPushSoftLabel(SOFT_MODORU)) ChangeState(STATE_MENU);
     } else if (!GetSelectedBox().HasGame()) {
-        NewGame();
+        SaveBox{selectSave_, true}.HasGame() ? AskBeforeReplacingTheSuspendedGame() : NewGame();
         return false;
     } else if (selectSaveType_ == BOX_SAVED) {
         dialog_ = MakeRef<SubForm>(SubForm::TYPE_SAVE_MENU, 136, 152);
@@ -231,6 +235,11 @@ bool TitleForm::UpdateSlotWindow() {
 void TitleForm::NewGame() {
     newGameDialog_->arg1_ = selectSave_;
     Push(newGameDialog_);
+}
+
+void TitleForm::AskBeforeReplacingTheSuspendedGame() {
+    Push(LT(u"中断データに\n上書きされます"), LT(SubForm::BUTTONSTR_HAI_IIE), ANSWER_NO);
+    replaceQuestion_ = std::exchange(dialog_, nullptr);
 }
 
 void TitleForm::ContinueGame() {

@@ -73,6 +73,8 @@ private:
     void EndOpeningUnderAWindow();
     bool IsRepeating(int key, int otherKey);
     void NewGame();
+    // A new game auto-saves over its slot's suspended game: the player is asked first.
+    void AskBeforeReplacingTheSuspendedGame();
     void ContinueGame();
     void StartGame(const std::function<void()>& prepare, const String& failure);
 
@@ -96,6 +98,7 @@ private:
     int POUND_PRESS_CNT = 0;
     bool _finishTitleAnim = false;
     Ref<SubForm> newGameDialog_;
+    Ref<SubForm> replaceQuestion_;       // while it waits for its answer
     Vector<Performer> charaList_;        // on the stage
     Vector<Performer> charaListM_;       // on the monitors
     Vector<Ptr<Character>> charaListD_;  // at the desks
