@@ -297,13 +297,15 @@ TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCutInASquareOrWideWindow) {
 }
 
 // Where the content's words fail their windows: a line that typesetting would not begin or end so, a paragraph that
-// ends in one character where its box leaves room for the mark to hang instead, or a text that its window cuts. What
-// covers them is listed by `overlaps` with the windows' other faults.
-bool IsContentFault(const TextFault& fault) {
+// ends in one character where its box leaves room for the mark to hang instead, a text that its window cuts, or one
+// that another text covers, as the wishes of a long list did the letter above them. What pictures and lines cover is
+// listed by `overlaps` with the windows' other faults.
+bool IsContentFault(const WindowTextFault& found) {
     using Kind = TextFault::Kind;
+    const TextFault& fault = found.fault;
     return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::ParticleStart ||
            fault.kind == Kind::Cut || fault.kind == Kind::Hidden ||
-           (fault.kind == Kind::LastAlone && fault.hangingRoom > 0);
+           (fault.kind == Kind::LastAlone && fault.hangingRoom > 0) || (fault.kind == Kind::Covers && !IsMeant(found));
 }
 
 class EveryContentText : public EveryWindowsTexts {};
@@ -317,7 +319,7 @@ TEST_P(EveryContentText, BreaksAsTypesetAndShowsWholeInItsWindowWithTheLongestNa
     std::ostringstream out;
     Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
     for (const WindowTextFault& fault : faults) {
-        if (IsContentFault(fault.fault)) ADD_FAILURE() << Describe(fault);
+        if (IsContentFault(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 

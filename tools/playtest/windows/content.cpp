@@ -332,11 +332,18 @@ void ReadManual(Playtest& test, Reader& reader) {
     Close(test, window);
 }
 
+// The letter page shows the open request at its page_, so each is opened at its place among them. Those that the
+// scene has not found yet are found for the look; the sweep rewinds the scene afterwards.
 void ReadRequests(Playtest& test, Reader& reader) {
-    for (int id = 0; id < Game().youbouData_.Size(); id++) {
-        const Ptr<YoubouData> request = Game().youbouData_[id];
-        if (!request) continue;
+    for (YoubouData& request : Game().youbouData_) {
+        if (request.state_ == YoubouData::STATE_UNFINDED) request.state_ = YoubouData::STATE_FINDED;
+    }
+    const auto open = YoubouData::GetYoubouList();
+    for (int page = 0; page < open.Size(); page++) {
+        const Ptr<YoubouData> request = open[page];
+        const int id = request->id_;
         const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_YOUBOU_INFO, [&](SubForm& w) {
+            w.page_ = page;
             w.youbou_ = request;
             w.bangumi_ = Game().bangumiList_[0];
         });

@@ -144,18 +144,31 @@ const char16_t* GetDemandName(int demand) {
     return demand == YoubouData::POINT_SHITYOURITSU_HEIKIN ? u"平均視聴率" : Bangumi::PARAMNAMES[demand];
 }
 
-// Beside the sender. The player learns what counts, but not how much of it is wanted.
+// Beside the sender. The player learns what counts, but not how much of it is wanted. The rows rise from the line
+// under the sender; the letter's paper leaves room for two, so more than two stand as their icons in one row, as the
+// plan of the programme shows them.
 void DrawDemands(Graphics& g, const Rect& sender, const YoubouData& request) {
     constexpr int PITCH = 18;
     constexpr int WIDTH = 133;
+    constexpr int NAMED_ROWS_MAX = 2;
     const int x = sender.GetRight() + 7;
-    const int count = std::ranges::count_if(request.termPoint_, [](int target) { return target > 0; });
-    int y = sender.GetBottom() - 5 - PITCH * count + PITCH / 2;
-    g.FillRect(x, sender.GetBottom() - 1, WIDTH, 1, GUtil::COLOR_LINE);
-    if (count > 0) DrawLabel(g, u"注目:", x + 39, y, BLUE, RIGHT_MIDDLE);
+    Array<int> demands;
     for (int demand = 0; demand < request.termPoint_.Size(); demand++) {
-        if (request.termPoint_[demand] <= 0) continue;
-        DrawDemandIcon(g, demand, x + 42, y);
+        if (request.termPoint_[demand] > 0) demands.Add(demand);
+    }
+    g.FillRect(x, sender.GetBottom() - 1, WIDTH, 1, GUtil::COLOR_LINE);
+    if (demands.IsEmpty()) return;
+
+    const bool named = demands.Size() <= NAMED_ROWS_MAX;
+    int y = sender.GetBottom() - 5 - PITCH * (named ? demands.Size() : 1) + PITCH / 2;
+    DrawLabel(g, u"注目:", x + 39, y, BLUE, RIGHT_MIDDLE);
+    int iconX = x + 42;
+    for (const int demand : demands) {
+        const int iconWidth = DrawDemandIcon(g, demand, iconX, y);
+        if (!named) {
+            iconX += iconWidth + 2;
+            continue;
+        }
         DrawLabelIn(g, GetDemandName(demand), x + 60, y, WIDTH - 60, BLACK, LEFT_MIDDLE);
         y += PITCH;
     }
