@@ -209,6 +209,26 @@ TEST_F(StudioTest, AShootEndsEvenIfASponsorCancelsItsReservedEnd) {
         "the editing", [&] { return bangumi.phase_ == Bangumi::PHASE_PROOF; }, 400);
 }
 
+// The narrator called by a crew member's skill talks and laughs while the skill runs, and then goes.
+TEST_F(StudioTest, ANarratorLeavesWhenTheNarrationEnds) {
+    Play("scene narration");
+    ASSERT_EQ(Stage().humans_[Human::TYPE_S_NARRATION].Size(), 1);
+    const Ref<Human> narrator = Stage().humans_[Human::TYPE_S_NARRATION][0];
+    ASSERT_GT(narrator->skillFrame_, 0);
+    bool spoke = false;
+    test_.RunUntil(
+        "the end of the narration",
+        [&] {
+            spoke |= narrator->ExistScript(Human::SCR_S_TALK);
+            return narrator->skillFrame_ == 0;
+        },
+        2000);
+    EXPECT_TRUE(spoke);
+    RunFrames(2);
+    EXPECT_TRUE(Stage().humans_[Human::TYPE_S_NARRATION].IsEmpty());
+    EXPECT_FALSE(Stage().allHumans_.Contains(narrator));
+}
+
 TEST_F(StudioTest, ArtIsPaidOnceMovedForFreeAndTakesItsBonusWithIt) {
     Play("scene set-editor");
     const ChipModel& model = FindOrnament();

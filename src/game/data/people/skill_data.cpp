@@ -117,7 +117,7 @@ void SkillData::CallNarrator(const Ref<Human>& user) {
     const Ref<Human> narrator = game.mapS_->CreateHuman(Human::TYPE_S_NARRATION, talent.id_);
     narrator->ChangeState(Human::STATE_S_WAIT);
     narrator->idleParamTime_ = narrator->idleParamTimeMax_ = DivOrZero(narrator->GetMakingIdleTime(), talent.speed_);
-    narrator->skillFrame_ = GetBonusFrameOf(*user);
+    Activate(*narrator, GetBonusFrameOf(*user));  // the narration is theirs, and they leave when it ends
     talent.GetJoinCommand()->executed_ = true;
 
     RecordUse(user);
