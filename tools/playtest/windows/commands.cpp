@@ -224,6 +224,45 @@ void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sig
     }
 }
 
+// The texts drawn before the window that its pictures and shapes cover: what a window or a bar of it hides of the
+// screen under it, beside its own.
+std::vector<TextFault> FindTextsUnderWindow(const std::vector<desktop::DrawnText>& lines,
+                                            const std::vector<desktop::DrawnShape>& shapes, std::size_t windowStart,
+                                            int width, int height) {
+    std::vector<desktop::DrawnText> under;
+    for (const desktop::DrawnText& text : lines) {
+        if (text.shapesBefore <= windowStart) under.push_back(text);
+    }
+    std::vector<desktop::DrawnShape> windowShapes = shapes;
+    for (std::size_t i = 0; i < std::min(windowStart, windowShapes.size()); i++) windowShapes[i].alpha = 0;
+    return FindCoveredTexts(under, windowShapes, windowShapes.size(), width, height);
+}
+
+// The windows that open over the studio while a programme is on air, with a bar under them.
+constexpr FixedArray ON_AIR_WINDOWS{SubForm::TYPE_TREND};
+
+// The studio's texts on air that such a window, or its bar, covers.
+void SweepUnderOnAirWindows(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size) {
+    const host::Screen& screen = test.GetHost().GetScreen();
+    const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    for (const int type : ON_AIR_WINDOWS) {
+        RewindScene(test);
+        PutOnAir(test);
+        const Ref<CheckedWindow> window = OpenWindow(test, type);
+        test.RunFrames(SETTLE_FRAMES);
+        const Sight sight{.type = type,
+                          .screen = "midgame on air",
+                          .size = size,
+                          .subject = "the studio under window " + std::to_string(type)};
+        for (int look = 0; look < LOOKS && IsOpen(window); look++) {
+            AddFaults(FindTextsUnderWindow(JoinLabels(fonts.GetTexts()), fonts.GetShapes(), window->GetFirstShape(),
+                                           screen.GetWidth(), screen.GetHeight()),
+                      found, sight);
+            test.RunFrames(FRAMES_BETWEEN_LOOKS);
+        }
+    }
+}
+
 // The whole screen's texts, with no window open.
 void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
     test.RunFrames(SETTLE_FRAMES);
@@ -305,6 +344,7 @@ std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<s
         SweepScreen(test, found, {.screen = "midgame", .size = size});
         PutOnAir(test);
         SweepScreen(test, found, {.screen = "midgame on air", .size = size});
+        SweepUnderOnAirWindows(test, found, size);
         SetUpScene(test, "busy-shoot");
         SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
     }

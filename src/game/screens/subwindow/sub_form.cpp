@@ -109,6 +109,13 @@ const WindowType& SubForm::GetType() const {
 
 bool SubForm::IsMenu() const { return GetType().placement == Placement::Menu; }
 
+Point SubForm::GetOrigin() { return Place(*this) - Point(0, GetNotchLift(*this)); }
+
+bool SubForm::CoversInfoBar() {
+    const auto covers = GetType().coversInfoBar;
+    return covers && covers(*this);
+}
+
 bool SubForm::IsMainMenu() const { return IsMenu() && type_ != TYPE_SAVE_MENU; }
 
 bool SubForm::IsTownWindow() const { return false; }
@@ -154,13 +161,13 @@ bool SubForm::Update() {
 void SubForm::Draw(Graphics& g) {
     MyFormBase::Draw(g);
     if (type_ == TYPE_MAIN_MENU || !submenuParent_.expired()) UpdateMenuLayout();
-    const Point at = Place(*this);
+    const Point at = GetOrigin();
     Advance(AppData::drawCounter_);
     Advance(AppData::drawAuraCounter_);
     Character::UpdateShinkirokuAuraFrame();
 
     g.SetSharpnessEnable(true, 1, 48, 48);
-    g.SetOrigin(at.X, at.Y - GetNotchLift(*this));
+    g.SetOrigin(at.X, at.Y);
     ScopeExit restore([&] {
         g.SetOrigin(0, 0);
         g.SetSharpnessEnable(false);

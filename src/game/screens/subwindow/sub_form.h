@@ -115,6 +115,10 @@ public:
     bool IsMainMenu() const;
     bool IsTownWindow() const;
     void SetSoftlabel();
+    // Where its drawing's origin stands on the screen.
+    Point GetOrigin();
+    // Whether it stands on the studio's info bar, which then makes way for it while it is on top.
+    bool CoversInfoBar();
 
     // ---- The form. Some windows are pushed more than once, and Init() then finds their old fields ----
 

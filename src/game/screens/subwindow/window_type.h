@@ -52,6 +52,8 @@ struct WindowType {
     void (*backKey)(SubForm&) = nullptr;
     // Sees each touch before the game view does, and returns false to keep it.
     bool (*touch)(SubForm&, const TouchEvent&) = nullptr;
+    // Over the studio: whether it stands on the info bar, which then makes way for it while it is on top.
+    bool (*coversInfoBar)(SubForm&) = nullptr;
 
     int offsetY = 13;  // over the studio screen
     Placement placement = Placement::Centred;

@@ -181,5 +181,12 @@ Ref<SubForm> MakeInfoWindow(int contentsId) {
     return window;
 }
 
+int GetInfoBarReach(const GameForm& form) {
+    // The balloon's top stands 16 above its tail, whose tip hops from the bar's top to a pixel above it.
+    constexpr int BALLOON_RISE = 16;
+    const int top = Screen(form).infoTop;
+    return form.GetFocusContents() >= GameForm::INFO_ON_AIR ? top - BALLOON_RISE : top;
+}
+
 }  // namespace studio
 }  // namespace quendrast

@@ -20,6 +20,8 @@ void MoveInfoFocus(GameForm& form);
 void SlideInfoBar(GameForm& form);
 // The window with the details of a GameForm::INFO_* entry, or null.
 Ref<SubForm> MakeInfoWindow(int contentsId);
+// The top of what the bar draws: its own, or while it shows a programme on air, that of the balloon over its chart.
+int GetInfoBarReach(const GameForm& form);
 
 // One entry of the bar as it is drawn. Beside side soft keys the bar is squeezed, and every x with it.
 struct InfoRow {

@@ -78,16 +78,24 @@ void GameForm::DrawTopBar(Graphics& g) {
     if (Config::DEBUG && pad_->visibleTouchRange_) DrawDebugClock(g, width);
 }
 
+namespace {
+
+constexpr int POINTS_BOX_Y = GameForm::VIEW_Y + 2;
+
+}  // namespace
+
 void studio::DrawFunds(const GameForm& form, Graphics& g) {
     const int width = form.view_->GetGameWidth();
     const std::int64_t money = Game().GetMoney();
     g.DrawString(MyFormBase::YEN(money, MyFormBase::LT(u"万円")), width - 9, 6, RIGHT_TOP,
                  money < 0 ? COLOR_LOSS : GUtil::COLOR_BLACK);
 
-    Com(RESCOM_DATA_BG)->Draw(g, width - 55, GameForm::VIEW_Y + 2, 0);
+    Com(RESCOM_DATA_BG)->Draw(g, width - 55, POINTS_BOX_Y, 0);
     Com(RESCOM_DATA)->Draw(g, width - 50, GameForm::VIEW_Y + 6);
     const int y = GameForm::VIEW_Y + 8 - PointLift(form.pointEffectFrame_);
     DrawNumber(g, RESNUM_NUM12, Game().GetPoint(), width - 5, y, RIGHT_TOP);
 }
+
+int studio::GetFundsBottom() { return POINTS_BOX_Y + Com(RESCOM_DATA_BG)->GetBRect(0).GetBottom(); }
 
 }  // namespace quendrast

@@ -80,7 +80,7 @@ void DrawWorld(const GameForm& form, Graphics& g) {
 
 void DrawBottomPanels(GameForm& form, Graphics& g) {
     const Ref<SubForm> window = RefCast<SubForm>(form.formMan_->GetTopForm());
-    const bool covered = window && TALL_WINDOWS.Contains(window->type_);
+    const bool covered = window && (TALL_WINDOWS.Contains(window->type_) || window->CoversInfoBar());
     if (!covered && Game().CheckAlreadyEvent(EventData::ID_HAZIMETE_BANGUMI_SAKUSEI)) {
         OriginScope centred(g, (form.GetGameWidth() - BASE_WIDTH) / 2, 0, true);
         form.DrawInfo(g);

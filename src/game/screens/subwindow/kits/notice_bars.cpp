@@ -1,5 +1,6 @@
+#include "game/screens/studio/bars/info_bar.h"
+#include "game/screens/studio/bars/top_bar.h"
 #include "game/screens/studio/game_form.h"
-#include "game/screens/studio/paint.h"
 #include "game/screens/subwindow/kits.h"
 #include "game/ui/form_manager.h"
 
@@ -33,24 +34,7 @@ void DrawSpeaker(Graphics& g, const Window& window, int charaId) {
     Game().characters_[charaId]->Draw(g, 14, window.bottom + GetBarHeight() - 3, RESBODY_BUSTUP, 2);
 }
 
-constexpr int CLEARANCE = 2;  // between a floating bar and the studio's info bar
-
-// Where the studio's info bar begins, by the window's origin, while the window stands over the studio on an upright
-// view.
-std::optional<int> FindInfoBarTop(const Graphics& g, const SubForm& form) {
-    const Ref<GameForm>& studio = Game().frmGame_;
-    if (!studio || !IsUpright(form) || form.formMan_->GetDownForm().get() != studio.get()) return std::nullopt;
-    return studio::Screen(*studio).infoTop - g.GetOriginY();
-}
-
-// Under the window, or where the window could not rise far enough, over the margin under its box, so long as it then
-// stands clear of the info bar.
-int DrawBarOverStudio(Graphics& g, const SubForm& form, const Window& window) {
-    const std::optional<int> infoTop = FindInfoBarTop(g, form);
-    if (!infoTop) return DrawFloatingBar(g, form, window);
-    const int clear = *infoTop - CLEARANCE - GetBarHeight();
-    return DrawBar(g, std::max(std::min(window.bottom + 1, clear), window.box.bottom + 1));
-}
+constexpr int CLEARANCE = 2;  // between a floating bar and what the studio's info bar draws
 
 const char16_t* DescribeTrend(std::optional<int> rank) {
     if (!rank) return u"トレンド急上昇中！";
@@ -114,15 +98,18 @@ void DrawAwardNotice(Graphics& g, const SubForm& form, const Window& window, Ptr
 }
 
 void DrawTrendNotice(Graphics& g, const SubForm& form, const Window& window, std::optional<int> rank) {
-    if (AppData::IsTopForm(form)) DrawBarText(g, DescribeTrend(rank), DrawBarOverStudio(g, form, window), BLUE);
+    if (AppData::IsTopForm(form)) DrawBarText(g, DescribeTrend(rank), DrawFloatingBar(g, form, window), BLUE);
 }
 
-int LiftOverInfoBar(const Graphics& g, const SubForm& form, int top, int bottom) {
-    const std::optional<int> infoTop = FindInfoBarTop(g, form);
-    if (!infoTop) return 0;
-    const int overlap = bottom + 1 + GetBarHeight() + CLEARANCE - *infoTop;
-    const int room = g.GetOriginY() + top - HeightOf(UifSprite(RESUIF_TOP_BAR));
-    return std::clamp(overlap, 0, std::max(room, 0));
+StandingOverStudio FitOverInfoBar(const SubForm& form, int originY, int top, int bottom) {
+    const Ref<GameForm>& studio = Game().frmGame_;
+    if (!studio || form.formMan_->GetDownForm().get() != studio.get()) return {};
+    if (!IsUpright(form)) return {.coversInfoBar = true};
+    const int overlap = originY + bottom + 1 + GetBarHeight() + CLEARANCE - studio::GetInfoBarReach(*studio);
+    const int room = originY + top - studio::GetFundsBottom();
+    if (overlap <= 0) return {};
+    if (overlap > room) return {.coversInfoBar = true};
+    return {.lift = overlap};
 }
 
 }  // namespace quendrast::windows

@@ -21,9 +21,15 @@ void DrawItemNotice(Graphics& g, const SubForm& form, const Window& window, Ptr<
 void DrawAwardNotice(Graphics& g, const SubForm& form, const Window& window, Ptr<const AwardData> award);
 // What a place in the trend ranking means; absent while the programme is still climbing.
 void DrawTrendNotice(Graphics& g, const SubForm& form, const Window& window, std::optional<int> rank);
-// How far a window over the studio on an upright view, between `top` and `bottom` as its origin puts them, rises so
-// that the bar floating under it stands clear of the studio's info bar, which names what is on air; it rises no higher
-// than the top bar allows.
-int LiftOverInfoBar(const Graphics& g, const SubForm& form, int top, int bottom);
+
+// How a window with a floating bar stands over the studio, its pictures between `top` and `bottom` (where the bar
+// begins) as the origin `originY` puts them. On an upright view it rises until the bar stands clear of what the info
+// bar draws, but not over the research points under the top bar. Where it cannot rise so far, or where the bar runs
+// along the bottom of a view that is not upright, it stands on the info bar, which makes way.
+struct StandingOverStudio {
+    int lift = 0;
+    bool coversInfoBar = false;
+};
+StandingOverStudio FitOverInfoBar(const SubForm& form, int originY, int top, int bottom);
 
 }  // namespace quendrast::windows

@@ -166,17 +166,33 @@ void DrawRows(Graphics& g, Ranking ranking, const Rect& box) {
     }
 }
 
+// The window's frame is hidden under its picture, which stands a little above the area under the frame's title.
+constexpr int PICTURE_OVER_AREA = 8;
+
+// Its frame, by its origin.
+struct Frame {
+    int height = WindowStyle{}.height;
+    int top = SCREEN_CENTER - height / 2;  // of its title, which stands above its area
+    int PictureTop() const { return top + MyFormBase::TITLE_HEIGHT - PICTURE_OVER_AREA; }
+    int Bottom() const { return top + height; }  // where the bar under it begins
+};
+
+StandingOverStudio FitOverStudio(const SubForm& form, int originY) {
+    const Frame frame;
+    return FitOverInfoBar(form, originY, frame.PictureTop(), frame.Bottom());
+}
+
+bool CoversInfoBar(SubForm& form) { return FitOverStudio(form, form.GetOrigin().Y).coversInfoBar; }
+
 void Draw(SubForm& form, Graphics& g) {
-    const int HEIGHT = WindowStyle{}.height;
-    const int FRAME_TOP = SCREEN_CENTER - HEIGHT / 2;  // of its title, which stands above its area
     Ranking ranking{form};
-    // On air the bar under it would stand on the name of the programme below.
-    const OriginScope lifted(g, 0, -LiftOverInfoBar(g, form, FRAME_TOP, FRAME_TOP + HEIGHT), true);
+    // On an upright view it rises where it can, so that its bar clears the info bar, which names what is on air.
+    const OriginScope lifted(g, 0, -FitOverStudio(form, g.GetOriginY()).lift, true);
     const Window window =
-        DrawStandardWindow(g, form, {.height = HEIGHT, .top = 32, .bottom = 15, .flag = WNDFLAG_HIDE});
+        DrawStandardWindow(g, form, {.height = Frame().height, .top = 32, .bottom = 15, .flag = WNDFLAG_HIDE});
     const Rect box = window.box.ToRect();
     const bool waiting = form.mode_ == WAITING;
-    EventSprite(RESEVENT_TREND_BG)->DrawAnchor(g, window.left, window.top - 8, 0, LEFT);
+    EventSprite(RESEVENT_TREND_BG)->DrawAnchor(g, window.left, window.top - PICTURE_OVER_AREA, 0, LEFT);
     DrawLabelIn(g, u"リアルタイムトレンド", window.left + 19, window.top + 13, window.width - 66, BLACK, CENTER_MIDDLE);
     g.FillRect(box.X - 3, box.Y - 2, box.Width + 6, box.Height + 4, WHITE);
     DrawRows(g, ranking, box);
@@ -193,6 +209,7 @@ WindowType TrendWindow() {
             .update = Update,
             .draw = Draw,
             .backKey = BackSelects,
+            .coversInfoBar = CoversInfoBar,
             .offsetY = 0,
             .notchLift = 10};
 }
