@@ -198,6 +198,29 @@ void MakeEveryThemeBoom() {
     for (const ThemeData& theme : game.themeData_) game.boomTheme_.Add(theme.id_);
 }
 
+// The first tap on a row of a list marks it with a pulsing frame, which must keep off the rows beside it: a look at
+// each step of its pulse, after a tap on the window's first row that takes a marker.
+void LookAtMarker(Playtest& test, const Ref<CheckedWindow>& window, std::vector<WindowTextFault>& found,
+                  const Sight& sight) {
+    constexpr int MARKER_SETTLE_FRAMES = 10;
+    constexpr int PULSE_LOOKS = 6;
+    constexpr int FRAMES_BETWEEN_PULSE_LOOKS = 2;
+    if (!IsOpen(window) || GetTopWindow() != window) return;
+    SurfaceBase& view = GameView::GetInstance();
+    for (int i = 0; i < view.GetComponentLength(); i++) {
+        const Ref<TouchComponent> area = view.GetComponent(i);
+        if (!area || !area->Check(TouchOption::FLAG_MARKER)) continue;
+        const Point at = view.LocalTouchToScreen(area->x + area->width / 2, area->y + area->height / 2);
+        test.Tap(at.X, at.Y);
+        test.RunFrames(MARKER_SETTLE_FRAMES);
+        for (int look = 0; look < PULSE_LOOKS && IsOpen(window); look++) {
+            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight);
+            test.RunFrames(FRAMES_BETWEEN_PULSE_LOOKS);
+        }
+        return;
+    }
+}
+
 void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
     const auto rewind = [&] {
         RewindScene(test);
@@ -220,6 +243,7 @@ void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sig
                 test.RunFrames(FRAMES_BETWEEN_LOOKS);
             }
         }
+        LookAtMarker(test, window, found, {type, "", sight.size, sight.booming, "the marker"});
         rewind();
     }
 }
