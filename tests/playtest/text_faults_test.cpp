@@ -261,7 +261,8 @@ const std::map<int, const char*> BALLOON_OVER_ROW_BEFORE{
 
 bool IsMeant(const WindowTextFault& fault) {
     const TextFault& seen = fault.fault;
-    if (!fault.screen.empty() || !BALLOON_OVER_ROW_BEFORE.contains(fault.type)) return false;
+    if (!fault.screen.empty() || fault.subject == "the marker" || !BALLOON_OVER_ROW_BEFORE.contains(fault.type))
+        return false;
     if (seen.kind == TextFault::Kind::Under) return seen.shape.texture && !seen.shapeFirst;
     return seen.kind == TextFault::Kind::Covers && seen.text.height < seen.other.height;
 }

@@ -198,6 +198,15 @@ void MakeEveryThemeBoom() {
     for (const ThemeData& theme : game.themeData_) game.boomTheme_.Add(theme.id_);
 }
 
+bool IsMarkerPicture(const desktop::DrawnShape& shape) {
+    const TextureSheet& pictures = GameView::GetInstance().GetTextures();
+    for (const int piece : {GameView::TEX_MARKER_LEFT, GameView::TEX_MARKER_CENTER, GameView::TEX_MARKER_RIGHT}) {
+        const Ref<Image>& image = pictures.GetImage(pictures[piece].img);
+        if (image && shape.texture && image->GetImage().get() == shape.texture.get()) return true;
+    }
+    return false;
+}
+
 // The first tap on a row of a list marks it with a pulsing frame, which must keep off the rows beside it: a look at
 // each step of its pulse, after a tap on the window's first row that takes a marker.
 void LookAtMarker(Playtest& test, const Ref<CheckedWindow>& window, std::vector<WindowTextFault>& found,
@@ -213,9 +222,18 @@ void LookAtMarker(Playtest& test, const Ref<CheckedWindow>& window, std::vector<
         const Point at = view.LocalTouchToScreen(area->x + area->width / 2, area->y + area->height / 2);
         test.Tap(at.X, at.Y);
         test.RunFrames(MARKER_SETTLE_FRAMES);
+        std::vector<WindowTextFault> seen;
         for (int look = 0; look < PULSE_LOOKS && IsOpen(window); look++) {
-            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight);
+            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), seen, sight);
             test.RunFrames(FRAMES_BETWEEN_PULSE_LOOKS);
+        }
+        for (WindowTextFault& fault : seen) {
+            const auto same = [&](const WindowTextFault& before) {
+                return before.type == fault.type && before.size == fault.size && before.subject == fault.subject &&
+                       before.language == fault.language && before.fault.text.text == fault.fault.text.text;
+            };
+            if (IsMarkerPicture(fault.fault.shape) && std::ranges::none_of(found, same))
+                found.push_back(std::move(fault));
         }
         return;
     }
