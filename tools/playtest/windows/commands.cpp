@@ -175,6 +175,8 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
     const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
     std::ranges::move(FindCoveredTexts(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
                       std::back_inserter(faults));
+    std::ranges::move(FindTouchingMarks(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
+                      std::back_inserter(faults));
     if (Language::IsJapaneseStyleTextLayout()) {
         std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
     }
@@ -361,10 +363,10 @@ void AddWindowCommands(CommandTable& table) {
         {"overlaps",
          {"[WxH...]",
           "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
-          "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, or "
-          "that a picture or a line covers or runs through, and in Japanese each line that begins with a closing mark "
-          "or with a particle after a closing bracket, or ends with an opening one; then does what content-overlaps "
-          "does; meant for the scene midgame",
+          "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, "
+          "that a picture or a line covers or runs through, or that a mark presses against, and in Japanese each line "
+          "that begins with a closing mark or with a particle after a closing bracket, or ends with an opening one; "
+          "then does what content-overlaps does; meant for the scene midgame",
           PrintTextFaults}},
         {"content-overlaps",
          {"[WxH...]",
