@@ -141,6 +141,70 @@ TEST_F(CoveredTexts, AreThoseThatAShapeCoversOrALineCrosses) {
     }
 }
 
+// A mark is a small picture: one that presses against a text reads as a part of it, as a ▼ against "+70人" does.
+TEST_F(CoveredTexts, AreTouchedByAMarkWhoseInkReachesTheirInkWithNoGap) {
+    // A picture whose left half is transparent and whose right half is opaque, and one opaque all over.
+    const auto picture = [&](std::array<morvo::host::Pixel, 2> texels) {
+        const auto texture = host_.GetStage().GetDevice().CreateTexture(2, 1, morvo::host::TextureFormat::Argb32,
+                                                                        morvo::host::TextureFilter::Point);
+        texture->SetPixels(0, 0, 2, 1, texels);
+        return texture;
+    };
+    const auto halves = picture({{{0, 0, 0, 0}, {10, 20, 30, 255}}});
+    const auto solid = picture({{{10, 20, 30, 255}, {10, 20, 30, 255}}});
+    const auto mark = [](const std::shared_ptr<const morvo::host::Texture>& texture, ClipRect box) {
+        DrawnShape shape{.box = box, .clip = WHOLE_SCREEN, .texture = texture};
+        const auto left = static_cast<float>(box.left), top = static_cast<float>(box.top);
+        const auto right = static_cast<float>(box.left + box.width), bottom = static_cast<float>(box.top + box.height);
+        shape.corners = {{{left, top, 0, 0, 1}, {right, top, 0, 1, 1}, {right, bottom, 0, 1, 0}}};
+        return shape;
+    };
+
+    struct Drawing {
+        const char* name;
+        std::vector<DrawnShape> before;  // the text's
+        std::vector<DrawnShape> after;
+        const char* fault;  // as `Describe` ends it, or null
+    };
+    // The text's ink ends at x 60 and its line is 24 high, so a mark may be up to 48 on a side.
+    const ClipRect ink{10, 10, 50, 20};
+    const Drawing drawings[] = {
+        {"a mark against the ink's end", {}, {mark(solid, {60, 20, 18, 12})}, ") touched by a mark 60,20+18x12"},
+        {"a mark over the ink's last column", {}, {mark(solid, {59, 20, 18, 12})}, ") touched by a mark 59,20+18x12"},
+        {"a mark a pixel apart", {}, {mark(solid, {61, 20, 18, 12})}, nullptr},
+        {"a mark just below the ink, where only some letters reach", {}, {mark(solid, {40, 30, 18, 12})}, nullptr},
+        {"a mark whose transparent half touches", {}, {mark(halves, {60, 20, 4, 12})}, nullptr},
+        {"a mark whose opaque half touches", {}, {mark(halves, {58, 20, 4, 12})}, ") touched by a mark 58,20+4x12"},
+        {"a mark against the ink's start", {}, {mark(solid, {0, 14, 10, 10})}, ") touched by a mark 0,14+10x10"},
+        {"the end of a button drawn first, as the text's backing", {mark(solid, {60, 6, 4, 28})}, {}, nullptr},
+        {"an icon under the letters, as their backing", {mark(solid, {20, 14, 10, 10})}, {}, nullptr},
+        {"a mark over the letters, which is no touch but a cover", {}, {mark(solid, {50, 14, 18, 12})}, nullptr},
+        {"a panel against the text", {mark(solid, {60, 0, 100, 60})}, {}, nullptr},
+        {"a faint mark",
+         {},
+         {[&] {
+             DrawnShape faint = mark(solid, {60, 20, 18, 12});
+             faint.alpha = 0.3f;
+             return faint;
+         }()},
+         nullptr},
+        {"a shape that is no picture", {}, {Shape({60, 20, 18, 12})}, nullptr},
+    };
+    for (const Drawing& drawing : drawings) {
+        std::vector<DrawnShape> shapes = drawing.before;
+        DrawnText text = Text(u"a", ink);
+        text.shapesBefore = shapes.size();
+        shapes.insert(shapes.end(), drawing.after.begin(), drawing.after.end());
+        const auto faults = FindTouchingMarks({text}, shapes, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        if (!drawing.fault) {
+            EXPECT_TRUE(faults.empty()) << drawing.name << ": " << Describe(faults.front());
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << drawing.name;
+        EXPECT_THAT(Describe(faults.front()), testing::EndsWith(drawing.fault)) << drawing.name;
+    }
+}
+
 TEST(LineBreakFaults,
      AreDrawnLinesThatBeginWithAClosingMarkOrABracketsParticleOrEndWithAnOpeningOneOrEndAParagraphAlone) {
     struct Drawing {
@@ -261,9 +325,37 @@ const std::map<int, const char*> BALLOON_OVER_ROW_BEFORE{
 
 bool IsMeant(const WindowTextFault& fault) {
     const TextFault& seen = fault.fault;
-    if (!fault.screen.empty() || !BALLOON_OVER_ROW_BEFORE.contains(fault.type)) return false;
+    if (!fault.screen.empty() || fault.subject == "the marker" || !BALLOON_OVER_ROW_BEFORE.contains(fault.type))
+        return false;
     if (seen.kind == TextFault::Kind::Under) return seen.shape.texture && !seen.shapeFirst;
+    if (seen.kind == TextFault::Kind::Touches) return true;  // the balloon's edge, against the row before
     return seen.kind == TextFault::Kind::Covers && seen.text.height < seen.other.height;
+}
+
+// Marks that still press against a text, at some sizes, as `overlaps` lists them: by the window or scene and the text.
+// Any other text that a mark touches fails the sweep.
+struct KnownTouch {
+    int type;
+    const char* screen;
+    const char16_t* text;
+};
+constexpr KnownTouch KNOWN_TOUCHES[] = {
+    // A hint's pictograph, which its paragraph sets between two words.
+    {SubForm::TYPE_RANKUP_LIST, "", u"ﾋﾝﾄ1:番組の"},
+    {SubForm::TYPE_RANKUP_LIST, "", u"おもしろさを中心に"},
+    // The NEW mark on the first letter of an entry of the main menu, in a window nearly square.
+    {SubForm::TYPE_MAIN_MENU, "", u"教育する"},
+    // A word of the studio's during a shoot, and a count on air, each against a picture drawn after it.
+    {0, "busy-shoot", u"話題性"},
+    {0, "midgame on air", u"30,000"},
+};
+
+bool IsKnownTouch(const WindowTextFault& fault) {
+    if (fault.fault.kind != TextFault::Kind::Touches) return false;
+    return std::ranges::any_of(KNOWN_TOUCHES, [&](const KnownTouch& known) {
+        return fault.screen == known.screen && (fault.screen.empty() ? fault.type == known.type : true) &&
+               fault.fault.text.text == known.text;
+    });
 }
 
 class EveryWindowsTexts : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
@@ -285,14 +377,14 @@ protected:
 
 TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
     for (const WindowTextFault& fault : Sweep({"480x720", "420x760"})) {
-        if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
+        if (!IsMeant(fault) && !IsKnownTouch(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 
 // A window nearly square, or wide, leaves the pad's keys over the game and no room below its 240-unit square.
 TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCutInASquareOrWideWindow) {
     for (const WindowTextFault& fault : Sweep({"480x480", "520x560", "600x560", "1280x720"})) {
-        if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
+        if (!IsMeant(fault) && !IsKnownTouch(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 

@@ -277,6 +277,52 @@ std::vector<TextFault> FindCoveredTexts(const std::vector<DrawnText>& texts, con
     return faults;
 }
 
+namespace {
+
+// A picture at most this many times a text's line high and wide is a mark that may stand beside it; larger ones are
+// the panels, frames and backdrops that texts stand on.
+constexpr float MARK_LINES = 2;
+
+bool IsMarkBeside(const DrawnShape& shape, const DrawnText& text) {
+    if (!shape.texture || IsRule(shape) || shape.alpha < HIDING) return false;
+    const auto lines = static_cast<float>(std::ranges::count(text.text, u'\n') + 1);
+    const float most = MARK_LINES * text.height / lines;
+    return static_cast<float>(shape.box.width) <= most && static_cast<float>(shape.box.height) <= most;
+}
+
+}  // namespace
+
+std::vector<TextFault> FindTouchingMarks(const std::vector<DrawnText>& texts, const std::vector<DrawnShape>& shapes,
+                                         std::size_t firstShape, int screenWidth, int screenHeight) {
+    const Box screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    std::vector<TextFault> faults;
+    for (const DrawnText& text : texts) {
+        if (IsBlank(text)) continue;
+        const Box shown = Intersect(Intersect(BoxOf(text), BoxOf(text.clip)), screen);
+        if (shown.right <= shown.left || shown.bottom <= shown.top) continue;
+        // The outermost columns of the ink at its start and its end, and the columns next to them: a mark whose ink
+        // reaches these leaves no gap. Above and below, the ink's box holds the tails and tops of only some letters,
+        // and its edge is no sure sign of a letter.
+        const Box ends[] = {{shown.left - SLACK, shown.top, shown.left + SLACK, shown.bottom},
+                            {shown.right - SLACK, shown.top, shown.right + SLACK, shown.bottom}};
+        const Box inside{shown.left + SLACK, shown.top + SLACK, shown.right - SLACK, shown.bottom - SLACK};
+        const auto shows = [](const DrawnShape& shape, const Box& area) {
+            return area.right > area.left && area.bottom > area.top && HidesIn(shape, area);
+        };
+        for (std::size_t i = std::max(firstShape, text.shapesBefore); i < shapes.size(); i++) {
+            const DrawnShape& shape = shapes[i];
+            if (!IsMarkBeside(shape, text)) continue;
+            const Box drawn = Intersect(BoxOf(shape.box), BoxOf(shape.clip));
+            if (std::ranges::none_of(ends, [&](const Box& end) { return shows(shape, Intersect(end, drawn)); }))
+                continue;
+            if (shows(shape, Intersect(inside, drawn))) continue;
+            faults.push_back({.kind = TextFault::Kind::Touches, .text = text, .shape = shape});
+            break;
+        }
+    }
+    return faults;
+}
+
 std::vector<TextFault> FindSmallTexts(const std::vector<DrawnText>& texts) {
     std::vector<TextFault> faults;
     for (const DrawnText& text : texts) {
@@ -311,6 +357,10 @@ std::string Describe(const TextFault& fault) {
                (fault.hangingRoom > 0 ? "" : ", in a box that leaves no room for a mark to hang");
     }
     if (fault.kind == TextFault::Kind::Covers) return Quoted(fault.text) + " over " + Quoted(fault.other);
+    if (fault.kind == TextFault::Kind::Touches) {
+        return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") touched by a mark " +
+               BoxText(fault.shape.box);
+    }
     if (fault.kind == TextFault::Kind::Under) {
         const char* what = IsRule(fault.shape) ? "a line " : fault.shape.texture ? "a picture " : "a shape ";
         const char* when = fault.shapeFirst ? "crossed by " : "under ";

@@ -9,15 +9,15 @@ namespace quendrast::playtest {
 
 // A text that another covers, one that its clip or the screen's edge cuts, or one that a picture, a shape or a line
 // drawn after it covers; or a line of a Japanese-style text that begins with a closing mark or ends with an opening
-// one, or that ends a paragraph with a single character besides its marks.
+// one, or that ends a paragraph with a single character besides its marks; or a text that a mark touches.
 struct TextFault {
-    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden, LastAlone, Small, ParticleStart };
+    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden, LastAlone, Small, ParticleStart, Touches };
 
     Kind kind = Kind::Covers;
     morvo::desktop::DrawnText text;    // the one drawn later, the one cut, or the one under a shape
     morvo::desktop::DrawnText other;   // the one under it
     bool byScreen = false;             // a cut that the screen's edge makes, not the text's clip
-    morvo::desktop::DrawnShape shape;  // what covers a text under a shape
+    morvo::desktop::DrawnShape shape;  // what covers a text under a shape, or the mark that touches it
     bool shapeFirst = false;           // a line drawn before the text, that runs through it
     bool lineFeed = false;             // the line breaks there in the text itself, not for the box's width
     float hangingRoom = 0;             // what the layout of a line leaves beside its box for a mark to hang into
@@ -34,6 +34,15 @@ std::vector<TextFault> FindTextFaults(const std::vector<morvo::desktop::DrawnTex
 std::vector<TextFault> FindCoveredTexts(const std::vector<morvo::desktop::DrawnText>& texts,
                                         const std::vector<morvo::desktop::DrawnShape>& shapes, std::size_t firstShape,
                                         int screenWidth, int screenHeight);
+
+// Each text that a mark drawn after it, from `firstShape` on, touches: a picture no larger than twice the text's line
+// on either side, some opaque pixel of which lies at the ink's first or last column or next to it, while it covers
+// nothing inside the ink. Such a mark reads as a part of the text, as a ▼ pressed against the 人 of "+70人"; one that
+// covers the ink inside is what `FindCoveredTexts` reports. A picture drawn before the text is its backing, such as a
+// balloon's or a button's ends, or an icon laid out with it.
+std::vector<TextFault> FindTouchingMarks(const std::vector<morvo::desktop::DrawnText>& texts,
+                                         const std::vector<morvo::desktop::DrawnShape>& shapes, std::size_t firstShape,
+                                         int screenWidth, int screenHeight);
 
 // Each drawn line, of the layouts given, that begins with a closing mark (after another line) or ends with an opening
 // one (before another line): marks that typesetting in the Japanese style keeps off a line's edges; and each last line

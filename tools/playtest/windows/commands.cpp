@@ -175,6 +175,8 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
     const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
     std::ranges::move(FindCoveredTexts(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
                       std::back_inserter(faults));
+    std::ranges::move(FindTouchingMarks(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
+                      std::back_inserter(faults));
     if (Language::IsJapaneseStyleTextLayout()) {
         std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
     }
@@ -196,6 +198,47 @@ void MakeEveryThemeBoom() {
     AppData& game = Game();
     game.boomTheme_.Clear();
     for (const ThemeData& theme : game.themeData_) game.boomTheme_.Add(theme.id_);
+}
+
+bool IsMarkerPicture(const desktop::DrawnShape& shape) {
+    const TextureSheet& pictures = GameView::GetInstance().GetTextures();
+    for (const int piece : {GameView::TEX_MARKER_LEFT, GameView::TEX_MARKER_CENTER, GameView::TEX_MARKER_RIGHT}) {
+        const Ref<Image>& image = pictures.GetImage(pictures[piece].img);
+        if (image && shape.texture && image->GetImage().get() == shape.texture.get()) return true;
+    }
+    return false;
+}
+
+// The first tap on a row of a list marks it with a pulsing frame, which must keep off the rows beside it: a look at
+// each step of its pulse, after a tap on the window's first row that takes a marker.
+void LookAtMarker(Playtest& test, const Ref<CheckedWindow>& window, std::vector<WindowTextFault>& found,
+                  const Sight& sight) {
+    constexpr int MARKER_SETTLE_FRAMES = 10;
+    constexpr int PULSE_LOOKS = 6;
+    constexpr int FRAMES_BETWEEN_PULSE_LOOKS = 2;
+    if (!IsOpen(window) || GetTopWindow() != window) return;
+    SurfaceBase& view = GameView::GetInstance();
+    for (int i = 0; i < view.GetComponentLength(); i++) {
+        const Ref<TouchComponent> area = view.GetComponent(i);
+        if (!area || !area->Check(TouchOption::FLAG_MARKER)) continue;
+        const Point at = view.LocalTouchToScreen(area->x + area->width / 2, area->y + area->height / 2);
+        test.Tap(at.X, at.Y);
+        test.RunFrames(MARKER_SETTLE_FRAMES);
+        std::vector<WindowTextFault> seen;
+        for (int look = 0; look < PULSE_LOOKS && IsOpen(window); look++) {
+            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), seen, sight);
+            test.RunFrames(FRAMES_BETWEEN_PULSE_LOOKS);
+        }
+        for (WindowTextFault& fault : seen) {
+            const auto same = [&](const WindowTextFault& before) {
+                return before.type == fault.type && before.size == fault.size && before.subject == fault.subject &&
+                       before.language == fault.language && before.fault.text.text == fault.fault.text.text;
+            };
+            if (IsMarkerPicture(fault.fault.shape) && std::ranges::none_of(found, same))
+                found.push_back(std::move(fault));
+        }
+        return;
+    }
 }
 
 void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
@@ -220,6 +263,7 @@ void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sig
                 test.RunFrames(FRAMES_BETWEEN_LOOKS);
             }
         }
+        LookAtMarker(test, window, found, {type, "", sight.size, sight.booming, "the marker"});
         rewind();
     }
 }
@@ -359,10 +403,10 @@ void AddWindowCommands(CommandTable& table) {
         {"overlaps",
          {"[WxH...]",
           "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
-          "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, or "
-          "that a picture or a line covers or runs through, and in Japanese each line that begins with a closing mark "
-          "or with a particle after a closing bracket, or ends with an opening one; then does what content-overlaps "
-          "does; meant for the scene midgame",
+          "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, "
+          "that a picture or a line covers or runs through, or that a mark presses against, and in Japanese each line "
+          "that begins with a closing mark or with a particle after a closing bracket, or ends with an opening one; "
+          "then does what content-overlaps does; meant for the scene midgame",
           PrintTextFaults}},
         {"content-overlaps",
          {"[WxH...]",

@@ -144,6 +144,7 @@ public:
     int GetMouseWheelMode() override { return WHEEL_MODE_KEYS; }
     // How far the pad's side soft keys reach into the view.
     int GetSideSoftWidth() const;
+    const TextureSheet& GetTextures() const { return images_; }
 
     // ---- The view's own pictures, which show at three quarters of their authored size ----
 

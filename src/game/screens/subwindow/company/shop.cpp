@@ -89,12 +89,15 @@ void UpdateGrid(SubForm& form) {
     BuyOrLeave(form, form.select_);
 }
 
+// The stock stands on the tile's strip, clear of the marker's frame, which stands inside the tile along its edges.
 void DrawCell(Graphics& g, const Rect& cell, const ItemData& item) {
+    constexpr int STOCK_INDENT = 5;
+    constexpr int STOCK_FOOT = 5;
     ComSprite(RESCOM_ITEM)->Draw(g, cell.X, cell.Y, item.icon_);
     const FontScope small(g, 9);
     g.SetColor(item.stock_ > 0 ? DARK_BLUE : BLACK);
-    g.DrawTextBold(Text(u"所有:<0>ｺ", item.stock_), cell.X + 3, cell.GetBottom() - 2, cell.Width - 6, WHITE,
-                   LEFT | Graphics::ANCHOR_BOTTOM);
+    g.DrawTextBold(Text(u"所有:<0>ｺ", item.stock_), cell.X + STOCK_INDENT, cell.GetBottom() - STOCK_FOOT,
+                   cell.Width - 2 * STOCK_INDENT, WHITE, LEFT | Graphics::ANCHOR_BOTTOM);
 }
 
 void DrawDetails(Graphics& g, const Window& window, const ItemData& item) {

@@ -90,13 +90,18 @@ void DrawSegment(Graphics& g, const SubForm& form, const Rect& cell, int segment
     DrawCount(g, sheet, shown, at);
 }
 
+// The "go on" arrow bobs in the corner beside the growth, which keeps clear of all of its frames.
+Point GetNextArrowPlace(const Window& window) { return {window.box.right - 5, window.bottom - 3}; }
+
 void DrawGrowth(Graphics& g, const SubForm& form, const Window& window) {
+    constexpr int ARROW_GAP = 3;
     const bool yearEnd = form.type_ == SubForm::TYPE_NENMATSU;
     const int growth = yearEnd ? Util::Sum(form.list1_) : GetTotal(form) - SaveInt(SAVEI_LASTYEAR_FAN);
     DrawLabel(g, yearEnd ? u"ﾚｷﾞｭﾗｰ番組の影響" : u"今年の全体の伸び", window.box.left + (yearEnd ? 0 : 10),
               window.footerY, DARK_BLUE);
-    DrawLabel(g, Text(u"<0><1>人", growth < 0 ? u"-" : u"+", AppData::CommaSeparate(std::abs(growth))),
-              window.box.right - 14, window.footerY, growth < 0 ? RED : BLACK, RIGHT);
+    const int right = GetNextArrowPlace(window).X + ComSprite(RESCOM_PUSH)->GetBRect().X - ARROW_GAP;
+    DrawLabel(g, Text(u"<0><1>人", growth < 0 ? u"-" : u"+", AppData::CommaSeparate(std::abs(growth))), right,
+              window.footerY, growth < 0 ? RED : BLACK, RIGHT);
 }
 
 }  // namespace
@@ -114,7 +119,8 @@ void DrawFanWindow(Graphics& g, const SubForm& form, const Window& window, bool 
     }
     DrawGrowth(g, form, window);
     if (form.switch1_) {
-        DrawNextArrow(g, window.box.right - 5, window.bottom - 3);
+        const Point arrow = GetNextArrowPlace(window);
+        DrawNextArrow(g, arrow.X, arrow.Y);
         AnimateNextArrow();
     }
     if (touchEnable) TapAnywhere();

@@ -57,14 +57,19 @@ String DescribeRun(const Bangumi& programme) {
     return programme.regularSaikaiJunnbi_ ? u"再開準備中" : Text(u"放送<0>回", programme.housouNum_);
 }
 
+// The middles of a slot's two lines. The second keeps above the foot of the marker's frame, which stands inside
+// the slot and takes its lowest few units.
+constexpr int NAME_LINE_Y = 9;
+constexpr int TOPICS_LINE_Y = 24;
+
 void DrawProgramme(Graphics& g, const SubForm& form, const Rect& cell, const Bangumi& programme) {
-    const int y = cell.Y + 9;
+    const int y = cell.Y + NAME_LINE_Y;
     DrawLabelIn(g, programme.name_, cell.X + 4, y, 120, BLACK, LEFT_MIDDLE);
     if (WarnsOfLoss(form, programme)) DrawIcon(g, RESCOM_SURPRISE, cell.X + 4, y, 0, RIGHT_MIDDLE);
     DrawLabelIn(g, DescribeRun(programme), cell.X + 124, y, cell.Width - 128,
                 IsBeingRemade(programme) ? DARK_BLUE : GUtil::COLOR_DARK_GRAY, RIGHT_MIDDLE);
-    if (form.mode_ == SHOWS_SPONSORS) return DrawSponsors(g, cell, cell.Y + 25, programme);
-    DrawTopics(g, form, cell, cell.Y + 25, programme);
+    if (form.mode_ == SHOWS_SPONSORS) return DrawSponsors(g, cell, cell.Y + TOPICS_LINE_Y, programme);
+    DrawTopics(g, form, cell, cell.Y + TOPICS_LINE_Y, programme);
 }
 
 void DrawSlot(Graphics& g, const SubForm& form, const Rect& row, int slot) {

@@ -128,13 +128,16 @@ void DrawEffects(Graphics& g, const Edges& box, const Character& person, Ptr<con
     }
 }
 
+// The gauge's heart keeps a gap from the word before it.
 void DrawStamina(Graphics& g, int left, int y, const Character& person, Ptr<const TrainingData> training) {
+    constexpr int LABEL_WIDTH = 28;
+    constexpr int GAUGE_GAP = 2;
     const bool tired = training && training->energy_ > person.energy_;
-    DrawLabelIn(g, u"ｽﾀﾐﾅ", left, y, 28, RED, RIGHT_MIDDLE);
-    const int gaugeRight =
-        Game().DrawPowerGauge(g, left + 28, y, person.energy_, person.GetStatus(Character::STATUS_ENERGY));
+    DrawLabelIn(g, u"ｽﾀﾐﾅ", left, y, LABEL_WIDTH, RED, RIGHT_MIDDLE);
+    const int gaugeRight = Game().DrawPowerGauge(g, left + LABEL_WIDTH + GAUGE_GAP, y, person.energy_,
+                                                 person.GetStatus(Character::STATUS_ENERGY));
     const String energy = Concat(person.energy_);
-    const int right = std::max(left + 82, gaugeRight + 3 + g.StringWidth(energy));
+    const int right = std::max(left + 82 + GAUGE_GAP, gaugeRight + 3 + g.StringWidth(energy));
     DrawLabel(g, energy, right, y, tired ? PURE_RED : BLACK, RIGHT_MIDDLE);
     if (training) DrawLabel(g, Concat(-training->energy_), right + 4, y, PURE_RED, LEFT_MIDDLE);
 }
