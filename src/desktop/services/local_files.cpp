@@ -9,6 +9,7 @@
 
 #include "core/base.h"
 #include "desktop/services/file_descriptor.h"
+#include "desktop/services/native_path.h"
 
 namespace morvo::desktop {
 namespace {
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 fs::path Native(StringView path) {
     if (path.find(u'\0') != StringView::npos) throw host::FileError("a path holds a null character");
-    return ToUtf8(path);
+    return NativePath(path);
 }
 
 [[noreturn]] void Fail(const fs::path& path, std::error_code error = {errno, std::generic_category()}) {
@@ -100,7 +101,7 @@ std::vector<String> List(const fs::path& folder, fs::file_type type) {
         if (!fs::is_directory(folder)) return;
         for (const fs::directory_entry& entry : Iterator(folder)) {
             if (entry.status().type() != type) continue;
-            names.push_back(FromUtf8(entry.path().lexically_relative(folder).string()));
+            names.push_back(PathText(entry.path().lexically_relative(folder)));
         }
     });
     std::ranges::sort(names);
@@ -110,7 +111,7 @@ std::vector<String> List(const fs::path& folder, fs::file_type type) {
 }  // namespace
 
 LocalFiles::LocalFiles(const fs::path& dataFolder, fs::path packFolder)
-    : dataFolder_(FromUtf8((fs::absolute(dataFolder) / "").lexically_normal().parent_path().string())),
+    : dataFolder_(PathText((fs::absolute(dataFolder) / "").lexically_normal().parent_path())),
       packFolder_(std::move(packFolder)) {
     TakeFolderHandle(dataFolderHandle_, Native(dataFolder_));
 }
@@ -134,7 +135,7 @@ void LocalFiles::RequireOwnDataFolder(const fs::path& target) {
 std::optional<String> LocalFiles::FindAsset(Path name) const {
     const fs::path relative = Native(name).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
-    return FromUtf8((packFolder_ / relative).string());
+    return PathText(packFolder_ / relative);
 }
 
 std::optional<LocalFiles::Data> LocalFiles::ReadAsset(Path name) const {
