@@ -21,12 +21,24 @@ fs::path Native(StringView path) {
     return NativePath(path);
 }
 
+host::FileFault FaultOf(const std::error_code& error) {
+    using enum host::FileFault;
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error == std::error_code(EDQUOT, std::generic_category())) {
+        return Full;
+    }
+    if (error == std::errc::read_only_file_system) return ReadOnly;
+    if (error == std::errc::not_a_directory || error == std::errc::file_exists) return FileInTheWay;
+    if (error == std::errc::is_a_directory) return FolderInTheWay;
+    return Other;
+}
+
 [[noreturn]] void Fail(const fs::path& path, std::error_code error = {errno, std::generic_category()}) {
     const std::string message = path.string() + ": " + error.message();
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        throw host::AccessDenied(message);
+        throw host::AccessDenied(message, PathText(path));
     }
-    throw host::FileError(message);
+    throw host::FileError(message, FaultOf(error), PathText(path));
 }
 
 // Runs a standard file-system operation, and gives its failure as the host's kind of error.

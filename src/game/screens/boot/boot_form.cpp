@@ -11,6 +11,7 @@
 #include "game/state/app_data.h"
 #include "game/state/my_config.h"
 #include "game/state/save/save_box.h"
+#include "game/state/save/write_failure.h"
 #include "game/ui/form_manager.h"
 #include "graphics/device.h"
 #include "graphics/image_atlas_manager.h"
@@ -152,7 +153,8 @@ bool BootForm::Init() {
         Log::Info(e);
         Faults::Note(e);
         e_ = std::current_exception();
-        error_ = LT(u"データを保存できません。<br>ディスクがいっぱいか、書き込みできない可能性があります。");
+        error_ = ExplainStorageFailure(e).value_or(
+            LT(u"データを保存できません。<br>ディスクがいっぱいか、書き込みできない可能性があります。"));
         ChangeState(STATE_ERROR);
         return true;
     }
