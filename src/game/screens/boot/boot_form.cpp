@@ -31,6 +31,7 @@ namespace {
 
 constexpr int SYSTEM_RECORD_CAPACITY = 4096;
 constexpr int GAME_RECORD_CAPACITY = 100'352;
+constexpr StringView DAMAGED_MARK = u"_damaged";  // after the name of the record that was set aside
 constexpr int PAUSE_MS = 50;
 // While the logo shows, the pause makes the textures of the pictures that the worker has decoded by then, this long at
 // a time between the loader's tasks, so that the title's first frame need not make them.
@@ -71,11 +72,15 @@ void AddMissingRecords() {
     }
 }
 
-// For the support desk: high scores and the carry-over may still be got out of it.
-void KeepDamagedSystemRecord() {
-    const auto body =
-        Storage::Read(Storage::MEDIA_RECORDSTORE, false, RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE));
-    if (body && !body->IsEmpty()) Storage::Write(Storage::MEDIA_DATAFOLDER, false, u"damaged/system", *body);
+// Kept beside the new one, as "0000_damaged", for the support desk: high scores and the carry-over may still be got
+// out of it, and the name reads as no record. Answers whether there was anything to keep: an empty record, as a first
+// run that was cut off leaves, held nothing.
+bool KeepDamagedSystemRecord() {
+    const String name = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
+    const auto body = Storage::Read(Storage::MEDIA_RECORDSTORE, false, name);
+    if (!body || body->IsEmpty()) return false;
+    Storage::Write(Storage::MEDIA_RECORDSTORE, false, Concat(name, DAMAGED_MARK), *body);
+    return true;
 }
 
 // A debug build may bring a game along for the first slot.
@@ -168,7 +173,8 @@ void BootForm::OpenSaves() {
         if (apdat_->LoadSystem()) return;
     } catch (const IOException& e) {
         Log::Info(e);
-        KeepDamagedSystemRecord();
+        if (KeepDamagedSystemRecord())
+            notice_ = LT(u"設定と記録が壊れていたため<br>初期化しました。セーブは無事です。");
     }
     InitApp();
 }
@@ -229,6 +235,7 @@ bool BootForm::Update() {
         PauseUntil([&] { return state_ == STATE_FINISH; }, PAUSE_MS, bowWait_ > 0);
         if (state_ != STATE_FINISH) return true;
     }
+    if (ShowNotice()) return true;
     formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
     Pause();
     return true;
@@ -252,6 +259,13 @@ void BootForm::UpdateError() {
     } catch (const std::exception& error) {
         formMan_->Push(MakeRef<SpForm>(error));
     }
+}
+
+// The title follows once the player has read it.
+bool BootForm::ShowNotice() {
+    if (notice_.empty()) return false;
+    Push(SubForm::MakeDialog(std::exchange(notice_, {})));
+    return true;
 }
 
 void BootForm::Draw(Graphics& g) {
