@@ -40,33 +40,62 @@ constexpr std::optional<int> ParseDigits(StringView digits) {
 
 int FallbackNumber(const HostSetting& setting) { return ParseDigits(setting.fallback).value(); }
 
-// What the host's checks rely on: each key once, of a section and a name; a whole number's fallback in its range; a
-// text's fallback of a length that works; a path only after an address.
-constexpr bool IsSoundSetting(const HostSetting& setting) {
+// What the host's checks rely on, or what a setting does that breaks them: each key once, of a section and a name; a
+// whole number's fallback in its range; a text's fallback of a length that works; a path only after an address.
+constexpr std::string_view FaultOf(const HostSetting& setting) {
     const std::size_t dot = setting.key.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == setting.key.size()) return false;
-    if (setting.key.find('.', dot + 1) != std::string_view::npos || setting.lowest > setting.highest) return false;
-    if (setting.followedByPath && setting.kind != SettingKind::WebAddress) return false;
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == setting.key.size() ||
+        setting.key.find('.', dot + 1) != std::string_view::npos) {
+        return "its key is not a section and a name";
+    }
+    if (setting.lowest > setting.highest) return "its range is empty";
+    if (setting.followedByPath && setting.kind != SettingKind::WebAddress) return "a path follows what is no address";
     if (setting.kind == SettingKind::WholeNumber) {
         const auto fallback = ParseDigits(setting.fallback);
-        return fallback && *fallback >= setting.lowest && *fallback <= setting.highest;
+        const bool inRange = fallback && *fallback >= setting.lowest && *fallback <= setting.highest;
+        return inRange ? "" : "its fallback is no whole number in its range";
     }
     // A fallback in plain ASCII, so that its length in code units is its length in bytes.
-    if (!std::ranges::all_of(setting.fallback, [](char16_t c) { return c < 0x80; })) return false;
+    if (!std::ranges::all_of(setting.fallback, [](char16_t c) { return c < 0x80; })) return "its fallback is not ASCII";
     const auto length = static_cast<std::int64_t>(setting.fallback.size());
-    return !setting.HasSize() || (length >= setting.lowest && length <= setting.highest);
+    const bool fits = !setting.HasSize() || (length >= setting.lowest && length <= setting.highest);
+    return fits ? "" : "its fallback's length is outside its range";
 }
 
-constexpr bool IsSoundTable() {
-    for (int i = 0; i < HOST_SETTINGS.Size(); i++) {
-        if (!IsSoundSetting(HOST_SETTINGS[i])) return false;
-        for (int j = 0; j < i; j++) {
-            if (HOST_SETTINGS[i].key == HOST_SETTINGS[j].key) return false;
+// A short text that the compiler can take as a template argument, and so show in its message.
+struct TableFault {
+    static constexpr std::size_t CAPACITY = 120;
+    char text[CAPACITY]{};
+
+    constexpr TableFault(std::string_view key, std::string_view reason) {
+        std::size_t length = 0;
+        for (const std::string_view part : {key, std::string_view(": "), reason}) {
+            for (const char c : part) {
+                if (length + 1 < CAPACITY) text[length++] = c;
+            }
         }
     }
-    return true;
+    constexpr TableFault() = default;
+};
+
+// The first setting of the table that breaks the checks, with what is wrong; an empty text while none does.
+constexpr TableFault FindTableFault() {
+    for (int i = 0; i < HOST_SETTINGS.Size(); i++) {
+        const HostSetting& setting = HOST_SETTINGS[i];
+        if (const std::string_view fault = FaultOf(setting); !fault.empty()) return {setting.key, fault};
+        for (int j = 0; j < i; j++) {
+            if (setting.key == HOST_SETTINGS[j].key) return {setting.key, "its key is given twice"};
+        }
+    }
+    return {};
 }
-static_assert(IsSoundTable());
+
+// Made with the table's fault, so that a failure names the setting: "In instantiation of ...<TableFault{"key: ..."}>".
+template <TableFault fault>
+struct TableHasNoFault {
+    static_assert(fault.text[0] == '\0', "a setting of HOST_SETTINGS cannot work; the line above names it");
+};
+template struct TableHasNoFault<FindTableFault()>;
 
 }  // namespace
 
