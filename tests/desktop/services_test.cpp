@@ -589,22 +589,23 @@ TEST_F(ServicesTest, TheExampleSettingsFileListsEveryKeyThatTheGameReads) {
     EXPECT_EQ(keys, known);
     for (const std::string& key : known) EXPECT_NE(read.Get(key), u"") << key;
 
-    int defaults = 0, ranges = 0;
+    // A value is called the default exactly where it is the game's own, and a range is given for each whole number
+    // that has one.
     for (const HostSetting& setting : HOST_SETTINGS) {
         const std::string& comment = comments[std::string(setting.key)];
-        if (comment.find("default") != std::string::npos) {
-            EXPECT_EQ(read.Get(setting.key), String(setting.fallback)) << setting.key;
-            defaults++;
-        }
+        const bool isFallback = !setting.fallback.empty() && read.Get(setting.key) == setting.fallback;
+        EXPECT_EQ(comment.find("default") != std::string::npos, isFallback) << setting.key << ": " << comment;
+        const bool isRanged =
+            setting.kind == SettingKind::WholeNumber &&
+            (setting.lowest != std::numeric_limits<int>::min() || setting.highest != std::numeric_limits<int>::max());
         static const std::regex RANGE(R"((-?[0-9]+) to (-?[0-9]+))");
-        if (std::smatch range; std::regex_search(comment, range, RANGE)) {
+        std::smatch range;
+        ASSERT_EQ(std::regex_search(comment, range, RANGE), isRanged) << setting.key << ": " << comment;
+        if (isRanged) {
             EXPECT_EQ(std::stoi(range[1]), setting.lowest) << setting.key;
             EXPECT_EQ(std::stoi(range[2]), setting.highest) << setting.key;
-            ranges++;
         }
     }
-    EXPECT_GE(defaults, 11) << "the example no longer says which values are the defaults";
-    EXPECT_EQ(ranges, 1);
 }
 
 // Only a plain file is read: a pipe would wait for a writer that never comes, and a device would read as empty or
