@@ -68,6 +68,27 @@ TEST_F(ProgrammeTitles, PutNoPluralBeforeAnotherWord) {
     });
 }
 
+// "Pop Star Star" says one word twice; a plural counts as its singular, and "Go Go" is one word said for fun.
+TEST_F(ProgrammeTitles, SayNoWordTwice) {
+    const auto singular = [](String word) {
+        for (char16_t& letter : word) letter = static_cast<char16_t>(std::towlower(letter));
+        return word.ends_with(u's') && !word.ends_with(u"ss") ? word.substr(0, word.size() - 1) : word;
+    };
+    ForEveryPair([&](const GenruData& genru, const ThemeData& theme) {
+        for (const String& title : windows::ListProgrammeTitles(genru, theme)) {
+            std::set<String> words;
+            String previous;
+            for (std::size_t start = 0; start < title.size();) {
+                const std::size_t end = std::min(title.find(u' ', start), title.size());
+                const String word = singular(title.substr(start, end - start));
+                EXPECT_TRUE(word == previous || words.insert(word).second) << ToUtf8(title);
+                previous = word;
+                start = end + 1;
+            }
+        }
+    });
+}
+
 // A theme's word may be one that English does not count, which no article or verb like "See" may then lead in.
 TEST_F(ProgrammeTitles, LeadInNoThemeWordWithAnArticle) {
     const std::set<String> WANTS_AN_ARTICLE = {u"a", u"an", u"the", u"see", u"meet", u"visit", u"next", u"first"};
