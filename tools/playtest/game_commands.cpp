@@ -4,6 +4,7 @@
 
 #include "game/data/record_lists.h"
 #include "game/screens/studio/support.h"
+#include "game/screens/subwindow/making/production.h"
 #include "game/sim/toushi_ctrl.h"
 #include "game/state/save/save_box.h"
 #include "playtest/judgement.h"
@@ -89,6 +90,19 @@ void Until(Playtest& test, Arguments& arguments) {
     if (name != "title" && name != "studio") throw Failure("the choice is 'title' or 'studio'");
     test.RunUntil("the " + name + " screen", [&] { return IsSettledOn(name); });
     test.RunFrames(1);
+}
+
+// Pair by pair, found or not, so that a reader meets each title in the company of its genre and theme.
+void PrintTitles(Playtest& test, Arguments&) {
+    if (!IsGameRunning()) throw Failure("no game is running");
+    for (const GenruData& genru : Game().genruData_) {
+        for (const ThemeData& theme : Game().themeData_) {
+            test.Out() << "## " << ToUtf8(MyFormBase::LT(genru.name_)) << ", on " << ToUtf8(MyFormBase::LT(theme.name_))
+                       << '\n';
+            for (const String& title : windows::ListProgrammeTitles(genru, theme)) test.Out() << ToUtf8(title) << '\n';
+        }
+    }
+    test.Out().flush();
 }
 
 std::string ToJsonList(const std::set<int>& numbers) {
@@ -190,6 +204,7 @@ void AddGameCommands(CommandTable& table) {
          {"", "loads the latest game from the title", [](Playtest& t, Arguments&) { Player(t).ContinueGame(); }}},
         {"play-until", {"GOAL", "makes programmes until a goal such as shoot, on-air or window 33", PlayUntil}},
         {"autoplay", {"YEAR MONTH", "plays up to that date, as the calendar shows it", Autoplay}},
+        {"titles", {"", "prints every title that each genre and theme can make together", PrintTitles}},
         {"idle", {"YEAR MONTH", "lets the game run to that date, only answering what asks for it", Idle}},
         {"scene", {"NAME", "sets up " + ListScenes(), [](Playtest& t, Arguments& a) { SetUpScene(t, a.TakeWord()); }}},
     });

@@ -19,11 +19,15 @@ inline constexpr int TIME_YEAR = 4147200;
 inline constexpr int FRAME_TIME = 360;      // clock units a tick
 inline constexpr int ONE_WEEK_FRAME = 240;  // ticks a week
 inline constexpr int ONE_DAY_WEEK = 4;      // weeks a month, one for each time slot
+inline constexpr int MONTHS_A_YEAR = 12;
 inline constexpr int DAY_SECOND = 48;
 inline constexpr int ENDING_YEAR = 16;
 
 // The time slots, by the week of the month less one.
 inline const FixedArray<String, ONE_DAY_WEEK> ZIKANTAI_NAME = {u"朝", u"昼", u"夜", u"深夜"};
+// The months, from January; their texts name them in the languages that write dates in words.
+inline const FixedArray<String, MONTHS_A_YEAR> MONTH_NAME = {u"1月", u"2月", u"3月", u"4月",  u"5月",  u"6月",
+                                                             u"7月", u"8月", u"9月", u"10月", u"11月", u"12月"};
 
 // ---- Money reports ----
 

@@ -3,6 +3,7 @@
 #include "core/math/numbers.h"
 #include "core/text/string_util.h"
 #include "game/state/app_data.h"
+#include "game/state/calendar_dates.h"
 #include "text/language.h"
 
 namespace quendrast {
@@ -44,8 +45,7 @@ int SaveBox::GetDate() const { return AppData::GetInstance().sysSave_ ? DateOf(*
 
 String SaveBox::GetDateText() const {
     const String slotName = ZIKANTAI_NAME.HasIndex(GetWeek() - 1) ? ZIKANTAI_NAME[GetWeek() - 1] : String();
-    return Language::LT(u"<0>年<1>月<2>", Concat(StringUtil::FormatString(GetYear(), 2), u"\t",
-                                                 StringUtil::FormatString(GetMonth(), 2), u"\t", slotName));
+    return Language::LT(u"<0>年<1>月<2>", Concat(DateArguments(GetYear(), GetMonth(), 2), u"\t", slotName));
 }
 
 const String& SaveBox::GetName() const { return NameOf(*this); }

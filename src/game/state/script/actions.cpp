@@ -1,6 +1,7 @@
 // The lines that do their work at once. One that opens a window returns it, and its script then waits for that.
 #include "core/config.h"
 #include "core/log.h"
+#include "core/text/jstring.h"
 #include "core/text/string_util.h"
 #include "game/data/records.h"
 #include "game/data/util.h"
@@ -37,11 +38,20 @@ ScriptLine SubstituteArguments(ScriptLine line, const Array<int>& ints) {
     return line;
 }
 
+// English names the sender as a sentence does, "From an idol"; other languages keep the job's name as it stands.
+String NameAsSender(const String& job) {
+    if (!MyFormBase::En()) return job;
+    const String name = StringEx::ToLowerCase(MyFormBase::LT(job));
+    const bool vowel = !name.empty() && StringView(u"aeiou").find(name.front()) != StringView::npos;
+    return Concat(vowel ? u"an " : u"a ", name);
+}
+
 String PickLetterSender() {
     const int roll = AppData::SRandom(100);
     if (roll < 25) {
         const Vector<Ptr<Character>> talents = Character::GetTalentList(true);
-        return MyFormBase::LT(u"<0>からの手紙", talents[AppData::SRandom(talents.Size())]->GetJob()->name_);
+        return MyFormBase::LT(u"<0>からの手紙",
+                              NameAsSender(talents[AppData::SRandom(talents.Size())]->GetJob()->name_));
     }
     if (roll < 50) return MyFormBase::LT(u"中高生からの手紙");
     if (roll < 70) return MyFormBase::LT(u"大学生からの手紙");

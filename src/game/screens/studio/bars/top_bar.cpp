@@ -32,7 +32,23 @@ void DrawBackground(Graphics& g, const Ref<Image>& bar, int width) {
     g.DrawImage(bar, width - CAP + 1, 0, source.U + STRETCH_RIGHT, source.V, CAP, HEIGHT);
 }
 
+// Its first frames mark the year and the month; the months' names follow, from January.
+constexpr int CALENDER_YEAR = 0;
+constexpr int CALENDER_FIRST_MONTH = 2;
+
+constexpr int WORDS_YEAR_RIGHT = 62;  // where the year's figures end, with the month's name after them
+constexpr int WORDS_GAP = 3;
+
+// English puts the year's mark before its figures and names the month: "Yr 5 Apr".
+void DrawDateInWords(Graphics& g) {
+    const Ref<Seb>& marks = Uif(RESUIF_CALENDER);
+    const float yearLeft = DrawNumber(g, RESNUM_NUM9, SaveInt(SAVEI_YEAR), WORDS_YEAR_RIGHT, 6, RIGHT_TOP);
+    marks->Draw(g, ToInt(yearLeft) - WORDS_GAP - marks->GetBRect(CALENDER_YEAR).Width, 8, CALENDER_YEAR);
+    marks->Draw(g, WORDS_YEAR_RIGHT + WORDS_GAP, 8, CALENDER_FIRST_MONTH + SaveInt(SAVEI_MONTH) - 1);
+}
+
 void DrawDate(Graphics& g) {
+    if (!MyFormBase::Jp()) return DrawDateInWords(g);
     Uif(RESUIF_CALENDER)->Draw(g, 50, 8, 0);
     Uif(RESUIF_CALENDER)->Draw(g, 85, 8, 1);
     DrawNumber(g, RESNUM_NUM9, SaveInt(SAVEI_YEAR), 48, 6, RIGHT_TOP);

@@ -7,7 +7,6 @@ using namespace studio;
 
 namespace {
 
-constexpr int MONTHS_A_YEAR = 12;
 constexpr int TRIGGER_MINUTE = 50;  // appointments are at ten to the hour
 constexpr int MORNING_HOUR = 8;
 constexpr int YEAR_END_HOUR = 5;

@@ -88,7 +88,7 @@ void DrawCaptions(Graphics& g, const Window& window, const AwardData& award) {
                 BLUE, CENTER_MIDDLE);
     if (award.prizeCount_ == 0) return DrawFooter(g, window, u"まだ受賞していません", BLACK);
     // The hint for a won award stands a pixel above the usual footer.
-    DrawLabelIn(g, IsOnShow(award) ? u"タッチで倉庫にしまいます" : u"タッチで事務所に飾ります", window.box.left,
+    DrawLabelIn(g, IsOnShow(award) ? u"選ぶと倉庫にしまいます" : u"選ぶと事務所に飾ります", window.box.left,
                 window.footerY + 5, window.box.width, DARK_BLUE, CENTER_MIDDLE);
 }
 

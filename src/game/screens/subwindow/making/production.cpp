@@ -1,5 +1,7 @@
 #include "game/screens/subwindow/making/production.h"
 
+#include <cwctype>
+
 #include "game/screens/studio/game_form.h"
 #include "game/screens/subwindow/kits.h"
 #include "game/sim/maps/map.h"
@@ -14,30 +16,74 @@ String PickFragment(const Array<String>& fragments) {
     return fragments.IsEmpty() ? String() : fragments[AppData::SRandom(fragments.Size())];
 }
 
-// One topic's phrase around a word of the other; empty if either has none.
-String MakeWrappedTitle(const TopicData& outer, const TopicData& inner) {
-    if (outer.nameHasamu_.IsEmpty() || inner.namePA_.IsEmpty()) return {};
-    const String phrase = PickFragment(outer.nameHasamu_);
-    return Text(phrase, Language::LT(PickFragment(inner.namePA_)));
-}
-
-// A word that suits any place, or one made for this place; of whichever kind the topic has.
-String PickWord(const Array<String>& anyPlace, const Array<String>& thisPlace, bool prefersAnyPlace) {
+// The words that suit any place, or those made for this place; of whichever kind the topic has.
+const Array<String>& WordsOf(const Array<String>& anyPlace, const Array<String>& thisPlace, bool prefersAnyPlace) {
     const bool takesAnyPlace = prefersAnyPlace ? !anyPlace.IsEmpty() : thisPlace.IsEmpty();
-    return Language::LT(PickFragment(takesAnyPlace ? anyPlace : thisPlace));
+    return takesAnyPlace ? anyPlace : thisPlace;
 }
 
 // English puts a noun before another in its modifier form ("Robot Lounge", not "Robots Lounge"), so where its
 // table gives a topic front words, they stand in for the topic's words in front. Japanese keeps both.
-String PickFrontWord(const TopicData& topic, bool prefersAnyPlace) {
+const Array<String>& FrontWordsOf(const TopicData& topic, bool prefersAnyPlace) {
     const bool frontOnly = Speaks(Languages::English) && !topic.namePre_.IsEmpty();
-    return PickWord(frontOnly ? topic.namePre_ : topic.namePA_, topic.namePre_, prefersAnyPlace);
+    return WordsOf(frontOnly ? topic.namePre_ : topic.namePA_, topic.namePre_, prefersAnyPlace);
+}
+
+const Array<String>& BackWordsOf(const TopicData& topic, bool prefersAnyPlace) {
+    return WordsOf(topic.namePA_, topic.nameAft_, prefersAnyPlace);
+}
+
+String JoinTitle(const String& front, const String& back) {
+    return Concat(Language::LT(front), Speaks(Languages::English) ? u" " : u"", Language::LT(back));
+}
+
+String WrapTitle(const String& phrase, const String& word) { return Text(phrase, Language::LT(word)); }
+
+// Whether the phrase puts its word before another one, as in "The <0> Case".
+bool PutsWordInFront(const String& phrase) {
+    constexpr StringView SLOT = u"<0> ";
+    const String translated = Language::LT(phrase);
+    const std::size_t at = translated.find(SLOT);
+    return at != String::npos && at + SLOT.size() < translated.size() && std::iswalnum(translated[at + SLOT.size()]);
+}
+
+// The words that fill a phrase: where it puts one before another word, the front words that a two-word title uses.
+const Array<String>& FillersOf(const TopicData& inner, const String& phrase) {
+    const bool inFront = Speaks(Languages::English) && !inner.namePre_.IsEmpty() && PutsWordInFront(phrase);
+    return inFront ? inner.namePre_ : inner.namePA_;
+}
+
+// One topic's phrase around a word of the other; empty if either has none.
+String MakeWrappedTitle(const TopicData& outer, const TopicData& inner) {
+    if (outer.nameHasamu_.IsEmpty() || inner.namePA_.IsEmpty()) return {};
+    const String phrase = PickFragment(outer.nameHasamu_);
+    return WrapTitle(phrase, PickFragment(FillersOf(inner, phrase)));
 }
 
 String MakeTwoWordTitle(const TopicData& first, const TopicData& second) {
-    const String front = PickFrontWord(first, AppData::SRandom(2) != 0);
-    const String back = PickWord(second.namePA_, second.nameAft_, AppData::SRandom(2) != 0);
-    return Concat(front, Speaks(Languages::English) ? u" " : u"", back);
+    const String front = PickFragment(FrontWordsOf(first, AppData::SRandom(2) != 0));
+    const String back = PickFragment(BackWordsOf(second, AppData::SRandom(2) != 0));
+    return JoinTitle(front, back);
+}
+
+void AddOnce(Array<String>& titles, const String& title) {
+    if (!titles.Contains(title)) titles.Add(title);
+}
+
+void AddWrappedTitles(Array<String>& titles, const TopicData& outer, const TopicData& inner) {
+    for (const String& phrase : outer.nameHasamu_) {
+        for (const String& word : FillersOf(inner, phrase)) AddOnce(titles, WrapTitle(phrase, word));
+    }
+}
+
+void AddTwoWordTitles(Array<String>& titles, const TopicData& first, const TopicData& second) {
+    for (const bool frontAnyPlace : {true, false}) {
+        for (const bool backAnyPlace : {true, false}) {
+            for (const String& front : FrontWordsOf(first, frontAnyPlace)) {
+                for (const String& back : BackWordsOf(second, backAnyPlace)) AddOnce(titles, JoinTitle(front, back));
+            }
+        }
+    }
 }
 
 // ---- Casting ----
@@ -120,6 +166,15 @@ String MakeProgrammeTitle(const GenruData& genru, const ThemeData& theme) {
         if (!title.empty()) return title;
     }
     return AppData::SRandom(2) != 0 ? MakeTwoWordTitle(genru, theme) : MakeTwoWordTitle(theme, genru);
+}
+
+Array<String> ListProgrammeTitles(const GenruData& genru, const ThemeData& theme) {
+    Array<String> titles;
+    AddWrappedTitles(titles, theme, genru);
+    AddWrappedTitles(titles, genru, theme);
+    AddTwoWordTitles(titles, genru, theme);
+    AddTwoWordTitles(titles, theme, genru);
+    return titles;
 }
 
 Array<int> OrderChoices(const Array<int>& chosen, const Array<int>& ids, const std::function<bool(int)>& isNew) {

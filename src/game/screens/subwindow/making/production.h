@@ -19,6 +19,8 @@ inline constexpr int RESULT_NO_VTR = std::numeric_limits<int>::min();
 int GetPairingRank(int genruBonus);
 // A random title from the fragments of both, in the player's language.
 String MakeProgrammeTitle(const GenruData& genru, const ThemeData& theme);
+// Every title that MakeProgrammeTitle can give the pair, each once.
+Array<String> ListProgrammeTitles(const GenruData& genru, const ThemeData& theme);
 
 // The order of a choice list: the present choices, with the new entries right after the first, and then the others.
 Array<int> OrderChoices(const Array<int>& chosen, const Array<int>& ids, const std::function<bool(int)>& isNew);

@@ -160,7 +160,7 @@ void Draw(SubForm& form, Graphics& g) {
         DrawPairingQuestion(g, window, form.theme_->name_);
         DrawPairingAnswer(g, window, GetPairingVerdict(*set, *form.theme_));
     } else {
-        DrawFooter(g, window, set ? u"タッチで詳細を確認" : u"選択されていません", BLACK);
+        DrawFooter(g, window, set ? u"選んで詳細を確認" : u"選択されていません", BLACK);
     }
 }
 

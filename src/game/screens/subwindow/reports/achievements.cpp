@@ -2,6 +2,7 @@
 
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/reports/family.h"
+#include "game/state/calendar_dates.h"
 
 namespace quendrast::windows {
 namespace {
@@ -89,7 +90,9 @@ void DrawList(SubForm& form, Graphics& g) {
 
         DrawRowCursor(g, row);
         const int date = achievement.clearDate_;
-        DrawBoxNote(g, window, open ? achievement.GetHintText() : Text(u"<0>年<1>月達成", date / 100, date % 100));
+        DrawBoxNote(
+            g, window,
+            open ? achievement.GetHintText() : Translate(u"<0>年<1>月達成", DateArguments(date / 100, date % 100)));
         if (balloon) DrawProgressBalloon(g, *balloon, achievement.GetGenzaiText());
     }
 }

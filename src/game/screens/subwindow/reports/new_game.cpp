@@ -93,8 +93,7 @@ void Draw(SubForm& form, Graphics& g) {
              Margins(20, 20, 20, 5, TouchOption::FLAG_TOUCH_F_RECT));
 
     g.SetColor(onName ? BLACK : DARK_BLUE);
-    const Rect start =
-        form.DrawCommand(g, u"タッチでｽﾀｰﾄ", SCREEN_CENTER, window.footerY, CENTER, !onName, 10, !onName);
+    const Rect start = form.DrawCommand(g, u"これでｽﾀｰﾄ", SCREEN_CENTER, window.footerY, CENTER, !onName, 10, !onName);
     AddTouch(g, GameView::ID_DLGCMD, start, GameView::VALUE_SELECT | BUTTON_START,
              Margins(20, 20, 5, 20, TouchOption::FLAG_TOUCH_F_RECT));
 }

@@ -1,5 +1,6 @@
 #include "game/screens/subwindow/results/aftermath.h"
 
+#include "core/text/jstring.h"
 #include "game/screens/subwindow/kits.h"
 
 namespace quendrast::windows {
@@ -52,9 +53,11 @@ bool PraiseCast(const Bangumi& programme) {
     return false;
 }
 
+// The letter names the quality in the middle of a sentence, where English writes it in small letters.
 String GetWeakestParamName(const Bangumi& programme) {
     const auto valueOf = [&](int param) { return programme.params_[param]; };
-    return Bangumi::PARAMNAMES[std::ranges::min(Bangumi::MAIN_PARAMS, {}, valueOf)];
+    const String name = MyFormBase::LT(Bangumi::PARAMNAMES[std::ranges::min(Bangumi::MAIN_PARAMS, {}, valueOf)]);
+    return Speaks(Languages::English) ? StringEx::ToLowerCase(name) : name;
 }
 
 // Each critique that applies has a chance of one in four.

@@ -91,7 +91,7 @@ void Draw(SubForm& form, Graphics& g) {
     const Window window =
         DrawStandardWindow(g, form, {.title = u"スタッフ一覧", .page = form.tab_, .pages = form.tabs_.Size()});
     DrawCharaList(g, form, window, form.tabs_[form.tab_]);
-    DrawFooter(g, window, u"タッチで詳細を確認します");
+    DrawFooter(g, window, u"選んで詳細を確認します");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/screens/subwindow/kits/figures.h"
 #include "game/screens/subwindow/kits/grids.h"
 #include "game/screens/subwindow/talents/family.h"
+#include "game/state/calendar_dates.h"
 
 namespace quendrast::windows {
 namespace {
@@ -66,7 +67,7 @@ void DrawGrid(SubForm& form, Graphics& g) {
         AddTouch(g, GameView::ID_VSCROLLBAR2, {box.right + 1, box.top + 1, 3, box.height}, GameView::VALUE_SCROLL,
                  TouchOption::Create({rows, GRID_ROWS_SHOWN, GameView::VALUE_SELECT, COLUMNS}));
     }
-    DrawFooter(g, window, u"タッチで詳細を確認します");
+    DrawFooter(g, window, u"選んで詳細を確認します");
 }
 
 // ---- The card ----
@@ -107,9 +108,12 @@ void DrawCareer(Graphics& g, const Edges& box, const Character& talent) {
     DrawLabel(g, Text(u"<0>回", talent.syutuenCount_), x, lineY(2), BLACK, CENTER_MIDDLE);
 }
 
+// Japanese keeps the date's form, with dashes for a talent never seen; English says so in a word.
 String DescribeLastAppearance(const Character& talent) {
-    const auto orDashes = [](int number) { return number == -1 ? u"--" : Concat(number); };
-    return Text(u"<0>年 <1>月", orDashes(talent.lastSyutuenYear_), orDashes(talent.lastSyutuenMonth_));
+    const bool seen = talent.lastSyutuenYear_ != -1 && talent.lastSyutuenMonth_ != -1;
+    if (!seen && !Speaks(Languages::Japanese)) return MyFormBase::LT(u"出演なし");
+    if (!seen) return Text(u"<0>年 <1>月", u"--", u"--");
+    return Translate(u"<0>年 <1>月", DateArguments(talent.lastSyutuenYear_, talent.lastSyutuenMonth_));
 }
 
 void DrawCard(SubForm& form, Graphics& g) {

@@ -1,0 +1,120 @@
+// The titles that the game makes of every genre and theme of the real tables, read as English builds them.
+
+#include <algorithm>
+#include <cwctype>
+#include <set>
+
+#include "game/screens/subwindow/kits/game.h"
+#include "game/screens/subwindow/making/production.h"
+#include "playtest/played_game_test.h"
+
+namespace quendrast::playtest {
+namespace {
+
+using windows::Game;
+
+class ProgrammeTitles : public PlayedGameTest {
+protected:
+    void SetUp() override { Play("scene midgame"); }
+
+    template <class Check>
+    static void ForEveryPair(Check check) {
+        for (const GenruData& genru : Game().genruData_) {
+            for (const ThemeData& theme : Game().themeData_) check(genru, theme);
+        }
+    }
+};
+
+// A title puts a theme's word where English wants a noun that stands alone, as in "All About <word>" or
+// "Chatty <word>". Plurals do; so do these, which English does not count, and names.
+const std::set<String> STAND_ALONE_SINGULARS = {
+    u"Art",         u"Big Fish",  u"Boogie",   u"Bonsai",  u"Boxing", u"Cake",         u"Camping",
+    u"Dance",       u"Fashion",   u"Fishing",  u"Fitness", u"Health", u"Home Cooking", u"Homework",
+    u"Karaoke",     u"Magic",     u"Matcha",   u"Mecha",   u"Ramen",  u"Rock",         u"Romance",
+    u"Samurai",     u"School",    u"Sea Life", u"Soccer",  u"Space",  u"Steam",        u"Style",
+    u"Sumo",        u"Summer",    u"Supper",   u"Sushi",   u"Tea",    u"Tennis",       u"Thrift",
+    u"Time Travel", u"Townsfolk", u"Treasure", u"Trivia",  u"Tuna",   u"Wrestling"};
+
+bool IsPlural(const String& word) {
+    return !STAND_ALONE_SINGULARS.contains(word) && word.ends_with(u's') && !word.ends_with(u"ss");
+}
+
+Array<String> EnglishWordsOf(const ThemeData& theme) {
+    Array<String> words;
+    for (const String& word : theme.namePA_) words.Add(MyFormBase::LT(word));
+    return words;
+}
+
+// "Local" is an adjective, and "Spa" a thing that wants "a" or "the": neither stands alone.
+TEST_F(ProgrammeTitles, GiveEveryThemeWordsThatStandAlone) {
+    for (const ThemeData& theme : Game().themeData_) {
+        for (const String& word : EnglishWordsOf(theme)) {
+            EXPECT_TRUE(IsPlural(word) || STAND_ALONE_SINGULARS.contains(word))
+                << ToUtf8(word) << " of " << ToUtf8(MyFormBase::LT(theme.name_));
+        }
+    }
+}
+
+// English puts a noun before another in its singular: "Game Showdown", never "Games Showdown".
+TEST_F(ProgrammeTitles, PutNoPluralBeforeAnotherWord) {
+    ForEveryPair([](const GenruData& genru, const ThemeData& theme) {
+        for (const String& title : windows::ListProgrammeTitles(genru, theme)) {
+            for (const String& word : EnglishWordsOf(theme)) {
+                const std::size_t at = title.find(word + u" ");
+                const bool before = at != String::npos && at + word.size() + 1 < title.size();
+                EXPECT_FALSE(IsPlural(word) && before) << ToUtf8(title);
+            }
+        }
+    });
+}
+
+// "Pop Star Star" says one word twice; a plural counts as its singular, and "Go Go" is one word said for fun.
+TEST_F(ProgrammeTitles, SayNoWordTwice) {
+    const auto singular = [](String word) {
+        for (char16_t& letter : word) letter = static_cast<char16_t>(std::towlower(letter));
+        return word.ends_with(u's') && !word.ends_with(u"ss") ? word.substr(0, word.size() - 1) : word;
+    };
+    ForEveryPair([&](const GenruData& genru, const ThemeData& theme) {
+        for (const String& title : windows::ListProgrammeTitles(genru, theme)) {
+            std::set<String> words;
+            String previous;
+            for (std::size_t start = 0; start < title.size();) {
+                const std::size_t end = std::min(title.find(u' ', start), title.size());
+                const String word = singular(title.substr(start, end - start));
+                EXPECT_TRUE(word == previous || words.insert(word).second) << ToUtf8(title);
+                previous = word;
+                start = end + 1;
+            }
+        }
+    });
+}
+
+// A theme's word may be one that English does not count, which no article or verb like "See" may then lead in.
+TEST_F(ProgrammeTitles, LeadInNoThemeWordWithAnArticle) {
+    const std::set<String> WANTS_AN_ARTICLE = {u"a", u"an", u"the", u"see", u"meet", u"visit", u"next", u"first"};
+    for (const GenruData& genru : Game().genruData_) {
+        for (const String& opener : genru.namePre_) {
+            const String english = MyFormBase::LT(opener);
+            String last = english.substr(english.rfind(u' ') + 1);
+            for (char16_t& letter : last) letter = static_cast<char16_t>(std::towlower(letter));
+            EXPECT_FALSE(WANTS_AN_ARTICLE.contains(last)) << ToUtf8(english);
+        }
+    }
+}
+
+// Every word of a theme ends some title of each pair, so that the checks above meet them all.
+TEST_F(ProgrammeTitles, MakeEveryPairsTitlesFromItsWords) {
+    int titles = 0;
+    ForEveryPair([&](const GenruData& genru, const ThemeData& theme) {
+        const Array<String> made = windows::ListProgrammeTitles(genru, theme);
+        titles += made.Size();
+        for (const String& word : EnglishWordsOf(theme)) {
+            EXPECT_TRUE(std::ranges::any_of(made, [&](const String& title) { return title.ends_with(word); }))
+                << ToUtf8(word);
+        }
+    });
+    EXPECT_GT(titles, Game().genruData_.Size() * Game().themeData_.Size() * 8);
+}
+
+}  // namespace
+}  // namespace quendrast::playtest
