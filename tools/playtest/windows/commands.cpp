@@ -8,6 +8,7 @@
 #include "playtest/key_names.h"
 #include "playtest/playtest.h"
 #include "playtest/scenes.h"
+#include "playtest/screen_edges.h"
 #include "playtest/screen_texts.h"
 #include "playtest/screens.h"
 #include "playtest/windows/samples.h"
@@ -144,11 +145,14 @@ std::optional<std::size_t> FindPadStart(const std::vector<desktop::DrawnShape>& 
     return static_cast<std::size_t>(first - shapes.begin());
 }
 
-// The pad's pictures and texts over the game's, the pad's texts that are cut, covered or too small to read.
+// The pad's pictures and texts over the game's, the pad's texts that are cut, covered or too small to read, and its
+// soft keys that the screen's edge cuts.
 std::vector<TextFault> FindPadFaults(const std::vector<desktop::DrawnText>& lines,
-                                     const std::vector<desktop::DrawnShape>& shapes, int width, int height) {
+                                     const std::vector<desktop::DrawnShape>& shapes, const WindowPlacement& placement,
+                                     int width, int height) {
+    std::vector<TextFault> faults = FindSoftKeysPastTheEdge(ListDrawnSoftKeys(), ShownPart(placement, width, height));
     const std::optional<std::size_t> start = FindPadStart(shapes);
-    if (!start) return {};
+    if (!start) return faults;
     const auto isPads = [&](const desktop::DrawnText& text) { return text.shapesBefore > *start; };
     std::vector<desktop::DrawnText> game, pad;
     for (const desktop::DrawnText& text : lines) (isPads(text) ? pad : game).push_back(text);
@@ -156,12 +160,12 @@ std::vector<TextFault> FindPadFaults(const std::vector<desktop::DrawnText>& line
     // Only the pad's shapes may cover the game's texts here: what else covers them is the game's own affair.
     std::vector<desktop::DrawnShape> padShapes = shapes;
     for (std::size_t i = 0; i < *start; i++) padShapes[i].alpha = 0;
-    std::vector<TextFault> faults = FindCoveredTexts(game, padShapes, padShapes.size(), width, height);
+    std::ranges::move(FindCoveredTexts(game, padShapes, padShapes.size(), width, height), std::back_inserter(faults));
     std::ranges::move(FindCoveredTexts(pad, shapes, shapes.size(), width, height), std::back_inserter(faults));
     for (TextFault& fault : FindTextFaults(lines, width, height)) {
         if (isPads(fault.text)) faults.push_back(std::move(fault));
     }
-    std::ranges::move(FindSmallTexts(pad), std::back_inserter(faults));
+    std::ranges::move(FindTextsTooSmallOnTheWindow(pad, placement), std::back_inserter(faults));
     return faults;
 }
 
@@ -177,6 +181,7 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
                       std::back_inserter(faults));
     std::ranges::move(FindTouchingMarks(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
                       std::back_inserter(faults));
+    std::ranges::move(FindTextsTooSmallOnTheWindow(lines, PlaceOnWindow(screen)), std::back_inserter(faults));
     if (Language::IsJapaneseStyleTextLayout()) {
         std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
     }
@@ -189,7 +194,8 @@ void LookAtPad(Playtest& test, std::vector<WindowTextFault>& found, Sight sight)
     const host::Screen& screen = test.GetHost().GetScreen();
     const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
     sight.subject = "the pad";
-    AddFaults(FindPadFaults(JoinLabels(fonts.GetTexts()), fonts.GetShapes(), screen.GetWidth(), screen.GetHeight()),
+    AddFaults(FindPadFaults(JoinLabels(fonts.GetTexts()), fonts.GetShapes(), PlaceOnWindow(screen), screen.GetWidth(),
+                            screen.GetHeight()),
               found, sight);
 }
 
@@ -404,7 +410,8 @@ void AddWindowCommands(CommandTable& table) {
          {"[WxH...]",
           "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
           "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, "
-          "that a picture or a line covers or runs through, or that a mark presses against, and in Japanese each line "
+          "that a picture or a line covers or runs through, that a mark presses against or whose letters stand too "
+          "small to read on the window, each soft key that the screen's edge cuts, and in Japanese each line "
           "that begins with a closing mark or with a particle after a closing bracket, or ends with an opening one; "
           "then does what content-overlaps does; meant for the scene midgame",
           PrintTextFaults}},
