@@ -145,6 +145,17 @@ std::optional<std::size_t> FindPadStart(const std::vector<desktop::DrawnShape>& 
     return static_cast<std::size_t>(first - shapes.begin());
 }
 
+// The texts drawn after the pad's first picture are its own.
+bool IsPads(const desktop::DrawnText& text, std::size_t padStart) { return text.shapesBefore > padStart; }
+
+// The pad's own are looked at with the pad.
+std::vector<desktop::DrawnText> DropPadsTexts(std::vector<desktop::DrawnText> lines,
+                                              const std::vector<desktop::DrawnShape>& shapes) {
+    const std::optional<std::size_t> start = FindPadStart(shapes);
+    if (start) std::erase_if(lines, [&](const desktop::DrawnText& text) { return IsPads(text, *start); });
+    return lines;
+}
+
 // The pad's pictures and texts over the game's, the pad's texts that are cut, covered or too small to read, and its
 // soft keys that the screen's edge cuts.
 std::vector<TextFault> FindPadFaults(const std::vector<desktop::DrawnText>& lines,
@@ -153,7 +164,7 @@ std::vector<TextFault> FindPadFaults(const std::vector<desktop::DrawnText>& line
     std::vector<TextFault> faults = FindSoftKeysPastTheEdge(ListDrawnSoftKeys(), ShownPart(placement, width, height));
     const std::optional<std::size_t> start = FindPadStart(shapes);
     if (!start) return faults;
-    const auto isPads = [&](const desktop::DrawnText& text) { return text.shapesBefore > *start; };
+    const auto isPads = [&](const desktop::DrawnText& text) { return IsPads(text, *start); };
     std::vector<desktop::DrawnText> game, pad;
     for (const desktop::DrawnText& text : lines) (isPads(text) ? pad : game).push_back(text);
 
@@ -181,7 +192,8 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
                       std::back_inserter(faults));
     std::ranges::move(FindTouchingMarks(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
                       std::back_inserter(faults));
-    std::ranges::move(FindTextsTooSmallOnTheWindow(lines, PlaceOnWindow(screen)), std::back_inserter(faults));
+    std::ranges::move(FindTextsTooSmallOnTheWindow(DropPadsTexts(lines, fonts.GetShapes()), PlaceOnWindow(screen)),
+                      std::back_inserter(faults));
     if (Language::IsJapaneseStyleTextLayout()) {
         std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
     }
