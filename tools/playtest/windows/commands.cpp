@@ -130,7 +130,8 @@ void AddFaults(std::vector<TextFault> faults, std::vector<WindowTextFault>& foun
     }
 }
 
-// Where the pad's drawing begins among the frame's shapes: at its first picture. None where it drew none.
+// Where the pad's drawing begins among the frame's shapes: at its first picture after the game's. The pad's front that
+// fills the screen beside a game laid out in its middle is drawn before the game. None where it drew none.
 std::optional<std::size_t> FindPadStart(const std::vector<desktop::DrawnShape>& shapes) {
     const TextureSheet& pictures = GamePad::GetInstance().GetTextures();
     const auto isPads = [&](const desktop::DrawnShape& shape) {
@@ -140,7 +141,7 @@ std::optional<std::size_t> FindPadStart(const std::vector<desktop::DrawnShape>& 
         }
         return false;
     };
-    const auto first = std::ranges::find_if(shapes, isPads);
+    const auto first = std::find_if(std::ranges::find_if_not(shapes, isPads), shapes.end(), isPads);
     if (first == shapes.end()) return std::nullopt;
     return static_cast<std::size_t>(first - shapes.begin());
 }
