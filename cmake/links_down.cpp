@@ -1,2 +1,2 @@
-// The program that shows a library of the framework to link with only the libraries below it.
+// The program that shows a library to link with only the libraries below it.
 int main() { return 0; }

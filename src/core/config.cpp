@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app_service.h"
+#include "core/host_settings.h"
 #include "core/io/utf8_bytes.h"
 #include "core/language_service.h"
 #include "core/math/numbers.h"
@@ -83,7 +84,7 @@ String OriginOf(const String& folder) {
 
 String AndroidSite(const String& siteRoot) {
     if (Config::BUILD_TYPE == Config::BUILDTYPE_SUGO) {
-        return Config::GetSetting(Config::DEBUG ? Config::SITES_CARRIER_STAGING : Config::SITES_CARRIER);
+        return GetSetting(Config::DEBUG ? SITES_CARRIER_STAGING : SITES_CARRIER);
     }
     const StringView store = Config::BUILD_TYPE == Config::BUILDTYPE_AMAZON ? u"amazon/"
                              : Config::BUILD_TYPE == Config::BUILDTYPE_AU   ? u"au/"
@@ -98,15 +99,15 @@ String SiteAddress(const String& siteRoot, const String& packageFolder) {
         case Config::APPLITYPE_IPHONE:
             return Concat(siteRoot, u"/iphone/", LanguageService::Get().IsJapanesePackage() ? u"" : u"en/", u"?pid=",
                           Config::PID, u"&from=on50");
-        case Config::APPLITYPE_STEAM: return Config::GetSetting(Config::SITES_DESKTOP_STORE);
+        case Config::APPLITYPE_STEAM: return GetSetting(SITES_DESKTOP_STORE);
         default: return Concat(OriginOf(packageFolder), u"?&from=gm", Config::PID);
     }
 }
 
 void BuildGameAddresses(const String& sourceUrl) {
-    const String siteRoot = Config::GetSetting(Config::SITES_ROOT);
-    Config::URL_PACKAGE = IsPackagedBuild() ? Concat(siteRoot, u"/", Config::GetSetting(Config::SITES_ACCESS_SEGMENT),
-                                                     u"/gm", Config::PID, u"/", Config::APPLI_NAME, u".jar")
+    const String siteRoot = GetSetting(SITES_ROOT);
+    Config::URL_PACKAGE = IsPackagedBuild() ? Concat(siteRoot, u"/", GetSetting(SITES_ACCESS_SEGMENT), u"/gm",
+                                                     Config::PID, u"/", Config::APPLI_NAME, u".jar")
                                             : sourceUrl;
     const String folder = Config::URL_PACKAGE.substr(0, Config::URL_PACKAGE.rfind(u'/') + 1);
     const String cgi = Config::APPLI_TYPE == Config::APPLITYPE_ANDROID ? folder : folder + u"../../cgi/";
@@ -114,79 +115,20 @@ void BuildGameAddresses(const String& sourceUrl) {
     Config::URL_RANKING = cgi + u"ranking.php" + query;
     Config::URL_REGIST_SCORE = cgi + u"regist_score.php" + query;
     Config::URL_GET_SCORE = cgi + u"get_score.php" + query;
-    Config::URL_DATA = folder + Config::GetSetting(Config::SITES_DATA_SEGMENT);
+    Config::URL_DATA = folder + GetSetting(SITES_DATA_SEGMENT);
     Config::URL_SP = folder + u"save.php" + query;
     Config::URL_PHP = folder + u"php/";
     Config::URL_SITE = SiteAddress(siteRoot, folder);
-    Config::URL_REVIEW =
-        Concat(Config::GetSetting(Config::SITES_REVIEW), u"/?gid=", Config::PID, u"&action=write-review");
+    Config::URL_REVIEW = Concat(GetSetting(SITES_REVIEW), u"/?gid=", Config::PID, u"&action=write-review");
 }
 
 void BuildServerAddresses() {
-    const String account =
-        Config::GetSetting(Config::IsDevelopment() ? Config::SERVERS_ACCOUNT_DEV : Config::SERVERS_ACCOUNT);
+    const String account = GetSetting(Config::IsDevelopment() ? SERVERS_ACCOUNT_DEV : SERVERS_ACCOUNT);
     Config::MORVO_ACOUNT_SERVER = account + u"/web/";
     Config::NUMB_SERVER = account + u"/ncmb/";
     Config::MORVO_NOTIFICATION_SERVER =
-        Config::GetSetting(Config::DEBUG ? Config::SERVERS_NOTIFICATION_DEV : Config::SERVERS_NOTIFICATION) +
-        u"/android/notification/cgi/";
+        GetSetting(Config::DEBUG ? SERVERS_NOTIFICATION_DEV : SERVERS_NOTIFICATION) + u"/android/notification/cgi/";
 }
-
-// The whole number that a ranged setting's text gives, in the setting's range; none for a text of another kind.
-std::optional<int> TakeWholeNumber(const HostSetting& setting, StringView text) {
-    try {
-        return std::clamp(JInteger::ParseInt(text), setting.lowest, setting.highest);
-    } catch (const OverflowException&) {
-        // Only digits and a sign pass so far, so a minus is the number's own.
-        return text.find(u'-') == StringView::npos ? setting.highest : setting.lowest;
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
-}
-
-// The digits of a whole-number setting's fallback, which the table's checks below hold to be one in its range.
-constexpr std::optional<int> ParseDigits(StringView digits) {
-    const bool negative = digits.starts_with(u'-');
-    if (digits.size() == (negative ? 1u : 0u)) return std::nullopt;
-    std::int64_t value = 0;
-    for (std::size_t i = negative ? 1 : 0; i < digits.size(); i++) {
-        if (digits[i] < u'0' || digits[i] > u'9' || value > std::numeric_limits<int>::max()) return std::nullopt;
-        value = value * 10 + (digits[i] - u'0');
-    }
-    value = negative ? -value : value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(value);
-}
-
-int FallbackNumber(const HostSetting& setting) { return ParseDigits(setting.fallback).value(); }
-
-// What the host's checks rely on: each key once, of a section and a name; a whole number's fallback in its range; a
-// text's fallback of a length that works; a path only after an address.
-constexpr bool IsSoundSetting(const HostSetting& setting) {
-    const std::size_t dot = setting.key.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == setting.key.size()) return false;
-    if (setting.key.find('.', dot + 1) != std::string_view::npos || setting.lowest > setting.highest) return false;
-    if (setting.followedByPath && setting.kind != SettingKind::WebAddress) return false;
-    if (setting.kind == SettingKind::WholeNumber) {
-        const auto fallback = ParseDigits(setting.fallback);
-        return fallback && *fallback >= setting.lowest && *fallback <= setting.highest;
-    }
-    // A fallback in plain ASCII, so that its length in code units is its length in bytes.
-    if (!std::ranges::all_of(setting.fallback, [](char16_t c) { return c < 0x80; })) return false;
-    const auto length = static_cast<std::int64_t>(setting.fallback.size());
-    return !setting.HasSize() || (length >= setting.lowest && length <= setting.highest);
-}
-
-constexpr bool IsSoundTable() {
-    for (int i = 0; i < Config::SETTINGS.Size(); i++) {
-        if (!IsSoundSetting(Config::SETTINGS[i])) return false;
-        for (int j = 0; j < i; j++) {
-            if (Config::SETTINGS[i].key == Config::SETTINGS[j].key) return false;
-        }
-    }
-    return true;
-}
-static_assert(IsSoundTable());
 
 bool IsAlphanumeric(char16_t c) { return (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z'); }
 
@@ -227,43 +169,6 @@ bool Config::IsDevelopment() { return DEBUG || AppService::Get().IsReplayRequest
 String Config::ConvertExtension(StringView file) {
     if (!IsPackagedBuild()) return String(file);
     return StringUtil::Replace(StringUtil::Replace(file, u".gif", u".png"), u".mld", u".ogg");
-}
-
-const HostSetting* Config::FindSetting(std::string_view key) {
-    const auto found = std::ranges::find(SETTINGS, key, &HostSetting::key);
-    return found == SETTINGS.end() ? nullptr : found;
-}
-
-String Config::GetSetting(const HostSetting& setting) {
-    // The host tells the player of a key that is not listed as one that it does not know.
-    if (!FindSetting(setting.key))
-        Faults::Note(Concat(u"the setting ", FromUtf8(setting.key), u" is read, but not listed as a setting"));
-    return host::Get().GetSettings().Get(setting.key, setting.fallback);
-}
-
-int Config::GetWholeNumber(const HostSetting& setting) {
-    return TakeWholeNumber(setting, GetSetting(setting)).value_or(FallbackNumber(setting));
-}
-
-std::optional<String> Config::DescribeOutOfRange(const HostSetting& setting, StringView text) {
-    const String given = Concat(FromUtf8(setting.key), u" = ", FromUtf8(AbridgeText(ToUtf8(text))));
-    const String range = Concat(setting.lowest, u" to ", setting.highest);
-    const std::optional<int> taken = TakeWholeNumber(setting, text);
-    if (!taken)
-        return Concat(given, u" is not a whole number from ", range, u"; the game uses ", FallbackNumber(setting));
-    if (JInteger::TryParse(text) == taken) return std::nullopt;
-    return Concat(given, u" is outside ", range, u"; the game uses ", *taken);
-}
-
-std::optional<String> Config::DescribeWrongSize(const HostSetting& setting, StringView text) {
-    const int bytes = static_cast<int>(ToUtf8(text).size());
-    if (bytes >= setting.lowest && bytes <= setting.highest) return std::nullopt;
-    const String allowed = setting.lowest == setting.highest ? Concat(setting.lowest)
-                           : setting.highest == std::numeric_limits<int>::max()
-                               ? Concat(setting.lowest, u" or more")
-                               : Concat(setting.lowest, u" to ", setting.highest);
-    return Concat(FromUtf8(setting.key), u" is ", bytes, bytes == 1 ? u" byte" : u" bytes", u" long; it must be ",
-                  allowed);
 }
 
 std::optional<String> Config::GetConfigValue(StringView key) {

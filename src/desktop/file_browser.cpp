@@ -14,6 +14,7 @@
 #include "core/base.h"
 #include "desktop/desktop_host.h"
 #include "desktop/desktop_plugin.h"
+#include "desktop/services/native_path.h"
 
 namespace morvo::desktop {
 namespace {
@@ -95,7 +96,7 @@ bool StartProgram(const std::string& program, const std::string& argument) {
 
 // Without a window there is no desktop to show the folder on.
 bool DesktopPlugin::OpenFolder(const Text& path) {
-    return host_.IsOnScreen() && StartProgram(DESKTOP_OPENER, ToUtf8(path));
+    return host_.IsOnScreen() && StartProgram(DESKTOP_OPENER, NativePath(path).native());
 }
 
 }  // namespace morvo::desktop

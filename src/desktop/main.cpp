@@ -4,8 +4,10 @@
 #include "core/text/printable_text.h"
 #include "desktop/desktop_host.h"
 #include "desktop/render/drawing_state_warm_up.h"
+#include "desktop/services/display_finder.h"
 #include "desktop/services/folders.h"
 #include "desktop/services/framework_pack.h"
+#include "desktop/services/process_start.h"
 #include "desktop/window/window.h"
 #include "game/application.h"
 
@@ -52,6 +54,8 @@ HostOptions OptionsFor(const Arguments& arguments) {
 }
 
 void Play(const HostOptions& options) {
+    // A game without a display leaves no data folder behind.
+    RequireDisplay();
     TomlSettings settings(options.settingsFile);  // a settings file that stops the game does so before the lock
     const DataFolderLock lock(options.dataFolder);
     const DrawingStateWarmUp warmUp;  // while the display and the window are set up
@@ -64,6 +68,7 @@ void Play(const HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareProcess();
     CLI::App command("Quendrast: run a television studio.", "quendrast");
     try {
         Arguments arguments;

@@ -179,8 +179,6 @@ public:
     void RenderAnchor(Graphics& g, const PointF& pos, float depth, int frame, int layer, int anchor);
 
     static inline bool AutoAnimation = false;
-    // When set, gives the depth of a point in place of the groups' own depths.
-    static inline std::function<float(float x, float y)> DepthMethod;
 
     String name_;
     int maxFrame_ = 0;  // the number of frames

@@ -10,15 +10,34 @@
 
 namespace morvo::host {
 
+// What stopped a file operation, where the player can mend it.
+enum class FileFault {
+    Other,
+    Full,            // the disk, the user's quota or the file size limit
+    ReadOnly,        // the file system, or the folder for lack of permission
+    FileInTheWay,    // a file stands where a folder is needed
+    FolderInTheWay,  // a folder stands where a file is needed
+};
+
+// `path` names the place of the fault, where it is known.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, FileFault fault = FileFault::Other, std::u16string path = {})
+        : std::runtime_error(message), fault_(fault), path_(std::move(path)) {}
+
+    FileFault GetFault() const { return fault_; }
+    const std::u16string& GetPath() const { return path_; }
+
+private:
+    FileFault fault_;
+    std::u16string path_;
 };
 
 // The file system refused for lack of permission.
 class AccessDenied : public FileError {
 public:
-    using FileError::FileError;
+    explicit AccessDenied(const std::string& message, std::u16string path = {})
+        : FileError(message, FileFault::ReadOnly, std::move(path)) {}
 };
 
 // The local file system and the read-only pack. What is absent is no error; other failures throw `FileError`.

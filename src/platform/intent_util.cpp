@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/config.h"
+#include "core/host_settings.h"
 #include "core/io/input_stream.h"
 #include "core/text/jstring.h"
 #include "storage/codecs.h"
@@ -13,8 +13,8 @@ namespace {
 
 // The setting's bytes, or else the game's own key, which the peers that receive what the game packs hold too.
 Bytes GetKey() {
-    const String setting = Config::GetSetting(Config::INTENT_KEY);
-    return StringEx::GetBytes(setting.empty() ? Config::INTENT_KEY.fallback : setting);
+    const String setting = GetSetting(INTENT_KEY);
+    return StringEx::GetBytes(setting.empty() ? INTENT_KEY.fallback : setting);
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ void SplashScreen::Draw() {
     if (elapsed < END_AT) return;
     disposed_ = true;
     host::Get().GetEngine().SetTargetFrameRate(bkTargetFrameRate_);
-    if (OnFinishedMethod) OnFinishedMethod();
 }
 
 }  // namespace morvo

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "core/base.h"
 
 namespace morvo {
@@ -12,8 +10,6 @@ public:
     static Ref<SplashScreen> Start();
     void Draw();
     bool IsDisposed() const { return disposed_; }
-
-    static inline std::function<void()> OnFinishedMethod;
 
 private:
     std::int64_t beginTime_ = 0;

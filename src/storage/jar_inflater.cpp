@@ -167,17 +167,4 @@ std::optional<Bytes> JarInflater::Read(const String& name) const {
                             : content;
 }
 
-// These two belong to StringUtil, but core/ cannot see archives.
-
-Array<String> StringUtil::LoadStringArray(InputStream& stream, bool zeroSkip) {
-    return Split(JString::New(StreamUtil::Read(stream)), u"\n", false, zeroSkip, false);
-}
-
-std::optional<Array<String>> StringUtil::LoadStringArray(const JarInflater& jar, const String& fileName,
-                                                         bool zeroSkip) {
-    const auto stream = jar.GetInputStream(fileName);
-    if (!stream) return std::nullopt;
-    return LoadStringArray(*stream, zeroSkip);
-}
-
 }  // namespace morvo

@@ -112,7 +112,8 @@ public:
 private:
     static bool IsFolderName(const String& name) { return name.empty() || name.ends_with(u'/'); }
 
-    // Turns the host's errors into ours.
+    // Turns the host's errors into ours, which hold them, with the place and the kind of the fault, as their inner
+    // exception.
     template <class Action>
     static std::invoke_result_t<Action, host::Files&> WithFiles(Action action) {
         try {
@@ -121,7 +122,7 @@ private:
             throw NotPermitException(NotPermitException::PermissionType::Storage, MessageOf(refusal),
                                      std::current_exception());
         } catch (const host::FileError& error) {
-            throw IOException(MessageOf(error));
+            throw IOException(MessageOf(error), std::current_exception());
         }
     }
 

@@ -12,24 +12,8 @@ namespace morvo {
 namespace {
 
 constexpr int ABSENT = -1;
-constexpr int CHUNK_SIZE = 1024;
 constexpr StringView VersionCodeMark = u"VER";
 constexpr std::uint32_t MAX_SECTION_VERSION = 1000;
-
-// Reads until `limit` bytes or the end. The buffer grows with what really arrives, whatever the limit claims.
-Bytes ReadUpTo(InputStream& stream, int limit) {
-    Bytes data;
-    int got = 0;
-    while (got < limit) {
-        const int room = std::min(limit - got, std::max(stream.Available(), CHUNK_SIZE));
-        data.Resize(got + room);
-        const int count = stream.Read(data, got, room);
-        if (count < 0) break;
-        got += count;
-    }
-    data.Resize(got);
-    return data;
-}
 
 std::uint64_t ReadLittleEndian(InputStream& stream, int width) {
     return __builtin_bswap64(ReadBigEndianBits(stream, width)) >> 8 * (8 - width);
@@ -57,7 +41,7 @@ std::vector<Array<StreamUtil::FinalDeserialize>>& FinalDeserializers() {
 
 Bytes StreamUtil::Read(InputStream& stream, int size) {
     if (size < ABSENT) throw IOException(Concat(u"negative block length ", size));
-    Bytes data = ReadUpTo(stream, size);
+    Bytes data = stream.ReadUpTo(size);
     if (data.Size() < size) ThrowEndOfStream(size, data.Size());
     return data;
 }
@@ -68,7 +52,7 @@ Bytes& StreamUtil::Read(InputStream& stream, Bytes& buffer, int size) {
     return buffer;
 }
 
-Bytes StreamUtil::Read(InputStream& stream) { return ReadUpTo(stream, std::numeric_limits<int>::max()); }
+Bytes StreamUtil::Read(InputStream& stream) { return stream.ReadUpTo(std::numeric_limits<int>::max()); }
 
 Bytes StreamUtil::Read(InputStream& stream, bool sized) { return sized ? Read(stream, ReadInt(stream)) : Read(stream); }
 

@@ -1,44 +1,87 @@
 #pragma once
 
+#include <optional>
+
 #include "core/base.h"
 
 namespace morvo {
 
-// The marks that Japanese typesetting keeps off a line's edges. A closing mark (a full stop, a comma, a closing
-// bracket, a small kana, a long-vowel, wave or voicing mark) never begins a line, and an opening bracket never ends
-// one. They hold only in texts of the Japanese style, where lines break between any two characters; half-width katakana
-// and ASCII punctuation count as well, as the game's Japanese texts use both.
+// The marks that Japanese typesetting keeps off a line's edges. They hold only in texts of the Japanese style, where
+// lines break between any two characters; half-width katakana and ASCII punctuation count as well, as the game's
+// Japanese texts use both.
 namespace line_break_marks {
 
-inline constexpr StringView CLOSING =
-    u"。、，．・：；？！‼⁇⁈⁉ゝゞヽヾ々〻ー〜～」』）］｝〉》】〕〗〙”’"
-    u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
-    u"｡､･ｰ｣ｧｨｩｪｫｯｬｭｮﾞﾟ"
-    u")]}!?,.:;";
+// What a mark is to a line's edges; every rule below follows from it.
+enum class MarkKind {
+    // A full stop or a comma: it never begins a line, and it may hang past a line's end into the margin rather than
+    // take a character down with it.
+    Stop,
+    // A closing bracket: as a full stop, and a particle after it stays on its line (below).
+    ClosingBracket,
+    // Any other mark that never begins a line: a middle dot, a colon, a question or exclamation mark, a small kana, a
+    // long-vowel, wave, repetition or voicing mark.
+    Closing,
+    // An opening bracket, which never ends a line.
+    Opening,
+};
 
-inline constexpr StringView OPENING = u"「『（［｛〈《【〔〖〘“‘｢([{";
+struct MarkGroup {
+    MarkKind kind;
+    StringView characters;
+};
 
-// The closing marks that may hang past a line's end into the margin, rather than take a character down with them:
-// full stops, commas and closing brackets.
-inline constexpr StringView HANGING = u"。、，．」』）］｝〉》】〕〗〙”’｡､｣)],.";
+inline constexpr FixedArray MARKS{
+    MarkGroup{MarkKind::Stop, u"。、，．｡､,."},
+    MarkGroup{MarkKind::ClosingBracket, u"」』）］｝〉》】〕〗〙”’｣)]}"},
+    MarkGroup{MarkKind::Closing,
+              u"・：；？！‼⁇⁈⁉ゝゞヽヾ々〻ー〜～"
+              u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+              u"･ｰｧｨｩｪｫｯｬｭｮﾞﾟ"
+              u"!?:;"},
+    MarkGroup{MarkKind::Opening, u"「『（［｛〈《【〔〖〘“‘｢([{"},
+};
 
-// The closing brackets, after which a particle that binds the bracketed words to the rest of the sentence, as in
-// 『とびだせ歌声』の, stays on the bracket's line: begun with the particle, the next line reads as cut off.
-inline constexpr StringView CLOSING_BRACKETS = u"」』）］｝〉》】〕〗〙”’｣)]}";
-
-// The particles, by their first character, that such a bracket keeps with it.
+// The particles, by their first character, that a closing bracket keeps with it, as in 『とびだせ歌声』の: begun with
+// the particle, the next line reads as cut off.
 inline constexpr StringView PARTICLES = u"のがをにはとでへもや";
 
+// The kind of `c`, or none for a character that may stand at either edge.
+constexpr std::optional<MarkKind> KindOf(char16_t c) {
+    for (const MarkGroup& group : MARKS) {
+        if (group.characters.find(c) != StringView::npos) return group.kind;
+    }
+    return std::nullopt;
+}
+
+// Each mark has one kind.
+constexpr bool EachMarkOnce() {
+    int count = 0;
+    for (const MarkGroup& group : MARKS) {
+        for (const char16_t c : group.characters) {
+            if (KindOf(c) != group.kind || group.characters.find(c) != group.characters.rfind(c)) return false;
+            count++;
+        }
+    }
+    return count > 0;
+}
+static_assert(EachMarkOnce(), "a mark stands twice in MARKS");
+
 // Whether `c` may not begin a line.
-inline bool IsClosing(char16_t c) { return CLOSING.find(c) != StringView::npos; }
+inline bool IsClosing(char16_t c) {
+    const auto kind = KindOf(c);
+    return kind && kind != MarkKind::Opening;
+}
 
 // Whether `c` may hang past a line's end.
-inline bool IsHanging(char16_t c) { return HANGING.find(c) != StringView::npos; }
+inline bool IsHanging(char16_t c) {
+    const auto kind = KindOf(c);
+    return kind == MarkKind::Stop || kind == MarkKind::ClosingBracket;
+}
 
 // Whether `c` may not end a line.
-inline bool IsOpening(char16_t c) { return OPENING.find(c) != StringView::npos; }
+inline bool IsOpening(char16_t c) { return KindOf(c) == MarkKind::Opening; }
 
-inline bool IsClosingBracket(char16_t c) { return CLOSING_BRACKETS.find(c) != StringView::npos; }
+inline bool IsClosingBracket(char16_t c) { return KindOf(c) == MarkKind::ClosingBracket; }
 
 inline bool IsParticle(char16_t c) { return PARTICLES.find(c) != StringView::npos; }
 

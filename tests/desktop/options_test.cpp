@@ -1,11 +1,16 @@
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "desktop/services/folders.h"
 #include "support/host_test.h"
@@ -23,17 +28,21 @@ struct Finished {
     std::string output;  // standard output and standard error, as they came
 };
 
-// Runs the game's own program, which stands beside this one, with only the environment given; as `user` where that
-// is not the superuser.
-Finished RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                 uid_t user = 0) {
+// In a child: becomes the game's own program, which stands beside this one, with only the environment given.
+[[noreturn]] void BecomeGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     const std::string program = fs::read_symlink("/proc/self/exe").parent_path() / "quendrast";
     std::vector<char*> argv{const_cast<char*>(program.c_str())}, envp;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
     argv.push_back(nullptr);
     envp.push_back(nullptr);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+}
 
+// Runs the game with only the environment given, as `user` where that is not the superuser.
+Finished RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                 uid_t user = 0) {
     int pipe_[2];
     if (pipe2(pipe_, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     const pid_t child = fork();
@@ -41,8 +50,7 @@ Finished RunGame(const std::vector<std::string>& arguments, const std::vector<st
         dup2(pipe_[1], STDOUT_FILENO);
         dup2(pipe_[1], STDERR_FILENO);
         if (user != 0 && (setgid(user) != 0 || setuid(user) != 0)) _exit(126);
-        execve(program.c_str(), argv.data(), envp.data());
-        _exit(127);
+        BecomeGame(arguments, environment);
     }
     close(pipe_[1]);
     Finished finished{-1, {}};
@@ -126,6 +134,121 @@ TEST(GameOptionsTest, ASettingsFolderThatCannotBeLookedIntoIsToldOfInOneLine) {
     EXPECT_EQ(game.status, 1);
     EXPECT_EQ(game.output,
               "quendrast: " + home.string() + "/.config/quendrast/settings.toml: cannot be read: Permission denied\n");
+}
+
+// A game that runs while the test watches it. `prepare` runs in the child just before it becomes the game; the game's
+// standard output and error come through a pipe, unless `prepare` gives them another place.
+class RunningGame {
+public:
+    RunningGame(const std::vector<std::string>& arguments, const std::function<void()>& prepare) {
+        int pipe_[2];
+        if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe");
+        id_ = fork();
+        if (id_ == 0) {
+            dup2(pipe_[1], STDOUT_FILENO);
+            dup2(pipe_[1], STDERR_FILENO);
+            prepare();
+            BecomeGame(arguments, BASE_ENVIRONMENT);
+        }
+        close(pipe_[1]);
+        output_ = pipe_[0];
+    }
+    ~RunningGame() {
+        if (status_ == RUNNING) kill(id_, SIGKILL), waitpid(id_, nullptr, 0);
+        close(output_);
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    // Answers whether `condition` came to hold within `seconds`.
+    bool WaitFor(const std::function<bool()>& condition, int seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end || HasEnded()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+    // The game's exit status; or -1 where it did not end within `seconds`, and the signal's negative where one ended
+    // it.
+    int WaitForEnd(int seconds) {
+        WaitFor([] { return false; }, seconds);
+        return status_;
+    }
+    void Signal(int signal) const { kill(id_, signal); }
+    std::string GetLink(int descriptor) const {
+        std::error_code error;
+        return fs::read_symlink("/proc/" + std::to_string(id_) + "/fd/" + std::to_string(descriptor), error);
+    }
+    const std::string& GetOutput() {
+        char buffer[4096];
+        for (ssize_t count; (count = read(output_, buffer, sizeof buffer)) > 0;) output_text_.append(buffer, count);
+        return output_text_;
+    }
+
+private:
+    static constexpr int RUNNING = -1;
+    static constexpr int KILLED_BY = 128;  // and the signal's number
+
+    bool HasEnded() {
+        int status = 0;
+        if (status_ != RUNNING || waitpid(id_, &status, WNOHANG) != id_) return status_ != RUNNING;
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : KILLED_BY + WTERMSIG(status);
+        return true;
+    }
+
+    pid_t id_ = -1;
+    int output_ = -1;
+    std::string output_text_;
+    int status_ = RUNNING;
+};
+
+bool HasBooted(const fs::path& data) { return fs::exists(data / "rs/0004"); }
+
+// A launcher may start the game with its standard streams closed. The game keeps those numbers on /dev/null, so that
+// the files that it opens take none of them, and it still ends as it is asked to; as it does once its terminal has
+// gone.
+TEST(GameProcessTest, AGameStartedWithItsStandardStreamsClosedEndsWhenAskedOrHungUpOn) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        const desktop::TemporaryFolder folder;
+        const fs::path data = folder.GetPath() / "data";
+        RunningGame game({"--data-dir", data}, [] {
+            for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) close(stream);
+        });
+        ASSERT_TRUE(game.WaitFor([&] { return HasBooted(data); }, 60)) << strsignal(signal);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            EXPECT_EQ(game.GetLink(stream), "/dev/null") << stream;
+        }
+        game.Signal(signal);
+        EXPECT_EQ(game.WaitForEnd(30), 0) << strsignal(signal);
+    }
+}
+
+// Past a file size limit the system record cannot be written, as on a full disk: the game says so, and ends when it is
+// asked to, rather than be killed in the middle of the write.
+TEST(GameProcessTest, UnderAFileSizeLimitTheGameSaysThatItCannotWrite) {
+    constexpr rlim_t LIMIT_BYTES = 16;
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data";
+    RunningGame game({"--data-dir", data}, [] {
+        const rlimit tight{LIMIT_BYTES, LIMIT_BYTES};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    });
+    EXPECT_TRUE(game.WaitFor([&] { return game.GetOutput().find("File too large") != std::string::npos; }, 60))
+        << game.GetOutput();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitForEnd(30), 0);
+}
+
+// Without a display the game's own line is the only one, and it leaves nothing behind.
+TEST(GameProcessTest, WithoutADisplayTheGameSaysSoInOneLineAndMakesNoFolder) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data";
+    const Finished game = RunGame({"--data-dir", data},
+                                  {"PATH=/usr/bin:/bin", "ALSOFT_DRIVERS=null", "HOME=" + folder.GetPath().string()});
+    EXPECT_EQ(game.status, 1);
+    EXPECT_EQ(game.output, "quendrast: cannot open a display\n");
+    EXPECT_FALSE(fs::exists(data));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "core/config.h"
+#include "core/host_settings.h"
 #include "desktop/desktop_plugin.h"
 #include "desktop/services/file_preferences.h"
 #include "desktop/services/folders.h"
@@ -327,11 +327,11 @@ TEST_F(ServicesTest, ARangedSettingOutsideItsRangeIsToldOfWithItsLine) {
         // The game uses what the note says.
         if (notes.empty()) continue;
         host_.GetSettings().Set("http.timeout_seconds", settings.Get("http.timeout_seconds"));
-        EXPECT_EQ(Config::GetWholeNumber(Config::HTTP_TIMEOUT_SECONDS), std::stoi(notes[0].substr(notes[0].rfind(' '))))
+        EXPECT_EQ(GetWholeNumber(HTTP_TIMEOUT_SECONDS), std::stoi(notes[0].substr(notes[0].rfind(' '))))
             << value.substr(0, 20);
     }
     host_.GetSettings().Set("http.post_mark", u"2147483648");
-    EXPECT_EQ(Config::GetWholeNumber(Config::HTTP_POST_MARK), 2147483647);
+    EXPECT_EQ(GetWholeNumber(HTTP_POST_MARK), 2147483647);
     std::ofstream(file) << "[http]\npost_mark = 'soon'\n";
     EXPECT_THAT(desktop::TomlSettings(file).GetNotes(),
                 ElementsAre(where + "http.post_mark = soon is not a whole number from -2147483648 to 2147483647; the "
@@ -583,28 +583,29 @@ TEST_F(ServicesTest, TheExampleSettingsFileListsEveryKeyThatTheGameReads) {
     EXPECT_THAT(read.GetNotes(), ElementsAre());
 
     std::vector<std::string> known;
-    for (const HostSetting& setting : Config::SETTINGS) known.emplace_back(setting.key);
+    for (const HostSetting& setting : HOST_SETTINGS) known.emplace_back(setting.key);
     std::ranges::sort(keys);
     std::ranges::sort(known);
     EXPECT_EQ(keys, known);
     for (const std::string& key : known) EXPECT_NE(read.Get(key), u"") << key;
 
-    int defaults = 0, ranges = 0;
-    for (const HostSetting& setting : Config::SETTINGS) {
+    // A value is called the default exactly where it is the game's own, and a range is given for each whole number
+    // that has one.
+    for (const HostSetting& setting : HOST_SETTINGS) {
         const std::string& comment = comments[std::string(setting.key)];
-        if (comment.find("default") != std::string::npos) {
-            EXPECT_EQ(read.Get(setting.key), String(setting.fallback)) << setting.key;
-            defaults++;
-        }
+        const bool isFallback = !setting.fallback.empty() && read.Get(setting.key) == setting.fallback;
+        EXPECT_EQ(comment.find("default") != std::string::npos, isFallback) << setting.key << ": " << comment;
+        const bool isRanged =
+            setting.kind == SettingKind::WholeNumber &&
+            (setting.lowest != std::numeric_limits<int>::min() || setting.highest != std::numeric_limits<int>::max());
         static const std::regex RANGE(R"((-?[0-9]+) to (-?[0-9]+))");
-        if (std::smatch range; std::regex_search(comment, range, RANGE)) {
+        std::smatch range;
+        ASSERT_EQ(std::regex_search(comment, range, RANGE), isRanged) << setting.key << ": " << comment;
+        if (isRanged) {
             EXPECT_EQ(std::stoi(range[1]), setting.lowest) << setting.key;
             EXPECT_EQ(std::stoi(range[2]), setting.highest) << setting.key;
-            ranges++;
         }
     }
-    EXPECT_GE(defaults, 11) << "the example no longer says which values are the defaults";
-    EXPECT_EQ(ranges, 1);
 }
 
 // Only a plain file is read: a pipe would wait for a writer that never comes, and a device would read as empty or

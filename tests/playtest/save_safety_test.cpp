@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -16,6 +15,7 @@
 #include "game/ui/form_manager.h"
 #include "playtest/played_game_test.h"
 #include "storage/record_store.h"
+#include "support/full_disk.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -27,21 +27,8 @@ constexpr SaveBox AUTO_SAVED{0, true};
 
 Bytes ReadSave(SaveBox box) { return RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord()); }
 
-// While one lives, every write of a save breaks off part of the way through.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tight{FREE_BYTES, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
-private:
-    static constexpr rlim_t FREE_BYTES = 4096;
-    rlimit usual_{};
-};
+// Room for the system record, but not for a save, whose every write breaks off part of the way through.
+constexpr rlim_t ROOM_BYTES = 4096;
 
 class SaveSafetyTest : public PlayedGameTest {
 protected:
@@ -305,7 +292,7 @@ TEST_F(SaveSafetyTest, AnAutoSaveOnAFullDiskTellsThePlayerAndKeepsTheEarlierOne)
     const int earlierDate = AUTO_SAVED.GetDate();
     ASSERT_FALSE(earlier.IsEmpty());
     {
-        const FullDisk full;
+        const morvo::test::FullDisk full(ROOM_BYTES);
         player_.PlayUntil("the warning", [&] { return test_.ShowsText("Could not auto-save"); });
     }
     EXPECT_TRUE(ReadSave(AUTO_SAVED) == earlier);

@@ -118,6 +118,9 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         {u"あいうえ」かき", 6, {u"あいうえ」", u"かき"}},
         {u"ｱｲｳｴｵｶｷｸ｡", 3, {u"ｱｲｳｴｵｶｷｸ｡"}},
         {u"あいうえ。」", 12, {u"あいう", u"え。」"}},
+        // The ASCII brackets hang as their full-width twins do.
+        {u"あいうえ)かき", 6, {u"あいうえ)", u"かき"}},
+        {u"あいうえ}かき", 6, {u"あいうえ}", u"かき"}},
         {u"あいうえーかき", 12, {u"あいう", u"えーかき"}},
         {u"あいうえっかき", 12, {u"あいう", u"えっかき"}},
         {u"あいうえ！かき", 12, {u"あいう", u"え！かき"}},

@@ -38,6 +38,21 @@ int InputStream::Read(Bytes& buffer, int offset, int length) {
 
 int InputStream::Read(Bytes& buffer) { return Read(buffer, 0, buffer.Size()); }
 
+Bytes InputStream::ReadUpTo(int limit) {
+    constexpr int CHUNK_SIZE = 1024;
+    Bytes data;
+    int got = 0;
+    while (got < limit) {
+        const int room = std::min(limit - got, std::max(Available(), CHUNK_SIZE));
+        data.Resize(got + room);
+        const int count = Read(data, got, room);
+        if (count < 0) break;
+        got += count;
+    }
+    data.Resize(got);
+    return data;
+}
+
 std::int64_t InputStream::Skip(std::int64_t count) {
     std::int64_t skipped = 0;
     while (skipped < count && Read() >= 0) skipped++;

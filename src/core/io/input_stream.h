@@ -26,6 +26,8 @@ public:
     // The number of bytes stored, or -1 when the stream had already ended.
     virtual int Read(Bytes& buffer, int offset, int length);
     int Read(Bytes& buffer);
+    // Reads until `limit` bytes or the end. The result grows with what really arrives, whatever the limit claims.
+    Bytes ReadUpTo(int limit);
     virtual std::int64_t Skip(std::int64_t count);
     virtual void Close() {}
 

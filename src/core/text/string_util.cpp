@@ -1,5 +1,6 @@
 #include "core/text/string_util.h"
 
+#include "core/io/input_stream.h"
 #include "core/language_service.h"
 #include "core/math/numbers.h"
 #include "core/text/matched_text.h"
@@ -100,6 +101,10 @@ Array<int> StringUtil::SplitIntegers(StringView text, StringView separator) {
     Array<int> numbers;
     for (const String& part : Split(text, separator, true)) numbers.Add(JInteger::ParseInt(part));
     return numbers;
+}
+
+Array<String> StringUtil::LoadStringArray(InputStream& stream, bool zeroSkip) {
+    return Split(JString::New(stream.ReadUpTo(std::numeric_limits<int>::max())), u"\n", false, zeroSkip, false);
 }
 
 String StringUtil::Escape(StringView text) {

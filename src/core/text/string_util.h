@@ -5,7 +5,6 @@
 namespace morvo {
 
 class InputStream;
-class JarInflater;
 
 struct StringUtil {
     // Whether filling a placeholder drops an honorific that it would double.
@@ -26,10 +25,17 @@ struct StringUtil {
         return Split(text, separator, true, zeroSkip, false);
     }
     static Array<int> SplitIntegers(StringView text, StringView separator);
-    // The lines of a text file. Defined in storage/, with the archive.
+    // The lines of a text file: the rest of a stream, or an entry of an archive, none where it has no such entry.
+    // Lines are not trimmed, so a carriage return before a line feed stays.
     static Array<String> LoadStringArray(InputStream& stream, bool zeroSkip = false);
-    static std::optional<Array<String>> LoadStringArray(const JarInflater& jar, const String& fileName,
-                                                        bool zeroSkip = false);
+    template <class Archive>
+    requires requires(const Archive& archive, const String& name) { archive.GetInputStream(name); }
+    static std::optional<Array<String>> LoadStringArray(const Archive& archive, const String& fileName,
+                                                        bool zeroSkip = false) {
+        const auto stream = archive.GetInputStream(fileName);
+        if (!stream) return std::nullopt;
+        return LoadStringArray(*stream, zeroSkip);
+    }
     // Resolves \t, \n and \\; any other sequence vanishes.
     static String Escape(StringView text);
 

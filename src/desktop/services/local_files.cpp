@@ -9,6 +9,7 @@
 
 #include "core/base.h"
 #include "desktop/services/file_descriptor.h"
+#include "desktop/services/native_path.h"
 
 namespace morvo::desktop {
 namespace {
@@ -17,15 +18,27 @@ namespace fs = std::filesystem;
 
 fs::path Native(StringView path) {
     if (path.find(u'\0') != StringView::npos) throw host::FileError("a path holds a null character");
-    return ToUtf8(path);
+    return NativePath(path);
+}
+
+host::FileFault FaultOf(const std::error_code& error) {
+    using enum host::FileFault;
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error == std::error_code(EDQUOT, std::generic_category())) {
+        return Full;
+    }
+    if (error == std::errc::read_only_file_system) return ReadOnly;
+    if (error == std::errc::not_a_directory || error == std::errc::file_exists) return FileInTheWay;
+    if (error == std::errc::is_a_directory) return FolderInTheWay;
+    return Other;
 }
 
 [[noreturn]] void Fail(const fs::path& path, std::error_code error = {errno, std::generic_category()}) {
     const std::string message = path.string() + ": " + error.message();
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        throw host::AccessDenied(message);
+        throw host::AccessDenied(message, PathText(path));
     }
-    throw host::FileError(message);
+    throw host::FileError(message, FaultOf(error), PathText(path));
 }
 
 // Runs a standard file-system operation, and gives its failure as the host's kind of error.
@@ -100,7 +113,7 @@ std::vector<String> List(const fs::path& folder, fs::file_type type) {
         if (!fs::is_directory(folder)) return;
         for (const fs::directory_entry& entry : Iterator(folder)) {
             if (entry.status().type() != type) continue;
-            names.push_back(FromUtf8(entry.path().lexically_relative(folder).string()));
+            names.push_back(PathText(entry.path().lexically_relative(folder)));
         }
     });
     std::ranges::sort(names);
@@ -110,7 +123,7 @@ std::vector<String> List(const fs::path& folder, fs::file_type type) {
 }  // namespace
 
 LocalFiles::LocalFiles(const fs::path& dataFolder, fs::path packFolder)
-    : dataFolder_(FromUtf8((fs::absolute(dataFolder) / "").lexically_normal().parent_path().string())),
+    : dataFolder_(PathText((fs::absolute(dataFolder) / "").lexically_normal().parent_path())),
       packFolder_(std::move(packFolder)) {
     TakeFolderHandle(dataFolderHandle_, Native(dataFolder_));
 }
@@ -134,7 +147,7 @@ void LocalFiles::RequireOwnDataFolder(const fs::path& target) {
 std::optional<String> LocalFiles::FindAsset(Path name) const {
     const fs::path relative = Native(name).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
-    return FromUtf8((packFolder_ / relative).string());
+    return PathText(packFolder_ / relative);
 }
 
 std::optional<LocalFiles::Data> LocalFiles::ReadAsset(Path name) const {

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "core/config.h"
+#include "core/host_settings.h"
 #include "core/text/printable_text.h"
 #include "desktop/services/curl_web.h"
 #include "desktop/services/file_descriptor.h"
@@ -211,8 +211,7 @@ std::string_view SectionOf(std::string_view key) { return key.substr(0, key.find
 std::string_view NameOf(std::string_view key) { return key.substr(key.find('.') + 1); }
 
 bool IsSection(std::string_view name) {
-    return std::ranges::any_of(Config::SETTINGS,
-                               [&](const HostSetting& known) { return SectionOf(known.key) == name; });
+    return std::ranges::any_of(HOST_SETTINGS, [&](const HostSetting& known) { return SectionOf(known.key) == name; });
 }
 
 // The known setting that an unknown key most likely meant: the same but for case, the same name in another section,
@@ -221,15 +220,15 @@ std::optional<std::string_view> GuessSetting(std::string_view key) {
     const auto sameButForCase = [](std::string_view a, std::string_view b) {
         return std::ranges::equal(a, b, {}, LowerCase, LowerCase);
     };
-    for (const HostSetting& known : Config::SETTINGS) {
+    for (const HostSetting& known : HOST_SETTINGS) {
         if (sameButForCase(known.key, key)) return known.key;
     }
-    for (const HostSetting& known : Config::SETTINGS) {
+    for (const HostSetting& known : HOST_SETTINGS) {
         if (sameButForCase(NameOf(known.key), NameOf(key))) return known.key;
     }
     std::optional<std::string_view> nearest;
     std::size_t distance = MostSlips(key) + 1;
-    for (const HostSetting& known : Config::SETTINGS) {
+    for (const HostSetting& known : HOST_SETTINGS) {
         if (!CanBeWithin(known.key, key, distance)) continue;
         if (const std::size_t d = EditDistance(known.key, key); d < distance) {
             distance = d;
@@ -242,7 +241,7 @@ std::optional<std::string_view> GuessSetting(std::string_view key) {
 std::optional<std::string> GuessSection(std::string_view name) {
     std::optional<std::string> nearest;
     std::size_t distance = MostSlips(name) + 1;
-    for (const HostSetting& known : Config::SETTINGS) {
+    for (const HostSetting& known : HOST_SETTINGS) {
         const std::string_view section = SectionOf(known.key);
         if (!CanBeWithin(section, name, distance)) continue;
         if (const std::size_t d = EditDistance(section, name); d < distance) {
@@ -346,7 +345,7 @@ public:
     void Read(const toml::table& table, const std::string& prefix) {
         for (const auto& [name, node] : table) {
             const std::string key = prefix + std::string(name.str());
-            if (const HostSetting* setting = Config::FindSetting(key)) {
+            if (const HostSetting* setting = FindSetting(key)) {
                 Take(*setting, node);
             } else if (const auto* inner = node.as_table(); inner && prefix.empty() && IsSection(key)) {
                 Read(*inner, key + ".");
@@ -466,22 +465,22 @@ TomlSettings::TomlSettings(const std::filesystem::path& file) {
     }
     const Lines& lines = reader.GetLines();
     std::vector<Note> notes = reader.TellOfUnknown();
-    for (const HostSetting& setting : Config::SETTINGS) {
+    for (const HostSetting& setting : HOST_SETTINGS) {
         const auto line = lines.find(setting.key);
         if (setting.kind != SettingKind::WholeNumber || line == lines.end()) continue;
-        if (const auto note = Config::DescribeOutOfRange(setting, Get(setting.key))) {
+        if (const auto note = DescribeOutOfRange(setting, Get(setting.key))) {
             notes.push_back({line->second.begin.line, ToUtf8(*note)});
         }
     }
-    for (const HostSetting& setting : Config::SETTINGS) {
+    for (const HostSetting& setting : HOST_SETTINGS) {
         const auto line = lines.find(setting.key);
         if (!setting.HasSize() || line == lines.end()) continue;
-        if (const auto reason = Config::DescribeWrongSize(setting, Get(setting.key))) {
+        if (const auto reason = DescribeWrongSize(setting, Get(setting.key))) {
             Reject(file, line->second, ToUtf8(*reason));
         }
     }
     // An address that the game would send or open as it stands stops it at once, not when it is first used.
-    for (const HostSetting& setting : Config::SETTINGS) {
+    for (const HostSetting& setting : HOST_SETTINGS) {
         const auto line = lines.find(setting.key);
         if (setting.kind != SettingKind::WebAddress || line == lines.end()) continue;
         const String address = Get(setting.key);

@@ -1,6 +1,7 @@
 #include "game/online/news_form.h"
 
 #include "core/config.h"
+#include "core/host_settings.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr DownloadCache CACHE(NewsForm::PRE_DIR);
 
 String GetImagePath() {
-    return Concat(Config::GetSetting(MyConfig::DEBUG ? Config::SERVERS_NEWS_DEVELOPMENT : Config::SERVERS_NEWS),
-                  u"/com/", Config::GetSetting(Config::SERVERS_NEWS_SEGMENT), u"/news/res/");
+    return Concat(GetSetting(MyConfig::DEBUG ? SERVERS_NEWS_DEVELOPMENT : SERVERS_NEWS), u"/com/",
+                  GetSetting(SERVERS_NEWS_SEGMENT), u"/news/res/");
 }
 
 }  // namespace

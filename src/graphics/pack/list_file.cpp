@@ -8,6 +8,7 @@
 #include "core/text/jstring.h"
 #include "core/text/string_util.h"
 #include "graphics/text_service.h"
+#include "storage/jar_inflater.h"
 
 namespace morvo {
 namespace {

@@ -1,6 +1,7 @@
 #include "graphics/morvolib.h"
 
 #include "core/config.h"
+#include "core/host_settings.h"
 #include "core/jsystem.h"
 #include "core/math/graph.h"
 #include "graphics/application_service.h"
@@ -59,7 +60,7 @@ void DrawSpinner(Graphics& g, float x, float y, int step) {
 float GetScreenScale() { return ApplicationService::Get().RunningScaleRatio() / 100; }
 
 void OnPrivacyPolicyTap() {
-    const String page = Config::GetSetting(Config::SITES_PRIVACY_POLICY);
+    const String page = GetSetting(SITES_PRIVACY_POLICY);
     if (page.empty()) return;
     CanvasService::Get().OpenBrowser(Concat(page, page.find(u'?') == String::npos ? u"?" : u"&", u"pid=", Config::PID));
 }

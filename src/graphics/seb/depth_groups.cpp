@@ -98,9 +98,8 @@ void Seb::RenderGroups(Graphics& g, const PointF& pos, std::optional<float> dept
         g.SetDepth(base);
         return draw(layer);
     }
-    const float offset = depth && DepthMethod ? *depth - DepthMethod(pos.X, pos.Y) : 0;
     for (const DepthInfo& group : GetDepthInfo(frame, 1)) {
-        g.SetDepth(DepthMethod ? offset + DepthMethod(pos.X + group.x, pos.Y + group.y) : base + group.depth);
+        g.SetDepth(base + group.depth);
         for (int shown = group.start; shown <= group.GetLast(); shown++) draw(shown);
     }
 }
@@ -110,7 +109,7 @@ void Seb::RenderLayer(Graphics& g, const PointF& pos, std::optional<float> depth
 }
 
 void Seb::Render(Graphics& g, const PointF& pos, float depth, int frame, const DepthInfo& di) {
-    g.SetDepth(DepthMethod ? DepthMethod(pos.X + di.x, pos.Y + di.y) : di.depth + depth);
+    g.SetDepth(di.depth + depth);
     for (int layer = di.start; layer <= di.GetLast(); layer++) Draw(g, pos.X, pos.Y - pos.H, frame, layer);
 }
 

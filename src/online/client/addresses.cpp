@@ -1,5 +1,6 @@
 // MorvoBase: request addresses and their scrambled queries.
 
+#include "core/host_settings.h"
 #include "core/text/url_coding.h"
 #include "host/host.h"
 #include "host/regex.h"
@@ -15,13 +16,13 @@ namespace {
 constexpr int DEFAULT_LOG_LEVEL = 222;
 
 Bytes Scramble(Bytes data, const HostSetting& keySetting) {
-    Encrypter::Encode(data, ToUtf8Bytes(Config::GetSetting(keySetting)));
+    Encrypter::Encode(data, ToUtf8Bytes(GetSetting(keySetting)));
     return data;
 }
 
 // Both are their own inverse.
-Bytes ScrambleQuery(Bytes data) { return Scramble(std::move(data), Config::HTTP_QUERY_KEY); }
-Bytes ScrambleDebug(Bytes data) { return Scramble(std::move(data), Config::HTTP_DEBUG_KEY); }
+Bytes ScrambleQuery(Bytes data) { return Scramble(std::move(data), HTTP_QUERY_KEY); }
+Bytes ScrambleDebug(Bytes data) { return Scramble(std::move(data), HTTP_DEBUG_KEY); }
 
 Bytes FromBase64(StringView text) {
     if (auto data = Base64::Decode(text)) return std::move(*data);
@@ -118,7 +119,7 @@ void MorvoBase::SetLogLevel(const String& cgi, int send, int recv, int query) {
 }
 
 String MorvoBase::GetCommonServer() {
-    const String server = GetServer(Config::IsDevelopment() ? Config::SERVERS_COMMON_DEV : Config::SERVERS_COMMON);
+    const String server = GetServer(Config::IsDevelopment() ? SERVERS_COMMON_DEV : SERVERS_COMMON);
     const std::lock_guard guard(lock_);
     if (!COMMON_SERVER) COMMON_SERVER = server;
     return *COMMON_SERVER;

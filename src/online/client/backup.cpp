@@ -1,5 +1,6 @@
 // MorvoBase: backing the save up in the background.
 
+#include "core/host_settings.h"
 #include "core/jrandom.h"
 #include "core/jthread.h"
 #include "host/host.h"
@@ -22,9 +23,7 @@ constexpr int PAUSE_AFTER_REFUSAL = 30;
 constexpr FixedArray PAUSES_AFTER_ERRORS{300, 600, 1800, 3600};
 
 int NowSeconds() { return static_cast<int>(ClockTime::GetTime() / 1000); }
-String GetBackupServer() {
-    return GetServer(Config::IsDevelopment() ? Config::SERVERS_BACKUP_DEV : Config::SERVERS_BACKUP);
-}
+String GetBackupServer() { return GetServer(Config::IsDevelopment() ? SERVERS_BACKUP_DEV : SERVERS_BACKUP); }
 
 bool IsHostName(const String& text) {
     return host::Get().GetRegex().Compile(uR"(\A[A-Za-z0-9][A-Za-z0-9.-]*(:[0-9]+)?\z)")->Find(text).has_value();

@@ -1,5 +1,6 @@
 // MorvoBase: daily sums of the coins gained and spent.
 
+#include "core/host_settings.h"
 #include "core/time/jcalendar.h"
 #include "online/client/common.h"
 
@@ -53,7 +54,7 @@ void MorvoBase::SendCoinLog(const Array<CoinEntry>& log, bool async) {
 bool MorvoBase::ConnectCoinLog(const Bytes& send, bool async) {
     if (OfflineMode) return true;
     if (!CheckUserId()) return false;
-    const String server = Config::IsDevelopment() ? GetCommonServer() : GetServer(Config::SERVERS_COIN_LOG);
+    const String server = Config::IsDevelopment() ? GetCommonServer() : GetServer(SERVERS_COIN_LOG);
     const String cgi =
         server + u"com/cgi/coin.php" + MakeQuery(u"userid", GetUserId()) + PackageQuery() + CountryQuery();
     if (async) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/config.h"
+#include "core/host_settings.h"
 #include "core/io/utf8_bytes.h"
 #include "core/log.h"
 #include "core/math/numbers.h"
@@ -21,7 +21,7 @@ namespace morvo::client {
 inline constexpr std::int64_t DAY_MILLIS = 86'400'000;
 
 // The base address, with its closing slash, of the server that a setting names.
-inline String GetServer(const HostSetting& server) { return Config::GetSetting(server) + u"/"; }
+inline String GetServer(const HostSetting& server) { return GetSetting(server) + u"/"; }
 
 inline String WithScheme(const String& host) { return host.starts_with(u"http") ? host : u"http://" + host; }
 inline String PackageQuery() { return MorvoBase::MakeQuery(u"pkg", IApplication::GetPackageName()); }

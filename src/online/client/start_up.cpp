@@ -1,5 +1,6 @@
 // MorvoBase: initialisation and the start-up steps.
 
+#include "core/host_settings.h"
 #include "core/jthread.h"
 #include "graphics/screen_service.h"
 #include "online/client/common.h"
@@ -79,7 +80,7 @@ void MorvoBase::Init(int ver, const String& devHost, const String& pubHost, cons
     {
         const std::lock_guard guard(lock_);
         host_ = Http::GetHttpsUrl(host);
-        COMMON_SERVER = GetServer(development ? Config::SERVERS_COMMON_DEV : Config::SERVERS_COMMON);
+        COMMON_SERVER = GetServer(development ? SERVERS_COMMON_DEV : SERVERS_COMMON);
     }
 
     if (startCount_ == 0) AccessCounter(ACCESSCOUNT_COMMON, u"first_boot");

@@ -1,5 +1,6 @@
 // MorvoBase: exchanging saves with the support desk.
 
+#include "core/host_settings.h"
 #include "core/text/url_coding.h"
 #include "core/time/jcalendar.h"
 #include "online/client/common.h"
@@ -80,8 +81,7 @@ std::optional<int> AskSize(const String& url) {
 }  // namespace
 
 String MorvoBase::URL_SP() {
-    return Concat(Config::GetSetting(Config::SERVERS_SUPPORT), u"/",
-                  Config::GetSetting(Config::SERVERS_SUPPORT_SEGMENT),
+    return Concat(GetSetting(SERVERS_SUPPORT), u"/", GetSetting(SERVERS_SUPPORT_SEGMENT),
                   Config::IsDevelopment() ? u"/save_debug.php" : u"/save.php", u"?pid=", Config::PID);
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/config.h"
+#include "core/host_settings.h"
 #include "core/log.h"
 #include "core/math/numbers.h"
 #include "core/text/jstring.h"
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> FindMirror() {
-    const fs::path folder = Config::GetSetting(Config::EDITOR_LINEUP_FOLDER);
+    const fs::path folder = GetSetting(EDITOR_LINEUP_FOLDER);
     return Config::ENGINE_EDITOR && fs::is_directory(folder) ? std::optional(folder) : std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "core/config.h"
+#include "core/host_settings.h"
 #include "core/io/input_stream.h"
 #include "core/io/output_stream.h"
 #include "core/jrandom.h"
@@ -32,7 +32,7 @@ constexpr int MAX_SHOW_COUNT = 127;       // it is saved as a signed byte
 String ToLink(const String& address) {
     if (StringEx::Contains(address, u"http://") || StringEx::Contains(address, u"https://")) return address;
     const String package = IApplication::GetPackageName();
-    const String appliLinkUrl = Concat(Config::GetSetting(Config::SITES_STORE_DETAILS),
+    const String appliLinkUrl = Concat(GetSetting(SITES_STORE_DETAILS),
                                        u"<0>&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D",
                                        package.substr(package.rfind(u'.') + 1), u"_title%26utm_campaign%3Dbanner");
     return StringUtil::Replace(appliLinkUrl, address);

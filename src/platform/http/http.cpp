@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/config.h"
+#include "core/host_settings.h"
 #include "core/text/string_util.h"
 #include "graphics/application_service.h"
 #include "platform/morvo_plugin.h"
@@ -99,7 +100,7 @@ String Http::GetHttpsUrl(const String& url) {
     if (!Config::HTTPS) return url;
     String secure = url;
     // Some servers have another name under https. The setting lists them as "old=new,old=new".
-    for (const String& pair : StringUtil::Split(Config::GetSetting(Config::HTTP_HTTPS_HOSTS), u",", true)) {
+    for (const String& pair : StringUtil::Split(GetSetting(HTTP_HTTPS_HOSTS), u",", true)) {
         const Array<String> hosts = StringUtil::Split(pair, u"=", true);
         if (hosts.Size() == 2) secure = StringUtil::Replace(secure, hosts[0], hosts[1]);
     }

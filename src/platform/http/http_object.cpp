@@ -1,6 +1,7 @@
 #include "platform/http/http_object.h"
 
 #include "core/config.h"
+#include "core/host_settings.h"
 #include "core/io/utf8_bytes.h"
 #include "core/jsystem.h"
 #include "core/jthread.h"
@@ -27,7 +28,7 @@ constexpr int RETRY_PAUSE_MILLIS = 500;
 constexpr int STATUS_SIZE = 2;
 
 // How long a request may take before it fails.
-int GetTimeoutMillis() { return Config::GetWholeNumber(Config::HTTP_TIMEOUT_SECONDS) * 1000; }
+int GetTimeoutMillis() { return GetWholeNumber(HTTP_TIMEOUT_SECONDS) * 1000; }
 
 void Trace(int stage) { MorvoPlugin::LogAndroidOnly(Concat(u"[HttpObject._connect] ", stage)); }
 
@@ -35,7 +36,7 @@ void Trace(int stage) { MorvoPlugin::LogAndroidOnly(Concat(u"[HttpObject._connec
 std::optional<Bytes> MakeBody(const HttpRequest& request) {
     std::optional<Bytes> body = request.body;
     if (body && request.postMark && Config::POST_MARK) {
-        body->AddAll(EncodeUtil::IntToByteAry(Config::GetWholeNumber(Config::HTTP_POST_MARK), true));
+        body->AddAll(EncodeUtil::IntToByteAry(GetWholeNumber(HTTP_POST_MARK), true));
     }
     return body;
 }

@@ -1,6 +1,7 @@
 // MorvoPlugin: the maker's companion application, and the account that it keeps.
 
 #include "core/config.h"
+#include "core/host_settings.h"
 #include "core/text/url_coding.h"
 #include "graphics/canvas_service.h"
 #include "graphics/device.h"
@@ -33,9 +34,9 @@ std::optional<Bytes> AskCloud(StringView mode, const std::optional<Bytes>& send)
     const std::optional<String> account = MorvoPlugin::GetAccount();
     if (!account) return std::nullopt;
     return ClientService::Get().ConnectWithoutLogin(
-        Config::GetSetting(Config::SERVERS_CLOUD),
-        Concat(u"/android/", Config::GetSetting(Config::SERVERS_CLOUD_SEGMENT), u"/cgi/user.php?mode=", mode,
-               u"&userid=", URLEncoder::EscapeUnsafe(*account)),
+        GetSetting(SERVERS_CLOUD),
+        Concat(u"/android/", GetSetting(SERVERS_CLOUD_SEGMENT), u"/cgi/user.php?mode=", mode, u"&userid=",
+               URLEncoder::EscapeUnsafe(*account)),
         send);
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "core/config.h"
+#include "core/host_settings.h"
 #include "core/io/utf8_bytes.h"
 #include "core/jrandom.h"
 #include "core/jsystem.h"
@@ -85,7 +86,7 @@ HitQueue queue;
 std::atomic<bool> isSetup = false;
 std::atomic<bool> isSending = false;
 
-String GetCollector() { return Config::GetSetting(Config::ANALYTICS_COLLECTOR); }
+String GetCollector() { return GetSetting(ANALYTICS_COLLECTOR); }
 
 String MakePagePath(bool packageName, const Array<String>& segments) {
     String path;
@@ -95,7 +96,7 @@ String MakePagePath(bool packageName, const Array<String>& segments) {
 }
 
 void TrackInstall() {
-    const String property = Config::GetSetting(Config::ANALYTICS_INSTALL_PROPERTY);
+    const String property = GetSetting(ANALYTICS_INSTALL_PROPERTY);
     const String referrer = MorvoPlugin::GetInstallReferrer().value_or(u"");
     if (!referrer.empty()) {
         AnalyticsTracker::TrackPageView(true, property, {u"referrer", referrer});
@@ -143,7 +144,7 @@ void AnalyticsTracker::TrackPageView(bool packageName, const String& propertyId,
     const int cacheBreaker = JRandom(static_cast<int>(JSystem::CurrentTimeMillis())).NextInt();
     const AnalyticsData hit{
         .Url = Concat(GetCollector(), u"/collect?&v=1&tid=", propertyId, u"&cid=", MakeClientId(), u"&t=pageview&dl=",
-                      Encode(Config::GetSetting(Config::SITES_ROOT)), u"&an=", GetApplicationName(), u"&dp=",
+                      Encode(GetSetting(SITES_ROOT)), u"&an=", GetApplicationName(), u"&dp=",
                       Encode(MakePagePath(packageName, segments)), u"&z=", cacheBreaker),
         .Date = ClockTime::GetTime()};
     queue.Modify([&](auto& hits) { hits.push_back(hit); });
@@ -154,11 +155,9 @@ void AnalyticsTracker::DispatchPageView() {
     if (!isSending.exchange(true)) JThread(SendQueue).Start();
 }
 
-String AnalyticsTracker::GetLanguagePackPropertyId() {
-    return Config::GetSetting(Config::ANALYTICS_LANGUAGE_PACK_PROPERTY);
-}
+String AnalyticsTracker::GetLanguagePackPropertyId() { return GetSetting(ANALYTICS_LANGUAGE_PACK_PROPERTY); }
 
-String AnalyticsTracker::GetGamePropertyId() { return Config::GetSetting(Config::ANALYTICS_GAME_PROPERTY); }
+String AnalyticsTracker::GetGamePropertyId() { return GetSetting(ANALYTICS_GAME_PROPERTY); }
 
 String AnalyticsTracker::Encode(StringView text) {
     constexpr StringView UNRESERVED = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~";

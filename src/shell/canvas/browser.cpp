@@ -1,5 +1,6 @@
 // Opening web pages and store pages.
 
+#include "core/host_settings.h"
 #include "core/log.h"
 #include "core/text/jstring.h"
 #include "graphics/screen_service.h"
@@ -32,15 +33,15 @@ bool IsWebAddress(const String& url) { return Match(u"^https?://", url).has_valu
 // Queries carry keys and user ids, which have no place in a log.
 String WithoutQuery(const String& url) { return url.substr(0, url.find_first_of(u"?#")); }
 
-String WindowsStorePage() { return Config::GetSetting(Config::SITES_WINDOWS_STORE) + Config::MAINPRODUCT_ID; }
+String WindowsStorePage() { return GetSetting(SITES_WINDOWS_STORE) + Config::MAINPRODUCT_ID; }
 
 String ForXbox(const String& url) {
     const String lower = StringEx::ToLowerCase(url);
-    const String portal = StringEx::ToLowerCase(Config::GetSetting(Config::SITES_APP_PORTAL));
+    const String portal = StringEx::ToLowerCase(GetSetting(SITES_APP_PORTAL));
     const bool isReview = Match(Concat(u"[?&]gid=", Config::PID, u"&.*action=write-review"), lower).has_value();
     if (isReview && lower.starts_with(portal)) return WindowsStorePage();
-    const bool isDeveloperPage = lower == StringEx::ToLowerCase(Config::GetSetting(Config::SITES_DESKTOP_STORE));
-    return isDeveloperPage ? Config::GetSetting(Config::SITES_XBOX_PAGE) : lower;
+    const bool isDeveloperPage = lower == StringEx::ToLowerCase(GetSetting(SITES_DESKTOP_STORE));
+    return isDeveloperPage ? GetSetting(SITES_XBOX_PAGE) : lower;
 }
 
 // Of the editions of a package that iOS has, the first in the player's language, else the first.
@@ -60,10 +61,8 @@ std::optional<String> ForIos(const String& url) {
     const std::optional<String> package = MarketPackageOf(url);
     if (!package) return url;
     const std::optional<GameAppli> app = FindIosEdition(*package);
-    if (app)
-        return Config::GetSetting(app->Language == u"ja" ? Config::SITES_APP_STORE_JA : Config::SITES_APP_STORE) +
-               app->IOSId;
-    if (!Config::DEBUG) return Config::GetSetting(Config::SITES_APP_STORE);
+    if (app) return GetSetting(app->Language == u"ja" ? SITES_APP_STORE_JA : SITES_APP_STORE) + app->IOSId;
+    if (!Config::DEBUG) return GetSetting(SITES_APP_STORE);
     const String text = Concat(u"ﾊﾟｯｹｰｼﾞ「", *package,
                                u"」からAppleIdへの変換に失敗しました。\n共有DBに登録されているか確認してください。");
     Dialog(Dialog::DIALOG_INFO, u"OpenBrowser", text).Show();
@@ -74,7 +73,7 @@ std::optional<String> ForIos(const String& url) {
 String ToPageAddress(String url) {
     if (const std::optional<String> package = MarketPackageOf(url)) {
         if (Config::IsXbox()) return WindowsStorePage();
-        return Concat(Config::GetSetting(Config::SITES_ANDROID_STORE), *package,
+        return Concat(GetSetting(SITES_ANDROID_STORE), *package,
                       u"&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_campaign%3Dgm", Config::PID);
     }
     const String language = Concat(url.find(u'?') == String::npos ? u"?" : u"&", u"_lh=", Language::GetLanguageCode());
@@ -108,7 +107,7 @@ bool Canvas::OpenBrowser(const String& url) {
 }
 
 bool Canvas::JumpReview() {
-    return OpenBrowser(Concat(Config::GetSetting(Config::SITES_APP_PORTAL), u"?gid=", Config::PID,
+    return OpenBrowser(Concat(GetSetting(SITES_APP_PORTAL), u"?gid=", Config::PID,
                               Language::Japanese() ? u"&lh=ja" : u"&lh=en", u"&action=write-review"));
 }
 

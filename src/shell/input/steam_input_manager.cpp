@@ -1,5 +1,6 @@
 #include "shell/input/steam_input_manager.h"
 
+#include "core/host_settings.h"
 #include "core/jsystem.h"
 #include "graphics/morvolib.h"
 #include "graphics/scopes.h"
@@ -54,8 +55,7 @@ void OnIconHeld(const TouchEvent& evt) {
 void OnKeyboardTouched(const TouchEvent& evt) {
     OnIconHeld(evt);
     if (evt.type != TouchEvent::TYPE_CLICK) return;
-    Canvas::OpenBrowser(
-        Concat(Config::GetSetting(Config::SITES_ROOT), u"/xbox/?_lh=", Language::GetLanguageCode(), u"#controlmap"));
+    Canvas::OpenBrowser(Concat(GetSetting(SITES_ROOT), u"/xbox/?_lh=", Language::GetLanguageCode(), u"#controlmap"));
 }
 
 void OnReviewTouched(const TouchEvent& evt) {
@@ -63,7 +63,7 @@ void OnReviewTouched(const TouchEvent& evt) {
     SteamInputManager::steamThanksState_ = 1;
     host::Get().GetPreferences().SetInt(SteamInputManager::PREF_STEAM_REVIEW, 1);
     host::Get().GetPreferences().Save();
-    Canvas::OpenBrowser(Config::GetSetting(Config::SITES_WINDOWS_STORE) + Config::MAINPRODUCT_ID);
+    Canvas::OpenBrowser(GetSetting(SITES_WINDOWS_STORE) + Config::MAINPRODUCT_ID);
 }
 
 // Both icons have the touch area of the gamepad's.

@@ -40,20 +40,32 @@ TEST_F(BootTest, TheTitleTakesOverInTheFrameInWhichTheLogoWaitEnds) {
     EXPECT_TRUE(Top<TitleForm>() && !FormManager::GetInstance().CheckInitOrFinish());
 }
 
+// The player is told before the title, and the damaged record is kept beside the new one. An empty one, as a first run
+// that was cut off leaves, held nothing to lose.
 TEST_F(BootTest, DamagedSystemRecordIsSetAsideAndCostsNoGame) {
     StartNewGame(u"Survivor");
     Game().SaveGame();
     const int date = FIRST_SAVE.GetDate();
     const String file = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
+    const String kept = file + u"_damaged";
 
     for (const Bytes& damaged : {Bytes(40, 7), Bytes{1, 2, 3}, Bytes{}}) {
+        Storage::Delete(Storage::MEDIA_RECORDSTORE, kept);
         Storage::Write(Storage::MEDIA_RECORDSTORE, false, file, damaged);
-        Reboot();
+        FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
+        if (!damaged.IsEmpty()) {
+            ASSERT_TRUE(RunUntilTop<SubForm>());
+            EXPECT_EQ(Top<SubForm>()->text_, u"Damaged settings and records were reset. Your saves are safe.");
+            EXPECT_EQ(Game().frmBoot_->state_, BootForm::STATE_FINISH);
+            Press(key::RETURN);
+        }
+        BootToTitle();
         EXPECT_EQ(FIRST_SAVE.GetDate(), date);
         EXPECT_EQ(FIRST_SAVE.GetName(), u"Survivor");
         EXPECT_FALSE(FIRST_AUTO.HasGame());
-        if (damaged.IsEmpty()) continue;
-        EXPECT_EQ(Storage::Read(Storage::MEDIA_DATAFOLDER, false, u"damaged/system"), damaged);
+        EXPECT_EQ(Storage::Read(Storage::MEDIA_RECORDSTORE, false, kept),
+                  damaged.IsEmpty() ? std::nullopt : std::optional(damaged));
+        EXPECT_EQ(RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords(), 5);
     }
 }
 

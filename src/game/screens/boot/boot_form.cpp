@@ -11,6 +11,7 @@
 #include "game/state/app_data.h"
 #include "game/state/my_config.h"
 #include "game/state/save/save_box.h"
+#include "game/state/save/write_failure.h"
 #include "game/ui/form_manager.h"
 #include "graphics/device.h"
 #include "graphics/image_atlas_manager.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int SYSTEM_RECORD_CAPACITY = 4096;
 constexpr int GAME_RECORD_CAPACITY = 100'352;
+constexpr StringView DAMAGED_MARK = u"_damaged";  // after the name of the record that was set aside
 constexpr int PAUSE_MS = 50;
 // While the logo shows, the pause makes the textures of the pictures that the worker has decoded by then, this long at
 // a time between the loader's tasks, so that the title's first frame need not make them.
@@ -70,11 +72,15 @@ void AddMissingRecords() {
     }
 }
 
-// For the support desk: high scores and the carry-over may still be got out of it.
-void KeepDamagedSystemRecord() {
-    const auto body =
-        Storage::Read(Storage::MEDIA_RECORDSTORE, false, RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE));
-    if (body && !body->IsEmpty()) Storage::Write(Storage::MEDIA_DATAFOLDER, false, u"damaged/system", *body);
+// Kept beside the new one, as "0000_damaged", for the support desk: high scores and the carry-over may still be got
+// out of it, and the name reads as no record. Answers whether there was anything to keep: an empty record, as a first
+// run that was cut off leaves, held nothing.
+bool KeepDamagedSystemRecord() {
+    const String name = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
+    const auto body = Storage::Read(Storage::MEDIA_RECORDSTORE, false, name);
+    if (!body || body->IsEmpty()) return false;
+    Storage::Write(Storage::MEDIA_RECORDSTORE, false, Concat(name, DAMAGED_MARK), *body);
+    return true;
 }
 
 // A debug build may bring a game along for the first slot.
@@ -152,7 +158,8 @@ bool BootForm::Init() {
         Log::Info(e);
         Faults::Note(e);
         e_ = std::current_exception();
-        error_ = LT(u"データを保存できません。<br>ディスクがいっぱいか、書き込みできない可能性があります。");
+        error_ = ExplainStorageFailure(e).value_or(
+            LT(u"データを保存できません。<br>ディスクがいっぱいか、書き込みできない可能性があります。"));
         ChangeState(STATE_ERROR);
         return true;
     }
@@ -166,7 +173,8 @@ void BootForm::OpenSaves() {
         if (apdat_->LoadSystem()) return;
     } catch (const IOException& e) {
         Log::Info(e);
-        KeepDamagedSystemRecord();
+        if (KeepDamagedSystemRecord())
+            notice_ = LT(u"設定と記録が壊れていたため<br>初期化しました。セーブは無事です。");
     }
     InitApp();
 }
@@ -227,6 +235,7 @@ bool BootForm::Update() {
         PauseUntil([&] { return state_ == STATE_FINISH; }, PAUSE_MS, bowWait_ > 0);
         if (state_ != STATE_FINISH) return true;
     }
+    if (ShowNotice()) return true;
     formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
     Pause();
     return true;
@@ -250,6 +259,13 @@ void BootForm::UpdateError() {
     } catch (const std::exception& error) {
         formMan_->Push(MakeRef<SpForm>(error));
     }
+}
+
+// The title follows once the player has read it.
+bool BootForm::ShowNotice() {
+    if (notice_.empty()) return false;
+    Push(SubForm::MakeDialog(std::exchange(notice_, {})));
+    return true;
 }
 
 void BootForm::Draw(Graphics& g) {

@@ -50,6 +50,7 @@ private:
     // From either thread.
     void ChangeState(int state);
     void UpdateError();
+    bool ShowNotice();
     void LoadBox(Graphics& g, const String& str, int cnt, int num, int strmaxwidth);
     void PrepareTitleDrawingState();
 
@@ -67,6 +68,7 @@ private:
     std::atomic<bool> skipLogo_ = false;
     String error_;
     std::exception_ptr e_;
+    String notice_;  // told before the title, once the load has finished
     JThread th_;
     Ref<ResourceManager> resLoad_;
     // What the logo draws the title's drawing states with, before the title needs them.

@@ -6,6 +6,7 @@
 #include "game/screens/studio/view/view.h"
 #include "game/screens/surfaces/game_pad.h"
 #include "game/screens/surfaces/game_view.h"
+#include "game/state/save/write_failure.h"
 #include "game/ui/form_manager.h"
 #include "graphics/offscreen.h"
 #include "graphics/resource_manager.h"
@@ -167,7 +168,9 @@ void AutoSaveIfQuiet(GameForm& form) {
     } catch (const std::exception& error) {
         // The game in hand is sound, so it goes on, and the next month tries again.
         Log::Info(error);
-        form.Push(Language::LT(u"オートセーブに失敗しました"));
+        const auto reason = ExplainSaveFailure(error);
+        form.Push(reason ? Language::LT(u"オートセーブできませんでした。<br><0>", *reason)
+                         : Language::LT(u"オートセーブに失敗しました"));
     }
 }
 

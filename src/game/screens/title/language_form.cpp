@@ -1,6 +1,6 @@
 #include "game/screens/title/language_form.h"
 
-#include "core/config.h"
+#include "core/host_settings.h"
 #include "core/text/text_hash.h"
 #include "game/online/http_form.h"
 #include "game/screens/subwindow/sub_form.h"
@@ -75,7 +75,7 @@ void LanguageForm::CarryOut(const Choice& choice) {
 }
 
 void LanguageForm::OpenHelp() {
-    const String page = Config::GetSetting(Config::SITES_ROOT) + u"/language_pack_en.html";
+    const String page = GetSetting(SITES_ROOT) + u"/language_pack_en.html";
     if (const std::optional<String> failure = OpenPage(page)) ReopenUnder(*failure);
 }
 

@@ -4,6 +4,7 @@
 #include "core/text/string_util.h"
 #include "game/screens/subwindow/generic/family.h"
 #include "game/screens/subwindow/kits.h"
+#include "game/state/save/write_failure.h"
 
 namespace quendrast::windows {
 namespace {
@@ -68,6 +69,7 @@ String SaveTheGame() {
         return u"ゲームセーブ完了";
     } catch (const std::exception& error) {
         Log::Info(error);
+        if (const auto reason = ExplainSaveFailure(error)) return Text(u"セーブできませんでした。<br><0>", *reason);
         return Text(u"セーブに失敗しました【<0>】<1>", Game().saveLine_, MessageOf(error));
     }
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace morvo::desktop {
+
+// Puts the process into the state that the rest of the game takes for granted. Called first in main, before anything
+// opens a file: a launcher may start the game with its standard streams closed, and the first files that the game
+// opened would then take their numbers, so that a line meant for standard error would land in the data folder's lock
+// or on the display's connection.
+void PrepareProcess();
+
+}  // namespace morvo::desktop

@@ -1,0 +1,57 @@
+#include "game/state/save/write_failure.h"
+
+#include <algorithm>
+
+#include "host/files.h"
+#include "text/language.h"
+
+namespace quendrast {
+namespace {
+
+using morvo::host::FileFault;
+
+// The host's own report of the failure: the error itself, or one that it wraps.
+std::optional<morvo::host::FileError> FindFileError(const std::exception& error) {
+    if (const auto* fileError = dynamic_cast<const morvo::host::FileError*>(&error)) return *fileError;
+    const auto* ours = dynamic_cast<const Exception*>(&error);
+    if (!ours || !ours->GetInnerException()) return std::nullopt;
+    try {
+        std::rethrow_exception(ours->GetInnerException());
+    } catch (const std::exception& inner) {
+        return FindFileError(inner);
+    }
+}
+
+}  // namespace
+
+std::optional<String> ExplainSaveFailure(const std::exception& error) {
+    const auto fileError = FindFileError(error);
+    if (!fileError) return std::nullopt;
+    switch (fileError->GetFault()) {
+        case FileFault::Full: return Language::LT(u"ディスクがいっぱいです。");
+        case FileFault::ReadOnly: return Language::LT(u"フォルダに書き込めません。");
+        case FileFault::FileInTheWay: return Language::LT(u"同じ名前のファイルがあります。");
+        case FileFault::FolderInTheWay: return Language::LT(u"同じ名前のフォルダがあります。");
+        case FileFault::Other: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<String> ExplainStorageFailure(const std::exception& error) {
+    const auto fileError = FindFileError(error);
+    if (!fileError || fileError->GetPath().empty()) return std::nullopt;
+    String place = fileError->GetPath();
+    std::ranges::replace(place, u'\t', u' ');  // a tab would part the text's pieces
+    switch (fileError->GetFault()) {
+        case FileFault::Full: return Language::LT(u"ディスクがいっぱいで、<0>にデータを保存できません。", place);
+        case FileFault::ReadOnly: return Language::LT(u"<0>に書き込めないため、データを保存できません。", place);
+        case FileFault::FileInTheWay:
+            return Language::LT(u"<0>がフォルダではなくファイルのため、データを保存できません。", place);
+        case FileFault::FolderInTheWay:
+            return Language::LT(u"<0>がファイルではなくフォルダのため、データを保存できません。", place);
+        case FileFault::Other: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace quendrast
