@@ -297,20 +297,26 @@ TEST(ShownLines, AreWholeOnlyWhereAllOfTheLineShowsInsideItsClip) {
                          {"あいう", true}, {"えお", false}, {"きく", false}, {"けこ", false}}));
 }
 
-// A text reads at the least height given, each line of it, and not below.
+// A text reads where its letters stand at the least height given, and not below, whatever the size of its box; one with
+// no letters, such as a dash, has nothing to read.
 TEST(TextFaults, AreTextsTooSmallToRead) {
-    const auto high = [](const char16_t* text, float height) {
-        DrawnText drawn = Text(text, {10, 10, 40, static_cast<int>(height)});
-        drawn.height = height;
+    const auto high = [](const char16_t* text, float letters, float box) {
+        DrawnText drawn = Text(text, {10, 10, 40, static_cast<int>(box)});
+        drawn.height = box;
+        drawn.letterHeight = letters;
         return drawn;
     };
-    const std::vector<DrawnText> texts{high(u"legible", LEGIBLE_HEIGHT), high(u"small", LEGIBLE_HEIGHT - 1),
-                                       high(u"two\nlines", 2 * LEGIBLE_HEIGHT),
-                                       high(u"two\nsmall", 2 * LEGIBLE_HEIGHT - 1), Text(u" ", {})};
+    const std::vector<DrawnText> texts{high(u"legible", LEGIBLE_HEIGHT, LEGIBLE_HEIGHT),
+                                       high(u"small", LEGIBLE_HEIGHT - 1, LEGIBLE_HEIGHT),
+                                       high(u"two\nlines", LEGIBLE_HEIGHT, 2 * LEGIBLE_HEIGHT),
+                                       high(u"small in a tall box", LEGIBLE_HEIGHT - 1, 3 * LEGIBLE_HEIGHT),
+                                       high(u"-", 0, LEGIBLE_HEIGHT),
+                                       Text(u" ", {})};
     std::vector<std::string> found;
     for (const TextFault& fault : FindSmallTexts(texts)) found.push_back(morvo::ToUtf8(fault.text.text));
-    EXPECT_EQ(found, (std::vector<std::string>{"small", "two\nsmall"}));
-    EXPECT_THAT(Describe(FindSmallTexts(texts).front()), testing::EndsWith("is drawn too small to read"));
+    EXPECT_EQ(found, (std::vector<std::string>{"small", "small in a tall box"}));
+    EXPECT_THAT(Describe(FindSmallTexts(texts).front()),
+                testing::EndsWith("is drawn too small to read, its letters 8 px high"));
 }
 
 // The windows whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
@@ -358,35 +364,58 @@ bool IsKnownTouch(const WindowTextFault& fault) {
     });
 }
 
+// Every fault of the windows and the studio at these window sizes, on the scene midgame.
+std::vector<WindowTextFault> Sweep(morvo::desktop::DesktopHost& host, const std::vector<std::string>& sizes) {
+    std::vector<WindowTextFault> faults;
+    CommandTable commands;
+    AddHostCommands(commands);
+    AddGameCommands(commands);
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) { faults = SweepTextFaults(test, sizes); }};
+    std::ostringstream out;
+    Playtest(host, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+    return faults;
+}
+
 class EveryWindowsTexts : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
 protected:
     EveryWindowsTexts() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
-
-    // Every fault of the windows and the studio at these window sizes, on the scene midgame.
-    std::vector<WindowTextFault> Sweep(const std::vector<std::string>& sizes) {
-        std::vector<WindowTextFault> faults;
-        CommandTable commands;
-        AddHostCommands(commands);
-        AddGameCommands(commands);
-        commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) { faults = SweepTextFaults(test, sizes); }};
-        std::ostringstream out;
-        Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
-        return faults;
-    }
 };
 
 TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
-    for (const WindowTextFault& fault : Sweep({"480x720", "420x760"})) {
+    for (const WindowTextFault& fault : Sweep(host_, {"480x720", "420x760"})) {
         if (!IsMeant(fault) && !IsKnownTouch(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 
-// A window nearly square, or wide, leaves the pad's keys over the game and no room below its 240-unit square.
-TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCutInASquareOrWideWindow) {
-    for (const WindowTextFault& fault : Sweep({"480x480", "520x560", "600x560", "1280x720"})) {
-        if (!IsMeant(fault) && !IsKnownTouch(fault)) ADD_FAILURE() << Describe(fault);
+// A window nearly square, or wide, gives the game less height than its tall layout was made for. A language and a size
+// a test, as each size's sweep takes a while.
+class EveryWindowShapesTexts : public morvo::test::HostTest,
+                               public testing::WithParamInterface<std::tuple<const char*, const char*>> {
+protected:
+    EveryWindowShapesTexts() : HostTest({.locale = std::get<0>(GetParam()), .realPack = true, .realPlugin = true}) {}
+};
+
+// In a window too square for the upright layout the pad shrinks its soft keys toward the screen's corners, and their
+// labels with them below the height that reads. Laying the upright layout out whole in such a window gives them their
+// size again; take this out with that.
+const std::set<std::string> SHRUNK_SOFT_KEYS_SIZES{"480x480", "520x560", "600x560"};
+
+bool IsShrunkSoftKeysLabel(const WindowTextFault& fault) {
+    return fault.fault.kind == TextFault::Kind::Small && fault.subject == "the pad" &&
+           SHRUNK_SOFT_KEYS_SIZES.contains(fault.size);
+}
+
+TEST_P(EveryWindowShapesTexts, StandInsideTheWindowLargeEnoughToReadAndNeitherCoverEachOtherNorAreCut) {
+    for (const WindowTextFault& fault : Sweep(host_, {std::get<1>(GetParam())})) {
+        if (!IsMeant(fault) && !IsKnownTouch(fault) && !IsShrunkSoftKeysLabel(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    In, EveryWindowShapesTexts,
+    testing::Combine(testing::Values("en_US", "ja_JP"),
+                     testing::Values("480x480", "520x560", "600x560", "800x600", "1000x700", "1280x600")),
+    [](const auto& shape) { return std::string(std::get<0>(shape.param)) + "_" + std::get<1>(shape.param); });
 
 // Where the content's words fail their windows: a line that typesetting would not begin or end so, a paragraph that
 // ends in one character where its box leaves room for the mark to hang instead, a text that its window cuts, or one

@@ -56,6 +56,7 @@ std::vector<DrawnText> JoinLabels(const std::vector<DrawnText>& labels) {
         lines.back().text += piece.text;
         lines.back().width = piece.x + piece.width - lines.back().x;
         lines.back().ink = Unite(lines.back().ink, piece.ink);
+        lines.back().letterHeight = std::max(lines.back().letterHeight, piece.letterHeight);
         lines.back().shapesBefore = piece.shapesBefore;
     }
     return lines;

@@ -326,8 +326,7 @@ std::vector<TextFault> FindTouchingMarks(const std::vector<DrawnText>& texts, co
 std::vector<TextFault> FindSmallTexts(const std::vector<DrawnText>& texts) {
     std::vector<TextFault> faults;
     for (const DrawnText& text : texts) {
-        const auto lines = static_cast<float>(std::ranges::count(text.text, u'\n') + 1);
-        if (!IsBlank(text) && text.height / lines < LEGIBLE_HEIGHT) {
+        if (!IsBlank(text) && text.letterHeight > 0 && text.letterHeight < LEGIBLE_HEIGHT) {
             faults.push_back({.kind = TextFault::Kind::Small, .text = text});
         }
     }
@@ -336,7 +335,8 @@ std::vector<TextFault> FindSmallTexts(const std::vector<DrawnText>& texts) {
 
 std::string Describe(const TextFault& fault) {
     if (fault.kind == TextFault::Kind::Small) {
-        return Quoted(fault.text) + " is drawn too small to read";
+        return Quoted(fault.text) + " is drawn too small to read, its letters " +
+               std::to_string(std::lround(fault.text.letterHeight)) + " px high";
     }
     if (fault.kind == TextFault::Kind::Hidden) {
         return '"' + morvo::ToUtf8(fault.text.text) + "\" never shows whole in its box";
@@ -357,6 +357,11 @@ std::string Describe(const TextFault& fault) {
                (fault.hangingRoom > 0 ? "" : ", in a box that leaves no room for a mark to hang");
     }
     if (fault.kind == TextFault::Kind::Covers) return Quoted(fault.text) + " over " + Quoted(fault.other);
+    if (fault.kind == TextFault::Kind::KeyCut) {
+        const bool shows = Overlap(BoxOf(fault.text.ink), BoxOf(fault.text.clip));
+        return "the soft key " + Quoted(fault.text) + (shows ? " is cut by" : " stands past") + " the screen's edge " +
+               BoxText(fault.text.clip);
+    }
     if (fault.kind == TextFault::Kind::Touches) {
         return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") touched by a mark " +
                BoxText(fault.shape.box);

@@ -9,9 +9,23 @@ namespace quendrast::playtest {
 
 // A text that another covers, one that its clip or the screen's edge cuts, or one that a picture, a shape or a line
 // drawn after it covers; or a line of a Japanese-style text that begins with a closing mark or ends with an opening
-// one, or that ends a paragraph with a single character besides its marks; or a text that a mark touches.
+// one, or that ends a paragraph with a single character besides its marks; or a text that a mark touches; or a soft
+// key that stands past the screen's edge, as its label and the box of its picture, with the part of the screen that
+// shows as its clip.
 struct TextFault {
-    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden, LastAlone, Small, ParticleStart, Touches };
+    enum class Kind {
+        Covers,
+        Cut,
+        Under,
+        LineStart,
+        LineEnd,
+        Hidden,
+        LastAlone,
+        Small,
+        ParticleStart,
+        Touches,
+        KeyCut
+    };
 
     Kind kind = Kind::Covers;
     morvo::desktop::DrawnText text;    // the one drawn later, the one cut, or the one under a shape
@@ -52,10 +66,10 @@ std::vector<TextFault> FindTouchingMarks(const std::vector<morvo::desktop::Drawn
 std::vector<TextFault> FindLineBreakFaults(const std::vector<morvo::desktop::DrawnText>& texts,
                                            const std::vector<morvo::desktop::DrawnLayout>& layouts);
 
-// The least height, in pixels, of a text that a player can read.
-inline constexpr float LEGIBLE_HEIGHT = 8;
+// The least height, in pixels, at which a text's letters stand for a player to read them.
+inline constexpr float LEGIBLE_HEIGHT = 9;
 
-// Each text drawn less high than a player can read.
+// Each text whose letters stand less high than a player can read.
 std::vector<TextFault> FindSmallTexts(const std::vector<morvo::desktop::DrawnText>& texts);
 
 // A line of a layout, and whether it showed whole.

@@ -39,6 +39,17 @@ float LayOut(std::u16string_view text, const FontFace& face, int size, Visit vis
 // What stands in a line for a pictograph or a button.
 constexpr char16_t OBJECT = u'\uFFFC';
 
+// A character that a reader takes the height of a text's letters from: a letter or a digit of the Latin, Greek or
+// Cyrillic alphabets, or a kana or a kanji, full or half width. Marks, dashes and the long vowel's stroke stand lower.
+bool IsLetter(char32_t c) {
+    constexpr char32_t LONG_VOWEL = U'\u30FC', HALF_WIDTH_LONG_VOWEL = U'\uFF70';
+    if (c < 0x80) return scan::IsAlphanumeric(static_cast<char16_t>(c));
+    if (c == LONG_VOWEL || c == HALF_WIDTH_LONG_VOWEL) return false;
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return (within(0xC0, 0x52F) && c != U'×' && c != U'÷') || within(0x3041, 0x30FF) || within(0x3400, 0x9FFF) ||
+           within(0xFF10, 0xFF19) || within(0xFF21, 0xFF3A) || within(0xFF41, 0xFF5A) || within(0xFF66, 0xFF9D);
+}
+
 // The text as the layout read it, with its line breaks as line feeds and its tags in place.
 String ShownText(const TextLayout& layout) {
     return scan::ReplaceAll(Language::UnicodeToChanakya(Language::TranslateText(layout.GetText())), u"<br>", u"\n");
@@ -219,23 +230,25 @@ void LabelPainter::Watch(const host::DrawCall& call) {
     }
 }
 
-host::ClipRect LabelPainter::MeasureInk(std::u16string_view text, float x, float y, const FontFace& face,
-                                        const host::TextStyle& style) {
+void LabelPainter::MeasureInk(DrawnText& text, const FontFace& face, const host::TextStyle& style) {
     int left = std::numeric_limits<int>::max();
     int top = left;
     int right = std::numeric_limits<int>::min();
     int bottom = right;
-    LayOut(text, face, style.size, [&](char32_t character, float penX, int penY) {
+    int tallest = 0;
+    LayOut(text.text, face, style.size, [&](char32_t character, float penX, int penY) {
         const host::ClipRect& shape = InkBoxOf(face, character, style);
         if (shape.width == 0 || shape.height == 0) return;
-        const int glyphLeft = static_cast<int>(Snap(x) + Snap(penX)) + shape.left;
-        const int glyphTop = static_cast<int>(Snap(y)) + penY + shape.top;
+        const int glyphLeft = static_cast<int>(Snap(text.x) + Snap(penX)) + shape.left;
+        const int glyphTop = static_cast<int>(Snap(text.y)) + penY + shape.top;
         left = std::min(left, glyphLeft);
         top = std::min(top, glyphTop);
         right = std::max(right, glyphLeft + shape.width);
         bottom = std::max(bottom, glyphTop + shape.height);
+        if (IsLetter(character)) tallest = std::max(tallest, shape.height);
     });
-    return left > right ? host::ClipRect{} : host::ClipRect{left, top, right - left, bottom - top};
+    text.ink = left > right ? host::ClipRect{} : host::ClipRect{left, top, right - left, bottom - top};
+    text.letterHeight = static_cast<float>(tallest);
 }
 
 const host::ClipRect& LabelPainter::InkBoxOf(const FontFace& face, char32_t character, const host::TextStyle& style) {
@@ -267,11 +280,13 @@ void LabelPainter::Record(DrawnText text, const FontFace& face, const host::Text
         clip.value_or(host::ClipRect{0, 0, device_.GetScreen().GetWidth(), device_.GetScreen().GetHeight()});
     const bool visible = text.x < area.left + area.width && text.x + text.width > area.left &&
                          text.y < area.top + area.height && text.y + text.height > area.top;
-    if (!visible) return;
+    // A text that its scissor hides is hidden on purpose, as a list's rows beyond its box; one that only the screen's
+    // edge hides is lost to the player, which is what measuring looks for.
+    if (!visible && (clip || !measuringInk_)) return;
     text.clip = area;
     text.shapesBefore = shapes_.size();
     text.layout = layout_;
-    if (measuringInk_) text.ink = MeasureInk(text.text, text.x, text.y, face, style);
+    if (measuringInk_) MeasureInk(text, face, style);
     texts_.push_back(std::move(text));
 }
 

@@ -27,6 +27,9 @@ struct DrawnText {
     // The pixels that its glyphs' shapes reach, which lie inside the box above; empty where it shows no ink or where
     // it was not measured.
     host::ClipRect ink;
+    // How high its tallest letter stands, in pixels: the height at which a reader sees its letters. Measured with the
+    // ink; 0 where it was not, or where the text holds no letter, such as a dash.
+    float letterHeight = 0;
     // How many of the frame's shapes were drawn before it, where they were recorded.
     std::size_t shapesBefore = 0;
     // The index of the layout that drew it among those recorded, or -1 where no layout did.
@@ -80,7 +83,8 @@ public:
     void SetRecording(bool recording) { recording_ = recording; }
     // Whether those labels also measure their ink, which takes each glyph's shape once, whether the other
     // primitives drawn on the screen are kept too, to see what covers a text, and whether the lines of each layout
-    // drawn are kept, to see where they break.
+    // drawn are kept, to see where they break. While measuring, a label with no scissor is kept even where it stands
+    // wholly past the screen's edge, to see what the screen is too small to show.
     void SetMeasuringInk(bool measuring);
     const std::vector<DrawnText>& GetTexts() const { return texts_; }
     const std::vector<DrawnShape>& GetShapes() const { return shapes_; }
@@ -98,8 +102,8 @@ private:
     void Watch(const host::DrawCall& call) override;
     void BeginLayout(const TextLayout& layout) override;
     void EndLayout() override { layout_ = -1; }
-    host::ClipRect MeasureInk(std::u16string_view text, float x, float y, const FontFace& face,
-                              const host::TextStyle& style);
+    // Also sets its letters' height.
+    void MeasureInk(DrawnText& text, const FontFace& face, const host::TextStyle& style);
     const host::ClipRect& InkBoxOf(const FontFace& face, char32_t character, const host::TextStyle& style);
 
     BatchingDevice& device_;

@@ -8,6 +8,7 @@
 #include "playtest/key_names.h"
 #include "playtest/playtest.h"
 #include "playtest/scenes.h"
+#include "playtest/screen_edges.h"
 #include "playtest/screen_texts.h"
 #include "playtest/screens.h"
 #include "playtest/windows/samples.h"
@@ -129,7 +130,8 @@ void AddFaults(std::vector<TextFault> faults, std::vector<WindowTextFault>& foun
     }
 }
 
-// Where the pad's drawing begins among the frame's shapes: at its first picture. None where it drew none.
+// Where the pad's drawing begins among the frame's shapes: at its first picture after the game's. The pad's front that
+// fills the screen beside a game laid out in its middle is drawn before the game. None where it drew none.
 std::optional<std::size_t> FindPadStart(const std::vector<desktop::DrawnShape>& shapes) {
     const TextureSheet& pictures = GamePad::GetInstance().GetTextures();
     const auto isPads = [&](const desktop::DrawnShape& shape) {
@@ -139,29 +141,43 @@ std::optional<std::size_t> FindPadStart(const std::vector<desktop::DrawnShape>& 
         }
         return false;
     };
-    const auto first = std::ranges::find_if(shapes, isPads);
+    const auto first = std::find_if(std::ranges::find_if_not(shapes, isPads), shapes.end(), isPads);
     if (first == shapes.end()) return std::nullopt;
     return static_cast<std::size_t>(first - shapes.begin());
 }
 
-// The pad's pictures and texts over the game's, the pad's texts that are cut, covered or too small to read.
-std::vector<TextFault> FindPadFaults(const std::vector<desktop::DrawnText>& lines,
-                                     const std::vector<desktop::DrawnShape>& shapes, int width, int height) {
+// The texts drawn after the pad's first picture are its own.
+bool IsPads(const desktop::DrawnText& text, std::size_t padStart) { return text.shapesBefore > padStart; }
+
+// The pad's own are looked at with the pad.
+std::vector<desktop::DrawnText> DropPadsTexts(std::vector<desktop::DrawnText> lines,
+                                              const std::vector<desktop::DrawnShape>& shapes) {
     const std::optional<std::size_t> start = FindPadStart(shapes);
-    if (!start) return {};
-    const auto isPads = [&](const desktop::DrawnText& text) { return text.shapesBefore > *start; };
+    if (start) std::erase_if(lines, [&](const desktop::DrawnText& text) { return IsPads(text, *start); });
+    return lines;
+}
+
+// The pad's pictures and texts over the game's, the pad's texts that are cut, covered or too small to read, and its
+// soft keys that the screen's edge cuts.
+std::vector<TextFault> FindPadFaults(const std::vector<desktop::DrawnText>& lines,
+                                     const std::vector<desktop::DrawnShape>& shapes, const WindowPlacement& placement,
+                                     int width, int height) {
+    std::vector<TextFault> faults = FindSoftKeysPastTheEdge(ListDrawnSoftKeys(), ShownPart(placement, width, height));
+    const std::optional<std::size_t> start = FindPadStart(shapes);
+    if (!start) return faults;
+    const auto isPads = [&](const desktop::DrawnText& text) { return IsPads(text, *start); };
     std::vector<desktop::DrawnText> game, pad;
     for (const desktop::DrawnText& text : lines) (isPads(text) ? pad : game).push_back(text);
 
     // Only the pad's shapes may cover the game's texts here: what else covers them is the game's own affair.
     std::vector<desktop::DrawnShape> padShapes = shapes;
     for (std::size_t i = 0; i < *start; i++) padShapes[i].alpha = 0;
-    std::vector<TextFault> faults = FindCoveredTexts(game, padShapes, padShapes.size(), width, height);
+    std::ranges::move(FindCoveredTexts(game, padShapes, padShapes.size(), width, height), std::back_inserter(faults));
     std::ranges::move(FindCoveredTexts(pad, shapes, shapes.size(), width, height), std::back_inserter(faults));
     for (TextFault& fault : FindTextFaults(lines, width, height)) {
         if (isPads(fault.text)) faults.push_back(std::move(fault));
     }
-    std::ranges::move(FindSmallTexts(pad), std::back_inserter(faults));
+    std::ranges::move(FindTextsTooSmallOnTheWindow(pad, placement), std::back_inserter(faults));
     return faults;
 }
 
@@ -177,6 +193,8 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
                       std::back_inserter(faults));
     std::ranges::move(FindTouchingMarks(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
                       std::back_inserter(faults));
+    std::ranges::move(FindTextsTooSmallOnTheWindow(DropPadsTexts(lines, fonts.GetShapes()), PlaceOnWindow(screen)),
+                      std::back_inserter(faults));
     if (Language::IsJapaneseStyleTextLayout()) {
         std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
     }
@@ -189,7 +207,8 @@ void LookAtPad(Playtest& test, std::vector<WindowTextFault>& found, Sight sight)
     const host::Screen& screen = test.GetHost().GetScreen();
     const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
     sight.subject = "the pad";
-    AddFaults(FindPadFaults(JoinLabels(fonts.GetTexts()), fonts.GetShapes(), screen.GetWidth(), screen.GetHeight()),
+    AddFaults(FindPadFaults(JoinLabels(fonts.GetTexts()), fonts.GetShapes(), PlaceOnWindow(screen), screen.GetWidth(),
+                            screen.GetHeight()),
               found, sight);
 }
 
@@ -404,7 +423,8 @@ void AddWindowCommands(CommandTable& table) {
          {"[WxH...]",
           "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
           "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, "
-          "that a picture or a line covers or runs through, or that a mark presses against, and in Japanese each line "
+          "that a picture or a line covers or runs through, that a mark presses against or whose letters stand too "
+          "small to read on the window, each soft key that the screen's edge cuts, and in Japanese each line "
           "that begins with a closing mark or with a particle after a closing bracket, or ends with an opening one; "
           "then does what content-overlaps does; meant for the scene midgame",
           PrintTextFaults}},
