@@ -7,6 +7,7 @@
 #include "game/state/delay_event.h"
 #include "game/ui/form_manager.h"
 #include "graphics/image.h"
+#include "platform/fep_panel.h"
 
 namespace quendrast {
 
@@ -154,7 +155,8 @@ bool SubForm::Update() {
     GuardTouches(*this);
 
     if (const auto update = GetType().update) update(*this);
-    if (GetProcessMode() != MODE_FINISH) SetSoftlabel();
+    // A text panel that the update opened clears the soft keys while it is open, and puts them back as it closes.
+    if (GetProcessMode() != MODE_FINISH && !FepPanel::GetCurrent()) SetSoftlabel();
     return true;
 }
 
