@@ -353,7 +353,7 @@ TEST_F(TouchTest, CallbacksComeBeforeTheTopFormsHookAndTheHookBeforeTheSurface) 
 }
 
 // What a press opens under the pointer, such as the entries of a menu that the press unrolled, was not pressed: the
-// finger that rests or trembles on it, and its release there, choose nothing. The next press takes it.
+// finger that trembles onto it comes onto it, but its release there chooses nothing. The next press takes it.
 TEST_F(TouchTest, AnAreaThatCameUnderAHeldFingerTakesNothingFromIt) {
     bool opened = false;
     SetAreas([&] {
@@ -364,8 +364,8 @@ TEST_F(TouchTest, AnAreaThatCameUnderAHeldFingerTakesNothingFromIt) {
     opened = true;
     RunFrames();
     view_.Take();
-    EXPECT_THAT(Pass(MOVE, 52, 50), ElementsAre("LEAVE 1", "LOST 1"));
-    EXPECT_THAT(Pass(UP, 52, 50), IsEmpty());
+    EXPECT_THAT(Pass(MOVE, 52, 50), ElementsAre("ENTER 3", "ON 3", "LEAVE 1", "LOST 1"));
+    EXPECT_THAT(Pass(UP, 52, 50), ElementsAre("LEAVE 3"));
     EXPECT_THAT(Pass(DOWN, 52, 50), ElementsAre("ENTER 3", "ON 3", "DOWN 3"));
 }
 

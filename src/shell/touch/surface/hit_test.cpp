@@ -159,10 +159,10 @@ SurfaceBase::Reach SurfaceBase::GetReach(const TouchComponent& area, const Motio
 
 // What a press opened under the pointer, such as the entries of a menu that the press unrolled there, was not what
 // the player pressed: its release there chooses nothing, so that one press and its release choose one thing at most.
+// The pointer may still come onto it, as onto the strips that scroll a list while a finger drags beyond it.
 bool SurfaceBase::CameUnderThePress(const TouchComponent& area) const {
-    const bool held = last_.action == MotionEvent::ACTION_MOVE || last_.action == MotionEvent::ACTION_UP;
-    return held && areasAtPress_ && !areasAtPress_->Contains(area.GetKey()) &&
-           !CheckTouchKey(startTouchList_, area.GetKey()) && !CheckTouchKey(lastTouchList_, area.GetKey());
+    return last_.action == MotionEvent::ACTION_UP && areasAtPress_ && !areasAtPress_->Contains(area.GetKey()) &&
+           !CheckTouchKey(startTouchList_, area.GetKey());
 }
 
 bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
