@@ -126,13 +126,57 @@ TEST_F(MouseClickTest, ThePlansGenreListKeepsItsCursorOnItsGenres) {
     }
 }
 
+// The studio beside the open menu, where a player clicks to leave it, lies within the reach that a finger has of the
+// menu's rows. A click there is on nothing drawn and does nothing; a tap opens the row's column of entries, and its
+// release, on the first entry that opened under the finger, chooses nothing more.
+TEST_F(MouseClickTest, BesideTheOpenMenuAClickAndATapChooseNothing) {
+    Play("scene midgame");
+    for (const bool mouse : {true, false}) {
+        Press(KeyCodeOf("menu"));
+        test_.RunFrames(20);
+        const Ref<SubForm> menu = GetTopWindow();
+        ASSERT_TRUE(menu && menu->type_ == SubForm::TYPE_MAIN_MENU);
+        const int row = menu->select_;
+        mouse ? playtest::Click(test_, 250, 130) : test_.Tap(250, 130);
+        test_.RunFrames(20);
+        EXPECT_EQ(GetTopWindow(), menu) << (mouse ? "mouse" : "finger") << ": "
+                                        << ToUtf8(FormManager::GetInstance().GetTopForm()->ToString());
+        if (mouse) {
+            EXPECT_EQ(menu->select_, row);
+            EXPECT_TRUE(menu->submenus_.IsEmpty());
+        }
+        for (int back = 0; back < 3 && GetTopWindow(); back++) Press(KeyCodeOf("soft2"));
+        test_.RunUntil("the studio", [] { return GetTopWindow() == nullptr; });
+    }
+}
+
+// A soft key pressed as a window that leaves it unlabelled takes the screen over the studio was the studio's, which
+// acts on it once the window has closed.
+TEST_F(MouseClickTest, ASavePressedAsAWindowOpensSavesOnceItCloses) {
+    Play("scene midgame");
+    test_.RunFrames(10);
+    FormManager::GetInstance().Push(SubForm::MakeDialog(u"お知らせ"));
+    test_.RunFrames(2);
+    test_.PressKey(KeyCodeOf("soft1"));
+    test_.RunFrames(10);
+    const Ref<SubForm> notice = GetTopWindow();
+    ASSERT_TRUE(notice && notice->type_ != SubForm::TYPE_SAVE);
+    Press(KeyCodeOf("return"));
+    test_.RunUntil("the save", [] {
+        const Ref<SubForm> top = GetTopWindow();
+        return top && top->type_ == SubForm::TYPE_SAVE;
+    });
+}
+
 class EveryWindowsClicks : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
 protected:
     EveryWindowsClicks() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
 };
 
+// And in a window of choices, a click beside everything drawn chooses nothing, moves no cursor and changes nothing of
+// the game; it may go back, as the window's back key does.
 TEST_P(EveryWindowsClicks, DoWhatATapDoesOrNothing) {
-    std::vector<MouseMismatch> found;
+    MouseSweep found;
     CommandTable commands;
     AddHostCommands(commands);
     AddGameCommands(commands);
@@ -141,7 +185,8 @@ TEST_P(EveryWindowsClicks, DoWhatATapDoesOrNothing) {
                          }};
     std::ostringstream out;
     Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
-    for (const MouseMismatch& mismatch : found) ADD_FAILURE() << Describe(mismatch);
+    for (const MouseMismatch& mismatch : found.mismatches) ADD_FAILURE() << Describe(mismatch);
+    for (const StrayClicks& clicks : found.strays) ADD_FAILURE() << Describe(clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(In, EveryWindowsClicks, testing::Values("en_US", "ja_JP"),

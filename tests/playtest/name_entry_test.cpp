@@ -1,5 +1,7 @@
 // A name left empty is refused with a warning that says which name is wanted, in the language of the game.
+#include "playtest/key_names.h"
 #include "playtest/played_game_test.h"
+#include "shell/canvas.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -33,6 +35,28 @@ TEST_P(NameEntryTest, AnEmptyNameIsRefusedWithTheNameThatIsWanted) {
     EXPECT_TRUE(test_.GetPanel()) << "the entry opens again";
     test_.PressKey(host::key::ESCAPE);
     test_.RunFrames(5);
+}
+
+// While the station of a new game is being named, the pad shows no soft key, and its Back is back once the panel has
+// closed.
+TEST_F(PlayedGameTest, TheNewGamesNameEntryLeavesThePadWithoutSoftKeys) {
+    Play("until title\nwait 150\nkey return\nwait 30\nkey return\nwait 30");
+    const Ref<SubForm> window = GetTopWindow();
+    ASSERT_TRUE(window && window->type_ == SubForm::TYPE_NEWGAME);
+    const Canvas& canvas = Canvas::GetInstance();
+    const String back = canvas.GetSoftLabelR().value_or(u"");
+    ASSERT_FALSE(back.empty());
+    test_.PressKey(KeyCodeOf("return"));
+    for (int frame = 0; frame < 20; frame++) {
+        test_.RunFrames(1);
+        ASSERT_TRUE(test_.GetPanel());
+        EXPECT_EQ(canvas.GetSoftLabelL().value_or(u""), u"") << frame;
+        EXPECT_EQ(canvas.GetSoftLabelR().value_or(u""), u"") << frame;
+    }
+    test_.PressKey(host::key::ESCAPE);
+    test_.RunFrames(10);
+    EXPECT_FALSE(test_.GetPanel());
+    EXPECT_EQ(canvas.GetSoftLabelR().value_or(u""), back);
 }
 
 INSTANTIATE_TEST_SUITE_P(Named, NameEntryTest, testing::ValuesIn(ENTRIES),

@@ -352,6 +352,23 @@ TEST_F(TouchTest, CallbacksComeBeforeTheTopFormsHookAndTheHookBeforeTheSurface) 
     EXPECT_EQ(hooked, 2);
 }
 
+// What a press opens under the pointer, such as the entries of a menu that the press unrolled, was not pressed: the
+// finger that trembles onto it comes onto it, but its release there chooses nothing. The next press takes it.
+TEST_F(TouchTest, AnAreaThatCameUnderAHeldFingerTakesNothingFromIt) {
+    bool opened = false;
+    SetAreas([&] {
+        view_.AddTouchComponent(1, 0, 0, 100, 100, 0, nullptr);
+        if (opened) view_.AddTouchComponent(3, 0, 0, 200, 100, 0, nullptr);
+    });
+    EXPECT_THAT(Pass(DOWN, 50, 50), ElementsAre("ENTER 1", "ON 1", "DOWN 1"));
+    opened = true;
+    RunFrames();
+    view_.Take();
+    EXPECT_THAT(Pass(MOVE, 52, 50), ElementsAre("ENTER 3", "ON 3", "LEAVE 1", "LOST 1"));
+    EXPECT_THAT(Pass(UP, 52, 50), ElementsAre("LEAVE 3"));
+    EXPECT_THAT(Pass(DOWN, 52, 50), ElementsAre("ENTER 3", "ON 3", "DOWN 3"));
+}
+
 TEST_F(TouchTest, TwoFingersPinchInPlaceOfDragging) {
     SetAreas();
     for (const float second : {30.f, 60.f}) GetCanvas().OnTouchEvent(MotionEvent(MOVE, {{0, 10, 50}, {1, second, 50}}));

@@ -26,8 +26,28 @@ struct MouseMismatch {
 
 std::string Describe(const MouseMismatch& mismatch);
 
+// Points of a window or screen where a mouse click beside everything drawn that takes a click still changes the
+// screens, the cursor's choice or the game, other than as going back does, all alike.
+struct StrayClicks {
+    std::string place;
+    std::vector<std::pair<int, int>> points;  // window pixels; the first was clicked
+    std::string areas;                        // what the click takes there, as id:value
+    std::string before;                       // what the game showed without the click
+    std::string after;                        // and with it
+};
+
+std::string Describe(const StrayClicks& clicks);
+
+// What the sweep found: clicks that reach other areas than a tap, and clicks beside everything drawn that do something.
+struct MouseSweep {
+    std::vector<MouseMismatch> mismatches;
+    std::vector<StrayClicks> strays;
+    int CountStrayPoints() const;
+};
+
 // Looks at every window of the scene midgame and at the title, with the two games of a slot in its save window, at
-// each window size, on a grid of points, and lists each point where the mouse would do what the finger would not.
-std::vector<MouseMismatch> SweepMouseClicks(Playtest& test, const std::vector<std::string>& sizes);
+// each window size, on a grid of points, and lists each point where the mouse would do what the finger would not, and
+// each point of a window of choices where a click beside everything drawn changes something.
+MouseSweep SweepMouseClicks(Playtest& test, const std::vector<std::string>& sizes);
 
 }  // namespace quendrast::playtest

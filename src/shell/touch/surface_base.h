@@ -248,6 +248,7 @@ private:
     bool IsAboutToGoDown(int id, std::optional<int> value = std::nullopt) const;
     Point ToLocal(float x, float y) const;
     bool IsUnder(const TouchComponent& area, const MotionEventRecord& record, Point at) const;
+    bool CameUnderThePress(const TouchComponent& area) const;
     int ToLogical(int pixels) const;
     Ref<TouchComponent> MakeArea(int id, const Rect& rect, int value, Ref<TouchOption> option);
     Vector<TouchEvent> FindEvents(int type, const std::function<bool(const TouchComponent&)>& matches) const;
@@ -281,6 +282,8 @@ private:
     MotionEventRecord last_;
     MotionEventRecord last2_;          // the last record of the previous pass with input
     Vector<MotionEventRecord> delay_;  // what arrived during the pass
+    // The keys of the areas that were there when the current touch went down; nothing between touches.
+    std::optional<Array<std::int64_t>> areasAtPress_;
 
     bool multiTouchEnable_ = true;
     std::optional<TouchEvent::PinchPoints> pinchPointer_;  // set while both fingers are down

@@ -58,6 +58,8 @@ public:
     // Where a mouse press counts, in the units of the area: the area without the margins that it takes for a finger.
     // Null when the registering code does not tell; then the picture counts, where it is known, else the whole area.
     Rect mouseBox = Rect::Null;
+    // A finger's tap anywhere, which a mouse, being exact, never takes: the mouse goes on to what lies under it.
+    bool fingerOnly = false;
     int hasCount = 0;  // an area that is held on to ranks below all others
     // The widget that was being drawn when the area was registered.
     std::weak_ptr<ScreenWidget> component;

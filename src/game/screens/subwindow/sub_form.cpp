@@ -7,6 +7,7 @@
 #include "game/state/delay_event.h"
 #include "game/ui/form_manager.h"
 #include "graphics/image.h"
+#include "platform/fep_panel.h"
 
 namespace quendrast {
 
@@ -88,6 +89,59 @@ bool IsVisible(const SubForm& form) {
     return !form.IsMenu() && ShowsThroughFormsAbove(form);
 }
 
+bool IsOverTheStudio(const SubForm& form) {
+    const FormManager& forms = *form.formMan_;
+    const int index = forms.GetFormIndex(&form);
+    const Ref<GameForm>& studio = Game().frmGame_;
+    return index >= 1 && studio && forms.GetForm(index - 1) == studio;
+}
+
+bool HasLabel(const std::optional<String>& label) { return label && !label->empty(); }
+
+// The pad's areas go with the labels that it showed, but for a soft key that a window over the studio leaves
+// unlabelled: a tap on it, made as the window opened, was the studio's, and is kept for it as a press of the key is.
+void ClearThePad(const SubForm& form) {
+    GamePad& pad = *form.pad_;
+    if (!IsOverTheStudio(form)) return pad.ClearTouchComponent();
+    pad.components_.RemoveIf([&](const Ref<TouchComponent>& area) {
+        if (area->id == GamePad::ID_SOFT1) return HasLabel(form.GetLeftSoftLabel());
+        if (area->id == GamePad::ID_SOFT2) return HasLabel(form.GetRightSoftLabel());
+        return true;
+    });
+}
+
+// Updates in which a press of a soft key that the window leaves unlabelled was still meant for the studio below it:
+// half a second, as a player who saw the studio's label takes that long to see that a window has opened.
+constexpr int SOFT_KEY_REACTION_UPDATES = 10;
+
+int PressedSoftKeys(Canvas& canvas) {
+    int keys = 0;
+    for (const int key : {KEY_SOFT1, KEY_SOFT2}) {
+        if (canvas.GetKeyPulse(key)) keys |= key;
+    }
+    return keys;
+}
+
+// A window that opened over the studio, an event's as the clock ran, may take the screen between a soft key's press
+// and the update that reads it. The studio acts on such a press once it is on top again; the window does not.
+void KeepTheStudiosSoftKeys(SubForm& form, int pressed) {
+    if (pressed == 0 || !IsOverTheStudio(form)) return;
+    const Ref<GameForm>& studio = Game().frmGame_;
+    const auto keep = [&](int key, const std::optional<String>& own, const std::optional<String>& studios) {
+        if ((pressed & key) == 0 || HasLabel(own) || !HasLabel(studios)) return;
+        form.canvas_->CheckKeyPulse(key);
+        studio->keptSoftKey_ = GameForm::KeptSoftKey{key, *studios};
+    };
+    keep(KEY_SOFT1, form.GetLeftSoftLabel(), studio->GetLeftSoftLabel());
+    keep(KEY_SOFT2, form.GetRightSoftLabel(), studio->GetRightSoftLabel());
+}
+
+void KeepTheStudiosSoftKeys(SubForm& form) {
+    if (form.updatesSinceInit_ >= SOFT_KEY_REACTION_UPDATES) return;
+    form.updatesSinceInit_++;
+    if (form.Active()) KeepTheStudiosSoftKeys(form, PressedSoftKeys(*form.canvas_));
+}
+
 }  // namespace
 
 SubForm::SubForm(int type, int x, int y) : MyFormBase(FORMID_SUB), type_(type), x_(x), y_(y) {}
@@ -131,12 +185,16 @@ String SubForm::ToString() const { return Concat(u"SubForm:", type_); }
 // ---- Life cycle ----
 
 bool SubForm::Init() {
+    // The base's fresh start of the keys forgets what was pressed this frame.
+    const int pressed = PressedSoftKeys(Canvas::GetInstance());
     MyFormBase::Init();
-    pad_->ClearTouchComponent();
+    updatesSinceInit_ = 0;
     jingle_ = -1;
     frame_ = 0;
     if (const auto init = GetType().init) init(*this);
     SetSoftlabel();
+    ClearThePad(*this);
+    KeepTheStudiosSoftKeys(*this, pressed);
     return true;
 }
 
@@ -152,9 +210,11 @@ bool SubForm::Update() {
     ComSprite(RESCOM_FINGER_L)->Frame();
     ComSprite(RESCOM_FINGER_R)->Frame();
     GuardTouches(*this);
+    KeepTheStudiosSoftKeys(*this);
 
     if (const auto update = GetType().update) update(*this);
-    if (GetProcessMode() != MODE_FINISH) SetSoftlabel();
+    // A text panel that the update opened clears the soft keys while it is open, and puts them back as it closes.
+    if (GetProcessMode() != MODE_FINISH && !FepPanel::GetCurrent()) SetSoftlabel();
     return true;
 }
 

@@ -113,8 +113,9 @@ void TitleForm::Draw(Graphics& g) {
         // long before the menu on a slow machine.
         DrawMenu(g, false);
         GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
-    } else {
-        GameView::AddTouch(GameView::ID_DLGCMD);
+    } else if (const Ref<TouchComponent> anywhere = GameView::AddTouch(GameView::ID_DLGCMD)) {
+        // A finger may tap anywhere for the save under the cursor; a mouse chooses a save on its box.
+        anywhere->fingerOnly = true;
     }
     if (state_ == STATE_SAVESLOT && (Active() || IsMenuOnTop())) DrawSlotWindow(g);
     if (state_ == STATE_MENU && Active()) DrawCornerButtons(g);

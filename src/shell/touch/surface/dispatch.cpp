@@ -184,6 +184,8 @@ void SurfaceBase::OnScrollBg(const TouchEvent& evt) {
 void SurfaceBase::FinishPass() {
     const std::lock_guard guard(receiveLock_);
     if (!last_.IsEmpty()) last2_ = last_;
+    const bool ended = last_.action == MotionEvent::ACTION_UP || last_.action == MotionEvent::ACTION_CANCEL;
+    if (!last_.IsEmpty() && ended) areasAtPress_.reset();
     start_.Clear();
     last_.Clear();
     lock_ = false;

@@ -111,6 +111,10 @@ void SurfaceBase::DoBegin() {
     CancelVanished(startTouchList_);
     CancelVanished(lastTouchList_);
     SortByPriority(components_);
+    if (start_.action == MotionEvent::ACTION_DOWN) {
+        areasAtPress_.emplace();
+        for (const Ref<TouchComponent>& area : components_) areasAtPress_->Add(area->GetKey());
+    }
     if (last_.IsEmpty()) return;
     const Point at = ToLocal(last_.x, last_.y);
     lastTouchX = at.X;
@@ -147,16 +151,24 @@ bool SurfaceBase::IsUnder(const TouchComponent& area, const MotionEventRecord& r
 
 // A finger that touched there would have taken the area, so whatever lies under it must not take the mouse instead.
 SurfaceBase::Reach SurfaceBase::GetReach(const TouchComponent& area, const MotionEventRecord& record) const {
-    if (record.IsEmpty()) return Reach::Misses;
+    if (record.IsEmpty() || (area.fingerOnly && record.IsMousePointer())) return Reach::Misses;
     const Point at = ToLocal(record.x, record.y);
     if (IsUnder(area, record, at)) return Reach::Takes;
     return area.Contains(at.X, at.Y) ? Reach::Stops : Reach::Misses;
 }
 
+// What a press opened under the pointer, such as the entries of a menu that the press unrolled there, was not what
+// the player pressed: its release there chooses nothing, so that one press and its release choose one thing at most.
+// The pointer may still come onto it, as onto the strips that scroll a list while a finger drags beyond it.
+bool SurfaceBase::CameUnderThePress(const TouchComponent& area) const {
+    return last_.action == MotionEvent::ACTION_UP && areasAtPress_ && !areasAtPress_->Contains(area.GetKey()) &&
+           !CheckTouchKey(startTouchList_, area.GetKey());
+}
+
 bool SurfaceBase::DoEvent(const Ref<TouchComponent>& area) {
     const Reach reach = GetReach(*area, last_);
     if (reach == Reach::Misses) return false;
-    if (reach == Reach::Stops) return !area->Check(TouchOption::FLAG_THROUGH);
+    if (reach == Reach::Stops || CameUnderThePress(*area)) return !area->Check(TouchOption::FLAG_THROUGH);
     const Point at = ToLocal(last_.x, last_.y);
 
     const bool beganElsewhere = touchDownComponentId_ != NO_ID && touchDownComponentId_ != area->id;

@@ -14,7 +14,12 @@ constexpr FixedArray COLUMN_WIDTHS{82, 75, 42, 75};
 // The main column's entries, by the frame of their icon.
 constexpr FixedArray<int, 6> ICON_ORDER{MENU_BANGUMI, MENU_STAFF, MENU_ACTION, MENU_RANKUP, MENU_INFO, MENU_SYSTEM};
 constexpr int OUTLINE = Rgb(43, 43, 43);
-constexpr int RIVALS_FEET = 49;  // below the top of the schedule's entry, so that no head reaches the balloon's label
+constexpr int RIVALS_FEET = 49;
+// How far a finger reaches a row of the main column beside it.
+constexpr int MAIN_ROW_MARGIN_LEFT = 40;
+constexpr int MAIN_ROW_REACH_RIGHT = 60;
+constexpr int MAIN_ROW_MARGIN_Y =
+    10;  // below the top of the schedule's entry, so that no head reaches the balloon's label
 
 // ---- Input ----
 
@@ -134,8 +139,9 @@ private:
         if (!form_.IsMainMenu()) {
             AddTouch(g_, GameView::ID_SUBMENU, area, GameView::VALUE_SELECT | row, Margins(40, 40, 10, 10));
         } else if (kind_ == COLUMN_MAIN) {
-            area.Width += 60;
-            AddTouch(g_, GameView::ID_MAINMENU, area, GameView::VALUE_SELECT | row);
+            // A finger reaches a main row from well beside the column; a mouse only on the row as drawn.
+            AddTouch(g_, GameView::ID_MAINMENU, area, GameView::VALUE_SELECT | row,
+                     Margins(MAIN_ROW_MARGIN_LEFT, MAIN_ROW_REACH_RIGHT, MAIN_ROW_MARGIN_Y, MAIN_ROW_MARGIN_Y));
         } else {
             AddTouch(g_, GameView::ID_SUBMENU, area, GameView::VALUE_SELECT2 | row);
         }

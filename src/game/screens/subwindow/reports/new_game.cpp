@@ -12,9 +12,6 @@ constexpr int STARTED = 1;
 enum { BUTTON_NAME, BUTTON_START, BUTTON_END };
 
 void EditName(SubForm& form) {
-    form.SetSoftLabel(SOFT_NONE, SOFT_NONE);
-    form.canvas_->UpdateSoftLabel();
-    ScopeExit relabel([&] { form.SetSoftlabel(); });
     AskStationName(form, form.text_, [](SubForm& window, const String& name) { window.text_ = name; });
 }
 

@@ -34,18 +34,17 @@ bool IsTitleOnTop() {
 }
 
 // A window that opened over the studio between a soft key's press and its release, an event's as the clock ran, has
-// taken the soft keys away before the studio saw the press. The press was meant for the studio, which acts on it once
-// it is on top again; the window, which has not yet shown, does not.
+// taken the studio's label, and with it the key's area, away before the studio saw the press. The press was meant
+// for the studio, which acts on it once it is on top again; the window, which leaves the key unlabelled, does not.
 void KeepPressCutShort(const TouchEvent& e) {
     if (e.component->id != GamePad::ID_SOFT1 && e.component->id != GamePad::ID_SOFT2) return;
     const FormManager& forms = FormManager::GetInstance();
     const int count = forms.GetFormsNum();
     const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
-    if (count < 2 || !studio || forms.GetForm(count - 2) != studio || forms.GetForm(count - 1)->updated_) return;
-    const Canvas& canvas = Canvas::GetInstance();
-    const Canvas::SoftLabel shown =
-        e.component->id == GamePad::ID_SOFT1 ? canvas.GetSoftLabelL() : canvas.GetSoftLabelR();
-    if (shown && !shown->empty()) studio->keptSoftKey_ = GameForm::KeptSoftKey{e.component->value, *shown};
+    if (count < 2 || !studio || forms.GetForm(count - 2) != studio) return;
+    const std::optional<String>& label =
+        e.component->id == GamePad::ID_SOFT1 ? studio->GetLeftSoftLabel() : studio->GetRightSoftLabel();
+    if (label && !label->empty()) studio->keptSoftKey_ = GameForm::KeptSoftKey{e.component->value, *label};
 }
 
 void RememberMode(int mode) {
