@@ -236,6 +236,28 @@ const auto NAME_OF_QUESTION = [](const auto& question) { return question.param.n
 INSTANTIATE_TEST_SUITE_P(Asked, QuestionTest, testing::ValuesIn(QUESTIONS), NAME_OF_QUESTION);
 INSTANTIATE_TEST_SUITE_P(Asked, PayingQuestionTest, testing::ValuesIn(GetPayingQuestions()), NAME_OF_QUESTION);
 
+// ---- The automatic player ----
+
+// The player takes up a challenge when it has money to spare for it, and turns it down otherwise.
+class ChallengedPlayerTest : public PlayedGameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChallengedPlayerTest, AnswersTheOfferByWhatItCanSpare) {
+    const bool affords = GetParam();
+    Play("scene midgame\nopen 81\nwait 5");
+    const Ref<SubForm> offer = GetTopWindow();
+    ASSERT_TRUE(offer && offer->type_ == SubForm::TYPE_CHALLENGE2);
+    constexpr std::int64_t SHORT_OF_SPARE = 1000;  // pays the fee, but leaves less than the player keeps back
+    AppData& game = AppData::GetInstance();
+    if (!affords) game.SubMoney(game.GetMoney() - SHORT_OF_SPARE, REPORT_ETC);
+
+    player_.PlayUntil("the offer answered",
+                      [&] { return offer->mode_ != 0 || FormManager::GetInstance().GetFormIndex(offer.get()) < 0; });
+    EXPECT_EQ(offer->mode_ != 0, affords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, ChallengedPlayerTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithMoneyToSpare" : "WithoutIt"; });
+
 // ---- Every question that the code asks ----
 
 // A line that asks: the shared question, a window's own pair of answers, or buttons of yes and no.
