@@ -357,6 +357,7 @@ std::string Describe(const TextFault& fault) {
                (fault.hangingRoom > 0 ? "" : ", in a box that leaves no room for a mark to hang");
     }
     if (fault.kind == TextFault::Kind::Covers) return Quoted(fault.text) + " over " + Quoted(fault.other);
+    if (fault.kind == TextFault::Kind::PlusZero) return Quoted(fault.text) + " shows a gain of nothing";
     if (fault.kind == TextFault::Kind::Touches) {
         return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") touched by a mark " +
                BoxText(fault.shape.box);

@@ -9,9 +9,22 @@ namespace quendrast::playtest {
 
 // A text that another covers, one that its clip or the screen's edge cuts, or one that a picture, a shape or a line
 // drawn after it covers; or a line of a Japanese-style text that begins with a closing mark or ends with an opening
-// one, or that ends a paragraph with a single character besides its marks; or a text that a mark touches.
+// one, or that ends a paragraph with a single character besides its marks; or a text that a mark touches; or one
+// that shows a gain of nothing.
 struct TextFault {
-    enum class Kind { Covers, Cut, Under, LineStart, LineEnd, Hidden, LastAlone, Small, ParticleStart, Touches };
+    enum class Kind {
+        Covers,
+        Cut,
+        Under,
+        LineStart,
+        LineEnd,
+        Hidden,
+        LastAlone,
+        Small,
+        ParticleStart,
+        Touches,
+        PlusZero
+    };
 
     Kind kind = Kind::Covers;
     morvo::desktop::DrawnText text;    // the one drawn later, the one cut, or the one under a shape
