@@ -157,8 +157,6 @@ const std::pair<const char*, const char*> ASKED_ELSEWHERE[] = {
 
 class QuestionTest : public PlayedGameTest, public testing::WithParamInterface<Question> {
 protected:
-    bool ShowsLine(const std::string& line) { return std::ranges::count(test_.GetTexts(), line) > 0; }
-
     // A message answers with the button chosen; the challenge's offer goes on to the stake on yes and closes on no.
     static int GetAnswer(const SubForm& asked) {
         constexpr int OFFER = 0;  // the challenge's first step
