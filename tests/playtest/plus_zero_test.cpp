@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/application.h"
+#include "playtest/game_commands.h"
+#include "playtest/playtest.h"
+#include "support/host_test.h"
+
 namespace quendrast::playtest {
 namespace {
 
@@ -18,6 +23,25 @@ TEST(PlusZeros, AreGainsWhoseEveryDigitIsZero) {
         EXPECT_EQ(FindPlusZeros({drawn}).size(), plusZero ? 1U : 0U) << morvo::ToUtf8(text);
     }
 }
+
+class EveryWindowsGains : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
+protected:
+    EveryWindowsGains() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
+};
+
+TEST_P(EveryWindowsGains, ShowNoGainOfNothing) {
+    std::vector<WindowTextFault> found;
+    CommandTable commands;
+    AddHostCommands(commands);
+    AddGameCommands(commands);
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) { found = SweepPlusZeros(test); }};
+    std::ostringstream out;
+    Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+    for (const WindowTextFault& fault : found) ADD_FAILURE() << Describe(fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EveryWindowsGains, testing::Values("en_US", "ja_JP"),
+                         [](const auto& locale) { return std::string(locale.param); });
 
 }  // namespace
 }  // namespace quendrast::playtest
