@@ -23,7 +23,7 @@ struct Switch {
     std::vector<std::string> quitWords;
     // What Help says when there is no page to show, and when there is no browser to show it in; and the caption of
     // the pack page, to which it leads back.
-    std::string noHelpPage, noBrowser, packPage;
+    std::string noHelpPage, noBrowser, packPage, noSite;
 };
 
 void PrintTo(const Switch& to, std::ostream* out) { *out << to.language << " on " << to.systemLocale; }
@@ -120,6 +120,15 @@ TEST_P(PanelLanguageTest, HelpThatCannotShowItsPageSaysWhyAndLeadsBackToThePackP
     }
 }
 
+// Without a site in the settings, the title's Site key says so, and does not speak of a help page.
+TEST_P(PanelLanguageTest, TheSiteKeyWithoutASiteSaysThatNoSiteIsSet) {
+    SwitchLanguage();
+    test_.PressKey(key::LEFT_SHIFT);
+    test_.RunFrames(FRAMES_TO_OPEN);
+    EXPECT_TRUE(test_.ShowsText(GetParam().noSite)) << testing::PrintToString(test_.GetTexts());
+    EXPECT_FALSE(test_.ShowsText(GetParam().noHelpPage));
+}
+
 // The title's Site key says why as Help does, in the game's language: here the site is set and no browser is on screen.
 TEST_P(PanelLanguageTest, TheSiteKeyThatCannotShowItsPageSaysWhy) {
     host_.GetSettings().Set("sites.root", u"https://games.example");
@@ -142,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(BothWays, PanelLanguageTest,
                                                 {"はい", "いいえ"},
                                                 "ヘルプのページが",
                                                 "ブラウザで次のページを開けませんでした。",
-                                                "言語パックの場所"},
+                                                "言語パックの場所",
+                                                "サイトが"},
                                          Switch{"ja_JP",
                                                 "English",
                                                 false,
@@ -150,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(BothWays, PanelLanguageTest,
                                                 {"Yes", "No"},
                                                 "No help page is set.",
                                                 "Could not open a browser for",
-                                                "The pack's address or code"}),
+                                                "The pack's address or code",
+                                                "No site is set."}),
                          [](const auto& info) {
                              return info.param.japanese ? "JapaneseOnAnEnglishSystem" : "EnglishOnAJapaneseSystem";
                          });

@@ -319,14 +319,13 @@ TEST(TextFaults, AreTextsTooSmallToRead) {
                 testing::EndsWith("is drawn too small to read, its letters 8 px high"));
 }
 
-// The windows whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
+// The window whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
 // it covers the row before, with its text and its pictures, and the row shows whole again as soon as another row is
-// chosen. These windows draw no other picture over a row: the pointing glove stands left of it. Nothing else is meant:
+// chosen. It draws no other picture over a row: the pointing glove stands left of it. Nothing else is meant:
 // the words that blink take turns rather than overlap, and the reveals, slides and scrolls are over by the time the
 // sweep looks.
 const std::map<int, const char*> BALLOON_OVER_ROW_BEFORE{
     {SubForm::TYPE_TALENT_SELECT_LIST, "the selected talent's fit with the genre and the theme"},
-    {SubForm::TYPE_ZISSEKI_LIST, "the selected goal's progress"},
 };
 
 bool IsMeant(const WindowTextFault& fault) {

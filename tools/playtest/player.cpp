@@ -30,6 +30,7 @@ constexpr int MAX_ACTS = 30'000;
 constexpr int START_GAME = 1;
 constexpr int START_CARRIED_OVER = 1;
 constexpr int YES = 0;
+constexpr int NO = 1;
 constexpr int DECIDE_ON_SET = 0;
 constexpr int ADJUST_SET = 1;
 
@@ -223,8 +224,8 @@ void Player::ActInWindow(SubForm& window) {
             return;
         case SubForm::TYPE_CHALLENGE2:
             // Until it has begun, the window asks whether to pay for it.
-            return Press(window.mode_ == 0 && window.select_ == YES && !CanAffordChallenge(window) ? key::RIGHT
-                                                                                                   : key::RETURN);
+            if (window.mode_ != 0) return Press(key::RETURN);
+            return Choose(window.select_, CanAffordChallenge(window) ? YES : NO, key::LEFT);
         case SubForm::TYPE_SET_DETAIL: {
             if (!Game().CheckMoney(Game().setData_[window.list1_[window.page_]]->cost_)) return Press(RIGHT_SOFT_KEY);
             const bool adjusted = Game().CheckAlreadyEvent(EventData::ID_HAZIMETE_SET_TYOUSEI_GAMEN);

@@ -362,6 +362,7 @@ std::string Describe(const TextFault& fault) {
         return "the soft key " + Quoted(fault.text) + (shows ? " is cut by" : " stands past") + " the screen's edge " +
                BoxText(fault.text.clip);
     }
+    if (fault.kind == TextFault::Kind::PlusZero) return Quoted(fault.text) + " shows a gain of nothing";
     if (fault.kind == TextFault::Kind::Touches) {
         return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") touched by a mark " +
                BoxText(fault.shape.box);

@@ -9,9 +9,9 @@ namespace quendrast::playtest {
 
 // A text that another covers, one that its clip or the screen's edge cuts, or one that a picture, a shape or a line
 // drawn after it covers; or a line of a Japanese-style text that begins with a closing mark or ends with an opening
-// one, or that ends a paragraph with a single character besides its marks; or a text that a mark touches; or a soft
-// key that stands past the screen's edge, as its label and the box of its picture, with the part of the screen that
-// shows as its clip.
+// one, or that ends a paragraph with a single character besides its marks; or a text that a mark touches; or one
+// that shows a gain of nothing; or a soft key that stands past the screen's edge, as its label and the box of its
+// picture, with the part of the screen that shows as its clip.
 struct TextFault {
     enum class Kind {
         Covers,
@@ -24,7 +24,8 @@ struct TextFault {
         Small,
         ParticleStart,
         Touches,
-        KeyCut
+        KeyCut,
+        PlusZero
     };
 
     Kind kind = Kind::Covers;

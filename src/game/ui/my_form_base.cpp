@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/config.h"
 #include "core/log.h"
 #include "game/screens/subwindow/sub_form.h"
 #include "game/screens/surfaces/game_pad.h"
@@ -72,9 +73,11 @@ bool MyFormBase::Pop(int result) {
     return true;
 }
 
-// Without the maker's site in the settings a page has no address, and without a browser nothing to show it in.
+// Without the maker's site in the settings a page has no address, and without a browser nothing to show it in. The
+// message names the page that the player asked for: the site key's site, or the language chooser's help.
 std::optional<String> MyFormBase::OpenPage(const String& page) {
     const bool isWebAddress = page.starts_with(u"https://") || page.starts_with(u"http://");
+    if (!isWebAddress && page == Config::URL_SITE) return LT(u"サイトが<br>設定されていません。");
     if (!isWebAddress) return LT(u"ヘルプのページが<br>設定されていません。");
     if (Canvas::OpenBrowser(page)) return std::nullopt;
     return LT(u"ブラウザで次のページを開けませんでした。<br><0>", page);

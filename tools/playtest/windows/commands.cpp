@@ -7,6 +7,7 @@
 #include "graphics/image.h"
 #include "playtest/key_names.h"
 #include "playtest/playtest.h"
+#include "playtest/plus_zero.h"
 #include "playtest/scenes.h"
 #include "playtest/screen_edges.h"
 #include "playtest/screen_texts.h"
@@ -198,6 +199,7 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
     if (Language::IsJapaneseStyleTextLayout()) {
         std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
     }
+    std::ranges::move(FindPlusZeros(lines), std::back_inserter(faults));
     AddFaults(std::move(faults), found, sight);
 }
 

@@ -47,11 +47,14 @@ int HikitsugiData::GetValue(int term) const {
     return maxValue_ == 0 ? value : std::min(value, maxValue_);
 }
 
+// What is carried over comes on top of a new game's start; nothing carried over stands without the plus.
 String HikitsugiData::GetValueText(int term) const {
     if (type_ != TYPE_ZOUGEN) return Concat(term);
+    const int value = GetValue(term);
+    const StringView sign = value > 0 ? u"+" : u"";
     switch (id_) {
-        case ID_0: return u"+" + MyFormBase::YEN(GetValue(term));
-        case ID_1: return u"+" + AppData::CommaSeparate(GetValue(term));
+        case ID_0: return Concat(sign, MyFormBase::YEN(value));
+        case ID_1: return Concat(sign, AppData::CommaSeparate(value));
         case ID_7:
         case ID_10: return Language::LT(u"<0>%", GetValue(term));
         default: return Concat(term);

@@ -219,7 +219,8 @@ void TitleForm::DrawMenu(Graphics& g, bool shown) {
             g.SetColor(Graphics::WHITE);
             if (item == selMenu_) {
                 g.DrawStringBold(LT(ITEMS[item]), width / 2, middle, Graphics::BLACK, CENTRED);
-                apdat_->resCom_->DrawSeb(g, x - 4 + draw_ / 4 % 2, middle, RESCOM_FINGER_R);
+                // Under a window or a panel, the pointer is theirs alone.
+                if (Active()) apdat_->resCom_->DrawSeb(g, x - 4 + draw_ / 4 % 2, middle, RESCOM_FINGER_R);
             } else {
                 g.DrawString(LT(ITEMS[item]), width / 2, middle, CENTRED);
             }

@@ -28,6 +28,16 @@ protected:
         return false;
     }
 
+    // Reads what the plan opens to its end, and answers its question, which opens on no, yes.
+    void GoAheadWith(const Ref<SubForm>& plan) {
+        for (int presses = 0; presses < 200 && IsOpen(plan); presses++) {
+            const Ref<SubForm> top = Top<SubForm>();
+            Press(top && top->type_ == SubForm::TYPE_DIALOG && top->select_ != ANSWER_YES ? host::key::LEFT
+                                                                                          : host::key::RETURN);
+        }
+        ASSERT_FALSE(IsOpen(plan));
+    }
+
     Ref<SubForm> OpenStage(int type, int stage) {
         const auto window = MakeRef<SubForm>(type);
         window->mode_ = stage;
@@ -95,7 +105,7 @@ TEST_F(MakingTest, APlanIsPaidForOnceThePlannerIsChosenAndTheirWorkBecomesItsPar
     const int cost =
         plan->genru_->cost_ + plan->theme_->GetCost() + Game().characters_[plan->list2_[0]]->GetSyutuenRyou(true);
     Press(host::key::UP);
-    PressUntilClosed(plan);
+    GoAheadWith(plan);
     const Ref<Bangumi> programme = Game().bangumi_;
     ASSERT_TRUE(programme);
     EXPECT_FALSE(programme->name_.empty());

@@ -43,7 +43,7 @@ void DrawOffAir(const Television& tv, const String& notice, int color) {
 void DrawProfit(const Television& tv, std::int64_t profit) {
     const Rect strip(tv.screen.X, tv.screen.GetBottom() - PROFIT_STRIP, tv.screen.Width, PROFIT_STRIP);
     Veil(tv.g, strip, GUtil::COLOR_WHITE, 192);
-    const String text = MyFormBase::LT(u"<0><1>", JoinArgs({profit < 0 ? u"" : u"+", MyFormBase::YEN(profit)}));
+    const String text = MyFormBase::LT(u"<0><1>", JoinArgs({profit > 0 ? u"+" : u"", MyFormBase::YEN(profit)}));
     const int y = strip.GetCenter().Y;
     tv.g.SetColor(profit < 0 ? GUtil::COLOR_RED : GUtil::COLOR_DARK_BLUE);
     const float width = tv.g.DrawText(text, strip.X + 1, y, strip.Width - 2, RIGHT_MIDDLE);
@@ -56,10 +56,11 @@ void DrawGains(const Television& tv, int screenWidth) {
     const int drop = frame > RESULTS_LEAVE_FRAME ? Ease(0, 20, SLIDE_FRAMES, frame - RESULTS_LEAVE_FRAME, 50)
                                                  : Ease(18, 0, SLIDE_FRAMES, frame - RESULTS_FRAME, 50);
     const int y = tv.screen.Y - 10 + drop;
-    {
+    // This week's group gains fans; where no group gains any, there is no gain to show.
+    if (const int group = tv.regular.GetRegularFanIndex(); group >= 0) {
         ClipScope aboveCasing(g, 0, 0, screenWidth, tv.top);
         const String label = u"ﾌｧﾝ";
-        const String gain = MyFormBase::LT(u"+<0>人", tv.regular.GetRegularFanBonus()[tv.regular.GetRegularFanIndex()]);
+        const String gain = MyFormBase::LT(u"+<0>人", tv.regular.GetRegularFanBonus()[group]);
         const bool fits =
             WidthOf(Com(RESCOM_ICON_FAN)) + g.StringWidthF(label) + g.StringWidthF(gain) + 5 < tv.screen.Width;
         const int left = tv.screen.X - (fits ? 0 : 3);

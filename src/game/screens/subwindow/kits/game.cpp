@@ -32,6 +32,11 @@ String RatingText(int rating) { return Text(u"<0>.<1>%", rating / 10, rating % 1
 
 String PeopleText(std::int64_t count) { return Text(u"<0>人", AppData::CommaSeparate(count)); }
 
+const char16_t* SignOf(std::int64_t change) {
+    if (change > 0) return u"+";
+    return change < 0 ? u"-" : u"";
+}
+
 bool Speaks(Languages language) { return Language::GetLanguage() == language; }
 
 bool ShowsUntriedWord(bool hasNewBadge) { return !hasNewBadge || !Speaks(Languages::English); }

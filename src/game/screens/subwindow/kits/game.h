@@ -50,6 +50,8 @@ String MoneyText(std::int64_t money);
 // From tenths of a per cent.
 String RatingText(int rating);
 String PeopleText(std::int64_t count);
+// The sign that a change stands with: none for no change, which reads as "0", never "+0".
+const char16_t* SignOf(std::int64_t change);
 bool Speaks(Languages language);
 // In English the word that marks an untried entry and the NEW badge both read "New", so the word gives way.
 bool ShowsUntriedWord(bool hasNewBadge);

@@ -1,4 +1,5 @@
 #include "core/config.h"
+#include "core/text/jstring.h"
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/surfaces/touch_effect.h"
 #include "game/ui/main_panel.h"
@@ -130,7 +131,9 @@ void AskText(SubForm& form, const String& caption, const String& text, int maxLe
     const String label = MyFormBase::LT(caption);
     const auto panel = MakeRef<MainPanel>(label, text, maxLength, TextBox::KANA, label);
     panel->Show(*form.canvas_, [window = form.Self<SubForm>(), entered](const std::optional<String>& entry) {
-        if (entry) entered(*window, *entry);
+        // A cut to the longest length can end an entry on a space.
+        const String trimmed = entry ? StringEx::Trim(*entry) : String();
+        if (!trimmed.empty()) entered(*window, trimmed);
     });
 }
 

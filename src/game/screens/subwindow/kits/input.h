@@ -77,8 +77,8 @@ bool RequirePoints(SubForm& form, int points);
 bool PayMoney(SubForm& form, std::int64_t price, int report);
 bool PayPoints(SubForm& form, int points);
 
-// Opens the text entry; an empty entry is refused with the caption as the missing item. `entered` is not called if
-// the player goes back.
+// Opens the text entry; an empty entry is refused with the caption as the missing item. `entered` gets the entry
+// without the spaces at its ends, and is not called if the player goes back or enters only spaces.
 void AskText(SubForm& form, const String& caption, const String& text, int maxLength,
              std::function<void(SubForm&, const String&)> entered);
 // The most characters that a station's name may have.

@@ -83,7 +83,8 @@ void Propose(SubForm& form) {
         return earlier.genru_ == form.genru_->id_ && earlier.theme_ == form.theme_->id_;
     });
     if (isStale && RunOnce(EventData::ID_HAZIMETE_ONAZI_GENRU_THEME_RENZOKU)) return;
-    Ask(form, u"この内容で作成しますか？", -1, ANSWER_YES);
+    // Choosing the planner on the page that this yes opens pays the budget: the question names it, and opens on no.
+    Ask(form, Text(u"制作費 <0>\nこの内容で作成しますか？", MoneyText(GetCost(form))));
 }
 
 void OpenList(SubForm& form) {

@@ -47,10 +47,12 @@ void UpdateList(SubForm& form) {
     CloseOnBack(form);
 }
 
-// The progress of the selected goal, in a balloon over its row.
-Rect GetProgressBalloon(Graphics& g, const ListRow& row, const String& progress) {
+// The progress of the selected goal, in a balloon on the heading's line above the list: over the selected row's
+// neighbour it would hide that goal, as the hint below names only the selected one.
+Rect GetProgressBalloon(Graphics& g, const Array<ListRow>& rows, const String& progress) {
     FontScope small(g, 10);
-    return {row.rect.X, row.rect.Y - ROW_HEIGHT, g.StringWidth(progress) + 10, 20};
+    const Rect& top = rows[0].rect;
+    return {top.X, top.Y - ROW_HEIGHT, g.StringWidth(progress) + 10, 20};
 }
 
 void DrawProgressBalloon(Graphics& g, const Rect& balloon, const String& progress) {
@@ -59,7 +61,7 @@ void DrawProgressBalloon(Graphics& g, const Rect& balloon, const String& progres
     DrawParagraph(g, progress, {balloon.X + 5, balloon.Y + 4, balloon.Width - 10, 10}, DARK_BLUE, 0);
 }
 
-// Over the top row, the balloon would cover the heading, which then keeps to the room beside it.
+// The heading keeps to the room beside the balloon.
 void DrawHeading(Graphics& g, const Window& window, const String& heading, const std::optional<Rect>& balloon) {
     if (!balloon || balloon->Y >= window.box.top) return DrawHeader(g, window, heading);
     const int left = balloon->GetRight() + 4;
@@ -75,7 +77,7 @@ void DrawList(SubForm& form, Graphics& g) {
     const auto selected = std::ranges::find(rows, true, &ListRow::selected);
     std::optional<Rect> balloon;
     if (open && selected != rows.end())
-        balloon = GetProgressBalloon(g, *selected, achievements[selected->index]->GetGenzaiText());
+        balloon = GetProgressBalloon(g, rows, achievements[selected->index]->GetGenzaiText());
 
     DrawHeading(g, window, open ? u"色々な実績を集めよう！" : Text(u"達成 <0>ｺ", ZissekiData::GetTasseiNum()), balloon);
     DrawBoxRule(g, window, 36);

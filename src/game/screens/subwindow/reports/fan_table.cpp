@@ -100,8 +100,8 @@ void DrawGrowth(Graphics& g, const SubForm& form, const Window& window) {
     DrawLabel(g, yearEnd ? u"ﾚｷﾞｭﾗｰ番組の影響" : u"今年の全体の伸び", window.box.left + (yearEnd ? 0 : 10),
               window.footerY, DARK_BLUE);
     const int right = GetNextArrowPlace(window).X + ComSprite(RESCOM_PUSH)->GetBRect().X - ARROW_GAP;
-    DrawLabel(g, Text(u"<0><1>人", growth < 0 ? u"-" : u"+", AppData::CommaSeparate(std::abs(growth))), right,
-              window.footerY, growth < 0 ? RED : BLACK, RIGHT);
+    DrawLabel(g, Text(u"<0><1>人", SignOf(growth), AppData::CommaSeparate(std::abs(growth))), right, window.footerY,
+              growth < 0 ? RED : BLACK, RIGHT);
 }
 
 }  // namespace

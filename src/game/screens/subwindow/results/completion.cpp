@@ -5,6 +5,7 @@
 #include "game/screens/subwindow/kits/figures.h"
 #include "game/screens/subwindow/results/family.h"
 #include "game/screens/subwindow/results/programme_view.h"
+#include "game/ui/kit/map_balloon.h"
 
 namespace quendrast::windows {
 namespace {
@@ -41,8 +42,16 @@ bool BreaksRecord(const Bangumi& programme) {
     return false;
 }
 
-void DrawHosts(Graphics& g, const Rect& stage, const Bangumi& programme) {
+// A host's cheer, slid sideways as far as it takes to stand on the stage and off the window's frame.
+void DrawCheer(Graphics& g, const Rect& stage, int x, int y, const String& text) {
     constexpr int BALLOON_INK = Rgb(12, 69, 251);
+    std::optional<MapBalloon> balloon = MapBalloon::Text(x, y, text, BALLOON_INK, 1);
+    if (!balloon) return;
+    balloon->KeepBetween(g.GetFont(), static_cast<float>(stage.X), static_cast<float>(stage.GetRight()));
+    balloon->Draw(g);
+}
+
+void DrawHosts(Graphics& g, const Rect& stage, const Bangumi& programme) {
     const int left = stage.X + 16;
     const int right = stage.GetRight() - 12;
     const int feet = stage.GetBottom() - 13;
@@ -52,8 +61,8 @@ void DrawHosts(Graphics& g, const Rect& stage, const Bangumi& programme) {
         Game().characters_[CHARA_SYATYOU]->Draw(g, right, feet, RESBODY_STAND_D, 0, -1, -1, 100, GOBJPFLAG_EYE_SMILE);
     }
     if (!BreaksRecord(programme)) return;
-    Game().DrawFukidashiText(g, left, feet - 30, u"新記録", BALLOON_INK, 1);
-    Game().DrawFukidashiText(g, right, feet - 30, u"おめでとう", BALLOON_INK, 1);
+    DrawCheer(g, stage, left, feet - 30, u"新記録");
+    DrawCheer(g, stage, right, feet - 30, u"おめでとう");
 }
 
 // "Genre x theme".

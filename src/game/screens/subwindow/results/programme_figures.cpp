@@ -161,8 +161,9 @@ void DrawBangumiFan(Graphics& g, const Window& window, const Bangumi& programme)
     const int slot = programme.GetRegularZikantai();
     DrawAudienceHeading(g, window, slot);
     DrawLabel(g, u"放送で獲得したファン", box.left + 3, window.footerY + 6, DARK_BLUE, LEFT_MIDDLE);
-    DrawLabel(g, Text(u"+<0>人", AppData::CommaSeparate(programme.regularYearFan_)), box.right - 14, window.footerY + 6,
-              DARK_BLUE, RIGHT_MIDDLE);
+    const int fans = programme.regularYearFan_;
+    DrawLabel(g, Text(u"<0><1>人", SignOf(fans), AppData::CommaSeparate(std::abs(fans))), box.right - 14,
+              window.footerY + 6, DARK_BLUE, RIGHT_MIDDLE);
 
     const auto getCells = [&](int row) {
         return GUtil::SplitRectH({box.left + 3, box.top + 5 + row * ROW_HEIGHT, box.width - 6, ROW_HEIGHT}, 0,

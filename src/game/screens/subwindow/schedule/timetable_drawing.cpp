@@ -48,8 +48,11 @@ void DrawTopics(Graphics& g, const SubForm& form, const Rect& cell, int y, const
 void DrawSponsors(Graphics& g, const Rect& cell, int y, const Bangumi& programme) {
     DrawLabelIn(g, Text(u"ｽﾎﾟﾝｻｰ <co=60,100,200><0>社</co>", programme.GetSponsorNum()), cell.X + 4, y, cell.Width - 8,
                 BLACK, LEFT_MIDDLE);
-    DrawLabelIn(g, Text(u"売上ﾎﾞｰﾅｽ <co=60,100,200>+<0>%</co>", programme.GetRegularSponsorBonusRatio()), cell.X + 4, y,
-                cell.Width - 8, BLUE, RIGHT_MIDDLE);
+    // Without sponsors there is no bonus, which stands without a plus.
+    const int bonus = programme.GetRegularSponsorBonusRatio();
+    DrawLabelIn(g,
+                Text(bonus > 0 ? u"売上ﾎﾞｰﾅｽ <co=60,100,200>+<0>%</co>" : u"売上ﾎﾞｰﾅｽ <co=60,100,200><0>%</co>", bonus),
+                cell.X + 4, y, cell.Width - 8, BLUE, RIGHT_MIDDLE);
 }
 
 String DescribeRun(const Bangumi& programme) {

@@ -56,10 +56,19 @@ struct Challenge {
     }
 };
 
+// The offer comes unasked, on the heels of a talk that the player clicks through, and its yes leads to a step whose
+// one button pays: so it opens on no, each time that the player comes to it.
+void Offer(Challenge challenge) {
+    challenge.form.select_ = ANSWER_NO;
+    challenge.GoTo(STEP_OFFER);
+}
+
 // The runner-up's trophy in the office brings an offer with every programme.
 void Init(SubForm& form) {
     const bool keen = Game().map_->CountBuildings(ChipModel::ID_TROPY_SEMIGP) > 0;
-    Challenge{form}.Fee() = form.chara_->GetChallengeCost();
+    const Challenge challenge{form};
+    challenge.Fee() = form.chara_->GetChallengeCost();
+    Offer(challenge);
     SaveInt(SAVEI_CHALLENGE_BANGUMI_NO) = SaveInt(SAVEI_BANGUMI_NUMBER) + 1 + (keen ? 0 : AppData::SRandom(2));
     SaveInt(SAVEI_CHALLENGE_RESERVE) = 0;
 }
@@ -95,7 +104,7 @@ void UpdateStake(Challenge challenge) {
     if (step < 0 || challenge.GetRatio().percent < CHALLENGE_PERCENT_MAX) {
         challenge.Stake() = std::clamp(challenge.Stake() + step, 0, Game().GetPoint());
     }
-    if (SoftKeyPressed(SOFT_MODORU)) return challenge.GoTo(STEP_OFFER);
+    if (SoftKeyPressed(SOFT_MODORU)) return Offer(challenge);
     if (SelectPressed()) Spin(challenge);
 }
 
