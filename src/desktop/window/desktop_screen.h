@@ -49,9 +49,7 @@ public:
     // the game follows it at once, as the game may be held up by a panel that waits for an answer.
     Size GetComingSize() const { return nextSize_.value_or(size_); }
 
-    // The part of the painted screen that the game lays itself out in; what lies beside it takes no touch.
-    Area GetLayoutArea() const { return FitLayout(GetSize()); }
-    // The same in window pixels.
+    // The part of the window, in its pixels, that the game lays itself out in; what lies beside it takes no press.
     Area GetNativeLayoutArea() const { return FitLayout(GetNativeSize()); }
 
     // A monitor is further from the eye than a phone, so its pixels count as those of a phone of medium density.

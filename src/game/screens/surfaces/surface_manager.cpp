@@ -162,7 +162,7 @@ void SurfaceManager::Draw(Graphics& g) {
     DrawBesideLayout(g);
     if (const int inset = showSafeArea_ ? GetSafeAreaBottom() : 0; inset > 0) {
         const Ref<Image>& filler = Morvolib::GetImg(Morvolib::SAFEAREA_BG);
-        g.DrawScaledImage(filler, 0, gpad_->y_ + gpad_->height_, gpad_->width_, inset, 0, 0, filler->GetWidth(),
+        g.DrawScaledImage(filler, gpad_->x_, gpad_->y_ + gpad_->height_, gpad_->width_, inset, 0, 0, filler->GetWidth(),
                           std::min(inset, filler->GetHeight()));
     }
     SurfaceManagerBase::Draw(g);
