@@ -18,12 +18,12 @@ struct Shaped {
 TEST(LayoutArea, AWindowOfEachShapeGetsTheLayoutThatStandsWholeInIt) {
     const Shaped cases[] = {
         {{480, 720}, {0, 0, 480, 720}},      // upright: the whole window
-        {{480, 1200}, {0, 0, 480, 1200}},    // taller still
-        {{480, 719}, {0, 0, 479, 719}},      // a pixel too square for it: the upright layout in the middle
-        {{480, 480}, {80, 0, 320, 480}},     //
-        {{520, 560}, {73, 0, 373, 560}},     //
-        {{600, 560}, {113, 0, 373, 560}},    //
-        {{799, 600}, {199, 0, 400, 600}},    // not yet wide enough for the landscape layout
+        {{480, 640}, {0, 0, 480, 640}},      // down to 4 high for 3 wide
+        {{480, 639}, {0, 0, 479, 639}},      // a pixel squarer: the upright layout in the middle
+        {{480, 480}, {60, 0, 360, 480}},     //
+        {{520, 560}, {50, 0, 420, 560}},     //
+        {{600, 560}, {90, 0, 420, 560}},     //
+        {{799, 600}, {174, 0, 450, 600}},    // not yet wide enough for the landscape layout
         {{800, 600}, {0, 0, 800, 600}},      // the landscape layout from 4 wide for 3 high
         {{1280, 600}, {0, 0, 1280, 600}},    //
         {{1500, 600}, {0, 0, 1500, 600}},    // up to 5 wide for 2 high
@@ -56,11 +56,11 @@ protected:
 TEST_F(LayoutAreaTest, TheGameIsGivenTheLayoutsAreaAndNoPressBesideIt) {
     const auto area = host::Get().GetPlugin().GetAppSize();
     ASSERT_TRUE(area);
-    EXPECT_EQ(area->width, 320);
+    EXPECT_EQ(area->width, 360);
     EXPECT_EQ(area->height, 480);
 
-    EXPECT_TRUE(PressAt(40, 240).empty()) << "on the backdrop at the left";
-    EXPECT_TRUE(PressAt(440, 240).empty()) << "on the backdrop at the right";
+    EXPECT_TRUE(PressAt(30, 240).empty()) << "on the backdrop at the left";
+    EXPECT_TRUE(PressAt(450, 240).empty()) << "on the backdrop at the right";
     const std::vector<host::Touch> touches = PressAt(240, 100);
     ASSERT_EQ(touches.size(), 1u);
     EXPECT_EQ(touches[0].x, 240);

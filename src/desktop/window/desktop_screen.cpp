@@ -8,7 +8,7 @@ namespace morvo::desktop {
 namespace {
 
 // Shapes, as width to height.
-constexpr Size UPRIGHT{2, 3};
+constexpr Size UPRIGHT{3, 4};
 constexpr Size LEAST_LANDSCAPE{4, 3};
 constexpr Size WIDEST_LANDSCAPE{5, 2};
 

@@ -22,9 +22,10 @@ struct Area {
 
 // Where the game lays itself out on a screen of this size: the whole screen where its shape suits one of the game's
 // two layouts, and otherwise the middle, as tall as the screen, in the nearest shape in which the layout stands
-// whole. An upright screen gives the upright layout at least 3 high for 2 wide, the layout of the default window:
-// a squarer one shows it in the middle, between the game's backdrop. The landscape layout needs at least 4 wide for
-// 3 high to keep its soft keys beside its bottom bar, and is given no more than 5 wide for 2 high.
+// whole. The upright layout needs at least 4 high for 3 wide to hold its windows with the bars below them and its
+// soft keys at their full height; a squarer screen shows it in the middle, between the game's backdrop. The landscape
+// layout needs at least 4 wide for 3 high to keep its soft keys beside its bottom bar, and is given no more than 5
+// wide for 2 high.
 Area FitLayout(Size screen);
 
 // The window as the application's screen. A new size waits until the frame loop takes it up between two frames.

@@ -159,18 +159,19 @@ int SurfaceManager::GetSafeAreaBottom() {
 }
 
 void SurfaceManager::Draw(Graphics& g) {
-    DrawBesideLayout(g);
     if (const int inset = showSafeArea_ ? GetSafeAreaBottom() : 0; inset > 0) {
         const Ref<Image>& filler = Morvolib::GetImg(Morvolib::SAFEAREA_BG);
         g.DrawScaledImage(filler, gpad_->x_, gpad_->y_ + gpad_->height_, gpad_->width_, inset, 0, 0, filler->GetWidth(),
                           std::min(inset, filler->GetHeight()));
     }
     SurfaceManagerBase::Draw(g);
+    DrawBesideLayout(g);
     TouchEffectManager::GetInstance().Draw(g);
     TouchEffectManager::GetInstance().Frame();
 }
 
-// The pad's front fills the screen beside the game, from top to bottom.
+// The pad's front fills the screen beside the game, from top to bottom. It meets no surface, and comes after them:
+// what reads the frame takes the pad's first picture for the start of the pad's drawing.
 void SurfaceManager::DrawBesideLayout(Graphics& g) const {
     const Canvas& canvas = Canvas::GetInstance();
     const int right = layout_.X + layout_.Width;
