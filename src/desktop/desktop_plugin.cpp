@@ -60,7 +60,8 @@ Speech DesktopPlugin::SpeechOfTheGame() {
 // ---- Device and screen ----
 
 std::optional<Plugin::Extent> DesktopPlugin::GetAppSize() {
-    return Extent{host_.GetScreen().GetNativeWidth(), host_.GetScreen().GetNativeHeight()};
+    const Area area = host_.GetStage().GetScreen().GetNativeLayoutArea();
+    return Extent{area.width, area.height};
 }
 
 std::optional<Plugin::Metrics> DesktopPlugin::GetMetrics() {

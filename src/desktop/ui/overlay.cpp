@@ -59,7 +59,7 @@ void Overlay::FollowTopPanel() {
 
 void Overlay::RunWidgets(float deltaSeconds) {
     const Size size = screen_.GetComingSize();
-    const GameArea area = FitGameFrame(size);
+    const GameArea area = FitLayoutArea(size);
     const auto widgets = [this, &area] {
         SetGameArea(area);
         if (!toasts_.empty()) ShowToastBubble(toasts_.front().text, toasts_.front().japanese);
@@ -116,6 +116,16 @@ GameArea Overlay::FitGameFrame(Size size) const {
     const float width = frame.GetWidth() * scale;
     const float height = frame.GetHeight() * scale;
     return {(size.width - width) / 2, (size.height - height) / 2, width, height};
+}
+
+// Panels stand on the game's layout, not on the backdrop beside it.
+GameArea Overlay::FitLayoutArea(Size size) const {
+    const host::Texture& frame = device_.GetScreen();
+    const GameArea area = FitGameFrame(size);
+    const float scale = area.width / frame.GetWidth();
+    const Area layout = FitLayout({frame.GetWidth(), frame.GetHeight()});
+    return {area.left + layout.left * scale, area.top + layout.top * scale, layout.width * scale,
+            layout.height * scale};
 }
 
 }  // namespace morvo::desktop

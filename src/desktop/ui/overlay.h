@@ -53,6 +53,7 @@ private:
 
     // Where the game's picture stands on a screen of this size.
     GameArea FitGameFrame(Size size) const;
+    GameArea FitLayoutArea(Size size) const;
 
     BatchingDevice& device_;
     Window& window_;

@@ -5,6 +5,30 @@
 #include "core/base.h"
 
 namespace morvo::desktop {
+namespace {
+
+// Shapes, as width to height.
+constexpr Size UPRIGHT{3, 4};
+constexpr Size LEAST_LANDSCAPE{4, 3};
+constexpr Size WIDEST_LANDSCAPE{5, 2};
+
+bool IsWiderThan(Size a, Size b) {
+    return static_cast<long long>(a.width) * b.height > static_cast<long long>(a.height) * b.width;
+}
+
+// As high as the screen, in that shape, in the middle.
+Area Middle(Size screen, Size shape) {
+    const int width = std::max(static_cast<int>(static_cast<long long>(screen.height) * shape.width / shape.height), 1);
+    return {(screen.width - width) / 2, 0, width, screen.height};
+}
+
+}  // namespace
+
+Area FitLayout(Size screen) {
+    if (IsWiderThan(screen, WIDEST_LANDSCAPE)) return Middle(screen, WIDEST_LANDSCAPE);
+    if (IsWiderThan(screen, UPRIGHT) && IsWiderThan(LEAST_LANDSCAPE, screen)) return Middle(screen, UPRIGHT);
+    return {0, 0, screen.width, screen.height};
+}
 
 host::Orientation DesktopScreen::GetOrientation() const {
     return GetWidth() > GetHeight() ? host::Orientation::LandscapeLeft : host::Orientation::Portrait;

@@ -9,6 +9,25 @@
 
 namespace morvo::desktop {
 
+// A part of the screen, in pixels from its top left corner.
+struct Area {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Contains(float x, float y) const { return x >= left && x < left + width && y >= top && y < top + height; }
+    bool operator==(const Area&) const = default;
+};
+
+// Where the game lays itself out on a screen of this size: the whole screen where its shape suits one of the game's
+// two layouts, and otherwise the middle, as tall as the screen, in the nearest shape in which the layout stands
+// whole. The upright layout needs at least 4 high for 3 wide to hold its windows with the bars below them and its
+// soft keys at their full height; a squarer screen shows it in the middle, between the game's backdrop. The landscape
+// layout needs at least 4 wide for 3 high to keep its soft keys beside its bottom bar, and is given no more than 5
+// wide for 2 high.
+Area FitLayout(Size screen);
+
 // The window as the application's screen. A new size waits until the frame loop takes it up between two frames.
 // The painted size is never larger than the device's largest texture (`largestSide`): a wider window, across several
 // monitors, shows the picture enlarged.
@@ -30,6 +49,9 @@ public:
     // The size that the window asks for now, which the game takes up at its next frame. What the device draws over
     // the game follows it at once, as the game may be held up by a panel that waits for an answer.
     Size GetComingSize() const { return nextSize_.value_or(size_); }
+
+    // The part of the window, in its pixels, that the game lays itself out in; what lies beside it takes no press.
+    Area GetNativeLayoutArea() const { return FitLayout(GetNativeSize()); }
 
     // A monitor is further from the eye than a phone, so its pixels count as those of a phone of medium density.
     float GetDpi() const override { return 160; }

@@ -55,13 +55,14 @@ void InputState::Isolate(std::optional<int> finger) {
 }
 
 bool InputState::Take(const PointerEvent& event) {
-    const auto [width, height] = screen_.GetComingSize();
-    const float x = event.x * width / screen_.GetNativeWidth();
-    const float y = height - event.y * height / screen_.GetNativeHeight();
+    const Size coming = screen_.GetComingSize();
+    const float x = event.x * coming.width / screen_.GetNativeWidth();
+    const float fromTop = event.y * coming.height / screen_.GetNativeHeight();
+    const float y = coming.height - fromTop;
     const auto touch = std::ranges::find(touches_, event.finger, &Touch::finger);
 
     if (touch == touches_.end()) {
-        if (event.kind == PointerEvent::DOWN) {
+        if (event.kind == PointerEvent::DOWN && FitLayout(coming).Contains(x, fromTop)) {
             touches_.push_back({event.finger, x, y, 0, 0, deltaSeconds_, TouchPhase::Began, event.mouse});
         }
     } else if (touch->phase == TouchPhase::Began || IsOver(*touch)) {

@@ -48,6 +48,8 @@ Extent ReadScreenSize() {
 
 bool IsPortrait(Extent size) { return size.width < size.height; }
 
+bool Fits(Extent area, Extent screen) { return area.width <= screen.width && area.height <= screen.height; }
+
 // While a text panel's keyboard covers part of the screen, the game keeps the size from before it opened. Where no
 // keyboard takes room, a change of size while the panel is open is the player's, and the game follows it.
 bool IsKeyboardShrinking() { return FepPanel::GetCurrent() && host::Get().GetPlugin().IsScreenShrunkByKeyboard(); }
@@ -106,8 +108,13 @@ float MorvoPlugin::GetScaleRatio(int width, int height) {
 }
 
 void MorvoPlugin::UpdateAppSize() {
+    // An area that fits the screen as it stands has turned with it already: a game may stand upright in the middle of
+    // a square screen.
     const auto size = appSize.Peek();
-    if (size && IsPortrait(*size) != IsPortrait(ReadScreenSize())) appSize.Set(Extent{size->height, size->width});
+    const Extent screen = ReadScreenSize();
+    if (size && IsPortrait(*size) != IsPortrait(screen) && !Fits(*size, screen)) {
+        appSize.Set(Extent{size->height, size->width});
+    }
 }
 
 void MorvoPlugin::ResetAppSize() { appSize.Set(MeasureAppSize()); }

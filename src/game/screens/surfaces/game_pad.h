@@ -58,6 +58,8 @@ public:
     static void Load(JarInflater& jar);
 
     void Draw(Graphics& g) override;
+    // Fills a box of the screen, in pixels, with the console's front, as beside a game that is narrower than it.
+    void DrawBackdrop(Graphics& g, const Rect& box) const;
     void OnTouchEvent(const TouchEvent& e) override;
     bool IsGameSurface() override { return false; }
     void RotateClear() override {}

@@ -109,14 +109,13 @@ void SurfaceManager::AdjustSurfaceLayout() {
     if (FormManager::GetInstance().GetFormsNum() == 0) return;
     UpdateAdMobView();
     const IApplication& app = IApplication::GetInstance();
-    const Canvas& canvas = Canvas::GetInstance();
 
     const bool showsBanner =
         Config::ADMOB_ENABLE && (app.GetWidth() < app.GetHeight() || Config::AD_SIZE == AD_SIZE_ANY_ORIENTATION);
     const int reserve = showsBanner ? AdMobView::GetAdHeight() : GetSafeAreaBottom();
     showSafeArea_ = !showsBanner && reserve > 0;
-    const int width = canvas.GetWidth2();
-    const int height = canvas.GetHeight2() - reserve;
+    layout_ = FindLayoutArea();
+    const Rect column(layout_.X, layout_.Y, layout_.Width, layout_.Height - reserve);
 
     view_->SetScaleRatio(app.GetScaleRatio(false));
     gpad_->SetScaleRatio(app.GetScaleRatio(true) * VIEW_UNITS / PAD_UNITS);
@@ -125,17 +124,27 @@ void SurfaceManager::AdjustSurfaceLayout() {
     gpad_->SetMode(ChooseMode(*gpad_, room));
     FollowWithFullscreen(*gpad_);
 
-    PlaceView(side, width, height - GetStripHeight(*gpad_, room, width, height));
-    Place(*gpad_, {0, 0, width, height});
-    Place(*gban_, showsBanner ? Rect(0, height, app.GetWidth(), reserve) : Rect(0, app.GetHeight(), 0, 0));
+    PlaceView(side, column, column.Height - GetStripHeight(*gpad_, room, column.Width, column.Height));
+    Place(*gpad_, column);
+    Place(*gban_,
+          showsBanner ? Rect(0, column.Y + column.Height, app.GetWidth(), reserve) : Rect(0, app.GetHeight(), 0, 0));
 }
 
-// The view stands on the pad's strip, whose top is at `bottom`.
-void SurfaceManager::PlaceView(int side, int width, int bottom) const {
-    if (gpad_->IsOverlapStyle()) return Place(*view_, {0, 0, width, bottom});
+// Where the device leaves the game less than the whole screen, the game stands in its middle.
+Rect SurfaceManager::FindLayoutArea() {
+    const Canvas& canvas = Canvas::GetInstance();
+    const IApplication& app = IApplication::GetInstance();
+    const int width = std::min(app.GetWidth(), canvas.GetWidth2());
+    const int height = std::min(app.GetHeight(), canvas.GetHeight2());
+    return {(canvas.GetWidth2() - width) / 2, (canvas.GetHeight2() - height) / 2, width, height};
+}
+
+// The view stands on the pad's strip, whose top is `bottom` below the column's.
+void SurfaceManager::PlaceView(int side, const Rect& column, int bottom) const {
+    if (gpad_->IsOverlapStyle()) return Place(*view_, {column.X, column.Y, column.Width, bottom});
     const int viewport = ToPixels(*view_, IApplication::GetInstance().GetViewport()[1]);
     const int height = layoutMode_ && viewport > 0 ? std::min(viewport, bottom) : bottom;
-    Place(*view_, {(width - side) / 2, bottom - height, side, height});
+    Place(*view_, {column.X + (column.Width - side) / 2, column.Y + bottom - height, side, height});
 }
 
 void SurfaceManager::UpdateAdMobView() {
@@ -152,12 +161,22 @@ int SurfaceManager::GetSafeAreaBottom() {
 void SurfaceManager::Draw(Graphics& g) {
     if (const int inset = showSafeArea_ ? GetSafeAreaBottom() : 0; inset > 0) {
         const Ref<Image>& filler = Morvolib::GetImg(Morvolib::SAFEAREA_BG);
-        g.DrawScaledImage(filler, 0, gpad_->y_ + gpad_->height_, gpad_->width_, inset, 0, 0, filler->GetWidth(),
+        g.DrawScaledImage(filler, gpad_->x_, gpad_->y_ + gpad_->height_, gpad_->width_, inset, 0, 0, filler->GetWidth(),
                           std::min(inset, filler->GetHeight()));
     }
     SurfaceManagerBase::Draw(g);
+    DrawBesideLayout(g);
     TouchEffectManager::GetInstance().Draw(g);
     TouchEffectManager::GetInstance().Frame();
+}
+
+// The pad's front fills the screen beside the game, from top to bottom. It meets no surface, and comes after them:
+// what reads the frame takes the pad's first picture for the start of the pad's drawing.
+void SurfaceManager::DrawBesideLayout(Graphics& g) const {
+    const Canvas& canvas = Canvas::GetInstance();
+    const int right = layout_.X + layout_.Width;
+    if (layout_.X > 0) gpad_->DrawBackdrop(g, {0, 0, layout_.X, canvas.GetHeight2()});
+    if (right < canvas.GetWidth2()) gpad_->DrawBackdrop(g, {right, 0, canvas.GetWidth2() - right, canvas.GetHeight2()});
 }
 
 void SurfaceManager::DrawComponents(Graphics& g) {

@@ -10,7 +10,8 @@ class GamePad;
 class GameView;
 
 // Places the game's touch surfaces on the screen: the view as a column 240 units wide, the pad's keys below it and
-// the banner below those. On a screen that leaves no room for the pad, the view takes all of it.
+// the banner below those. On a screen that leaves no room for the pad, the view takes all of it. Where the device
+// gives the game an area narrower than its screen, they stand in the middle, with the pad's front on either side.
 class SurfaceManager : public SurfaceManagerBase {
 public:
     // Makes the surfaces and loads their pictures, once.
@@ -36,10 +37,13 @@ public:
     static inline Ptr<GameBanner> gban_;
 
 private:
-    void PlaceView(int side, int width, int bottom) const;
+    static Rect FindLayoutArea();
+    void PlaceView(int side, const Rect& column, int bottom) const;
+    void DrawBesideLayout(Graphics& g) const;
 
     bool layoutMode_ = false;
     bool showSafeArea_ = false;
+    Rect layout_;  // in screen pixels
 };
 
 }  // namespace quendrast

@@ -50,8 +50,10 @@ void DrawRating(const InfoRow& row, const String& label, int rating, int y) {
     const bool alarm = IsAtCeiling(rating);
     row.g.DrawString(label, row.X(6) + (MyFormBase::En() ? 8 : 18), y, LEFT_MIDDLE, GUtil::COLOR_DARK_BLUE);
     const String value = MyFormBase::LT(u"<0>.<1>%", Concat(rating / 10, u"\t", rating % 10));
-    row.g.DrawString(value, row.X(120), y, RIGHT_MIDDLE, alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
-    if (alarm) DrawAlarm(row.g, row.X(121), y, LEFT_MIDDLE);
+    constexpr int VALUE_RIGHT = 120;
+    constexpr int ALARM_GAP = 2;  // keeps the mark off the value's last letter at the smaller scales too
+    row.g.DrawString(value, row.X(VALUE_RIGHT), y, RIGHT_MIDDLE, alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
+    if (alarm) DrawAlarm(row.g, row.X(VALUE_RIGHT + ALARM_GAP), y, LEFT_MIDDLE);
 }
 
 // The count glides from one point's audience to the next.

@@ -78,6 +78,15 @@ void GamePad::DrawBackground(Graphics& g) const {
     }
 }
 
+// The front is squeezed to the box's width, and repeats down it at its own height, so its lines keep their spacing.
+void GamePad::DrawBackdrop(Graphics& g, const Rect& box) const {
+    const float height = images_[TEX_BG_HIDE2_BOTTOM].h * scaleRatio_ / 100;
+    if (height <= 0) return;
+    for (float y = box.Y; y < box.Y + box.Height; y += height) {
+        DrawScaledImage(g, box.X, y, box.Width, height, TEX_BG_HIDE2_BOTTOM);
+    }
+}
+
 void GamePad::DrawFullPad(Graphics& g, float height) {
     AddTouch(g, 107, -1, ID_UP, KEY_UP);
     AddTouch(g, 107, 106, ID_DOWN, KEY_DOWN);

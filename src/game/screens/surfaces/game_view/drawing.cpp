@@ -118,10 +118,10 @@ void GameView::AddHumanEffect(const Ref<Human>& human) {
 
 void GameView::AddDelayPaintBuffer(const Graphics& g, const Rect& box) { delayPaintBuffer_.Add({box, g.GetScale()}); }
 
+// In the view's own drawing area, where the boxes were taken.
 void GameView::DrawDelayed(Graphics& g) {
     if (delayPaintBuffer_.IsEmpty()) return;
-    const float viewScale = IApplication::GetInstance().GetScaleRatio();
-    const OriginScope origin(g, ToInt(x_ * 100 / viewScale + 0.01f), ToInt(y_ * 100 / viewScale + 0.01f), false);
+    const OriginScope absolute(g, 0, 0, false);
     const ScopeExit restore([&g, scale = g.GetScale()] { g.Scale(scale); });
     for (const DelayedPaint& paint : std::exchange(delayPaintBuffer_, {})) {
         g.Scale(paint.scale);

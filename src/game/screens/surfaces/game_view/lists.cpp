@@ -2,6 +2,7 @@
 
 #include "game/screens/surfaces/game_view.h"
 #include "game/screens/surfaces/game_view/touch_values.h"
+#include "game/screens/surfaces/surface_scope.h"
 
 namespace quendrast {
 namespace {
@@ -17,7 +18,11 @@ void GameView::EndTouchRegist(Graphics& g) {
         components_, [](const Ref<TouchComponent>& area) { return area->Check(TouchOption::FLAG_MARKER); });
     ExtendScrollingList();
     if (markable) AddTouch(ID_UNMARKER, TouchOption::Create(TouchOption::FLAG_THROUGH));
-    DrawDelayed(g);
+    {
+        // After every surface has drawn, the view is entered once more for the markers, wherever it stands.
+        const SurfaceScope inView(g, *this, scaleRatio_, font_);
+        DrawDelayed(g);
+    }
     loopFrame_ = (loopFrame_ + 1) % std::numeric_limits<int>::max();
     SurfaceBase::EndTouchRegist(g);
 }
