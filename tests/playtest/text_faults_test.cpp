@@ -418,15 +418,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& shape) { return std::string(std::get<0>(shape.param)) + "_" + std::get<1>(shape.param); });
 
 // Where the content's words fail their windows: a line that typesetting would not begin or end so, a paragraph that
-// ends in one character where its box leaves room for the mark to hang instead, a text that its window cuts, or one
-// that another text covers, as the wishes of a long list did the letter above them. What pictures and lines cover is
-// listed by `overlaps` with the windows' other faults.
+// ends in one character and its marks, a text that its window cuts, or one that another text covers, as the wishes of
+// a long list did the letter above them. What pictures and lines cover is listed by `overlaps` with the windows' other
+// faults.
 bool IsContentFault(const WindowTextFault& found) {
     using Kind = TextFault::Kind;
     const TextFault& fault = found.fault;
     return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::ParticleStart ||
-           fault.kind == Kind::Cut || fault.kind == Kind::Hidden ||
-           (fault.kind == Kind::LastAlone && fault.hangingRoom > 0) || (fault.kind == Kind::Covers && !IsMeant(found));
+           fault.kind == Kind::ParticleAfterLineFeed || fault.kind == Kind::Cut || fault.kind == Kind::Hidden ||
+           fault.kind == Kind::LastAlone || (fault.kind == Kind::Covers && !IsMeant(found));
 }
 
 class EveryContentText : public EveryWindowsTexts {};

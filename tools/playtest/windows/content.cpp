@@ -12,6 +12,7 @@
 #include "playtest/scenes.h"
 #include "playtest/screen_texts.h"
 #include "playtest/windows/checked_window.h"
+#include "playtest/windows/host_lines.h"
 #include "text/language.h"
 #include "text/scan.h"
 #include "text/text_layout.h"
@@ -417,6 +418,9 @@ std::vector<WindowTextFault> SweepContentTexts(Playtest& test) {
     ReadRequests(test, reader);
     ReadRequestResults(test, reader);
     ReadReviews(test, reader);
+    const host::Screen& screen = test.GetHost().GetScreen();
+    ReadHostLines(found, widest.station, widest.title,
+                  std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()));
     RewindScene(test);
     return found;
 }
