@@ -338,32 +338,6 @@ bool IsMeant(const WindowTextFault& fault) {
     return seen.kind == TextFault::Kind::Covers && seen.text.height < seen.other.height;
 }
 
-// Marks that still press against a text, at some sizes, as `overlaps` lists them: by the window or scene and the text.
-// Any other text that a mark touches fails the sweep.
-struct KnownTouch {
-    int type;
-    const char* screen;
-    const char16_t* text;
-};
-constexpr KnownTouch KNOWN_TOUCHES[] = {
-    // A hint's pictograph, which its paragraph sets between two words.
-    {SubForm::TYPE_RANKUP_LIST, "", u"ﾋﾝﾄ1:番組の"},
-    {SubForm::TYPE_RANKUP_LIST, "", u"おもしろさを中心に"},
-    // The NEW mark on the first letter of an entry of the main menu, in a window nearly square.
-    {SubForm::TYPE_MAIN_MENU, "", u"教育する"},
-    // A word of the studio's during a shoot, and a count on air, each against a picture drawn after it.
-    {0, "busy-shoot", u"話題性"},
-    {0, "midgame on air", u"30,000"},
-};
-
-bool IsKnownTouch(const WindowTextFault& fault) {
-    if (fault.fault.kind != TextFault::Kind::Touches) return false;
-    return std::ranges::any_of(KNOWN_TOUCHES, [&](const KnownTouch& known) {
-        return fault.screen == known.screen && (fault.screen.empty() ? fault.type == known.type : true) &&
-               fault.fault.text.text == known.text;
-    });
-}
-
 // Every fault of the windows and the studio at these window sizes, on the scene midgame.
 std::vector<WindowTextFault> Sweep(morvo::desktop::DesktopHost& host, const std::vector<std::string>& sizes) {
     std::vector<WindowTextFault> faults;
@@ -383,7 +357,7 @@ protected:
 
 TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
     for (const WindowTextFault& fault : Sweep(host_, {"480x720", "420x760"})) {
-        if (!IsMeant(fault) && !IsKnownTouch(fault)) ADD_FAILURE() << Describe(fault);
+        if (!IsMeant(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 
@@ -407,7 +381,7 @@ bool IsShrunkSoftKeysLabel(const WindowTextFault& fault) {
 
 TEST_P(EveryWindowShapesTexts, StandInsideTheWindowLargeEnoughToReadAndNeitherCoverEachOtherNorAreCut) {
     for (const WindowTextFault& fault : Sweep(host_, {std::get<1>(GetParam())})) {
-        if (!IsMeant(fault) && !IsKnownTouch(fault) && !IsShrunkSoftKeysLabel(fault)) ADD_FAILURE() << Describe(fault);
+        if (!IsMeant(fault) && !IsShrunkSoftKeysLabel(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 
