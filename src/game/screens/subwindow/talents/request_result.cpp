@@ -147,8 +147,9 @@ void DrawValue(Graphics& g, int centerX, int restY) {
 
 // The gauges stand in rows under the room, as many to a row as the box holds at their full pitch, so that a request
 // of many targets grows the window by rows rather than running past its sides.
-constexpr int GAUGE_LABEL_WIDTH = 46;
-constexpr int GAUGE_PITCH = 78;
+// Two gauges fill the box, with room after each bar for the widest value, 2000 or 99.9%, in English letters.
+constexpr int GAUGE_LABEL_WIDTH = 42;
+constexpr int GAUGE_PITCH = 83;
 constexpr int GAUGE_ROW_PITCH = 16;
 constexpr int GAUGE_VALUE_OFFSET = 34;  // from the bar's left, past its end
 constexpr int WINDOW_HEIGHT = 188;
