@@ -340,6 +340,10 @@ std::string Describe(const TextFault& fault) {
         return Quoted(fault.text) + " begins a line with the particle \"" +
                morvo::ToUtf8(fault.text.text.substr(0, 1)) + "\" at a line break of the text, apart from its word";
     }
+    if (fault.kind == TextFault::Kind::Shrunk) {
+        return Quoted(fault.text) + " is shrunk to fit its box, from letters " + std::to_string(fault.askedHeight) +
+               " high to " + std::to_string(fault.drawnHeight);
+    }
     if (fault.kind == TextFault::Kind::LastAlone) {
         return Quoted(fault.text) + " ends its paragraph with one character on a line of its own" +
                (fault.hangingRoom > 0 ? "" : ", in a box that leaves no room for a mark to hang");

@@ -26,6 +26,7 @@ struct TextFault {
         Touches,
         KeyCut,
         ParticleAfterLineFeed,
+        Shrunk,
     };
 
     Kind kind = Kind::Covers;
@@ -36,6 +37,8 @@ struct TextFault {
     bool shapeFirst = false;           // a line drawn before the text, that runs through it
     bool lineFeed = false;             // the line breaks there in the text itself, not for the box's width
     float hangingRoom = 0;             // what the layout of a line leaves beside its box for a mark to hang into
+    int askedHeight = 0;               // of a shrunk text's letters, in its layout's pixels
+    int drawnHeight = 0;
 };
 
 // The faults among one frame's texts, as `JoinLabels` gives them, in the order they were drawn, on a screen of this
