@@ -23,6 +23,9 @@ enum class MarkKind {
     Closing,
     // An opening bracket, which never ends a line.
     Opening,
+    // A mark that trails a word, as an ellipsis does. A line may begin with it, but like the closing marks it is no
+    // letter of a paragraph's last line: 「す…」 alone there reads as torn from its word.
+    Trailing,
 };
 
 struct MarkGroup {
@@ -39,6 +42,7 @@ inline constexpr FixedArray MARKS{
               u"･ｰｧｨｩｪｫｯｬｭｮﾞﾟ"
               u"!?:;"},
     MarkGroup{MarkKind::Opening, u"「『（［｛〈《【〔〖〘“‘｢([{"},
+    MarkGroup{MarkKind::Trailing, u"…‥"},
 };
 
 // The particles, by their first character, that a closing bracket keeps with it, as in 『とびだせ歌声』の: begun with
@@ -69,7 +73,7 @@ static_assert(EachMarkOnce(), "a mark stands twice in MARKS");
 // Whether `c` may not begin a line.
 inline bool IsClosing(char16_t c) {
     const auto kind = KindOf(c);
-    return kind && kind != MarkKind::Opening;
+    return kind && kind != MarkKind::Opening && kind != MarkKind::Trailing;
 }
 
 // Whether `c` may hang past a line's end.
@@ -83,7 +87,18 @@ inline bool IsOpening(char16_t c) { return KindOf(c) == MarkKind::Opening; }
 
 inline bool IsClosingBracket(char16_t c) { return KindOf(c) == MarkKind::ClosingBracket; }
 
+inline bool IsTrailing(char16_t c) { return KindOf(c) == MarkKind::Trailing; }
+
 inline bool IsParticle(char16_t c) { return PARTICLES.find(c) != StringView::npos; }
+
+// Whether `c` ends a word that a particle after it binds, as a name or a noun does: a kanji, a katakana, a Latin
+// letter or a digit. A hiragana says nothing, as the particle's character may as well begin the next word.
+inline bool EndsNoun(char16_t c) {
+    const auto within = [c](char16_t first, char16_t last) { return c >= first && c <= last; };
+    return within(u'一', u'鿿') || c == u'々' || within(u'ァ', u'ヺ') || c == u'ー' || within(u'ｦ', u'ﾝ') ||
+           within(u'0', u'9') || within(u'A', u'Z') || within(u'a', u'z') || within(u'０', u'９') ||
+           within(u'Ａ', u'Ｚ') || within(u'ａ', u'ｚ');
+}
 
 // Whether `c`, after `before`, is a particle that a closing bracket keeps on its line.
 inline bool IsBracketsParticle(char16_t before, char16_t c) { return IsClosingBracket(before) && IsParticle(c); }

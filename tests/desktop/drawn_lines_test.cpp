@@ -41,5 +41,26 @@ TEST_F(DrawnLines, AreTheBlocksThatShareALineAndKnowWhereTheTextBrokeThem) {
     }
 }
 
+// A text in a box too narrow for it is drawn in smaller letters than it asks for, and the recorder keeps both heights.
+// Smaller letters that the text asks for itself are no shrinking.
+TEST_F(DrawnLines, KnowHowHighTheLettersWereAskedForAndHowHighTheyWereDrawn) {
+    desktop::LabelPainter& fonts = host_.GetStage().GetFonts();
+    fonts.SetMeasuringInk(true);
+    const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
+    struct Case {
+        const char16_t* text;
+        float width;
+        bool shrunk;
+    };
+    const Case cases[] = {{u"あいう", 48, false}, {u"あいうえおか", 48, true}, {u"<si=8>あいう", 200, false}};
+    for (const Case& test : cases) {
+        Paint([&](Graphics& g) { g.DrawText(test.text, 0, 20, test.width, Graphics::ANCHOR_MIDDLE); });
+        ASSERT_FALSE(fonts.GetLayouts().empty()) << ToUtf8(test.text);
+        const desktop::DrawnLayout& drawn = fonts.GetLayouts().back();
+        EXPECT_GT(drawn.drawnHeight, 0) << ToUtf8(test.text);
+        EXPECT_EQ(drawn.drawnHeight < drawn.askedHeight, test.shrunk) << ToUtf8(test.text);
+    }
+}
+
 }  // namespace
 }  // namespace morvo::test

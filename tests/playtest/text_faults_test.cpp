@@ -337,32 +337,6 @@ bool IsMeant(const WindowTextFault& fault) {
     return seen.kind == TextFault::Kind::Covers && seen.text.height < seen.other.height;
 }
 
-// Marks that still press against a text, at some sizes, as `overlaps` lists them: by the window or scene and the text.
-// Any other text that a mark touches fails the sweep.
-struct KnownTouch {
-    int type;
-    const char* screen;
-    const char16_t* text;
-};
-constexpr KnownTouch KNOWN_TOUCHES[] = {
-    // A hint's pictograph, which its paragraph sets between two words.
-    {SubForm::TYPE_RANKUP_LIST, "", u"ﾋﾝﾄ1:番組の"},
-    {SubForm::TYPE_RANKUP_LIST, "", u"おもしろさを中心に"},
-    // The NEW mark on the first letter of an entry of the main menu, in a window nearly square.
-    {SubForm::TYPE_MAIN_MENU, "", u"教育する"},
-    // A word of the studio's during a shoot, and a count on air, each against a picture drawn after it.
-    {0, "busy-shoot", u"話題性"},
-    {0, "midgame on air", u"30,000"},
-};
-
-bool IsKnownTouch(const WindowTextFault& fault) {
-    if (fault.fault.kind != TextFault::Kind::Touches) return false;
-    return std::ranges::any_of(KNOWN_TOUCHES, [&](const KnownTouch& known) {
-        return fault.screen == known.screen && (fault.screen.empty() ? fault.type == known.type : true) &&
-               fault.fault.text.text == known.text;
-    });
-}
-
 // Every fault of the windows and the studio at these window sizes, on the scene midgame.
 std::vector<WindowTextFault> Sweep(morvo::desktop::DesktopHost& host, const std::vector<std::string>& sizes) {
     std::vector<WindowTextFault> faults;
@@ -375,6 +349,10 @@ std::vector<WindowTextFault> Sweep(morvo::desktop::DesktopHost& host, const std:
     return faults;
 }
 
+// A text that its layout shrinks to fit its box still reads, in smaller letters: `overlaps` lists each for the writers,
+// and the sweep lets it pass.
+bool IsShrunk(const WindowTextFault& fault) { return fault.fault.kind == TextFault::Kind::Shrunk; }
+
 class EveryWindowsTexts : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
 protected:
     EveryWindowsTexts() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
@@ -382,7 +360,7 @@ protected:
 
 TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
     for (const WindowTextFault& fault : Sweep(host_, {"480x720", "420x760"})) {
-        if (!IsMeant(fault) && !IsKnownTouch(fault)) ADD_FAILURE() << Describe(fault);
+        if (!IsMeant(fault) && !IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 
@@ -406,7 +384,7 @@ bool IsShrunkSoftKeysLabel(const WindowTextFault& fault) {
 
 TEST_P(EveryWindowShapesTexts, StandInsideTheWindowLargeEnoughToReadAndNeitherCoverEachOtherNorAreCut) {
     for (const WindowTextFault& fault : Sweep(host_, {std::get<1>(GetParam())})) {
-        if (!IsMeant(fault) && !IsKnownTouch(fault) && !IsShrunkSoftKeysLabel(fault)) ADD_FAILURE() << Describe(fault);
+        if (!IsMeant(fault) && !IsShrunk(fault) && !IsShrunkSoftKeysLabel(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 
@@ -417,15 +395,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& shape) { return std::string(std::get<0>(shape.param)) + "_" + std::get<1>(shape.param); });
 
 // Where the content's words fail their windows: a line that typesetting would not begin or end so, a paragraph that
-// ends in one character where its box leaves room for the mark to hang instead, a text that its window cuts, or one
-// that another text covers, as the wishes of a long list did the letter above them. What pictures and lines cover is
-// listed by `overlaps` with the windows' other faults.
+// ends in one character and its marks, a text that its window cuts, or one that another text covers, as the wishes of
+// a long list did the letter above them. What pictures and lines cover is listed by `overlaps` with the windows' other
+// faults.
 bool IsContentFault(const WindowTextFault& found) {
     using Kind = TextFault::Kind;
     const TextFault& fault = found.fault;
     return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::ParticleStart ||
-           fault.kind == Kind::Cut || fault.kind == Kind::Hidden ||
-           (fault.kind == Kind::LastAlone && fault.hangingRoom > 0) || (fault.kind == Kind::Covers && !IsMeant(found));
+           fault.kind == Kind::ParticleAfterLineFeed || fault.kind == Kind::Cut || fault.kind == Kind::Hidden ||
+           fault.kind == Kind::LastAlone || (fault.kind == Kind::Covers && !IsMeant(found));
 }
 
 class EveryContentText : public EveryWindowsTexts {};

@@ -141,6 +141,10 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         {u"あいうえお。", 0, {u"あいう", u"えお。"}},
         {u"あいうえ。", 0, {u"あい", u"うえ。"}},
         {u"あいうえ！」", 0, {u"あい", u"うえ！」"}},
+        // An ellipsis is no letter of the last line either, though a line may begin with it.
+        {u"あいうです…", 0, {u"あいう", u"です…"}},
+        {u"あいうです……", 0, {u"あいう", u"です……"}},
+        {u"あいうえ……かき", 0, {u"あいうえ", u"……かき"}},
         {u"あいうえ。", 5, {u"あいうえ。"}},
         // A picture goes down like a character; a line break keeps the marks where the writer put them.
         {u"あいう<pic=dot>。", 0, {u"あい", u"う#。"}},
@@ -158,6 +162,11 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         {u"『あ』\nには手", 0, {u"『あ』", u"には手"}},  // no room for both, and never half of it
         {u"『』\nには手", 0, {u"『』には", u"手"}},
         {u"あ\nが手に", 0, {u"あ", u"が手に"}},
+        // And a line feed after a name or a noun, but not before a word that begins as a particle does.
+        {u"ご近所\nの放送", 0, {u"ご近所の", u"放送"}},
+        {u"ニュス\nが届く", 0, {u"ニュスが", u"届く"}},
+        {u"ニュース\nが届く", 0, {u"ニュース", u"が届く"}},
+        {u"ご近所\nできる", 0, {u"ご近所", u"できる"}},
         // A mark after a change of colour takes the character before the tag along.
         {u"<co=ff0000>あいうえ</co>。かき", 0, {u"あいう", u"え。かき"}},
         // Whatever is put into the text, a name among it.

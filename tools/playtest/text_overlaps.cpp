@@ -141,8 +141,21 @@ std::string Quoted(const DrawnText& text) {
     return '"' + morvo::ToUtf8(flat) + "\" " + BoxText(text);
 }
 
-// What of a layout's line was drawn: the texts, from `next` on, that spell its beginning, joined into one. Empty where
-// none did: the line lay outside the box, or the typewriter had not reached it.
+// The characters and pictures of a line that are not marks kept off a line's edges, nor marks that trail a word.
+std::size_t CountLetters(std::u16string_view line) {
+    return static_cast<std::size_t>(std::ranges::count_if(line, [](char16_t c) {
+        return !morvo::line_break_marks::IsClosing(c) && !morvo::line_break_marks::IsOpening(c) &&
+               !morvo::line_break_marks::IsTrailing(c);
+    }));
+}
+
+// Whether the line is the last of its paragraph and wrapped there from the line before.
+bool EndsWrappedParagraph(const std::vector<DrawnLine>& lines, std::size_t i) {
+    return i > 0 && !lines[i].afterLineFeed && (i + 1 == lines.size() || lines[i + 1].afterLineFeed);
+}
+
+}  // namespace
+
 DrawnText FindDrawn(const DrawnLine& line, const std::vector<const DrawnText*>& drawn, std::size_t& next) {
     for (std::size_t first = next; first < drawn.size(); first++) {
         if (drawn[first]->text.empty() || !line.text.starts_with(drawn[first]->text)) continue;
@@ -159,35 +172,6 @@ DrawnText FindDrawn(const DrawnLine& line, const std::vector<const DrawnText*>& 
     }
     return {};
 }
-
-// Calls `visit(layout, i, shown)` for each line of each layout that drew any of `texts`, with what of it was drawn.
-template <typename Visit>
-void VisitLines(const std::vector<DrawnText>& texts, const std::vector<DrawnLayout>& layouts, Visit visit) {
-    for (std::size_t index = 0; index < layouts.size(); index++) {
-        std::vector<const DrawnText*> drawn;
-        for (const DrawnText& text : texts) {
-            if (text.layout == static_cast<int>(index)) drawn.push_back(&text);
-        }
-        if (drawn.empty()) continue;
-        const std::vector<DrawnLine>& lines = layouts[index].lines;
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < lines.size(); i++) visit(layouts[index], i, FindDrawn(lines[i], drawn, next));
-    }
-}
-
-// The characters and pictures of a line that are not marks kept off a line's edges.
-std::size_t CountLetters(std::u16string_view line) {
-    return static_cast<std::size_t>(std::ranges::count_if(line, [](char16_t c) {
-        return !morvo::line_break_marks::IsClosing(c) && !morvo::line_break_marks::IsOpening(c);
-    }));
-}
-
-// Whether the line is the last of its paragraph and wrapped there from the line before.
-bool EndsWrappedParagraph(const std::vector<DrawnLine>& lines, std::size_t i) {
-    return i > 0 && !lines[i].afterLineFeed && (i + 1 == lines.size() || lines[i + 1].afterLineFeed);
-}
-
-}  // namespace
 
 std::vector<ShownLine> ListShownLines(const std::vector<DrawnText>& texts, const std::vector<DrawnLayout>& layouts) {
     std::vector<ShownLine> shown;
@@ -351,6 +335,14 @@ std::string Describe(const TextFault& fault) {
         return Quoted(fault.text) + " begins a line with the particle \"" +
                morvo::ToUtf8(fault.text.text.substr(0, 1)) + "\" after a closing bracket" +
                (fault.lineFeed ? " at a line break of the text" : " where it wraps");
+    }
+    if (fault.kind == TextFault::Kind::ParticleAfterLineFeed) {
+        return Quoted(fault.text) + " begins a line with the particle \"" +
+               morvo::ToUtf8(fault.text.text.substr(0, 1)) + "\" at a line break of the text, apart from its word";
+    }
+    if (fault.kind == TextFault::Kind::Shrunk) {
+        return Quoted(fault.text) + " is shrunk to fit its box, from letters " + std::to_string(fault.askedHeight) +
+               " high to " + std::to_string(fault.drawnHeight);
     }
     if (fault.kind == TextFault::Kind::LastAlone) {
         return Quoted(fault.text) + " ends its paragraph with one character on a line of its own" +

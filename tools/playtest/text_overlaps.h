@@ -25,7 +25,9 @@ struct TextFault {
         ParticleStart,
         Touches,
         KeyCut,
-        PlusZero
+        PlusZero,
+        ParticleAfterLineFeed,
+        Shrunk,
     };
 
     Kind kind = Kind::Covers;
@@ -36,6 +38,8 @@ struct TextFault {
     bool shapeFirst = false;           // a line drawn before the text, that runs through it
     bool lineFeed = false;             // the line breaks there in the text itself, not for the box's width
     float hangingRoom = 0;             // what the layout of a line leaves beside its box for a mark to hang into
+    int askedHeight = 0;               // of a shrunk text's letters, in its layout's pixels
+    int drawnHeight = 0;
 };
 
 // The faults among one frame's texts, as `JoinLabels` gives them, in the order they were drawn, on a screen of this
@@ -82,6 +86,27 @@ struct ShownLine {
 // The lines of each layout that drew any of `texts`, as `JoinLabels` gives them.
 std::vector<ShownLine> ListShownLines(const std::vector<morvo::desktop::DrawnText>& texts,
                                       const std::vector<morvo::desktop::DrawnLayout>& layouts);
+
+// What of a layout's line was drawn: the texts, from `next` on, that spell its beginning, joined into one. Empty where
+// none did: the line lay outside the box, or the typewriter had not reached it.
+morvo::desktop::DrawnText FindDrawn(const morvo::desktop::DrawnLine& line,
+                                    const std::vector<const morvo::desktop::DrawnText*>& drawn, std::size_t& next);
+
+// Calls `visit(layout, i, shown)` for each line of each layout that drew any of `texts`, with what of it was drawn.
+template <typename Visit>
+void VisitLines(const std::vector<morvo::desktop::DrawnText>& texts,
+                const std::vector<morvo::desktop::DrawnLayout>& layouts, Visit visit) {
+    for (std::size_t index = 0; index < layouts.size(); index++) {
+        std::vector<const morvo::desktop::DrawnText*> drawn;
+        for (const morvo::desktop::DrawnText& text : texts) {
+            if (text.layout == static_cast<int>(index)) drawn.push_back(&text);
+        }
+        if (drawn.empty()) continue;
+        const std::vector<morvo::desktop::DrawnLine>& lines = layouts[index].lines;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < lines.size(); i++) visit(layouts[index], i, FindDrawn(lines[i], drawn, next));
+    }
+}
 
 // One line: the texts and their boxes, as x,y+width x height.
 std::string Describe(const TextFault& fault);

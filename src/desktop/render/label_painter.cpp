@@ -191,7 +191,10 @@ void LabelPainter::SetMeasuringInk(bool measuring) {
 void LabelPainter::BeginLayout(const TextLayout& layout) {
     if (!recording_ || device_.GetTarget()) return;
     layout_ = static_cast<int>(layouts_.size());
-    layouts_.push_back({ListLines(layout), layout.GetHangingRoom()});
+    // A size that the text asks for itself is no shrinking.
+    const int drawn = layout.GetRenderingFontSize();
+    const int asked = scan::Contains(layout.GetText(), u"<si=") ? drawn : layout.GetRenderingRequestFontSize();
+    layouts_.push_back({ListLines(layout), layout.GetHangingRoom(), asked, drawn});
 }
 
 // What can cover a text puts colours of its own on the screen: a mask or a pass that only darkens does not, and the

@@ -44,10 +44,13 @@ struct DrawnLine {
 };
 
 // The lines of a layout as it was drawn, top to bottom, whether or not each showed, and the room beside its box that
-// it lets a mark hang into.
+// it lets a mark hang into; and the height of its letters, in the layout's pixels, as it was asked for and as it was
+// drawn, which is less where the layout shrank its text to fit its box.
 struct DrawnLayout {
     std::vector<DrawnLine> lines;
     float hangingRoom = 0;
+    int askedHeight = 0;
+    int drawnHeight = 0;
 };
 
 // Its blocks gathered into lines, which are those that share their vertical middle.

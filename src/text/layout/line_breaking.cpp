@@ -16,6 +16,8 @@ constexpr int BUTTON_PADDING = 2;
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
+bool IsHiragana(char16_t c) { return c >= u'ぁ' && c <= u'ゖ'; }
+
 bool StartsWithAny(StringView text, std::initializer_list<StringView> prefixes) {
     return std::ranges::any_of(prefixes, [text](StringView prefix) { return text.starts_with(prefix); });
 }
@@ -186,19 +188,22 @@ private:
 
     // Japanese lines: the marks that may not begin or end one
 
-    // The particle after a line feed, at most two characters as には, that the closing bracket before the line feed
-    // keeps on its line where the line has room for it: 『まちかど食堂』 and が手に入りました, with the line feed
-    // written between them so that a long name has a line of its own, read as 『まちかど食堂』が and 手に入りました.
+    // The particle after a line feed, at most two characters as には, that the word before the line feed keeps on its
+    // line where the line has room for it: 『まちかど食堂』 and が手に入りました, with the line feed written between
+    // them so that a long name has a line of its own, read as 『まちかど食堂』が and 手に入りました, and so do a name
+    // without brackets and の放送. After a name, a particle's character that a hiragana follows begins a word instead,
+    // as できる does.
     std::size_t CountParticlesKeptUp() const {
         constexpr std::size_t MAX_PARTICLE = 2;
-        if (!keepsMarksOffEdges_ || placedCount_ == 0 ||
-            !line_break_marks::IsClosingBracket(placed_[placedCount_ - 1].mark)) {
-            return 0;
-        }
+        if (!keepsMarksOffEdges_ || placedCount_ == 0) return 0;
+        const char16_t ends = placed_[placedCount_ - 1].mark;
+        const bool afterBracket = line_break_marks::IsClosingBracket(ends);
+        if (!afterBracket && !line_break_marks::EndsNoun(ends)) return 0;
         std::size_t count = 0;
         while (count < MAX_PARTICLE && at_ + count < text_.size() && line_break_marks::IsParticle(text_[at_ + count]))
             count++;
         if (count == 0 || Overflows(Measure(Slice(at_, count)))) return 0;
+        if (!afterBracket && at_ + count < text_.size() && IsHiragana(text_[at_ + count])) return 0;
         return count;
     }
 
@@ -275,8 +280,8 @@ private:
         return 0;
     }
 
-    // The characters and pictures other than closing marks from `from` to the paragraph's end, counted up to as many
-    // as its last line should hold.
+    // The characters and pictures other than closing and trailing marks from `from` to the paragraph's end, counted up
+    // to as many as its last line should hold.
     int CountLettersLeft(std::size_t from) const {
         int count = 0;
         for (std::size_t i = from; i < text_.size() && text_[i] != u'\n' && count < LAST_LINE_LETTERS; i++) {
@@ -292,7 +297,8 @@ private:
             }
             if (IsHighSurrogate(text_[i])) {
                 i++;
-            } else if (text_[i] == u'\r' || line_break_marks::IsClosing(text_[i])) {
+            } else if (text_[i] == u'\r' || line_break_marks::IsClosing(text_[i]) ||
+                       line_break_marks::IsTrailing(text_[i])) {
                 continue;
             }
             count++;

@@ -6,12 +6,14 @@
 #include "game/ui/form_manager.h"
 #include "graphics/image.h"
 #include "playtest/key_names.h"
+#include "playtest/line_break_faults.h"
 #include "playtest/playtest.h"
 #include "playtest/plus_zero.h"
 #include "playtest/scenes.h"
 #include "playtest/screen_edges.h"
 #include "playtest/screen_texts.h"
 #include "playtest/screens.h"
+#include "playtest/shrunk_texts.h"
 #include "playtest/windows/samples.h"
 #include "text/language.h"
 
@@ -196,8 +198,10 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
                       std::back_inserter(faults));
     std::ranges::move(FindTextsTooSmallOnTheWindow(DropPadsTexts(lines, fonts.GetShapes()), PlaceOnWindow(screen)),
                       std::back_inserter(faults));
+    std::ranges::move(FindShrunkTexts(lines, fonts.GetLayouts()), std::back_inserter(faults));
     if (Language::IsJapaneseStyleTextLayout()) {
         std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
+        std::ranges::move(FindParticlesAfterLineFeeds(lines, fonts.GetLayouts()), std::back_inserter(faults));
     }
     std::ranges::move(FindPlusZeros(lines), std::back_inserter(faults));
     AddFaults(std::move(faults), found, sight);
@@ -425,14 +429,16 @@ void AddWindowCommands(CommandTable& table) {
          {"[WxH...]",
           "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
           "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, "
-          "that a picture or a line covers or runs through, that a mark presses against or whose letters stand too "
-          "small to read on the window, each soft key that the screen's edge cuts, and in Japanese each line "
-          "that begins with a closing mark or with a particle after a closing bracket, or ends with an opening one; "
-          "then does what content-overlaps does; meant for the scene midgame",
+          "that a picture or a line covers or runs through, that a mark presses against, whose letters stand too "
+          "small to read on the window or that its layout shrinks to fit its box, each soft key that the screen's "
+          "edge cuts, and in Japanese each line that begins with a closing mark, with a particle after a closing "
+          "bracket or with one that a line break of the text parts from its word, or ends with an opening one; then "
+          "does what content-overlaps does; meant for the scene midgame",
           PrintTextFaults}},
         {"content-overlaps",
          {"[WxH...]",
-          "shows every talk, cut-in, news item, letter, manual page, request and review of the content in its window "
+          "shows every talk, cut-in, news item, letter, manual page, request, request's result and review of the "
+          "content in its window, and lays out every line of the awards show's host, "
           "with the longest names put in, at each size, and prints what overlaps would of them and each line that "
           "never shows whole; overlaps does this too",
           [](Playtest& t, Arguments& a) { PrintContentFaults(t, TakeSizes(a)); }}},

@@ -12,6 +12,7 @@
 #include "playtest/scenes.h"
 #include "playtest/screen_texts.h"
 #include "playtest/windows/checked_window.h"
+#include "playtest/windows/host_lines.h"
 #include "text/language.h"
 #include "text/scan.h"
 #include "text/text_layout.h"
@@ -354,6 +355,28 @@ void ReadRequests(Playtest& test, Reader& reader) {
     }
 }
 
+// Each request's result as its sender sees it at the verdict, with every gauge of its own targets full at the widest
+// value that the game reaches. The verdict is not given, so that no reward is paid.
+void ReadRequestResults(Playtest& test, Reader& reader) {
+    constexpr int WIDEST_RATING = 999;
+    for (YoubouData& request : Game().youbouData_) {
+        const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_YOUBOU_KEKKA, [&](SubForm& w) {
+            w.youbou_ = &request;
+            w.bangumi_ = Game().bangumiList_[0];
+        });
+        for (YoubouData::Gauge& gauge : YoubouData::tmpgauge_) {
+            const bool rating = gauge.param == YoubouData::POINT_SHITYOURITSU_MAX ||
+                                gauge.param == YoubouData::POINT_SHITYOURITSU_HEIKIN;
+            gauge.shown = gauge.reached = rating ? WIDEST_RATING : Bangumi::PARAM_MAX;
+        }
+        YoubouData::EFFECT_INDEX = YoubouData::EFFECT.Size() - 1;
+        test.RunFrames(ENTRANCE_FRAMES);
+        reader.Look(*window, Named("request result", request.id_, request.GetName()));
+        reader.EndText();
+        Close(test, window);
+    }
+}
+
 // Each critic's verdict of every score, four to a frame as the review shows them.
 void ReadReviews(Playtest& test, Reader& reader) {
     std::vector<String> verdicts;
@@ -393,7 +416,11 @@ std::vector<WindowTextFault> SweepContentTexts(Playtest& test) {
     ReadNews(test, reader, widest);
     ReadManual(test, reader);
     ReadRequests(test, reader);
+    ReadRequestResults(test, reader);
     ReadReviews(test, reader);
+    const host::Screen& screen = test.GetHost().GetScreen();
+    ReadHostLines(found, widest.station, widest.title,
+                  std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()));
     RewindScene(test);
     return found;
 }

@@ -34,6 +34,17 @@ void ReceiveLetter(SubForm& window) {
     window.bangumi_ = Game().bangumiList_[0];
 }
 
+// The result of the request that asks for the most, whose gauges take the most room.
+void AnswerLongestRequest(SubForm& window) {
+    const auto targets = [](const YoubouData& request) {
+        return std::ranges::count_if(request.termPoint_, [](int target) { return target > 0; });
+    };
+    for (YoubouData& request : Game().youbouData_) {
+        if (!window.youbou_ || targets(request) > targets(*window.youbou_)) window.youbou_ = &request;
+    }
+    window.bangumi_ = Game().bangumiList_[0];
+}
+
 }  // namespace
 
 Array<WindowSample> TalentSamples() {
@@ -50,7 +61,7 @@ Array<WindowSample> TalentSamples() {
         {SubForm::TYPE_ROKEHAN, Scout},
         {SubForm::TYPE_YOUBOU_LIST, ReceiveLetter},
         {SubForm::TYPE_YOUBOU_INFO, ReceiveLetter},
-        {SubForm::TYPE_YOUBOU_KEKKA, ReceiveLetter},
+        {SubForm::TYPE_YOUBOU_KEKKA, AnswerLongestRequest},
     };
 }
 

@@ -187,11 +187,14 @@ void StampVersion(AppData& game) {
     SaveSystemIfAble(game);
 }
 
+// The icon's picture is as wide as its ink, so it stands a pixel clear of the letters on either side: pressed against
+// them, it reads as one of them.
 void AddParameterPictographs(const AppData& game) {
+    constexpr int CLEARANCE = 1;
     TextLayout::ClearPictographs();
     for (int icon = 0; icon < PARAMETER_ICONS; icon++) {
-        TextLayout::AddPictograph(Concat(u"icon_para", icon), game.resCom_->seb[RESCOM_ICON_PARA], icon, 0, 0, -3, 0,
-                                  100, false);
+        TextLayout::AddPictograph(Concat(u"icon_para", icon), game.resCom_->seb[RESCOM_ICON_PARA], icon, 0, CLEARANCE,
+                                  -3, CLEARANCE, 100, false);
     }
 }
 

@@ -69,7 +69,9 @@ void DrawViewers(const InfoRow& row, const Bangumi& bangumi) {
     const bool alarm = IsAtCeiling(bangumi.GetShityouritsuHeikin());
     const String text = MyFormBase::LT(u"<0>人", MyFormBase::Comma(GetViewersNow(bangumi)));
     row.g.DrawString(text, row.X(232), row.y + 41, RIGHT_BOTTOM, alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
-    if (alarm) DrawAlarm(row.g, row.X(231 - row.g.StringWidth(text)), row.y + 36, RIGHT_MIDDLE);
+    // A pixel clear of the count's first letter, which it would read as a part of.
+    constexpr int ALARM_RIGHT = 229;
+    if (alarm) DrawAlarm(row.g, row.X(ALARM_RIGHT - row.g.StringWidth(text)), row.y + 36, RIGHT_MIDDLE);
 }
 
 // The finished bars set the scale. A growing bar that would leave the chart scrolls it instead.

@@ -107,9 +107,11 @@ void DrawProductionRow(const InfoRow& row, const Bangumi& bangumi) {
     for (int param = 0; param <= Bangumi::PARAM_TYPO; param++) DrawParam(row, bangumi, param);
 
     constexpr int TOPIC = Bangumi::PARAM_WADAI;
+    constexpr int ICON_RIGHT = 106;
+    constexpr int LABEL_LEFT = ICON_RIGHT + 2;  // a pixel clear of the icon, which would read as a part of the word
     const int y = row.y + 33;
-    DrawFitted(g, Bangumi::PARAMNAMES[TOPIC], row.X(107), y, 32, GUtil::COLOR_DARK_BLUE, LEFT_MIDDLE);
-    Com(RESCOM_ICON_PARA)->DrawAnchor(g, row.X(106), y, TOPIC, RIGHT_MIDDLE);
+    DrawFitted(g, Bangumi::PARAMNAMES[TOPIC], row.X(LABEL_LEFT), y, 32, GUtil::COLOR_DARK_BLUE, LEFT_MIDDLE);
+    Com(RESCOM_ICON_PARA)->DrawAnchor(g, row.X(ICON_RIGHT), y, TOPIC, RIGHT_MIDDLE);
     DrawNumber(g, RESNUM_NUM7, bangumi.params_[TOPIC], row.X(170), y - ParamHop(bangumi, TOPIC), RIGHT_MIDDLE);
 }
 

@@ -147,10 +147,10 @@ private:
         }
     }
 
-    // In the main column the new mark sits on the icon; elsewhere above the name. The count sits on the row's top
-    // right corner, clear of the name's letters.
+    // In the main column the new mark sits on the icon; elsewhere above the name, clear of it also where the chosen
+    // row lifts its name by a pixel. The count sits on the row's top right corner, clear of the name's letters.
     void DrawMarks(int y, const MenuMarks& marks) const {
-        const int newY = kind_ == COLUMN_MAIN ? y + 1 : y - 1;
+        const int newY = kind_ == COLUMN_MAIN ? y + 1 : y - 2;
         if (marks.isNew) ComSprite(RESCOM_NEW)->Draw(g_, left_ + 2, newY, form_.draw_ / 10);
         if (!marks.urgent) {
             SubForm::DrawWakuNum(g_, GetRight() - 7, y + 3, marks.count);

@@ -145,28 +145,54 @@ void DrawValue(Graphics& g, int centerX, int restY) {
     DrawDigits(g, RESNUM_NUM13, value, x, y, LEFT_MIDDLE);
 }
 
+// The gauges stand in rows under the room, as many to a row as the box holds at their full pitch, so that a request
+// of many targets grows the window by rows rather than running past its sides.
+// Two gauges fill the box, with room after each bar for the widest value, 2000 or 99.9%, in English letters.
+constexpr int GAUGE_LABEL_WIDTH = 42;
+constexpr int GAUGE_PITCH = 83;
+constexpr int GAUGE_ROW_PITCH = 16;
+constexpr int GAUGE_VALUE_OFFSET = 34;  // from the bar's left, past its end
+constexpr int WINDOW_HEIGHT = 188;
+constexpr int WINDOW_WIDTH = 224;
+constexpr int WINDOW_SIDE = 8;
+
+int GaugesPerRow() { return std::max(1, (WINDOW_WIDTH - 2 * WINDOW_SIDE - GAUGE_LABEL_WIDTH) / GAUGE_PITCH); }
+
+// Below the first row.
+int ExtraGaugeRowsHeight() {
+    const int rows = Div(std::max(1, Score::tmpgauge_.Size()) + GaugesPerRow() - 1, GaugesPerRow());
+    return (rows - 1) * GAUGE_ROW_PITCH;
+}
+
+void DrawGauge(Graphics& g, const Score::Gauge& gauge, int x, int y) {
+    const int barX = x + DrawDemandIcon(g, gauge.param, x, y);
+    Game().DrawYoubouGaugeBar(g, barX, y - 5, gauge.shown, std::max(gauge.reached, gauge.target));
+    const int valueX = barX + GAUGE_VALUE_OFFSET;
+    DrawLabelIn(g, IsRatingDemand(gauge.param) ? RatingText(gauge.shown) : Concat(gauge.shown), valueX, y,
+                x + GAUGE_PITCH - valueX, DARK_BLUE, LEFT_MIDDLE);
+}
+
 void DrawGauges(Graphics& g, const Edges& box, int y) {
-    constexpr int LABEL_WIDTH = 46;
-    constexpr int PITCH = 78;
-    int x = box.CenterX() - (LABEL_WIDTH + PITCH * Score::tmpgauge_.Size()) / 2;
-    DrawLabelIn(g, u"注目", x, y, LABEL_WIDTH, DARK_BLUE, CENTER_MIDDLE);
-    x += LABEL_WIDTH;
-    for (const Score::Gauge& gauge : Score::tmpgauge_) {
-        const int barX = x + DrawDemandIcon(g, gauge.param, x, y);
-        Game().DrawYoubouGaugeBar(g, barX, y - 5, gauge.shown, std::max(gauge.reached, gauge.target));
-        DrawLabelIn(g, IsRatingDemand(gauge.param) ? RatingText(gauge.shown) : Concat(gauge.shown), barX + 34, y,
-                    x + PITCH - barX - 34, DARK_BLUE, LEFT_MIDDLE);
-        x += PITCH;
+    const int perRow = GaugesPerRow();
+    const int columns = std::min(perRow, Score::tmpgauge_.Size());
+    const int left = box.CenterX() - (GAUGE_LABEL_WIDTH + GAUGE_PITCH * columns) / 2;
+    DrawLabelIn(g, u"注目", left, y, GAUGE_LABEL_WIDTH, DARK_BLUE, CENTER_MIDDLE);
+    for (int i = 0; i < Score::tmpgauge_.Size(); i++) {
+        DrawGauge(g, Score::tmpgauge_[i], left + GAUGE_LABEL_WIDTH + GAUGE_PITCH * Mod(i, perRow),
+                  y + GAUGE_ROW_PITCH * Div(i, perRow));
     }
 }
 
 void Draw(SubForm& form, Graphics& g) {
-    const Window window = DrawStandardWindow(g, form, {.title = u"報告", .bottom = 5});
+    const int extra = ExtraGaugeRowsHeight();
+    const Window window = DrawStandardWindow(
+        g, form,
+        {.title = u"報告", .width = WINDOW_WIDTH, .height = WINDOW_HEIGHT + extra, .side = WINDOW_SIDE, .bottom = 5});
     const Edges& box = window.box;
     DrawHeader(g, window, form.youbou_->GetName(), BLACK);
     const Rect room = DrawRoom(g, form, box);
     DrawFeelings(g, form, room.X + 36, room.Y + 20);
-    DrawNarration(g, GUtil::ContractRect({box.left + 3, room.GetBottom() + 19, box.width - 7, 48}, 4));
+    DrawNarration(g, GUtil::ContractRect({box.left + 3, room.GetBottom() + 19 + extra, box.width - 7, 48}, 4));
     if (IsStep(Score::EFF_TYPE_EFFECT)) DrawValue(g, room.X + 36, room.GetCenter().Y - 16);
     DrawGauges(g, box, room.GetBottom() + 10);
     TapAnywhere();
