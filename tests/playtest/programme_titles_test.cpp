@@ -110,6 +110,18 @@ TEST_F(ProgrammeTitles, LeadInNoThemeWordWithAnArticle) {
     }
 }
 
+// A title that names one person, as "Captain" does, takes a name and never a crowd: "Captain Puns" reads wrong.
+TEST_F(ProgrammeTitles, NameNoCrowdAsOnePerson) {
+    const std::set<String> ONE_PERSON = {u"Captain", u"Doctor", u"Professor", u"Agent", u"King", u"Queen", u"Mister"};
+    ForEveryPair([&](const GenruData& genru, const ThemeData& theme) {
+        for (const String& title : windows::ListProgrammeTitles(genru, theme)) {
+            const std::size_t space = title.find(u' ');
+            if (space == String::npos || !ONE_PERSON.contains(title.substr(0, space))) continue;
+            EXPECT_FALSE(IsPlural(title.substr(space + 1))) << ToUtf8(title);
+        }
+    });
+}
+
 // A genre's word that follows a theme's front word ("Dinosaur <word>") must be a noun for the front word to modify;
 // one that leads a theme's word ("<word> Neighbours") must be one that English puts before any noun.
 TEST_F(ProgrammeTitles, JoinFrontWordsOnlyToNouns) {
