@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <map>
 #include <set>
 
 #include "game/screens/subwindow/kits/game.h"
@@ -68,20 +69,27 @@ TEST_F(ProgrammeTitles, PutNoPluralBeforeAnotherWord) {
     });
 }
 
+// Words that say one thing, so that a title holding both says it twice: "Love and Romance", "Sing! Songs".
+const std::map<String, String> SAME_SENSE = {{u"romance", u"love"}, {u"song", u"sing"}, {u"melody", u"sing"}};
+
 // "Pop Star Star" says one word twice; a plural counts as its singular, and "Go Go" is one word said for fun.
 TEST_F(ProgrammeTitles, SayNoWordTwice) {
-    const auto singular = [](String word) {
-        for (char16_t& letter : word) letter = static_cast<char16_t>(std::towlower(letter));
-        return word.ends_with(u's') && !word.ends_with(u"ss") ? word.substr(0, word.size() - 1) : word;
+    const auto sense = [](const String& word) {
+        String bare = word;
+        while (!bare.empty() && std::iswpunct(bare.back())) bare.pop_back();
+        for (char16_t& letter : bare) letter = static_cast<char16_t>(std::towlower(letter));
+        if (bare.ends_with(u's') && !bare.ends_with(u"ss")) bare.pop_back();
+        const auto same = SAME_SENSE.find(bare);
+        return same == SAME_SENSE.end() ? bare : same->second;
     };
     ForEveryPair([&](const GenruData& genru, const ThemeData& theme) {
         for (const String& title : windows::ListProgrammeTitles(genru, theme)) {
-            std::set<String> words;
+            std::set<String> senses;
             String previous;
             for (std::size_t start = 0; start < title.size();) {
                 const std::size_t end = std::min(title.find(u' ', start), title.size());
-                const String word = singular(title.substr(start, end - start));
-                EXPECT_TRUE(word == previous || words.insert(word).second) << ToUtf8(title);
+                const String word = title.substr(start, end - start);
+                EXPECT_TRUE(word == previous || senses.insert(sense(word)).second) << ToUtf8(title);
                 previous = word;
                 start = end + 1;
             }
@@ -100,6 +108,43 @@ TEST_F(ProgrammeTitles, LeadInNoThemeWordWithAnArticle) {
             EXPECT_FALSE(WANTS_AN_ARTICLE.contains(last)) << ToUtf8(english);
         }
     }
+}
+
+// A title that names one person, as "Captain" does, takes a name and never a crowd: "Captain Puns" reads wrong.
+TEST_F(ProgrammeTitles, NameNoCrowdAsOnePerson) {
+    const std::set<String> ONE_PERSON = {u"Captain", u"Doctor", u"Professor", u"Agent", u"King", u"Queen", u"Mister"};
+    ForEveryPair([&](const GenruData& genru, const ThemeData& theme) {
+        for (const String& title : windows::ListProgrammeTitles(genru, theme)) {
+            const std::size_t space = title.find(u' ');
+            if (space == String::npos || !ONE_PERSON.contains(title.substr(0, space))) continue;
+            EXPECT_FALSE(IsPlural(title.substr(space + 1))) << ToUtf8(title);
+        }
+    });
+}
+
+// A genre's word that follows a theme's front word ("Dinosaur <word>") must be a noun for the front word to modify;
+// one that leads a theme's word ("<word> Neighbours") must be one that English puts before any noun.
+TEST_F(ProgrammeTitles, JoinFrontWordsOnlyToNouns) {
+    const std::set<String> NO_NOUN = {u"Live", u"Tonight", u"Today", u"Now", u"Again", u"Forever", u"Alive"};
+    const std::set<String> NO_MODIFIER = {u"Melody", u"Harmony", u"Rhythm", u"Song"};
+    for (const GenruData& genru : Game().genruData_) {
+        for (const String& closer : genru.nameAft_)
+            EXPECT_FALSE(NO_NOUN.contains(MyFormBase::LT(closer))) << ToUtf8(MyFormBase::LT(closer));
+        for (const String& opener : genru.namePre_)
+            EXPECT_FALSE(NO_MODIFIER.contains(MyFormBase::LT(opener))) << ToUtf8(MyFormBase::LT(opener));
+    }
+}
+
+// What vanishes or goes missing is a thing, never an activity: "Vanished Camping" reads wrong.
+TEST_F(ProgrammeTitles, LetNoActivityVanish) {
+    const std::set<String> WANTS_A_THING = {u"Vanished", u"Missing", u"Lost", u"Stolen"};
+    ForEveryPair([&](const GenruData& genru, const ThemeData& theme) {
+        for (const String& title : windows::ListProgrammeTitles(genru, theme)) {
+            const std::size_t space = title.find(u' ');
+            const bool leadsAThing = space != String::npos && WANTS_A_THING.contains(title.substr(0, space));
+            EXPECT_FALSE(leadsAThing && title.ends_with(u"ing")) << ToUtf8(title);
+        }
+    });
 }
 
 // Every word of a theme ends some title of each pair, so that the checks above meet them all.
