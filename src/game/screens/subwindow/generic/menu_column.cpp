@@ -89,7 +89,7 @@ public:
             ClipScope clip(g_);
             DrawFrame();
             for (int i = 0; i < entries_.Size(); i++) {
-                DrawRow(i);
+                DrawRow(i, marks[i]);
                 DrawMarks(GetRowTop(i), marks[i]);
             }
         }
@@ -113,16 +113,18 @@ private:
         if (unrolled_ < UNROLL_FRAMES) g_.SetClip(left_, top_, Unroll(width_), Unroll(height + 2));
     }
 
-    void DrawRow(int row) const {
+    // The chosen row lifts its name by a pixel, but not under a new mark, which has no pixel to spare above it.
+    void DrawRow(int row, const MenuMarks& marks) const {
         const SubForm::MenuEntry& entry = entries_[row];
         const bool selected = row == cursorRow_;
+        const bool lifted = selected && !(marks.isNew && kind_ != COLUMN_MAIN);
         const int y = GetRowTop(row);
         AppData::DrawSebScale(g_, left_ + 1, y + 1, UifSprite(RESUIF_MENU), 2 * kind_ + (selected ? 1 : 0),
                               Unroll(width_ - 2), rowHeight_);
         AddRowArea(row);
 
         const int color = !entry.available ? Rgb(192, 192, 192) : selected ? BLACK : WHITE;
-        const int middle = y + (selected ? 14 : 15);
+        const int middle = y + (lifted ? 14 : 15);
         if (kind_ != COLUMN_MAIN) {
             DrawLabelIn(g_, MENU_STR[entry.id], left_ + 5, middle, width_ - 10, color, LEFT_MIDDLE);
             return;
@@ -147,10 +149,10 @@ private:
         }
     }
 
-    // In the main column the new mark sits on the icon; elsewhere above the name, clear of it also where the chosen
-    // row lifts its name by a pixel. The count sits on the row's top right corner, clear of the name's letters.
+    // In the main column the new mark sits on the icon; elsewhere above the name. The count sits on the row's top
+    // right corner, clear of the name's letters.
     void DrawMarks(int y, const MenuMarks& marks) const {
-        const int newY = kind_ == COLUMN_MAIN ? y + 1 : y - 2;
+        const int newY = kind_ == COLUMN_MAIN ? y + 1 : y - 1;
         if (marks.isNew) ComSprite(RESCOM_NEW)->Draw(g_, left_ + 2, newY, form_.draw_ / 10);
         if (!marks.urgent) {
             SubForm::DrawWakuNum(g_, GetRight() - 7, y + 3, marks.count);
