@@ -352,6 +352,7 @@ private:
     void PressBackOrMenu(int keyCode);
     int FindSoftKey(const Vector<String>& words, int labelCount) const;
     void ClearTouches();
+    void CutShortUnreadPresses();
 
     int GetControllerType() const;
     bool PollJoystick();

@@ -1,6 +1,7 @@
 // A mouse click does what a finger's tap at that point does, or nothing.
 
 #include "playtest/mouse_clicks.h"
+#include "desktop/window/events.h"
 #include "game/application.h"
 #include "game/screens/subwindow/sub_form.h"
 #include "game/screens/title/title_form.h"
@@ -151,21 +152,52 @@ TEST_F(MouseClickTest, BesideTheOpenMenuAClickAndATapChooseNothing) {
 }
 
 // A soft key pressed as a window that leaves it unlabelled takes the screen over the studio was the studio's, which
-// acts on it once the window has closed.
+// acts on it once the window has closed: by key, tap, click or a held press, and also when the press goes down in the
+// very frame in which the window starts, before any screen has heard of it.
 TEST_F(MouseClickTest, ASavePressedAsAWindowOpensSavesOnceItCloses) {
+    using morvo::desktop::Event;
+    using morvo::desktop::KeyEvent;
+    using morvo::desktop::PointerEvent;
+    constexpr float SAVE_X = 60;
+    constexpr float SAVE_Y = 660;
+    const auto pointer = [](PointerEvent::Kind kind, bool mouse) {
+        return PointerEvent{.kind = kind, .x = SAVE_X, .y = SAVE_Y, .mouse = mouse};
+    };
+    const struct {
+        const char* way;
+        Event press;
+        Event release;
+        int heldFrames;
+        int framesShown;  // that the window has run when the press goes down
+    } ways[] = {
+        {"key", KeyEvent{KeyCodeOf("soft1"), true}, KeyEvent{KeyCodeOf("soft1"), false}, 0, 2},
+        {"tap", pointer(PointerEvent::DOWN, false), pointer(PointerEvent::UP, false), 0, 0},
+        {"click", pointer(PointerEvent::DOWN, true), pointer(PointerEvent::UP, true), 0, 0},
+        {"held press", pointer(PointerEvent::DOWN, false), pointer(PointerEvent::UP, false), 6, 0},
+    };
     Play("scene midgame");
-    test_.RunFrames(10);
-    FormManager::GetInstance().Push(SubForm::MakeDialog(u"お知らせ"));
-    test_.RunFrames(2);
-    test_.PressKey(KeyCodeOf("soft1"));
-    test_.RunFrames(10);
-    const Ref<SubForm> notice = GetTopWindow();
-    ASSERT_TRUE(notice && notice->type_ != SubForm::TYPE_SAVE);
-    Press(KeyCodeOf("return"));
-    test_.RunUntil("the save", [] {
-        const Ref<SubForm> top = GetTopWindow();
-        return top && top->type_ == SubForm::TYPE_SAVE;
-    });
+    morvo::desktop::Stage& stage = test_.GetHost().GetStage();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(std::string(way.way) + ", " + std::to_string(way.framesShown) + " frames after the window");
+        test_.RunFrames(10);
+        FormManager::GetInstance().Push(SubForm::MakeDialog(u"お知らせ"));
+        test_.RunFrames(way.framesShown);
+        stage.Post(way.press);
+        test_.RunFrames(1 + way.heldFrames);
+        stage.Post(way.release);
+        test_.RunFrames(10);
+        const Ref<SubForm> notice = GetTopWindow();
+        ASSERT_TRUE(notice && notice->type_ != SubForm::TYPE_SAVE);
+        Press(KeyCodeOf("return"));
+        test_.RunUntil("the save", [] {
+            const Ref<SubForm> top = GetTopWindow();
+            return top && top->type_ == SubForm::TYPE_SAVE;
+        });
+        test_.RunUntil("the studio", [&] {
+            if (GetTopWindow()) Press(KeyCodeOf("escape"));
+            return GetTopWindow() == nullptr;
+        });
+    }
 }
 
 class EveryWindowsClicks : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {

@@ -44,12 +44,27 @@ bool Canvas::OnTrackballEvent(const MotionEvent& evt) {
 }
 
 void Canvas::ClearTouches() {
+    CutShortUnreadPresses();
     ForEachSurface(surfaceManager_, [](SurfaceBase& surface) {
         surface.ClearTouchEvent();
         surface.touch_ = false;
     });
     invalidTouch_ = true;
     touches_->SendCancelled();
+}
+
+// A press that went down as the screen changed, before any surface heard of it, was meant for the screen that went:
+// it reaches nothing on the new one. The pad, whose keys outlive a change of screen, hears of it as of a press that
+// the change cut short, on the areas that the player saw under it.
+void Canvas::CutShortUnreadPresses() {
+    if (!surfaceManager_) return;
+    for (const host::Touch& press : touches_->GetUnreadPresses()) {
+        const float x = static_cast<float>(ToInt(press.x));
+        const float y = FlipY(static_cast<float>(ToInt(press.y - TouchReader::GetStatusBarShift())));
+        for (const Ref<TouchComponent>& area : surfaceManager_->FindTakenAreas(x, y, press.mouse)) {
+            if (area->surface_->KeepsTouchesAcrossScreens()) area->surface_->CutShort(area);
+        }
+    }
 }
 
 bool Canvas::CheckInGameView(float x, float y) const {

@@ -96,6 +96,15 @@ MotionEvent::Pointer TouchReader::Track(const host::Touch& touch) {
     return pointer;
 }
 
+std::vector<host::Touch> TouchReader::GetUnreadPresses() const {
+    std::vector<host::Touch> presses;
+    if (!unread_) return presses;
+    for (const host::Touch& touch : HostInput().GetFrameTouches()) {
+        if (touch.phase == TouchPhase::Began) presses.push_back(touch);
+    }
+    return presses;
+}
+
 void TouchReader::SendCancelled() {
     Cancel([](const host::Touch& touch) { return touch.phase == TouchPhase::Cancelled; });
 }

@@ -21,6 +21,8 @@ public:
     void Read();
     // Reports the fingers that the host has cancelled.
     void SendCancelled();
+    // The fingers that went down in this frame and that no surface has heard of yet.
+    std::vector<host::Touch> GetUnreadPresses() const;
 
     // How far too high old devices report a touch while their status bar shows, in pixels.
     static float GetStatusBarShift();

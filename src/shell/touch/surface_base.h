@@ -164,6 +164,9 @@ public:
     void TouchDown(int componentId);
     // Lets go of whatever is held. A pad keeps its touches, so that a key stays down while screens change.
     void ClearTouchEvent();
+    bool KeepsTouchesAcrossScreens() const;
+    // Has the next pass tell `area` that a press on it was cut short, as a change of screen cuts one short.
+    void CutShort(const Ref<TouchComponent>& area) { cutShort_.Add(area); }
 
     // While `form` is on top, `method` sees the events before the surface does.
     void RegistTouchEventHook(const Ref<StackedScreen>& form, OnTouchEventDelegate method);
@@ -284,6 +287,7 @@ private:
     Vector<MotionEventRecord> delay_;  // what arrived during the pass
     // The keys of the areas that were there when the current touch went down; nothing between touches.
     std::optional<Array<std::int64_t>> areasAtPress_;
+    Vector<Ref<TouchComponent>> cutShort_;  // told of a cancelled press at the next pass
 
     bool multiTouchEnable_ = true;
     std::optional<TouchEvent::PinchPoints> pinchPointer_;  // set while both fingers are down

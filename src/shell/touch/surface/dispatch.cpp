@@ -48,8 +48,10 @@ void SurfaceBase::UnregistTouchEventHook(const StackedScreen& form) {
     touchEventHooks_.RemoveIf([&](const TouchEventHook& hook) { return hook.form_.lock().get() == &form; });
 }
 
+bool SurfaceBase::KeepsTouchesAcrossScreens() const { return GetTypeName().find(u"Pad") != String::npos; }
+
 void SurfaceBase::ClearTouchEvent() {
-    if (GetTypeName().find(u"Pad") != String::npos) return;
+    if (KeepsTouchesAcrossScreens()) return;
     invalidTouchFrames_ = CLEARING_PASSES;
     clearTouchEvent_ = true;
 }

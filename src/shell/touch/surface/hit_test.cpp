@@ -110,6 +110,8 @@ void SurfaceBase::DoBegin() {
     taskBuffer_.Clear();
     CancelVanished(startTouchList_);
     CancelVanished(lastTouchList_);
+    for (const Ref<TouchComponent>& area : std::exchange(cutShort_, {}))
+        touchEvents_.Add({TouchEvent::TYPE_CANCEL, area});
     SortByPriority(components_);
     if (start_.action == MotionEvent::ACTION_DOWN) {
         areasAtPress_.emplace();
