@@ -204,7 +204,7 @@ ReadChart ReadTheChart(const host::Bitmap& screen, const std::vector<desktop::Dr
     return chart;
 }
 
-// Each label stands on its line: its bottom 4 pixels below it, the middle of its 8, and the line's kind (a heavy line
+// Each label stands on its line, the middle of its height on it, and the line's kind (a heavy line
 // each ten thousand, a pink one each five thousand) agrees with what it says. The labels, read together, tell each
 // line's audience, and a bar's top lies between the lines around its audience. At the chart's end the viewers stay;
 // during a hit the chart scrolls up under the growing bar, and before the second point the labels stand at the left.

@@ -372,19 +372,9 @@ protected:
     EveryWindowShapesTexts() : HostTest({.locale = std::get<0>(GetParam()), .realPack = true, .realPlugin = true}) {}
 };
 
-// In a window too square for the upright layout the pad shrinks its soft keys toward the screen's corners, and their
-// labels with them below the height that reads. Laying the upright layout out whole in such a window gives them their
-// size again; take this out with that.
-const std::set<std::string> SHRUNK_SOFT_KEYS_SIZES{"480x480", "520x560", "600x560"};
-
-bool IsShrunkSoftKeysLabel(const WindowTextFault& fault) {
-    return fault.fault.kind == TextFault::Kind::Small && fault.subject == "the pad" &&
-           SHRUNK_SOFT_KEYS_SIZES.contains(fault.size);
-}
-
 TEST_P(EveryWindowShapesTexts, StandInsideTheWindowLargeEnoughToReadAndNeitherCoverEachOtherNorAreCut) {
     for (const WindowTextFault& fault : Sweep(host_, {std::get<1>(GetParam())})) {
-        if (!IsMeant(fault) && !IsShrunk(fault) && !IsShrunkSoftKeysLabel(fault)) ADD_FAILURE() << Describe(fault);
+        if (!IsMeant(fault) && !IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 

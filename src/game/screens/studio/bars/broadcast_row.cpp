@@ -13,12 +13,12 @@ constexpr int BARS_LEFT = 143;
 constexpr int BAR_PITCH = 9;
 constexpr int BAR_WIDTH = 8;
 constexpr int GRID_WIDTH = 89;
-constexpr int GRID_SPACING = 8;  // the least distance of two lines, in pixels
 constexpr int GRID_UNIT = 1000;
-constexpr float FIRST_SCALE = 0.02F;  // pixels a viewer
-constexpr int LABEL_FONT = 8;
-constexpr int LABEL_HEIGHT = 8;  // its digits and their outline
-constexpr int LABEL_DROP = 4;    // from a line to the bottom of its label
+constexpr float FIRST_SCALE = 0.02F;        // pixels a viewer
+constexpr int LABEL_FONT = 9;               // the least whose digits still read in a square window
+constexpr int LABEL_HEIGHT = 9;             // its digits and their outline
+constexpr int GRID_SPACING = LABEL_HEIGHT;  // the least distance of two lines, in pixels: room for each one's label
+constexpr int LABEL_DROP = 5;               // from a line to the bottom of its label, whose middle is on the line
 constexpr int LABEL_OUTLINE = 1;
 
 // A line of the chart's grid, and the audience at it.

@@ -39,7 +39,6 @@ void DrawHeaderLabel(Graphics& g, const String& text, int icon, int frame, int r
 
 void DrawSlotMark(Graphics& g, const Bangumi& programme, int right, int y) {
     if (!programme.IsRegular()) return DrawLabel(g, u"ﾚｷﾞｭﾗｰ終了", right, y, GUtil::COLOR_DARK_GRAY, RIGHT_MIDDLE);
-    const FontScopeIf tiny(g, Speaks(Languages::English), 8);
     DrawHeaderLabel(g, Text(u"ﾚｷﾞｭﾗｰ<0>回", programme.housouNum_), RESCOM_ICON_ZIKANTAI, programme.GetRegularZikantai(),
                     right, y);
 }

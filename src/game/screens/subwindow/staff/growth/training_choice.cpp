@@ -128,13 +128,15 @@ void DrawEffects(Graphics& g, const Edges& box, const Character& person, Ptr<con
     }
 }
 
-// The gauge's heart keeps a gap from the word before it.
+// The gauge's heart keeps a gap from the word before it, which the gauge makes room for rather than shrink it.
 void DrawStamina(Graphics& g, int left, int y, const Character& person, Ptr<const TrainingData> training) {
-    constexpr int LABEL_WIDTH = 28;
+    constexpr int LEAST_LABEL_WIDTH = 28;
     constexpr int GAUGE_GAP = 2;
     const bool tired = training && training->energy_ > person.energy_;
-    DrawLabelIn(g, u"ｽﾀﾐﾅ", left, y, LABEL_WIDTH, RED, RIGHT_MIDDLE);
-    const int gaugeRight = Game().DrawPowerGauge(g, left + LABEL_WIDTH + GAUGE_GAP, y, person.energy_,
+    const String label = MyFormBase::LT(u"ｽﾀﾐﾅ");
+    const int labelWidth = std::max(LEAST_LABEL_WIDTH, g.StringWidth(label));
+    DrawLabelIn(g, label, left, y, labelWidth, RED, RIGHT_MIDDLE);
+    const int gaugeRight = Game().DrawPowerGauge(g, left + labelWidth + GAUGE_GAP, y, person.energy_,
                                                  person.GetStatus(Character::STATUS_ENERGY));
     const String energy = Concat(person.energy_);
     const int right = std::max(left + 82 + GAUGE_GAP, gaugeRight + 3 + g.StringWidth(energy));
