@@ -3,12 +3,12 @@
 #include <ranges>
 
 #include "core/java_plugin.h"
-#include "support/host_test.h"
+#include "support/plain_host.h"
 
 namespace morvo {
 namespace {
 
-using CalendarTest = test::HostTest;
+using CalendarTest = test::PlainHostTest;
 
 constexpr std::int64_t FIRST_INSTANT = -62135596800000;  // 0001-01-01 00:00 UTC
 constexpr std::int64_t PAST_THE_LAST = 253402300800000;  // 10000-01-01 00:00 UTC

@@ -8,12 +8,12 @@
 #include "core/app_service.h"
 #include "core/language_service.h"
 #include "host/files.h"
-#include "support/host_test.h"
+#include "support/plain_host.h"
 
 namespace morvo {
 namespace {
 
-using ConfigTest = test::HostTest;
+using ConfigTest = test::PlainHostTest;
 
 TEST_F(ConfigTest, OverridesAreCopiedAndNothingIsDerivedFromThem) {
     Config::Create({{Config::ENGINE_EDITOR, false},

@@ -7,7 +7,7 @@
 #include "storage/jar_writer.h"
 #include "storage/property.h"
 #include "support/bytes.h"
-#include "support/device_test.h"
+#include "support/plain_host.h"
 
 namespace morvo {
 namespace {
@@ -26,7 +26,7 @@ struct TestDevice : NullLanguageService, NullDeviceSettings {
     std::optional<Bytes> translated;
 };
 
-class ArchiveTest : public test::DeviceTest {
+class ArchiveTest : public test::PlainDeviceTest {
 protected:
     ArchiveTest() {
         Device() = TestDevice();

@@ -2,14 +2,14 @@
 
 #include "core/jrandom.h"
 #include "support/bytes.h"
-#include "support/device_test.h"
+#include "support/plain_host.h"
 
 namespace morvo {
 namespace {
 
 using test::Ascii;
 using test::Hex;
-using CodecsTest = test::DeviceTest;
+using CodecsTest = test::PlainDeviceTest;
 
 TEST_F(CodecsTest, TheCompressorsFormatIsFixed) {
     EXPECT_EQ(Compressor::Compress(Ascii("abc")), Hex("00 00 00 24 14 73 CC B0 08"));

@@ -12,7 +12,7 @@
 #include "storage/codecs.h"
 #include "storage/stream_util.h"
 #include "support/bytes.h"
-#include "support/device_test.h"
+#include "support/plain_host.h"
 
 namespace morvo {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using test::Ascii;
 using test::Hex;
 
-class RecordStoreTest : public test::DeviceTest {
+class RecordStoreTest : public test::PlainDeviceTest {
 protected:
     Storage files_ = *Storage::Open(Storage::MEDIA_RECORDSTORE);
     RecordStore store_{0};

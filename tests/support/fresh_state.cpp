@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,40 +15,7 @@
 #include "core/jrandom.h"
 #include "core/language_service.h"
 #include "core/text/jlocale.h"
-#include "graphics/application_service.h"
-#include "graphics/canvas_service.h"
-#include "graphics/device_service.h"
-#include "graphics/image/source_image_cache.h"
-#include "graphics/image_atlas_manager.h"
-#include "graphics/morvolib.h"
-#include "graphics/offscreen.h"
-#include "graphics/resource_manager.h"
-#include "graphics/screen_service.h"
-#include "graphics/sound_service.h"
-#include "graphics/surface_service.h"
-#include "graphics/text_service.h"
-#include "online/morvo_base.h"
-#include "platform/client_service.h"
-#include "platform/dialog_service.h"
-#include "platform/http/clock_time.h"
-#include "platform/http/http.h"
-#include "platform/services/analytics_tracker.h"
-#include "platform/services/review_manager.h"
-#include "platform/social/game_service.h"
-#include "shell/action_replay.h"
-#include "shell/application_manager.h"
-#include "shell/canvas.h"
-#include "shell/sound/sound_player.h"
-#include "storage/asset_reader.h"
-#include "storage/codecs.h"
-#include "storage/record_store.h"
-#include "storage/storage.h"
-#include "text/font.h"
-#include "text/language.h"
-#include "text/language_tracking.h"
-#include "text/message_service.h"
-#include "text/text_layout.h"
-#include "text/text_screens.h"
+#include "support/state_layers.h"
 
 namespace morvo::test {
 namespace {
@@ -69,21 +37,16 @@ std::vector<std::function<void()>>& Restorers() {
     return restorers;
 }
 
-// For state behind a getter and a setter.
-template <class Getter, class Setter>
-void KeepThrough(Getter get, Setter set) {
-    Restorers().push_back([set, fresh = get()] { set(fresh); });
+std::map<StateLevel, StateLayer>& Layers() {
+    static std::map<StateLevel, StateLayer> layers;
+    return layers;
 }
 
-// Which implementation of each service is registered.
-template <class... Interfaces>
-void KeepServices() {
-    (KeepThrough(Interfaces::GetRegistered, Interfaces::Register), ...);
-}
-
-template <class... Values>
-void Keep(Values&... values) {
-    (Restorers().push_back([&value = values, fresh = values] { value = fresh; }), ...);
+// Each layer's part of one stage, from the bottom up.
+void ForEachLayer(std::function<void()> StateLayer::*stage) {
+    for (const auto& [level, layer] : Layers()) {
+        if (layer.*stage) (layer.*stage)();
+    }
 }
 
 // The environment as the program was started with it; some tests point it at a folder or a driver of their own.
@@ -106,6 +69,10 @@ private:
 };
 
 }  // namespace
+
+bool AddStateLayer(StateLevel level, StateLayer layer) { return Layers().emplace(level, std::move(layer)).second; }
+
+void AddRestorer(std::function<void()> restore) { Restorers().push_back(std::move(restore)); }
 
 void NoteFreshState() {
     Restorers().clear();
@@ -137,45 +104,17 @@ void NoteFreshState() {
          Config::URL_VERSIONUP);
     // None before the first test, as each test's host registers the framework's and withdraws them again; a test
     // may register one of its own meanwhile.
-    KeepServices<AppService, LanguageService, DeviceSettings, ApplicationService, DeviceService, CanvasService,
-                 SurfaceService, SoundService, ScreenService, TextService, MessageService, LanguageTracking,
-                 TextScreens, DialogService, ClientService>();
-    Restorers().push_back([environment = Environment()] { environment.Restore(); });
-    KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
-    KeepThrough(TextLayout::IsPictographVisible, TextLayout::SetPictographVisible);
-    KeepThrough(TextLayout::IsButtonVisible, TextLayout::SetButtonVisible);
-    Keep(TextLayout::drawWatcher_);  // a host that measured ink leaves its painter here
-    KeepThrough(Http::IsRetryEnable, Http::SetRetryEnable);
-    // The service client's switches, which going offline turns off.
-    Restorers().push_back([appList = MorvoBase::IsUpdateAppList.load(), lineup = MorvoBase::IsUpdateLineup.load()] {
-        MorvoBase::IsUpdateAppList = appList;
-        MorvoBase::IsUpdateLineup = lineup;
-    });
+    KeepServices<AppService, LanguageService, DeviceSettings>();
+    AddRestorer([environment = Environment()] { environment.Restore(); });
     Keep(JRandom::fix_);  // set while a replay is recorded or played
-    SourceImageCache& pictures = *SourceImageCache::GetInstance();
-    Keep(pictures.maxCount_, pictures.maxPixels_, pictures.validateFrames_);
+    ForEachLayer(&StateLayer::note);
 }
 
 void RestoreFreshState() {
     for (const auto& restore : Restorers()) restore();
     Faults::Forget();
-    Achievement::ForgetData();
-    Leaderboard::ForgetData();
-    ReviewManager::Forget();
-    ActionReplay::Forget();
-    Storage::ForgetSetup();
-    RecordStore::Forget();
     JLocale::ForgetDefault();
-    Encrypter::ForgetKeys();
-    AnalyticsTracker::Finish();
-    Http::ForgetRequests();
-    ClockTime::Destroy();
-    AssetReader::SetSecurity({}, false);
-    AssetReader::ResetFileList();
-    // As when the next of several applications in one package starts.
-    Language::InitStaticFields();
-    Font::SetScale(100);
-    Font::SetOffset(0);
+    ForEachLayer(&StateLayer::forget);
 }
 
 namespace {
@@ -206,17 +145,7 @@ std::vector<std::string> FindChangedStatics() {
 
 void ReleaseWhatTheHostHolds() {
     for (const auto& release : ProgramReleases()) release();
-    // As when the running application makes way for another.
-    Offscreen::DisposeAll();
-    ImageAtlasManager::GetInstance().Dispose();
-    ApplicationManager::ReleaseAllResource();
-    ResourceManager::CloseJarCache();
-    SoundPlayer::Dispose();
-    // Pictures that an application placed among texts, and the laid-out texts that show them.
-    TextLayout::ClearPictographs();
-    TextLayout::ClearCache();
-    Morvolib::resource = nullptr;
-    Canvas::Dispose();
+    ForEachLayer(&StateLayer::release);
 }
 
 }  // namespace morvo::test

@@ -11,6 +11,7 @@
 #include "desktop/services/folders.h"
 #include "desktop/stage.h"
 #include "support/scripted_plugin.h"
+#include "support/start_time.h"
 
 namespace morvo::host {
 
@@ -19,9 +20,6 @@ void PrintTo(const Pixel& pixel, std::ostream* out);
 }  // namespace morvo::host
 
 namespace morvo::test {
-
-// 2024-04-01 09:00 UTC, where every virtual clock of the tests starts.
-inline constexpr std::int64_t START_TIME = 1'711'962'000'000;
 
 struct TestHostOptions {
     bool pixels = false;  // real GL, without a display; otherwise nothing is drawn
