@@ -34,10 +34,14 @@ struct HostSetting {
     }
 };
 
-inline constexpr HostSetting SITES_ROOT{.key = "sites.root", .kind = SettingKind::WebAddress, .followedByPath = true};
+// An address of a site or a service, after which the game puts a path of its own.
+constexpr HostSetting ServiceAddress(std::string_view key) {
+    return {.key = key, .kind = SettingKind::WebAddress, .followedByPath = true};
+}
+
+inline constexpr HostSetting SITES_ROOT = ServiceAddress("sites.root");
 inline constexpr HostSetting SITES_PRIVACY_POLICY{"sites.privacy_policy", SettingKind::WebAddress};
-inline constexpr HostSetting SITES_REVIEW{
-    .key = "sites.review", .kind = SettingKind::WebAddress, .followedByPath = true};
+inline constexpr HostSetting SITES_REVIEW = ServiceAddress("sites.review");
 inline constexpr HostSetting SITES_ACCESS_SEGMENT{"sites.access_segment", SettingKind::Text, u"Ru3vAv8i"};
 inline constexpr HostSetting SITES_DATA_SEGMENT{"sites.data_segment", SettingKind::Text, u"data/"};
 inline constexpr HostSetting SITES_ANDROID_STORE{"sites.android_store", SettingKind::WebAddress};
@@ -51,37 +55,23 @@ inline constexpr HostSetting SITES_WINDOWS_STORE{"sites.windows_store", SettingK
 inline constexpr HostSetting SITES_XBOX_PAGE{"sites.xbox_page", SettingKind::WebAddress};
 inline constexpr HostSetting SITES_APP_STORE{"sites.app_store", SettingKind::WebAddress};
 inline constexpr HostSetting SITES_APP_STORE_JA{"sites.app_store_ja", SettingKind::WebAddress};
-inline constexpr HostSetting SERVERS_COMMON{
-    .key = "servers.common", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_COMMON_DEV{
-    .key = "servers.common_dev", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_BACKUP{
-    .key = "servers.backup", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_BACKUP_DEV{
-    .key = "servers.backup_dev", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_COIN_LOG{
-    .key = "servers.coin_log", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_SUPPORT{
-    .key = "servers.support", .kind = SettingKind::WebAddress, .followedByPath = true};
+inline constexpr HostSetting SERVERS_COMMON = ServiceAddress("servers.common");
+inline constexpr HostSetting SERVERS_COMMON_DEV = ServiceAddress("servers.common_dev");
+inline constexpr HostSetting SERVERS_BACKUP = ServiceAddress("servers.backup");
+inline constexpr HostSetting SERVERS_BACKUP_DEV = ServiceAddress("servers.backup_dev");
+inline constexpr HostSetting SERVERS_COIN_LOG = ServiceAddress("servers.coin_log");
+inline constexpr HostSetting SERVERS_SUPPORT = ServiceAddress("servers.support");
 inline constexpr HostSetting SERVERS_SUPPORT_SEGMENT{"servers.support_segment", SettingKind::Text, u"k7QmTz2W"};
-inline constexpr HostSetting SERVERS_CLOUD{
-    .key = "servers.cloud", .kind = SettingKind::WebAddress, .followedByPath = true};
+inline constexpr HostSetting SERVERS_CLOUD = ServiceAddress("servers.cloud");
 inline constexpr HostSetting SERVERS_CLOUD_SEGMENT{"servers.cloud_segment", SettingKind::Text};
-inline constexpr HostSetting SERVERS_ACCOUNT{
-    .key = "servers.account", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_ACCOUNT_DEV{
-    .key = "servers.account_dev", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_NOTIFICATION{
-    .key = "servers.notification", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_NOTIFICATION_DEV{
-    .key = "servers.notification_dev", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_NEWS{
-    .key = "servers.news", .kind = SettingKind::WebAddress, .followedByPath = true};
-inline constexpr HostSetting SERVERS_NEWS_DEVELOPMENT{
-    .key = "servers.news_development", .kind = SettingKind::WebAddress, .followedByPath = true};
+inline constexpr HostSetting SERVERS_ACCOUNT = ServiceAddress("servers.account");
+inline constexpr HostSetting SERVERS_ACCOUNT_DEV = ServiceAddress("servers.account_dev");
+inline constexpr HostSetting SERVERS_NOTIFICATION = ServiceAddress("servers.notification");
+inline constexpr HostSetting SERVERS_NOTIFICATION_DEV = ServiceAddress("servers.notification_dev");
+inline constexpr HostSetting SERVERS_NEWS = ServiceAddress("servers.news");
+inline constexpr HostSetting SERVERS_NEWS_DEVELOPMENT = ServiceAddress("servers.news_development");
 inline constexpr HostSetting SERVERS_NEWS_SEGMENT{"servers.news_segment", SettingKind::Text, u"gm0"};
-inline constexpr HostSetting ANALYTICS_COLLECTOR{
-    .key = "analytics.collector", .kind = SettingKind::WebAddress, .followedByPath = true};
+inline constexpr HostSetting ANALYTICS_COLLECTOR = ServiceAddress("analytics.collector");
 inline constexpr HostSetting ANALYTICS_GAME_PROPERTY{"analytics.game_property", SettingKind::Text, u"UA-04722644-0"};
 inline constexpr HostSetting ANALYTICS_INSTALL_PROPERTY{"analytics.install_property", SettingKind::Text,
                                                         u"UA-61904352-1"};
