@@ -16,9 +16,9 @@ protected:
     DrawnLines() : FormAppTest({.locale = "ja_JP"}) {}
     void SetUp() override {
         Boot();
-        PhraseBreaks::Register(&lettersOnly_);  // so that the lines break where the box fills
+        static NullPhraseBreaks lettersOnly;  // so that the lines break where the box fills
+        PhraseBreaks::Register(&lettersOnly);
     }
-    NullPhraseBreaks lettersOnly_;
 };
 
 TEST_F(DrawnLines, AreTheBlocksThatShareALineAndKnowWhereTheTextBrokeThem) {

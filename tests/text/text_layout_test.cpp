@@ -58,9 +58,9 @@ protected:
 struct LetterBreaksTest : TextLayoutTest {
     void SetUp() override {
         TextLayoutTest::SetUp();
-        PhraseBreaks::Register(&noPhrases_);
+        static NullPhraseBreaks noPhrases;  // outlives the host, which may lay out text as it goes
+        PhraseBreaks::Register(&noPhrases);
     }
-    NullPhraseBreaks noPhrases_;
 };
 
 struct EnglishLayoutTest : TextLayoutTest {
