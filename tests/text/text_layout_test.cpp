@@ -254,6 +254,14 @@ TEST_F(TextLayoutTest, BreaksBetweenPhrasesWhereThePhraseFits) {
     for (const Case& test : cases) {
         EXPECT_EQ(GetLines(Lay(test.text, test.width)), test.lines) << ToUtf8(test.text) << " in " << test.width;
     }
+
+    // A fan letter's first paragraph in its window: the bracket would hang and the comma not, and the verb goes down
+    // with its ending rather than leave it alone on the last line.
+    TextLayout letter;
+    letter.SetSize(170, -1);
+    letter.SetHangingRoom(7);
+    letter.SetText(u"『イリュージョンを召し上がれ』、\nあんな発想はどこから");
+    EXPECT_THAT(GetLines(letter), ElementsAre(u"『イリュージョンを召し", u"上がれ』、", u"あんな発想はどこから"));
 }
 
 // What is measured of a text, and what is drawn of it, are the lines that it is laid out in.

@@ -80,6 +80,7 @@ bool ContinuesPhrase(StringView plain, std::size_t at, std::size_t end) {
     int letters = 0;
     for (std::size_t i = at; i < end; i++) {
         const char16_t c = plain[i];
+        if (c == u'\n') break;
         if (line_break_marks::IsClosing(c) || line_break_marks::IsTrailing(c)) continue;
         if (ScriptOf(c) != Script::Hiragana || ++letters > MOST_ENDING_LETTERS) return false;
     }
