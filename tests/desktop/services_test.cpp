@@ -220,29 +220,63 @@ TEST(LocalFilesTest, AGameWritesNothingOnceItsDataFolderHasBeenMoved) {
     EXPECT_EQ(files.Read(record), Data{5});
 }
 
-// The preferences are read as the host is made, so that one that cannot be read, or that is far longer than any that
-// the game writes, stops the game at once with one line that names it rather than a failure at some later use.
-TEST(LocalFilesTest, PreferencesThatCannotBeReadOrAreFarTooLongStopTheGameWithOneLine) {
+// Preferences that are damaged, or far longer than any that the game writes, are set aside as the host is made, each
+// under a name of its own, and the store holds what could be read before the damage; the game is told once. One that
+// cannot be read stops the game at once with one line that names it rather than a failure at some later use.
+TEST(LocalFilesTest, DamagedPreferencesAreSetAsideAndThoseThatCannotBeReadStopTheGameWithOneLine) {
     const desktop::TemporaryFolder folder;
     const fs::path data = folder.GetPath() / "data", file = data / "preferences";
     fs::create_directories(data);
     desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    const auto contents = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string whole = "1:a\n2:i7\n1:b\n2:i8\n";
     constexpr std::uintmax_t MOST = 64 << 20;
-    const std::string TOO_LONG = file.string() + ": is more than 67108864 bytes long, far more than preferences are";
 
+    std::ofstream(file) << whole;
+    {
+        desktop::FilePreferences preferences{files};
+        EXPECT_EQ(preferences.GetInt(u"b"), 8);
+        EXPECT_FALSE(preferences.TakeDamageFound());
+    }
+    std::ofstream(file) << "";
+    EXPECT_FALSE(desktop::FilePreferences{files}.TakeDamageFound());
+
+    // Cut short, a field whose length runs past its line, a field without its colon, and one that is all zeros.
+    const std::pair<std::string, std::optional<int>> damages[] = {{whole.substr(0, 14), 7},
+                                                                  {"1:a\n3:i7\n", std::nullopt},
+                                                                  {"1:a\n2:i7\n1b\n2:i8\n", 7},
+                                                                  {std::string(MOST, '\0'), std::nullopt}};
+    std::vector<std::string> kept;
+    for (const auto& [damaged, a] : damages) {
+        std::ofstream(file, std::ios::binary) << damaged;
+        desktop::FilePreferences preferences{files};
+        kept.push_back(kept.empty() ? "preferences_damaged" : "preferences_damaged_" + std::to_string(kept.size() + 1));
+        EXPECT_EQ(preferences.GetInt(u"a"), a) << kept.back();
+        EXPECT_FALSE(preferences.Has(u"b")) << kept.back();
+        EXPECT_TRUE(preferences.TakeDamageFound()) << kept.back();
+        EXPECT_FALSE(preferences.TakeDamageFound()) << kept.back();
+        EXPECT_FALSE(fs::exists(file)) << kept.back();
+        EXPECT_EQ(contents(data / kept.back()), damaged) << kept.back();
+        preferences.Save();
+        EXPECT_EQ(contents(file), a ? "1:a\n2:i7\n" : "") << kept.back();
+    }
+
+    // Sparse, so that it takes no room, and moved as it stands.
     std::ofstream(file) << "1:a\n2:ix\n";
-    fs::resize_file(file, MOST);  // sparse, so that it takes no room
-    EXPECT_NO_THROW(desktop::FilePreferences{files});
-    fs::resize_file(file, MOST + 1);
-    EXPECT_THAT([&] { desktop::FilePreferences{files}; },
-                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(TOO_LONG)));
-    fs::resize_file(file, std::uintmax_t{2100} << 20);
-    EXPECT_THAT([&] { desktop::FilePreferences{files}; },
-                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(TOO_LONG)));
-    EXPECT_EQ(fs::file_size(file), std::uintmax_t{2100} << 20);  // and it is left as it was
+    fs::resize_file(file, std::uintmax_t{5} << 30);
+    {
+        desktop::FilePreferences preferences{files};
+        EXPECT_FALSE(preferences.Has(u"a"));
+        EXPECT_TRUE(preferences.TakeDamageFound());
+    }
+    EXPECT_EQ(fs::file_size(data / "preferences_damaged_5"), std::uintmax_t{5} << 30);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(contents(data / kept[i]), damages[i].first) << kept[i];
 
     // One that the user may not read; the superuser reads anything, so a user without an account tries it.
-    fs::resize_file(file, 10);
+    std::ofstream(file) << whole;
     fs::permissions(file, fs::perms::none);
     EXPECT_EXIT(
         {
