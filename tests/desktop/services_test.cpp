@@ -52,20 +52,23 @@ TEST_F(ServicesTest, FilesAreReplacedWholeAndKeptPrivate) {
     EXPECT_THAT(files_.ListFiles(data_ + u"/rs", true), ElementsAre());
 }
 
-// A killed game leaves the temporary of the file that it was writing beside it; writing that file again removes it. A
-// user's file that only looks like a temporary, or lies where the game writes nothing, is kept, and a start removes
-// nothing.
-TEST(LocalFilesTest, AWriteRemovesOnlyTheTemporariesThatEarlierWritesOfTheSameFileLeft) {
+// A killed game leaves the temporary of the file that it was writing beside it. The first write into a folder of the
+// data folder removes the leftovers of every file that stands there, as the start writes the system record and so
+// clears those of every record; a later write of a file that was not there removes its own. A user's file that only
+// looks like a temporary, or lies where the game writes nothing, is kept, and a start removes nothing.
+TEST(LocalFilesTest, AWriteRemovesTheTemporariesThatEarlierWritesOfTheFilesOfItsFolderLeft) {
     const desktop::TemporaryFolder folder;
     const fs::path data = folder.GetPath() / "data";
     fs::create_directories(data / "rs");
     fs::create_directories(data / "photos");
+    std::ofstream(data / "rs/0003") << "a record that is not written";
     const std::pair<const char*, bool> cases[] = {
         {"rs/0001_tmpAb3dE9", false},      // a leftover of rs/0001, which is written below
         {"rs/0001_tmp000000", false},      // another
+        {"rs/0003_tmpXyZ789", false},      // of a record that stands beside it and is not written
         {"preferences_tmpQQQQQQ", false},  // of preferences, with no dot in its name
         {"notes_txt_tmpZz9Zz9", false},    // of notes.txt
-        {"rs/0002_tmpAb3dE9", true},       // of a record that is not written
+        {"rs/0002_tmpAb3dE9", true},       // of a record that neither stands nor is written
         {"photos/holiday_tmp123456", true}, {"report_tmpabc123", true},    {"rs/0001_tmpAb3dE", true},  // five letters
         {"rs/0001_tmpAb3dE9x", true},       {"rs/0001_tmpAb-dE9", true},   {"rs/x0001_tmpAb3dE9", true},
         {"preferences_tmp", true},          {"notes.txt_tmpZz9Zz9", true},
@@ -80,6 +83,38 @@ TEST(LocalFilesTest, AWriteRemovesOnlyTheTemporariesThatEarlierWritesOfTheSameFi
     }
     for (const auto& [name, kept] : cases) EXPECT_EQ(fs::exists(data / name), kept) << name;
     EXPECT_TRUE(fs::is_directory(data / "rs/0001_tmpFolder"));
+}
+
+// A record that the player has made a symbolic link stays one: the save goes to the file that the link names, through
+// a chain of links too, and one that names no file yet makes it. Of the folder that a link leads to, only the written
+// file's own leftovers are removed.
+TEST(LocalFilesTest, AWriteThroughASymbolicLinkReplacesTheFileThatItNames) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", elsewhere = folder.GetPath() / "elsewhere";
+    fs::create_directories(data / "rs");
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "slot1") << "old";
+    std::ofstream(elsewhere / "slot1_tmpAb3dE9") << "a leftover of slot1";
+    std::ofstream(elsewhere / "notes") << "the user's";
+    std::ofstream(elsewhere / "notes_tmpAb3dE9") << "the user's too";
+    fs::create_symlink("../../elsewhere/slot1", data / "rs/0001");
+    fs::create_symlink("0001", data / "rs/0002");
+    fs::create_symlink(elsewhere / "slot3", data / "rs/0003");
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+
+    files.Write(FromUtf8((data / "rs/0001").string()), Data{1});
+    EXPECT_EQ(fs::read_symlink(data / "rs/0001"), "../../elsewhere/slot1");
+    EXPECT_EQ(files.Read(FromUtf8((elsewhere / "slot1").string())), Data{1});
+    files.Write(FromUtf8((data / "rs/0002").string()), Data{2});
+    EXPECT_TRUE(fs::is_symlink(data / "rs/0002"));
+    EXPECT_EQ(files.Read(FromUtf8((elsewhere / "slot1").string())), Data{2});
+    files.Write(FromUtf8((data / "rs/0003").string()), Data{3});
+    EXPECT_TRUE(fs::is_symlink(data / "rs/0003"));
+    EXPECT_EQ(files.Read(FromUtf8((data / "rs/0003").string())), Data{3});
+
+    EXPECT_FALSE(fs::exists(elsewhere / "slot1_tmpAb3dE9"));
+    EXPECT_TRUE(fs::exists(elsewhere / "notes_tmpAb3dE9"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 4);  // slot1, slot3, notes and its look-alike
 }
 
 // Without a home folder from the root in HOME, the game takes the one of the user's account, never the current folder;
