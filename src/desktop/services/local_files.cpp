@@ -70,9 +70,10 @@ std::string TemporaryMark(const fs::path& path) {
 
 std::string TemporaryPattern(const fs::path& path) { return path.parent_path() / (TemporaryMark(path) + "XXXXXX"); }
 
+constexpr std::size_t RANDOM_LETTERS = 6;  // that mkostemp puts after the mark
+
 // Whether `name` is what mkostemp made of the pattern that ends in `mark`: the mark, then six letters or digits.
 bool IsTemporaryName(std::string_view name, std::string_view mark) {
-    constexpr std::size_t RANDOM_LETTERS = 6;
     return name.size() == mark.size() + RANDOM_LETTERS && name.starts_with(mark) &&
            std::all_of(name.end() - RANDOM_LETTERS, name.end(), [](unsigned char c) { return std::isalnum(c); });
 }
@@ -81,16 +82,18 @@ bool IsTemporaryName(std::string_view name, std::string_view mark) {
 // whole. Only the temporaries of the files named are removed, so that a file of the user's own that merely looks like
 // one is kept; and only their folder is read.
 void RemoveLeftoverTemporaries(const fs::path& folder, const std::vector<std::string>& files) {
-    std::vector<std::string> marks;
-    for (const std::string& file : files) marks.push_back(TemporaryMark(file));
+    std::set<std::string, std::less<>> marks;
+    for (const std::string& file : files) marks.insert(TemporaryMark(file));
     std::error_code error;
     std::vector<fs::path> leftovers;
     for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
         const std::string name = entry->path().filename();
-        const bool isLeftover =
-            std::ranges::any_of(marks, [&](const auto& mark) { return IsTemporaryName(name, mark); });
-        if (isLeftover && entry->is_regular_file(error)) leftovers.push_back(*entry);
+        if (name.size() <= RANDOM_LETTERS) continue;
+        const auto mark = marks.find(std::string_view(name).substr(0, name.size() - RANDOM_LETTERS));
+        if (mark != marks.end() && IsTemporaryName(name, *mark) && entry->is_regular_file(error)) {
+            leftovers.push_back(*entry);
+        }
     }
     // A folder that cannot be changed keeps them; the write that follows says why.
     for (const fs::path& leftover : leftovers) fs::remove(leftover, error);

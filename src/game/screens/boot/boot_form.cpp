@@ -33,7 +33,6 @@ namespace {
 
 constexpr int SYSTEM_RECORD_CAPACITY = 4096;
 constexpr int GAME_RECORD_CAPACITY = 100'352;
-constexpr StringView DAMAGED_MARK = u"_damaged";  // after the name of the record that was set aside
 constexpr int PAUSE_MS = 50;
 // While the logo shows, the pause makes the textures of the pictures that the worker has decoded by then, this long at
 // a time between the loader's tasks, so that the title's first frame need not make them.
