@@ -262,6 +262,18 @@ TEST_F(TextLayoutTest, BreaksBetweenPhrasesWhereThePhraseFits) {
     letter.SetHangingRoom(7);
     letter.SetText(u"『イリュージョンを召し上がれ』、\nあんな発想はどこから");
     EXPECT_THAT(GetLines(letter), ElementsAre(u"『イリュージョンを召し", u"上がれ』、", u"あんな発想はどこから"));
+
+    // Where the phrases would take the text past its box and the letters would not, the letters win.
+    const String talk = u"『ワンダーワールド・マックス放送スペシャル』の売上が\n維持費を下回りました。";
+    TextLayout box;
+    box.SetLineSpace(4);
+    box.SetSize(172, 44);  // three lines
+    box.SetText(talk);
+    EXPECT_THAT(GetLines(box),
+                ElementsAre(u"『ワンダーワールド・マックス", u"放送スペシャル』の売上が", u"維持費を下回りました。"));
+    box.SetSize(172, -1);
+    box.SetText(talk);
+    EXPECT_EQ(GetLines(box).size(), 4u) << "a box that grows to its text";
 }
 
 // What is measured of a text, and what is drawn of it, are the lines that it is laid out in.

@@ -127,10 +127,12 @@ Array<BreakPlace> FindPhrases(StringView text) {
 
 class TextLayout::Builder {
 public:
-    Builder(const TextLayout& layout, const Font& font, String text)
+    // Without `usesPhrases`, lines break where the box fills, the marks' rules aside.
+    Builder(const TextLayout& layout, const Font& font, String text, bool usesPhrases)
         : layout_(layout),
           baseFont_(font),
           text_(std::move(text)),
+          usesPhrases_(usesPhrases),
           dropsSpaces_(!Language::IsJapaneseStyleTextLayout()),
           keepsMarksOffEdges_(!dropsSpaces_),
           wrapsWords_(dropsSpaces_ && layout.multiLine_ && HasWidth() && scan::Contains(text_, u' ')),
@@ -155,6 +157,9 @@ public:
     }
 
     float GetTextWidth() const { return textWidth_; }
+    // The height of the lines, before they are aligned in the box.
+    float GetHeight() const { return y_; }
+    bool HasUsedPhrases() const { return phrases_.has_value() && usesPhrases_; }
 
 private:
     bool HasWidth() const { return layout_.width_ != UNBOUNDED; }
@@ -407,7 +412,10 @@ private:
     }
 
     const Array<BreakPlace>& GetPhrases() {
-        if (!phrases_) phrases_ = FindPhrases(text_);
+        if (!phrases_) {
+            phrases_ = usesPhrases_ ? FindPhrases(text_)
+                                    : Array<BreakPlace>(static_cast<int>(text_.size()) + 1, BreakPlace::Letters);
+        }
         return *phrases_;
     }
 
@@ -577,6 +585,7 @@ private:
     const TextLayout& layout_;
     const Font baseFont_;
     const String text_;
+    const bool usesPhrases_;
     const bool dropsSpaces_;  // the space at which a line breaks
     const bool keepsMarksOffEdges_;
     bool wrapsWords_;
@@ -608,10 +617,20 @@ void TextLayout::MakeTextBlocks() {
     const Font font = GetLayoutFont(font_);
     if (requestFontSize_ == -1) requestFontSize_ = font.GetHeight();
 
-    const String shown = Language::UnicodeToChanakya(Language::TranslateText(text_));
-    Builder builder(*this, font, scan::ReplaceAll(shown, u"<br>", u"\n"));
+    const String shown = scan::ReplaceAll(Language::UnicodeToChanakya(Language::TranslateText(text_)), u"<br>", u"\n");
+    Builder builder(*this, font, shown, true);
     textBlocks_ = builder.Build();
     textWidth_ = builder.GetTextWidth();
+    // A box holds as many lines as its texts were written for. Where breaking between phrases makes a text overflow
+    // its box and breaking between letters takes fewer lines, the letters win.
+    if (builder.HasUsedPhrases() && height_ != UNBOUNDED && builder.GetHeight() > height_) {
+        Builder letters(*this, font, shown, false);
+        Array<TextBlock> blocks = letters.Build();
+        if (letters.GetHeight() < builder.GetHeight()) {
+            textBlocks_ = std::move(blocks);
+            textWidth_ = letters.GetTextWidth();
+        }
+    }
 
     overArea_ = width_ != UNBOUNDED && !autoScale_ && std::ranges::any_of(textBlocks_, [this](const TextBlock& block) {
                     return block.x_ + block.width_ > GetShownWidth() ||
