@@ -89,10 +89,8 @@ bool GamePad::OnSoftKey(const TouchEvent& e) {
 bool GamePad::KeepForTheStudio(int key, const String& label) {
     const FormManager& forms = FormManager::GetInstance();
     const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
-    const int below = forms.GetFormsNum() - 2;
-    if (label != softLabels_[SOFT_SAVE] || !studio || below < 0 || forms.GetFormIndex(studio.get()) > below) {
-        return false;
-    }
+    const int at = studio ? forms.GetFormIndex(studio.get()) : -1;
+    if (label != softLabels_[SOFT_SAVE] || at < 0 || at >= forms.GetFormsNum() - 1) return false;
     studio->keptSoftKey_ = GameForm::KeptSoftKey{key, label};
     return true;
 }
