@@ -1,5 +1,5 @@
 #include <functional>
-#include <iomanip>
+#include <iostream>
 
 #include "desktop/window/events.h"
 #include "game/screens/subwindow/sub_form.h"
@@ -251,7 +251,7 @@ TEST_F(SoftKeyChangeTest, APressInTheMomentAfterAKeysLabelChangedCountsForWhatIt
             }
         }
     }
-    std::cout << table.str();
+    if (HasFailure()) std::cout << "What each press came to:\n" << table.str();
 }
 
 }  // namespace
