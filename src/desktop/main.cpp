@@ -1,6 +1,6 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
+#include "core/base/error_line.h"
 #include "core/text/printable_text.h"
 #include "desktop/desktop_host.h"
 #include "desktop/render/drawing_state_warm_up.h"
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::exception& error) {
-        std::cerr << "quendrast: " << morvo::ToPrintableText(error.what()) << '\n';
+        morvo::WriteErrorLine("quendrast: " + morvo::ToPrintableText(error.what()));
         return EXIT_FAILURE;
     }
 }

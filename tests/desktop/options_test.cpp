@@ -240,6 +240,49 @@ TEST(GameProcessTest, UnderAFileSizeLimitTheGameSaysThatItCannotWrite) {
     EXPECT_EQ(game.WaitForEnd(30), 0);
 }
 
+// Settings with a key that the game does not know, so that the game writes a line to standard error as it starts.
+fs::path WriteSettingsWithANote(const fs::path& folder) {
+    const fs::path settings = folder / "settings.toml";
+    std::ofstream(settings) << "not_a_setting = 1\n";
+    return settings;
+}
+
+// In a child: standard output and error become the write end of a pipe that nobody reads, either as its reader has
+// gone (`quendrast 2>&1 | true`) or as it is full and its reader, which the game holds, never reads.
+void WriteIntoAnUnreadPipe(bool full) {
+    int unread[2];
+    if (pipe(unread) != 0) _exit(125);
+    if (full) {
+        const int flags = fcntl(unread[1], F_GETFL);
+        fcntl(unread[1], F_SETFL, flags | O_NONBLOCK);
+        const std::string block(4096, 'x');
+        while (write(unread[1], block.data(), block.size()) > 0) {
+        }
+        fcntl(unread[1], F_SETFL, flags);
+    } else {
+        close(unread[0]);
+    }
+    dup2(unread[1], STDOUT_FILENO);
+    dup2(unread[1], STDERR_FILENO);
+    close(unread[1]);
+}
+
+// A line of the log neither ends the game nor holds it up: where nobody reads it, it is dropped.
+TEST(GameProcessTest, ALogThatNobodyReadsNeitherEndsTheGameNorHoldsItUp) {
+    for (const bool full : {false, true}) {
+        const char* pipe = full ? "a full pipe" : "a pipe without a reader";
+        const desktop::TemporaryFolder folder;
+        const fs::path data = folder.GetPath() / "data";
+        RunningGame game({"--data-dir", data, "--settings", WriteSettingsWithANote(folder.GetPath())},
+                         [full] { WriteIntoAnUnreadPipe(full); });
+        const bool booted = game.WaitFor([&] { return HasBooted(data); }, 60);
+        EXPECT_TRUE(booted) << pipe << ": " << game.WaitForEnd(0);
+        if (!booted) continue;
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.WaitForEnd(30), 0) << pipe;
+    }
+}
+
 // Without a display the game's own line is the only one, and it leaves nothing behind.
 TEST(GameProcessTest, WithoutADisplayTheGameSaysSoInOneLineAndMakesNoFolder) {
     const desktop::TemporaryFolder folder;
