@@ -54,6 +54,7 @@ HostOptions OptionsFor(const Arguments& arguments) {
 }
 
 void Play(const HostOptions& options) {
+    RequireAddressSpace();
     // A game without a display leaves no data folder behind.
     RequireDisplay();
     TomlSettings settings(options.settingsFile);  // a settings file that stops the game does so before the lock
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return command.exit(request);
+    } catch (const std::bad_alloc&) {
+        morvo::WriteErrorLine("quendrast: the game ran out of memory");
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         morvo::WriteErrorLine("quendrast: " + morvo::ToPrintableText(error.what()));
         return EXIT_FAILURE;

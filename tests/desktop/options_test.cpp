@@ -283,6 +283,41 @@ TEST(GameProcessTest, ALogThatNobodyReadsNeitherEndsTheGameNorHoldsItUp) {
     }
 }
 
+// The game with its address space limited to `megabytes`: its exit status and output where it ended by itself, or
+// -1 where it booted, played on for a few seconds and ended when it was asked to.
+Finished PlayWithAddressSpace(rlim_t megabytes) {
+    constexpr int PLAYED_SECONDS = 5;
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data";
+    RunningGame game({"--data-dir", data}, [megabytes] {
+        const rlimit limit{megabytes << 20, megabytes << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    bool asked = false;
+    if (game.WaitFor([&] { return HasBooted(data); }, 60) && !game.WaitFor([] { return false; }, PLAYED_SECONDS)) {
+        asked = true;
+        game.Signal(SIGTERM);
+    }
+    const int status = game.WaitForEnd(30);
+    return {asked && status == 0 ? -1 : status, game.GetOutput()};
+}
+
+// Where the address space is too small for the game, it says so in one line before it makes anything; where it starts,
+// it plays on. The smallest limit is too small on any machine, the largest enough on any with up to 32 cores.
+TEST(GameProcessTest, UnderAMemoryLimitTheGameSaysItIsTooSmallOrPlaysOn) {
+    for (const rlim_t megabytes : {600, 1000, 1500, 2000, 2500}) {
+        const Finished game = PlayWithAddressSpace(megabytes);
+        if (game.status == -1) {
+            EXPECT_NE(megabytes, 600) << game.output;
+            EXPECT_EQ(game.output.find("fault:"), std::string::npos) << megabytes << " MB: " << game.output;
+            continue;
+        }
+        EXPECT_NE(megabytes, 2500) << game.output;
+        EXPECT_EQ(game.status, 1) << megabytes << " MB: " << game.output;
+        EXPECT_THAT(game.output, testing::MatchesRegex("quendrast: [^\n]* address space [^\n]*\n")) << megabytes;
+    }
+}
+
 // Without a display the game's own line is the only one, and it leaves nothing behind.
 TEST(GameProcessTest, WithoutADisplayTheGameSaysSoInOneLineAndMakesNoFolder) {
     const desktop::TemporaryFolder folder;

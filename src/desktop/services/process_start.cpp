@@ -1,10 +1,16 @@
 #include "desktop/services/process_start.h"
 
 #include <fcntl.h>
+#include <malloc.h>
+#include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace morvo::desktop {
@@ -38,6 +44,14 @@ void KeepOutputFromWaiting() {
     }
 }
 
+// Each arena that the C library's allocator gives a thread reserves 64 MB of address space, and the software renderer
+// starts two threads a core. Under a limit of address space the game keeps to two arenas, which hold the same memory in
+// a fraction of the space; without one it leaves the allocator as it is.
+void KeepArenasFewUnderALimit() {
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) mallopt(M_ARENA_MAX, 2);
+}
+
 // The terminal that started the game has gone: the game ends as when it is asked to, with the quit that the video
 // library makes of SIGTERM where it has claimed it.
 void EndOnHangUp(int) { raise(SIGTERM); }
@@ -53,13 +67,50 @@ void EndOnHangUpUnlessIgnored() {
     sigaction(SIGHUP, &ending, nullptr);
 }
 
+constexpr rlim_t MEGABYTE = 1 << 20;
+
+// The address space that the game takes beside the software renderer's threads: some 500 MB at the title, the
+// libraries' reservations most of it, and room for what play adds.
+constexpr rlim_t OWN_ADDRESS_SPACE = 650 * MEGABYTE;
+// The renderer starts two threads for each core, up to this many cores, or as many as LP_NUM_THREADS asks.
+constexpr long RENDERER_THREADS_A_CORE = 2;
+constexpr long RENDERER_MOST_CORES = 32;
+
+long CountRendererCores() {
+    long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    if (const char* asked = std::getenv("LP_NUM_THREADS"); asked && *asked) cores = std::strtol(asked, nullptr, 10);
+    return std::clamp(cores, 0L, RENDERER_MOST_CORES);
+}
+
+// What a thread's stack reserves where its starter does not say.
+rlim_t GetDefaultStackSize() {
+    pthread_attr_t attributes;
+    std::size_t size = 8 * MEGABYTE;
+    if (pthread_attr_init(&attributes) == 0) {
+        pthread_attr_getstacksize(&attributes, &size);
+        pthread_attr_destroy(&attributes);
+    }
+    return size;
+}
+
 }  // namespace
+
+void RequireAddressSpace() {
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+    const rlim_t needed = OWN_ADDRESS_SPACE + CountRendererCores() * RENDERER_THREADS_A_CORE * GetDefaultStackSize();
+    if (limit.rlim_cur >= needed) return;
+    throw std::runtime_error("the game needs some " + std::to_string((needed + MEGABYTE - 1) / MEGABYTE) +
+                             " MB of address space on this machine, and its limit (ulimit -v) is " +
+                             std::to_string(limit.rlim_cur / MEGABYTE) + " MB");
+}
 
 void PrepareProcess() {
     OpenClosedStandardStreams();
     KeepOutputFromWaiting();
     // A reader of the log that has gone does not end the game; its lines are dropped.
     std::signal(SIGPIPE, SIG_IGN);
+    KeepArenasFewUnderALimit();
     // Past a file size limit a write fails, as on a full disk, and the game tells the player so; by default the
     // signal would end the game in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
