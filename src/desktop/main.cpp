@@ -50,6 +50,7 @@ HostOptions OptionsFor(const Arguments& arguments) {
         if (fs::symlink_status(file, unseen).type() != fs::file_type::not_found) options.settingsFile = file;
     }
     RequirePack(options.packFolder);
+    RequireRoomForTheGamesFiles(options.dataFolder);
     return options;
 }
 

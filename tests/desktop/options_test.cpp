@@ -318,6 +318,51 @@ TEST(GameProcessTest, UnderAMemoryLimitTheGameSaysItIsTooSmallOrPlaysOn) {
     }
 }
 
+// A folder of exactly `bytes` bytes from the root, below `root`, with the folders above it made. It goes down by
+// relative steps, as a path past the system's limit cannot be given whole.
+fs::path MakeParentsOfAPathOfLength(const fs::path& root, std::size_t bytes) {
+    constexpr std::size_t PART = 200;
+    std::string path = root.string();
+    int folder = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (bytes - path.size() - 1 > PART + 55) {
+        const std::string part(PART, 'd');
+        mkdirat(folder, part.c_str(), 0700);
+        const int inner = openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        close(folder);
+        folder = inner;
+        path += "/" + part;
+    }
+    close(folder);
+    return path + "/" + std::string(bytes - path.size() - 1, 'e');
+}
+
+// A data folder whose path leaves the game's files no room below the system's limit of a path is refused at the start
+// in one line, before anything is made; the longest that leaves them room plays.
+TEST(GameProcessTest, ADataFolderTooLongForTheGamesFilesIsRefusedInOneLine) {
+    constexpr std::size_t LONGEST = 4056;
+    for (const std::size_t bytes : {LONGEST, LONGEST + 1, std::size_t{4067}, std::size_t{4076}, std::size_t{4095}}) {
+        const desktop::TemporaryFolder folder;
+        const fs::path data = MakeParentsOfAPathOfLength(folder.GetPath(), bytes);
+        ASSERT_EQ(data.string().size(), bytes);
+        RunningGame game({"--data-dir", data}, [] {});
+        if (bytes == LONGEST) {
+            ASSERT_TRUE(game.WaitFor([&] { return HasBooted(data); }, 60)) << game.GetOutput();
+            EXPECT_FALSE(game.WaitFor([] { return false; }, 3));
+            game.Signal(SIGTERM);
+            EXPECT_EQ(game.WaitForEnd(30), 0);
+            EXPECT_EQ(game.GetOutput(), "");
+            continue;
+        }
+        EXPECT_EQ(game.WaitForEnd(30), 1) << bytes;
+        EXPECT_THAT(game.GetOutput(),
+                    testing::MatchesRegex("quendrast: the data folder [^\n]*\\(" + std::to_string(bytes) +
+                                          " bytes\\) leaves its files no room[^\n]*\n"))
+            << bytes;
+        const desktop::FileDescriptor parent(open(data.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        EXPECT_NE(faccessat(parent.Get(), data.filename().c_str(), F_OK, 0), 0) << bytes;
+    }
+}
+
 // Without a display the game's own line is the only one, and it leaves nothing behind.
 TEST(GameProcessTest, WithoutADisplayTheGameSaysSoInOneLineAndMakesNoFolder) {
     const desktop::TemporaryFolder folder;
