@@ -62,7 +62,8 @@ fs::path GetTemporaryFolderRoot() {
 }
 
 // The paths that the game gives its files below the data folder, the longest of each kind. Each is written as a
-// temporary beside it first, named for it with a dot made a line, then "_tmp" and six letters.
+// temporary beside it first, named for it with a dot made a line, then "_tmp" and six letters. A damaged file kept
+// beside its own ("0000_damaged_2" and on) stays shorter than the longest while fewer than a hundred billion are kept.
 constexpr std::string_view FILES_IN_THE_DATA_FOLDER[] = {
     "preferences",
     "device-preferences",
