@@ -9,6 +9,7 @@
 #include "game/screens/title/title_form.h"
 #include "graphics/image.h"
 #include "graphics/resource_manager.h"
+#include "shell/canvas.h"
 #include "shell/sound/sound_base.h"
 #include "shell/sound/sound_player.h"
 #include "storage/record_store.h"
@@ -197,6 +198,8 @@ TEST_F(TitleTest, MouseWorksAcrossAResize) {
         RunFrames(15);
         TapText(u"High Scores");
         ASSERT_TRUE(Top<RankForm>()) << size.width;
+        // Back took the place of Quit on the soft key, and a tap before it has shown for a reaction's time is Quit's.
+        RunUntil([] { return !Canvas::GetInstance().IsSoftLabelSettling(SOFT_KEY_2); });
         TapText(u"Back");
         ASSERT_TRUE(Top<TitleForm>()) << size.width;
     }
