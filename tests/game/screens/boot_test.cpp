@@ -201,44 +201,6 @@ TEST_F(TitleTest, AWindowThatOpensDuringTheOpeningEndsIt) {
     }
 }
 
-// The picture shows long before the menu on a slow machine: a tap during the opening on the place of a button that is
-// yet to show presses it, and a tap elsewhere only ends the opening.
-TEST_F(TitleTest, ATapDuringTheOpeningOnAButtonsPlacePressesIt) {
-    BootToTitle();
-    RunFrames(TitleForm::MENU_FRAME);
-    const auto centre = [&](StringView text) {
-        const auto found = std::ranges::find(GetTexts(), text, &desktop::DrawnText::text);
-        if (found == GetTexts().end()) throw InvalidOperationException(Concat(u"the screen does not show ", text));
-        return std::pair(found->x + found->width / 2, found->y + found->height / 2);
-    };
-    const auto highScores = centre(u"High Scores");
-    const auto start = centre(u"Start");
-    const auto restart = [&] {
-        Game().frmTitle_->Init();
-        RunFrames(TitleForm::LOGO_FRAME / 2);
-        ASSERT_FALSE(Shows(u"Start"));
-    };
-
-    restart();
-    Tap(highScores.first, highScores.second);
-    RunFrames(10);
-    ASSERT_TRUE(Top<RankForm>());
-    TapText(u"Back");
-    ASSERT_TRUE(RunUntilTop<TitleForm>());
-
-    restart();
-    Tap(start.first, start.second);
-    RunFrames(10);
-    EXPECT_EQ(Top<TitleForm>()->state_, TitleForm::STATE_SAVESLOT);
-
-    restart();
-    Tap(desktop::DEFAULT_WINDOW_SIZE.width / 2, desktop::DEFAULT_WINDOW_SIZE.height / 3);
-    RunFrames(10);
-    EXPECT_GE(Top<TitleForm>()->titleFrame_, TitleForm::MENU_FRAME);
-    EXPECT_EQ(Top<TitleForm>()->state_, TitleForm::STATE_MENU);
-    EXPECT_TRUE(Shows(u"Start"));
-}
-
 TEST_F(TitleTest, AutoSaveContinuesAtOnce) {
     StartNewGame(u"Resumed");
     Game().SaveGame(true);

@@ -80,9 +80,9 @@ bool TitleForm::Init() {
     selMenu_ = MENU_START;
     selectSave_ = system.ints[SYSSAVEI_CURRENT_SAVE] == 1 ? 1 : 0;
     selectSaveType_ = BOX_SAVED;
-    titleFrame_ = POUND_PRESS_CNT = 0;
+    titleFrame_ = frame_ = POUND_PRESS_CNT = 0;
     _finishTitleAnim = false;
-    dialog_ = nullptr;
+    dialog_ = replaceQuestion_ = nullptr;
     newGameDialog_ = MakeRef<SubForm>(SubForm::TYPE_NEWGAME);
     newGameDialog_->text_ = LT(u"ほがらかテレビ");
 
@@ -186,10 +186,8 @@ bool TitleForm::UpdateMenu(int poundReleasedAfter) {
     } else if (IsRepeating(KEY_UP, KEY_DOWN)) {
         selMenu_ = (selMenu_ + 1) % MENU_END;
     } else if (canvas_->CheckKeyPulse(KEY_SELECT)) {
-        const bool opening = titleFrame_ < MENU_FRAME;
-        titleFrame_ = std::max(titleFrame_, MENU_FRAME);
-        if (opening && !std::exchange(menuTapped_, false)) {
-            return true;
+        if (titleFrame_ < MENU_FRAME) {
+            titleFrame_ = MENU_FRAME;
         } else if (selMenu_ == MENU_RANKING) {
             Push(MakeRef<RankForm>());
         } else {
@@ -291,10 +289,7 @@ int TitleForm::GetTouchValue(int type, int index) {
 void TitleForm::SetTouchValue(int type, int value) {
     switch (GameView::Join(type, 0)) {
         case GameView::VALUE_SELECT: selectSaveType_ = value; break;
-        case GameView::VALUE_SELMENU:
-            selMenu_ = value;
-            menuTapped_ = true;
-            break;
+        case GameView::VALUE_SELMENU: selMenu_ = value; break;
         default: MyFormBase::SetTouchValue(type, value);
     }
 }

@@ -84,8 +84,7 @@ private:
     void DrawDesks(Graphics& g, Point picture);
     void DrawMonitors(Graphics& g, Point picture);
     void DrawLogo(Graphics& g);
-    // The menu's buttons; during the opening only their touch areas, which a tap reaches before they show.
-    void DrawMenu(Graphics& g, bool shown);
+    void DrawMenu(Graphics& g);
     void DrawSlotWindow(Graphics& g);
     void DrawSaveBox(Graphics& g, int box);
     void DrawEmptyBox(Graphics& g, int box, const Rect& frame);
@@ -94,7 +93,6 @@ private:
     Rect DrawCommand(Graphics& g, const String& text, int x, int y, int w, bool active);
 
     int frame_ = 0;
-    bool menuTapped_ = false;  // a finger is on a menu button's place, in the opening too
     int POUND_PRESS_CNT = 0;
     bool _finishTitleAnim = false;
     Ref<SubForm> newGameDialog_;
