@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/config.h"
 #include "game/data/people/character.h"
 #include "game/game_test.h"
@@ -244,6 +246,27 @@ TEST_F(TitleTest, DamagedSaveLeavesTheTitleUsable) {
     EXPECT_EQ(Faults::Take().size(), 1U);
     Top<SubForm>()->Pop();
     EXPECT_TRUE(RunUntil([&] { return Shows(u"Back") && Shows(u"Save Slot"); }, 10));
+}
+
+// A folder where the save's file should be: the player is told why the save stays, and the title goes on.
+TEST_F(TitleTest, ASaveThatCannotBeDeletedSaysWhyAndStaysListed) {
+    StartNewGame(u"Kept");
+    Game().SaveGame();
+    Game().save_ = nullptr;
+    Reboot();
+    const std::filesystem::path file = ToUtf8(*Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + u"/" +
+                                              RecordStore::GetFileName(RS_SYSTEM, FIRST_SAVE.GetRecord()));
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+
+    OpenSlots();
+    for (const int code : {key::RETURN, key::DOWN, key::DOWN, key::RETURN, key::LEFT, key::RETURN}) Press(code);
+    ASSERT_TRUE(Top<SubForm>());
+    EXPECT_EQ(Top<SubForm>()->text_, u"Could not delete the save: a folder of the same name is in the way.");
+    EXPECT_TRUE(FIRST_SAVE.HasGame());
+    Press(key::RETURN);
+    ASSERT_TRUE(RunUntilTop<TitleForm>());
+    EXPECT_TRUE(Shows(u"Kept"));
 }
 
 TEST_F(TitleTest, OnlyAGamePastTheEndingUnlocksFastMode) {

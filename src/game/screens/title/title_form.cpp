@@ -11,6 +11,7 @@
 #include "game/screens/title/language_form.h"
 #include "game/screens/title/rank_form.h"
 #include "game/screens/title/sp_form.h"
+#include "game/state/save/write_failure.h"
 #include "game/ui/form_manager.h"
 #include "graphics/resource_manager.h"
 #include "shell/canvas.h"
@@ -51,14 +52,23 @@ void UnlockAfterEnding(Property& system) {
     if (open == 0 && std::ranges::any_of(SAVE_BOXES, hasEnded)) open = 1;
 }
 
-void DeleteSave(SaveBox box) {
+// The record goes first, so that a save whose file cannot be emptied stays listed. Returns what to tell the player
+// when it could not be deleted.
+std::optional<String> DeleteSave(SaveBox box) {
+    try {
+        RecordStore::WriteRecord(RS_SYSTEM, box.GetRecord(), {});
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        return MyFormBase::LT(u"セーブデータを削除できませんでした。<br><0>",
+                              ExplainSaveFailure(e).value_or(MyFormBase::LT(u"ファイルに書き込めません。")));
+    }
     box.ClearSummary();
     try {
         AppData::GetInstance().SaveSystem();
     } catch (const std::exception& e) {
         Log::Info(e);
     }
-    RecordStore::WriteRecord(RS_SYSTEM, box.GetRecord(), {});
+    return std::nullopt;
 }
 
 }  // namespace
@@ -204,7 +214,9 @@ bool TitleForm::UpdateSlotWindow() {
     if (const Ref<SubForm> menu = std::exchange(dialog_, nullptr)) {
         if (menu->result_ == ANSWER_CONTINUE) ContinueGame();
         if (menu->result_ == ANSWER_NEW_GAME) NewGame();
-        if (menu->result_ == ANSWER_DELETE) DeleteSave(GetSelectedBox());
+        if (menu->result_ == ANSWER_DELETE) {
+            if (const std::optional<String> failure = DeleteSave(GetSelectedBox())) Push(*failure);
+        }
         return false;
     }
     if (const Ref<SubForm> question = std::exchange(replaceQuestion_, nullptr)) {
