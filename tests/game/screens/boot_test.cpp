@@ -269,6 +269,24 @@ TEST_F(TitleTest, ASaveThatCannotBeDeletedSaysWhyAndStaysListed) {
     EXPECT_TRUE(Shows(u"Kept"));
 }
 
+// The system save still lists a game whose record was damaged since; the title says so in place of its date and money.
+TEST_F(TitleTest, ADamagedSaveIsListedAsDamaged) {
+    StartNewGame(u"Broken");
+    Game().SaveGame();
+    Game().SaveGame(true);
+    Game().save_ = nullptr;
+    RecordStore::WriteRecord(RS_SYSTEM, FIRST_SAVE.GetRecord(), {0, 0, 0, 9});
+    Reboot();
+    OpenSlots();
+    ASSERT_TRUE(FIRST_SAVE.HasGame());
+    EXPECT_TRUE(Game().frmTitle_->IsDamaged(FIRST_SAVE));
+    EXPECT_FALSE(Game().frmTitle_->IsDamaged(FIRST_AUTO));
+    EXPECT_TRUE(Shows(u"This save is damaged"));
+    // Both were saved at the same moment: only the auto-saved game shows the date.
+    ASSERT_EQ(FIRST_SAVE.GetDateText(), FIRST_AUTO.GetDateText());
+    EXPECT_EQ(std::ranges::count(GetTexts(), FIRST_AUTO.GetDateText(), &desktop::DrawnText::text), 1);
+}
+
 TEST_F(TitleTest, OnlyAGamePastTheEndingUnlocksFastMode) {
     StartNewGame();
     for (const auto& [month, unlocked] : {std::pair{3, 0}, {4, 1}}) {

@@ -263,6 +263,16 @@ void TitleForm::DrawSaveBox(Graphics& g, int box) {
 
     AddBoxTouch(g, frame, DrawCommand(g, save.GetName(), 58, frame.Y + 7, 138, box == selectSaveType_), box);
     apdat_->resCom_->DrawSeb(g, 39, frame.Y + 6, RESCOM_SAVELOAD, GetIcon(box));
+    DrawSummary(g, save, frame);
+}
+
+// A damaged game shows what it is, in place of a date and money that it may no longer hold.
+void TitleForm::DrawSummary(Graphics& g, SaveBox save, const Rect& frame) {
+    if (IsDamaged(save)) {
+        g.DrawString(LT(u"データが壊れています"), frame.GetCenter().X, frame.Y + 24, Graphics::ANCHOR_CENTER,
+                     GUtil::COLOR_RED);
+        return;
+    }
     g.SetColor(GUtil::COLOR_BLACK);
     g.DrawString(save.GetDateText(), 34, frame.Y + 24);
     g.DrawString(YEN(save.GetMoney(), u"万円"), 201, frame.Y + 24, Graphics::ANCHOR_RIGHT);

@@ -52,6 +52,8 @@ void UnlockAfterEnding(Property& system) {
     if (open == 0 && std::ranges::any_of(SAVE_BOXES, hasEnded)) open = 1;
 }
 
+int RecordIndex(SaveBox box) { return box.GetRecord() - RSSYS_SAVE1; }
+
 // The record goes first, so that a save whose file cannot be emptied stays listed. Returns what to tell the player
 // when it could not be deleted.
 std::optional<String> DeleteSave(SaveBox box) {
@@ -101,8 +103,26 @@ bool TitleForm::Init() {
     apdat_->PlayBgm(RESSOUND_BGM_TITLE);
     canvas_->SetLinearFilterEnable(std::min(app_->GetWidth(), app_->GetHeight()) <= SMALL_SCREEN_PIXELS);
     ChooseCast();
+    FindDamagedSaves();
     UnlockAfterEnding(system);
     return true;
+}
+
+bool TitleForm::IsDamaged(SaveBox box) const { return damaged_[RecordIndex(box)]; }
+
+// The summaries in the system save outlive a record that was damaged since, so each listed game is read once.
+void TitleForm::FindDamagedSaves() {
+    for (const SaveBox box : SAVE_BOXES) {
+        bool& damaged = damaged_[RecordIndex(box)];
+        damaged = false;
+        if (!box.HasGame()) continue;
+        try {
+            SaveBox::Parse(RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord()));
+        } catch (const std::exception& e) {
+            Log::Info(e);
+            damaged = true;
+        }
+    }
 }
 
 void TitleForm::ChooseCast() {
@@ -260,20 +280,24 @@ void TitleForm::ContinueGame() {
     }
     SetSoftLabel(SOFT_NONE, SOFT_NONE);
     canvas_->UpdateSoftLabel();
-    StartGame([&] { apdat_->LoadGame(box.slot, box.autoSave); }, u"ロードに失敗しました");
+    if (!StartGame([&] { apdat_->LoadGame(box.slot, box.autoSave); }, u"ロードに失敗しました")) {
+        damaged_[RecordIndex(box)] = true;
+    }
 }
 
-void TitleForm::StartGame(const std::function<void()>& prepare, const String& failure) {
+bool TitleForm::StartGame(const std::function<void()>& prepare, const String& failure) {
     try {
         prepare();
         apdat_->frmGame_ = MakeRef<GameForm>();
         formMan_->ChangeCurrentForm(apdat_->frmGame_);
+        return true;
     } catch (const std::exception& e) {
         apdat_->save_ = nullptr;
         Log::Info(e);
         Faults::Note(e);
         ChangeState(state_);  // brings the soft keys back
         Push(LT(failure));
+        return false;
     }
 }
 

@@ -43,6 +43,8 @@ public:
     String ToString() const override;
 
     SaveBox GetSelectedBox() const { return {selectSave_, selectSaveType_ == BOX_SUSPENDED}; }
+    // A listed game whose record cannot be read back, or that failed to load.
+    bool IsDamaged(SaveBox box) const;
 
     int state_ = STATE_MENU;
     int selMenu_ = MENU_START;
@@ -65,6 +67,7 @@ private:
 
     void ChangeState(int state);
     void ChooseCast();
+    void FindDamagedSaves();
     void UpdatePoses();
     // For how many updates "#" had been held, in the update that sees it released; otherwise 0.
     int UpdatePoundKey();
@@ -76,7 +79,8 @@ private:
     // A new game auto-saves over its slot's suspended game: the player is asked first.
     void AskBeforeReplacingTheSuspendedGame();
     void ContinueGame();
-    void StartGame(const std::function<void()>& prepare, const String& failure);
+    // Answers whether the game started.
+    bool StartGame(const std::function<void()>& prepare, const String& failure);
 
     // Drawing (title_drawing.cpp)
     void DrawPerformer(Graphics& g, const Performer& performer, int x, int y, int body, int laughingBody, int scale);
@@ -88,6 +92,7 @@ private:
     void DrawSlotWindow(Graphics& g);
     void DrawSaveBox(Graphics& g, int box);
     void DrawEmptyBox(Graphics& g, int box, const Rect& frame);
+    void DrawSummary(Graphics& g, SaveBox save, const Rect& frame);
     void DrawCornerButtons(Graphics& g);
     Rect DrawCommand(const TextFormat& lf, Graphics& g, const String& text, int x, int y, bool active);
     Rect DrawCommand(Graphics& g, const String& text, int x, int y, int w, bool active);
@@ -100,6 +105,7 @@ private:
     Vector<Performer> charaList_;        // on the stage
     Vector<Performer> charaListM_;       // on the monitors
     Vector<Ptr<Character>> charaListD_;  // at the desks
+    FixedArray<bool, 4> damaged_{};      // for the four records of games, from the first on
 };
 
 }  // namespace quendrast
