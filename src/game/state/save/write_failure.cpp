@@ -32,7 +32,7 @@ std::optional<String> ExplainSaveFailure(const std::exception& error) {
         case FileFault::ReadOnly: return Language::LT(u"フォルダに書き込めません。");
         case FileFault::FileInTheWay: return Language::LT(u"同じ名前のファイルがあります。");
         case FileFault::FolderInTheWay: return Language::LT(u"同じ名前のフォルダがあります。");
-        case FileFault::SizeLimit: return Language::LT(u"ファイルサイズの上限に達しました。");
+        case FileFault::SizeLimit: return Language::LT(u"サイズの上限に達しました。");
         case FileFault::Other: break;
     }
     return std::nullopt;
