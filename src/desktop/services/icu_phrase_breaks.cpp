@@ -3,8 +3,10 @@
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
-#include <iostream>
 #include <mutex>
+#include <string>
+
+#include "core/base/error_line.h"
 
 namespace morvo::desktop {
 namespace {
@@ -37,8 +39,9 @@ private:
             UErrorCode status = U_ZERO_ERROR;
             breaks_.reset(icu::BreakIterator::createLineInstance(icu::Locale(PHRASE_LOCALE), status));
             if (U_FAILURE(status)) {
-                std::cerr << "quendrast: Japanese lines break between letters, as ICU's phrases are missing ("
-                          << u_errorName(status) << ")\n";
+                WriteErrorLine(std::string("quendrast: Japanese lines break between letters, as ICU's phrases are "
+                                           "missing (") +
+                               u_errorName(status) + ")");
                 breaks_.reset();
             }
         }
