@@ -622,8 +622,8 @@ void TextLayout::MakeTextBlocks() {
     textBlocks_ = builder.Build();
     textWidth_ = builder.GetTextWidth();
     // A box holds as many lines as its texts were written for. Where breaking between phrases makes a text overflow
-    // its box and breaking between letters takes fewer lines, the letters win.
-    if (builder.HasUsedPhrases() && height_ != UNBOUNDED && builder.GetHeight() > height_) {
+    // a box that does not shrink its text to fit, and breaking between letters takes fewer lines, the letters win.
+    if (builder.HasUsedPhrases() && !autoScale_ && height_ != UNBOUNDED && builder.GetHeight() > height_) {
         Builder letters(*this, font, shown, false);
         Array<TextBlock> blocks = letters.Build();
         if (letters.GetHeight() < builder.GetHeight()) {
