@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "desktop/render/device_texture.h"
 #include "text/language.h"
@@ -13,14 +14,26 @@
 namespace morvo::desktop {
 namespace {
 
+// The font gives a half-width voicing mark the cell of a half-width kana, and inks only its left half, so that ｼﾞｵ
+// reads as ｼﾞ and ｵ. After its kana the mark is set close, as a typesetter would: drawn this share of the size to the
+// left, and taking this share in all.
+constexpr float VOICING_MARK_PULL = 0.04f;
+constexpr float VOICING_MARK_ADVANCE = 0.30f;
+
+bool IsVoicingMark(char32_t c) { return c == U'\uFF9E' || c == U'\uFF9F'; }
+
+bool IsHalfWidthKana(char32_t c) { return c >= U'\uFF66' && c <= U'\uFF9D'; }
+
 // Calls `visit(character, x, y)` with the pen's place for each visible character; returns the widest line's width.
 template <typename Visit>
 float LayOut(std::u16string_view text, const FontFace& face, int size, Visit visit) {
     float x = 0;
     int y = 0;
     float widest = 0;
+    char32_t before = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t character = text[i];
+        const char32_t previous = std::exchange(before, character);
         if (character >> 10 == 0xD800 >> 10 && i + 1 < text.size() && text[i + 1] >> 10 == 0xDC00 >> 10) {
             character = 0x10000 + ((character & 0x3FF) << 10) + (text[++i] & 0x3FF);
         }
@@ -29,6 +42,12 @@ float LayOut(std::u16string_view text, const FontFace& face, int size, Visit vis
             y += size;
         }
         if (character < U' ') continue;
+        if (IsVoicingMark(character) && IsHalfWidthKana(previous)) {
+            visit(character, x - VOICING_MARK_PULL * size, y);
+            x += VOICING_MARK_ADVANCE * size;
+            widest = std::max(widest, x);
+            continue;
+        }
         visit(character, x, y);
         x += face.GetAdvance(character) * size;
         widest = std::max(widest, x);
