@@ -73,7 +73,18 @@ Ref<CheckedWindow> OpenWindow(Playtest& test, int type, const std::function<void
 
 namespace {
 
-void Open(Playtest& test, Arguments& arguments) { OpenWindow(test, arguments.TakeInt()); }
+// The states beside their samples that the sweeps reach, of every window.
+Array<WindowState> AllStates() { return TalentStates(); }
+
+void Open(Playtest& test, Arguments& arguments) {
+    const int type = arguments.TakeInt();
+    if (arguments.IsEmpty()) return void(OpenWindow(test, type));
+    const std::string name = arguments.TakeWord();
+    for (const WindowState& state : AllStates()) {
+        if (state.type == type && name == state.name) return void(OpenWindow(test, type, state.prepare));
+    }
+    throw Failure("window " + std::to_string(type) + " has no state " + name);
+}
 
 void PressAnyKey(Playtest& test) {
     constexpr FixedArray KEYS{"return", "return", "return", "escape", "up", "down", "left", "right", "soft1", "soft2"};
@@ -266,6 +277,25 @@ void LookAtMarker(Playtest& test, const Ref<CheckedWindow>& window, std::vector<
     }
 }
 
+// A few looks at a window that has settled, as it is and, for a window of its sample, after the keys that move its
+// cursor and its page.
+void LookAtWindow(Playtest& test, const Ref<CheckedWindow>& window, std::vector<WindowTextFault>& found,
+                  const Sight& sight, bool pressing) {
+    test.RunFrames(SETTLE_FRAMES);
+    for (const char* key : {"", "down", "right"}) {
+        if (*key != 0 && (!pressing || !IsOpen(window) || GetTopWindow() != window)) continue;
+        if (*key != 0) {
+            test.PressKey(KeyCodeOf(key));
+            test.RunFrames(KEY_SETTLE_FRAMES);
+        }
+        for (int look = 0; look < LOOKS && IsOpen(window); look++) {
+            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight);
+            LookAtPad(test, found, {sight.type, "", sight.size, sight.booming});
+            test.RunFrames(FRAMES_BETWEEN_LOOKS);
+        }
+    }
+}
+
 void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
     const auto rewind = [&] {
         RewindScene(test);
@@ -275,21 +305,16 @@ void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sig
     for (int type = 0; type <= SubForm::TYPE_NOTES; type++) {
         if (!SubForm::IsKnownType(type)) continue;
         const Ref<CheckedWindow> window = OpenWindow(test, type);
-        test.RunFrames(SETTLE_FRAMES);
-        for (const char* key : {"", "down", "right"}) {
-            if (*key != 0 && IsOpen(window) && GetTopWindow() == window) {
-                test.PressKey(KeyCodeOf(key));
-                test.RunFrames(KEY_SETTLE_FRAMES);
-            }
-            for (int look = 0; look < LOOKS && IsOpen(window); look++) {
-                LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found,
-                            {type, "", sight.size, sight.booming});
-                LookAtPad(test, found, {type, "", sight.size, sight.booming});
-                test.RunFrames(FRAMES_BETWEEN_LOOKS);
-            }
-        }
+        LookAtWindow(test, window, found, {type, "", sight.size, sight.booming}, true);
         LookAtMarker(test, window, found, {type, "", sight.size, sight.booming, "the marker"});
         rewind();
+        // What booming themes change, the states do not show.
+        for (const WindowState& state : AllStates()) {
+            if (state.type != type || sight.booming) continue;
+            const Sight seen{type, "", sight.size, false, std::string("in the state ") + state.name};
+            LookAtWindow(test, OpenWindow(test, type, state.prepare), found, seen, false);
+            rewind();
+        }
     }
 }
 
@@ -423,7 +448,11 @@ std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<s
 
 void AddWindowCommands(CommandTable& table) {
     table.insert({
-        {"open", {"TYPE", "opens that sub-window on a sample subject; meant for the scene midgame", Open}},
+        {"open",
+         {"TYPE [STATE]",
+          "opens that sub-window on a sample subject, or in a state that the sample does not reach (60 and 61: "
+          "in-production, on-air; 60: empty, all-answered); meant for the scene midgame",
+          Open}},
         {"leave", {"keys|taps", "presses or taps at random until the opened window has closed", Leave}},
         {"overlaps",
          {"[WxH...]",
