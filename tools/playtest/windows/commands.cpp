@@ -2,6 +2,9 @@
 
 #include "playtest/windows/checked_window.h"
 
+#include "game/screens/studio/editor/editor.h"
+#include "game/screens/studio/game_form.h"
+#include "game/screens/studio/support.h"
 #include "game/screens/surfaces/game_pad.h"
 #include "game/ui/form_manager.h"
 #include "graphics/image.h"
@@ -367,6 +370,33 @@ void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sigh
     }
 }
 
+// The instruction of the art editor's removal and the buttons under its cursor, as the cursor stands on each piece
+// that may be removed of the busy shoot's set: a piece low on a wide window brings them down to the instruction.
+void SweepArtRemoval(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size) {
+    GameForm& form = *Game().frmGame_;
+    test.RunUntil("the shoot",
+                  [&] { return form.state_ == GameForm::STATE_STUDIO && form.mode_ == GameForm::MODE_NONE; });
+    form.oldState_ = GameForm::STATE_STUDIO;
+    form.ChangeState(GameForm::STATE_DESTRUCT);
+    test.RunFrames(2);
+    const Map& set = studio::Stage();
+    std::vector<const Building*> seen;
+    for (int yi = 0; yi < set.GetHeightNum(); yi++) {
+        for (int xi = 0; xi < set.GetWidthNum(); xi++) {
+            const Ref<MapChip> cell = studio::GetStageCell(xi, yi);
+            if (!studio::IsRemovable(cell) || std::ranges::find(seen, cell->GetBuilding().get()) != seen.end())
+                continue;
+            seen.push_back(cell->GetBuilding().get());
+            studio::MoveCursorTo(cell->GetCenter());
+            form.touchChip_ = cell;
+            test.RunFrames(1);
+            LookAtTexts(test, test.GetHost().GetStage().GetFonts().GetTexts(), 0, found,
+                        {.screen = "busy-shoot removing art", .size = size});
+        }
+    }
+    if (seen.empty()) throw Failure("the busy shoot's set holds no art that may be removed");
+}
+
 std::vector<std::string> TakeSizes(Arguments& arguments) {
     std::vector<std::string> sizes;
     while (!arguments.IsEmpty()) sizes.push_back(arguments.TakeWord());
@@ -441,6 +471,7 @@ std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<s
         SweepUnderOnAirWindows(test, found, size);
         SetUpScene(test, "busy-shoot");
         SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
+        SweepArtRemoval(test, found, size);
     }
     RewindScene(test);
     return found;
