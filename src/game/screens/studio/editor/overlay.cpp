@@ -39,7 +39,15 @@ void DrawPrice(Graphics& g, const ChipModel& model, const Rect& line) {
     DrawArtLimit(g, line.X - NOTICE_MARGIN, line.Y, model.GetBuildCost());
 }
 
-void DrawButtons(const GameForm& form, Graphics& g, const Screen& screen) {
+// The row of buttons hangs under the cursor, unless it would cover the instruction there, as on a wide window whose
+// map ends just above it: it then stands as far above the cursor.
+int PlaceButtonRow(const Rect& row, int centerY, const Rect& instruction) {
+    const bool covers = row.X < instruction.GetRight() && instruction.X < row.GetRight() &&
+                        row.Y < instruction.GetBottom() && instruction.Y < row.GetBottom();
+    return covers ? centerY - BUTTON_DROP - BUTTON_SIZE : row.Y;
+}
+
+void DrawButtons(const GameForm& form, Graphics& g, const Screen& screen, const Rect& instruction) {
     const Location cursor = form.GetCurCellLocation(Stage());
     const Ref<MapChip> cell = GetStageCell(cursor.Xi, cursor.Yi);
     if (!cell) return;
@@ -52,7 +60,8 @@ void DrawButtons(const GameForm& form, Graphics& g, const Screen& screen) {
     const Point center = onPiece ? cell->GetBuilding()->GetCenter() : cell->GetCenter();
     const int width = buttons.Size() * (BUTTON_SIZE + BUTTON_GAP) - BUTTON_GAP;
     int x = Util::Clamp(form.GetViewOffsetX() + center.X - width / 2, 0, screen.width - width);
-    const int y = form.GetViewOffsetY() + center.Y + BUTTON_DROP;
+    const int centerY = form.GetViewOffsetY() + center.Y;
+    const int y = PlaceButtonRow({x, centerY + BUTTON_DROP, width, BUTTON_SIZE}, centerY, instruction);
     for (const int button : buttons) {
         Uif(RESUIF_BUTTON03)->Draw(g, x, y, BUTTON_FRAMES[button]);
         GameView::AddTouch(g, GameView::ID_BOX, x, y, BUTTON_SIZE, BUTTON_SIZE, GameView::VALUE_SELECT_BUTTON + button,
@@ -69,8 +78,12 @@ void DrawEditorOverlay(GameForm& form, Graphics& g) {
     const Screen screen(form);
     const Rect line = DrawNotice(g, screen);
     DrawFitted(g, GetInstruction(form), line.X, line.GetCenter().Y + 1, line.Width, GUtil::COLOR_BLACK, LEFT_MIDDLE);
-    if (form.state_ == GameForm::STATE_BUILD) DrawPrice(g, *Game().chipModels_[form.buildModel_], line);
-    DrawButtons(form, g, screen);
+    Rect notice(line.X - NOTICE_MARGIN, line.Y, line.Width + 2 * NOTICE_MARGIN, line.Height);
+    if (form.state_ == GameForm::STATE_BUILD) {
+        DrawPrice(g, *Game().chipModels_[form.buildModel_], line);
+        notice = Rect(notice.X, notice.Y - LIMIT_BOX.Height, notice.Width, notice.Height + LIMIT_BOX.Height);
+    }
+    DrawButtons(form, g, screen, notice);
 }
 
 }  // namespace quendrast::studio
