@@ -10,7 +10,7 @@ using morvo::desktop::DrawnLayout;
 using morvo::desktop::DrawnLine;
 using morvo::desktop::DrawnText;
 
-TEST(LineBreakFaults, AreParticlesThatALineFeedPartsFromTheNameOrNounBeforeIt) {
+TEST(LineBreakFaults, AreParticlesThatALineFeedPartsFromTheWordBeforeIt) {
     struct Drawing {
         const char* name;
         std::vector<DrawnLine> lines;  // of one layout, each drawn whole
@@ -24,7 +24,9 @@ TEST(LineBreakFaults, AreParticlesThatALineFeedPartsFromTheNameOrNounBeforeIt) {
         {"alone on its line", {{u"ご近所"}, {u"の", true}}, true},
         {"where the box's width broke the line", {{u"なるほどご近所"}, {u"の放送"}}, false},
         {"a word that begins as a particle does", {{u"ご近所"}, {u"できる", true}}, false},
-        {"after a hiragana", {{u"きょうは"}, {u"とても", true}}, false},
+        {"after a title that ends in hiragana", {{u"ご近所を語ろう"}, {u"の放送が終了しました", true}}, true},
+        {"after a title that ends in an exclamation mark", {{u"ダジャレでポン!"}, {u"の放送", true}}, true},
+        {"a word that begins as a particle does, after a hiragana", {{u"きょうは"}, {u"とても", true}}, false},
         {"after a sentence's end", {{u"見ました。"}, {u"では次に", true}}, false},
         {"after a closing bracket, which the other check lists", {{u"『うた』"}, {u"の放送", true}}, false},
         {"in the first line", {{u"の放送"}}, false},

@@ -206,7 +206,7 @@ TEST_F(CoveredTexts, AreTouchedByAMarkWhoseInkReachesTheirInkWithNoGap) {
 }
 
 TEST(LineBreakFaults,
-     AreDrawnLinesThatBeginWithAClosingMarkOrABracketsParticleOrEndWithAnOpeningOneOrEndAParagraphAlone) {
+     AreDrawnLinesThatBeginWithAClosingMarkATornParticleOrATornWordOrEndWithAnOpeningOneOrEndAParagraphAlone) {
     struct Drawing {
         const char* name;
         std::vector<DrawnLine> lines;       // of one layout
@@ -254,13 +254,45 @@ TEST(LineBreakFaults,
         {"a particle after a closing bracket",
          {{u"『うた』"}, {u"の放送"}},
          {u"『うた』", u"の放送"},
-         {"with the particle \"の\" after a closing bracket where it wraps"}},
+         {"with the particle \"の\" where it wraps, apart from its word"}},
         {"a particle after a closing bracket and a line feed",
          {{u"「うた」"}, {u"が来た", true}},
          {u"「うた」", u"が来た"},
-         {"with the particle \"が\" after a closing bracket at a line break of the text"}},
-        {"a particle after a letter", {{u"うたう"}, {u"の放送"}}, {u"うたう", u"の放送"}, {}},
+         {"with the particle \"が\" after a closing bracket at a line break of the text, apart from its word"}},
+        {"a particle after a word in kana",
+         {{u"新しいお便り"}, {u"が届くかも"}},
+         {u"新しいお便り", u"が届くかも"},
+         {"with the particle \"が\" where it wraps, apart from its word"}},
+        {"a particle of two characters after a kanji",
+         {{u"画面の中心"}, {u"には何も"}},
+         {u"画面の中心", u"には何も"},
+         {"with the particle \"には\" where it wraps, apart from its word"}},
+        {"a word that begins as a particle does", {{u"うたう"}, {u"のんびり"}}, {u"うたう", u"のんびり"}, {}},
+        {"a conjunction after a sentence's end", {{u"見た！"}, {u"でも、次は"}}, {u"見た！", u"でも、次は"}, {}},
         {"a letter after a closing bracket", {{u"『うた』"}, {u"放送"}}, {u"『うた』", u"放送"}, {}},
+        {"a pair of ellipses parted",
+         {{u"あいう…"}, {u"…かき"}},
+         {u"あいう…", u"…かき"},
+         {"begins a line with \"…\" where it wraps"}},
+        {"an ellipsis that begins a line", {{u"あいう"}, {u"…かき"}}, {u"あいう", u"…かき"}, {}},
+        {"a polite ending torn from its stem",
+         {{u"頑張ってくだ"}, {u"さいね"}},
+         {u"頑張ってくだ", u"さいね"},
+         {"goes on a word that the line before, \"ってくだ\", breaks where it could have taken the word down whole"}},
+        {"a word of kanji torn where it could have gone down",
+         {{u"すべての組"}, {u"合せです"}},
+         {u"すべての組", u"合せです"},
+         {"goes on a word that the line before, \"べての組\", breaks where it could have taken the word down whole"}},
+        {"a word of katakana and kanji torn",
+         {{u"今年のアイデア"}, {u"賞は何か"}},
+         {u"今年のアイデア", u"賞は何か"},
+         {"goes on a word that the line before, \"アイデア\", breaks where it could have taken the word down whole"}},
+        {"a word that no line holds", {{u"放送番組"}, {u"表です"}}, {u"放送番組", u"表です"}, {}},
+        {"a break between a word and a kana", {{u"放送"}, {u"です"}}, {u"放送", u"です"}, {}},
+        {"one kana and its closing marks end a paragraph",
+         {{u"『イリュージョンを召し上が"}, {u"れ』、"}},
+         {u"『イリュージョンを召し上が", u"れ』、"},
+         {"\"れ』、\" 21,22+38x16 " + aloneWithoutRoom}},
     };
     for (const Drawing& drawing : drawings) {
         std::vector<DrawnText> texts;
@@ -392,8 +424,9 @@ bool IsContentFault(const WindowTextFault& found) {
     using Kind = TextFault::Kind;
     const TextFault& fault = found.fault;
     return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::ParticleStart ||
-           fault.kind == Kind::ParticleAfterLineFeed || fault.kind == Kind::Cut || fault.kind == Kind::Hidden ||
-           fault.kind == Kind::LastAlone || (fault.kind == Kind::Covers && !IsMeant(found));
+           fault.kind == Kind::ParticleAfterLineFeed || fault.kind == Kind::WordTorn || fault.kind == Kind::Cut ||
+           fault.kind == Kind::Hidden || fault.kind == Kind::LastAlone ||
+           (fault.kind == Kind::Covers && !IsMeant(found));
 }
 
 class EveryContentText : public EveryWindowsTexts {};
