@@ -369,13 +369,18 @@ bool IsMeant(const WindowTextFault& fault) {
     return seen.kind == TextFault::Kind::Covers && seen.text.height < seen.other.height;
 }
 
-// Every fault of the windows and the studio at these window sizes, on the scene midgame.
-std::vector<WindowTextFault> Sweep(morvo::desktop::DesktopHost& host, const std::vector<std::string>& sizes) {
+// Every fault of the windows and the studio at these window sizes, on the scene midgame; and, where `content` is
+// given, those of the content's texts at the last size.
+std::vector<WindowTextFault> Sweep(morvo::desktop::DesktopHost& host, const std::vector<std::string>& sizes,
+                                   std::vector<WindowTextFault>* content = nullptr) {
     std::vector<WindowTextFault> faults;
     CommandTable commands;
     AddHostCommands(commands);
     AddGameCommands(commands);
-    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) { faults = SweepTextFaults(test, sizes); }};
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) {
+                             faults = SweepTextFaults(test, sizes);
+                             if (content) *content = SweepContentTexts(test);
+                         }};
     std::ostringstream out;
     Playtest(host, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
     return faults;
@@ -404,9 +409,17 @@ protected:
     EveryWindowShapesTexts() : HostTest({.locale = std::get<0>(GetParam()), .realPack = true, .realPlugin = true}) {}
 };
 
+bool IsContentFault(const WindowTextFault& found);
+
+// The content's texts too, in their windows of this shape: how they break, whether they show whole, and whether
+// their letters stand large enough to read.
 TEST_P(EveryWindowShapesTexts, StandInsideTheWindowLargeEnoughToReadAndNeitherCoverEachOtherNorAreCut) {
-    for (const WindowTextFault& fault : Sweep(host_, {std::get<1>(GetParam())})) {
+    std::vector<WindowTextFault> content;
+    for (const WindowTextFault& fault : Sweep(host_, {std::get<1>(GetParam())}, &content)) {
         if (!IsMeant(fault) && !IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
+    }
+    for (const WindowTextFault& fault : content) {
+        if (IsContentFault(fault) || fault.fault.kind == TextFault::Kind::Small) ADD_FAILURE() << Describe(fault);
     }
 }
 
