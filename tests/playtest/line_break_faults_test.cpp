@@ -48,6 +48,37 @@ TEST(LineBreakFaults, AreParticlesThatALineFeedPartsFromTheWordBeforeIt) {
         FindParticlesAfterLineFeeds({{.text = u"ご近所", .layout = 0}}, {{{{u"ご近所"}, {u"の放送", true}}}}).empty());
 }
 
+// Each break as a reader of Japanese met it in play, and marked it wrong: the finder lists every one.
+TEST(LineBreakFaults, AreEachBreakThatAReaderMarkedWrong) {
+    struct Break {
+        std::u16string before, after;
+        bool lineFeed = false;
+    };
+    const Break breaks[] = {
+        {u"今年のアイデア", u"賞は何か"},
+        {u"もっと努力してくだ", u"さい"},
+        {u"頑張ってくだ", u"さい。"},
+        {u"『キャンプは何問?』が受賞しま", u"した！"},
+        {u"「こんな番組が見たい」で", u"すって。"},
+        {u"ダジャレでポン!", u"の放送が終了しました", true},
+        {u"キャンプは何問?", u"の放送が終了しました", true},
+        {u"テレビアワードが3月に開か", u"れる。"},
+        {u"傑作の組", u"合せを探しましょう"},
+        {u"おもしろさを中心", u"にすべての品質を"},
+        {u"おもしろさを中心にすべて", u"の品質を高めましょう"},
+        {u"夜の密林", u"ラン"},
+        {u"ロケハンを実行すると新しいお便り", u"が届くかもしれません。"},
+    };
+    for (const Break& broken : breaks) {
+        const std::vector<DrawnLine> lines{{broken.before}, {broken.after, broken.lineFeed}};
+        std::vector<DrawnText> texts;
+        for (const DrawnLine& line : lines) texts.push_back({.text = line.text, .ink = {0, 0, 10, 10}, .layout = 0});
+        std::vector<TextFault> faults = FindLineBreakFaults(texts, {{lines}});
+        std::ranges::move(FindParticlesAfterLineFeeds(texts, {{lines}}), std::back_inserter(faults));
+        EXPECT_EQ(faults.size(), 1u) << morvo::ToUtf8(broken.before) << " / " << morvo::ToUtf8(broken.after);
+    }
+}
+
 class LaidOutLineBreakFaults : public morvo::test::HostTest {};
 
 // The box holds four characters of the default font.

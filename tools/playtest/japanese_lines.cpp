@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace quendrast::playtest::japanese {
 namespace {
@@ -69,9 +70,14 @@ std::size_t CountTornParticle(u16string_view before, u16string_view line) {
     }
     if (length == 0 && IsIn(SHORT_PARTICLES, line.front())) length = 1;
     if (length == 0) return 0;
-    // を is no word's first letter; any other may begin one, as の does 「のんびり」, where a hiragana follows.
+    // A particle's letter that a hiragana follows may begin a word, as の does in 「のんびり」, but after a name or a
+    // noun only で does so, in 「です」 and 「できる」: else the particle belongs to the noun whatever follows, as in
+    // 「中心」 and 「にすべて」. を begins no word.
     if (line.front() == u'を' || length == line.size() || !IsHiragana(line[length])) return length;
-    return 0;
+    const char16_t last = before.back();
+    const bool afterNoun = IsKanji(last) || (IsKatakana(last) && last != u'ﾞ' && last != u'ﾟ') ||
+                           (last < 0x80 && std::isalnum(static_cast<unsigned char>(last)));
+    return afterNoun && line.front() != u'で' ? length : 0;
 }
 
 std::size_t CountTornEnding(u16string_view before, u16string_view line) {
