@@ -488,19 +488,20 @@ void AddWindowCommands(CommandTable& table) {
         {"overlaps",
          {"[WxH...]",
           "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
-          "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, "
-          "that a picture or a line covers or runs through, that a mark presses against, whose letters stand too "
-          "small to read on the window or that its layout shrinks to fit its box, each soft key that the screen's "
-          "edge cuts, and in Japanese each line that begins with a closing mark, with a particle after a closing "
-          "bracket or with one that a line break of the text parts from its word, or ends with an opening one; then "
-          "does what content-overlaps does; meant for the scene midgame",
+          "and the letter corner in its other states, then looks at the studio on air, at a busy shoot and at its "
+          "art being removed, and prints each text that covers another, is cut, that a picture or a line covers or "
+          "runs through, that a mark presses against, whose letters stand too small to read on the window or that "
+          "its layout shrinks to fit its box, each soft key that the screen's edge cuts, and in Japanese each line "
+          "that begins with a closing mark or with a particle or an ending torn from its word, that breaks a word "
+          "that could have gone down whole, or ends with an opening one; then does what content-overlaps does; "
+          "meant for the scene midgame",
           PrintTextFaults}},
         {"content-overlaps",
          {"[WxH...]",
           "shows every talk, cut-in, news item, letter, manual page, request, request's result and review of the "
-          "content in its window, and lays out every line of the awards show's host, "
-          "with the longest names put in, at each size, and prints what overlaps would of them and each line that "
-          "never shows whole; overlaps does this too",
+          "content in its window, and lays out every line of the awards show's host, with the longest names that "
+          "the name entry takes and the widest titles that the game makes put in, at each size, and prints what "
+          "overlaps would of them and each line that never shows whole; overlaps does this too",
           [](Playtest& t, Arguments& a) { PrintContentFaults(t, TakeSizes(a)); }}},
         {"pad-overlaps",
          {"[WxH...]",

@@ -32,8 +32,9 @@ std::string Describe(const WindowTextFault& fault);
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes);
 
 // Shows every talk, cut-in, news item, fan letter, manual page, viewer's request with its result and critic's verdict
-// of the content in the window that shows it, with the longest names put in, on the scene midgame at the window's
-// present size, and lays out every line of the awards show's host in its box. Lists what their texts show, and each
+// of the content in the window that shows it, with the longest names that the name entry takes and the widest titles
+// that the game makes put in, on the scene midgame at the window's present size, and lays out every line of the
+// awards show's host in its box. Lists what their texts show, and each
 // line of them that never shows whole in its box.
 std::vector<WindowTextFault> SweepContentTexts(Playtest& test);
 
