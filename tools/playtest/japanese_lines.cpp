@@ -19,16 +19,16 @@ constexpr u16string_view TRAILING = u"…‥";
 constexpr u16string_view SENTENCE_ENDS = u"。．.！？!?…";
 
 // Particles that follow a word, longest first so that 「には」 is taken whole before 「に」.
-constexpr std::array<u16string_view, 19> PARTICLES{
-    u"からの", u"までの", u"から", u"まで", u"より", u"って", u"には", u"とは", u"では", u"へは",
-    u"にも",   u"とも",   u"への", u"との", u"での", u"の",   u"が",   u"を",   u"に"};
+constexpr std::array<u16string_view, 19> PARTICLES{u"からの", u"までの", u"から", u"まで", u"より", u"って", u"には",
+                                                   u"とは",   u"では",   u"へは", u"にも", u"とも", u"への", u"との",
+                                                   u"での",   u"の",     u"が",   u"を",   u"に"};
 constexpr u16string_view SHORT_PARTICLES = u"はとでへもや";
 // Words that begin a sentence with what looks like a particle.
 constexpr std::array<u16string_view, 5> CONJUNCTIONS{u"でも", u"では", u"で、", u"が、", u"と、"};
 // Endings that hold on to their stem: the polite forms, the past and the passive.
-constexpr std::array<u16string_view, 17> ENDINGS{u"ださい", u"さい",   u"ました", u"ません", u"します", u"しょう",
-                                                 u"ます",   u"まし",   u"した",   u"して",   u"すって", u"れる",
-                                                 u"れた",   u"れて",   u"られ",   u"った",   u"ってい"};
+constexpr std::array<u16string_view, 17> ENDINGS{u"ださい", u"さい", u"ました", u"ません", u"します", u"しょう",
+                                                 u"ます",   u"まし", u"した",   u"して",   u"すって", u"れる",
+                                                 u"れた",   u"れて", u"られ",   u"った",   u"ってい"};
 
 bool IsIn(u16string_view list, char16_t c) { return list.find(c) != u16string_view::npos; }
 
@@ -38,15 +38,11 @@ bool IsWordLetter(char16_t c) { return IsKanji(c) || IsKatakana(c); }
 
 bool IsHiragana(char16_t c) { return c >= u'ぁ' && c <= u'ゖ'; }
 
-bool IsKatakana(char16_t c) {
-    return (c >= u'ァ' && c <= u'ヺ') || c == u'ー' || (c >= u'ｦ' && c <= u'ﾟ');
-}
+bool IsKatakana(char16_t c) { return (c >= u'ァ' && c <= u'ヺ') || c == u'ー' || (c >= u'ｦ' && c <= u'ﾟ'); }
 
 bool IsKanji(char16_t c) { return (c >= u'一' && c <= u'鿿') || (c >= u'㐀' && c <= u'䶿') || c == u'々'; }
 
-bool BeginsNoLine(char16_t c) {
-    return IsIn(CLOSING_BRACKETS, c) || IsIn(STOPS, c) || IsIn(OTHER_CLOSING, c);
-}
+bool BeginsNoLine(char16_t c) { return IsIn(CLOSING_BRACKETS, c) || IsIn(STOPS, c) || IsIn(OTHER_CLOSING, c); }
 
 bool EndsNoLine(char16_t c) { return IsIn(OPENING_BRACKETS, c); }
 

@@ -220,7 +220,8 @@ std::vector<TextFault> FindLineBreakFaults(const std::vector<DrawnText>& texts,
                 faults.push_back(
                     {.kind = TextFault::Kind::ParticleStart, .text = shown, .lineFeed = lines[i].afterLineFeed});
             } else if (!before.empty() && !lines[i].afterLineFeed && TearsWord(lines, i, shown.text)) {
-                faults.push_back({.kind = TextFault::Kind::WordTorn, .text = shown, .other = {.text = lines[i - 1].text}});
+                faults.push_back(
+                    {.kind = TextFault::Kind::WordTorn, .text = shown, .other = {.text = lines[i - 1].text}});
             }
             if (i + 1 < lines.size() && shown.text == lines[i].text && japanese::EndsNoLine(shown.text.back())) {
                 faults.push_back(

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "core/text/string_util.h"
-#include "game/data/script_codes.h"
 #include "forms/widgets/main_panel.h"
+#include "game/data/script_codes.h"
 #include "game/screens/subwindow/generic/cut_in.h"
 #include "game/screens/subwindow/making/production.h"
 #include "game/sim/programmes/bangumi_constants.h"
