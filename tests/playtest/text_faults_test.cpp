@@ -433,6 +433,28 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values("480x480", "520x560", "600x560", "800x600", "1000x700", "1280x600")),
     [](const auto& shape) { return std::string(std::get<0>(shape.param)) + "_" + std::get<1>(shape.param); });
 
+// The shoot on a wide window, where the studio's bars stand close under its set: also while its art is removed, with
+// the buttons under the cursor. The window sweeps look at it at their own sizes.
+class ShootTexts : public EveryWindowsTexts {};
+
+TEST_P(ShootTexts, NeitherCoverEachOtherNorAreCoveredOnWideWindows) {
+    std::vector<WindowTextFault> faults;
+    CommandTable commands;
+    AddHostCommands(commands);
+    AddGameCommands(commands);
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) {
+                             faults = SweepShootTexts(test, {"720x480", "960x540"});
+                         }};
+    std::ostringstream out;
+    Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+    for (const WindowTextFault& fault : faults) {
+        if (!IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ShootTexts, testing::Values("en_US", "ja_JP"),
+                         [](const auto& locale) { return std::string(locale.param); });
+
 // Where the content's words fail their windows: a line that typesetting would not begin or end so, a paragraph that
 // ends in one character and its marks, a text that its window cuts, or one that another text covers, as the wishes of
 // a long list did the letter above them. What pictures and lines cover is listed by `overlaps` with the windows' other

@@ -2,6 +2,8 @@
 
 #include "playtest/windows/checked_window.h"
 
+#include <map>
+
 #include "game/screens/studio/editor/editor.h"
 #include "game/screens/studio/game_form.h"
 #include "game/screens/studio/support.h"
@@ -371,7 +373,8 @@ void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sigh
 }
 
 // The instruction of the art editor's removal and the buttons under its cursor, as the cursor stands on each piece
-// that may be removed of the busy shoot's set: a piece low on a wide window brings them down to the instruction.
+// that may be removed of the busy shoot's set and, at each height of the set, on the cell nearest its middle: on a wide
+// window, or under a cell low on the screen, the buttons come down to the instruction and the bars under it.
 void SweepArtRemoval(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size) {
     GameForm& form = *Game().frmGame_;
     test.RunUntil("the shoot",
@@ -380,21 +383,37 @@ void SweepArtRemoval(Playtest& test, std::vector<WindowTextFault>& found, const 
     form.ChangeState(GameForm::STATE_DESTRUCT);
     test.RunFrames(2);
     const Map& set = studio::Stage();
-    std::vector<const Building*> seen;
+    std::map<int, Ref<MapChip>> middles;  // by height
+    std::vector<Ref<MapChip>> pieces;
+    const int middle = studio::GetStageCell(set.GetWidthNum() / 2, set.GetHeightNum() / 2)->GetCenter().X;
     for (int yi = 0; yi < set.GetHeightNum(); yi++) {
         for (int xi = 0; xi < set.GetWidthNum(); xi++) {
             const Ref<MapChip> cell = studio::GetStageCell(xi, yi);
-            if (!studio::IsRemovable(cell) || std::ranges::find(seen, cell->GetBuilding().get()) != seen.end())
-                continue;
-            seen.push_back(cell->GetBuilding().get());
-            studio::MoveCursorTo(cell->GetCenter());
-            form.touchChip_ = cell;
-            test.RunFrames(1);
-            LookAtTexts(test, test.GetHost().GetStage().GetFonts().GetTexts(), 0, found,
-                        {.screen = "busy-shoot removing art", .size = size});
+            if (!cell) continue;
+            Ref<MapChip>& nearest = middles[cell->GetCenter().Y];
+            if (!nearest || std::abs(cell->GetCenter().X - middle) < std::abs(nearest->GetCenter().X - middle))
+                nearest = cell;
+            const bool seen = std::ranges::any_of(
+                pieces, [&](const Ref<MapChip>& piece) { return piece->GetBuilding() == cell->GetBuilding(); });
+            if (studio::IsRemovable(cell) && !seen) pieces.push_back(cell);
         }
     }
-    if (seen.empty()) throw Failure("the busy shoot's set holds no art that may be removed");
+    std::vector<Ref<MapChip>> cells = pieces;
+    for (const auto& [height, cell] : middles) cells.push_back(cell);
+    // The buttons stand over the set and what its people say, and must keep off the bars under it, from the
+    // instruction down.
+    const String instruction = Language::LT(u"撤去する美術を選択してください");
+    for (const Ref<MapChip>& cell : cells) {
+        studio::MoveCursorTo(cell->GetCenter());
+        form.touchChip_ = cell;
+        test.RunFrames(1);
+        std::vector<desktop::DrawnText> bars = JoinLabels(test.GetHost().GetStage().GetFonts().GetTexts());
+        const auto shown = std::ranges::find(bars, instruction, &desktop::DrawnText::text);
+        if (shown == bars.end()) throw Failure("the removal shows no instruction");
+        const float top = shown->y;
+        std::erase_if(bars, [&](const desktop::DrawnText& text) { return text.y < top; });
+        LookAtTexts(test, bars, 0, found, {.screen = "busy-shoot removing art", .size = size});
+    }
 }
 
 std::vector<std::string> TakeSizes(Arguments& arguments) {
@@ -441,6 +460,12 @@ void PrintPadFaults(Playtest& test, Arguments& arguments) {
     test.Out().flush();
 }
 
+void PrintShootFaults(Playtest& test, Arguments& arguments) {
+    for (const WindowTextFault& fault : SweepShootTexts(test, TakeSizes(arguments)))
+        test.Out() << Describe(fault) << '\n';
+    test.Out().flush();
+}
+
 void PrintTextFaults(Playtest& test, Arguments& arguments) {
     const std::vector<std::string> sizes = TakeSizes(arguments);
     for (const WindowTextFault& fault : SweepTextFaults(test, sizes)) test.Out() << Describe(fault) << '\n';
@@ -454,6 +479,21 @@ std::string Describe(const WindowTextFault& fault) {
     if (!fault.subject.empty()) place += " (" + fault.subject + ")";
     return place + " " + fault.language + " " + fault.size + (fault.booming ? " booming" : "") + ": " +
            Describe(fault.fault);
+}
+
+std::vector<WindowTextFault> SweepShootTexts(Playtest& test, const std::vector<std::string>& sizes) {
+    desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    fonts.SetMeasuringInk(true);
+    const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
+    std::vector<WindowTextFault> found;
+    for (const std::string& size : sizes) {
+        test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
+        SetUpScene(test, "busy-shoot");
+        SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
+        SweepArtRemoval(test, found, size);
+    }
+    RewindScene(test);
+    return found;
 }
 
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes) {
@@ -508,6 +548,11 @@ void AddWindowCommands(CommandTable& table) {
           "looks at the pad over the studio, under its main menu and on air at each size (480x720 and 420x760 if none "
           "is given), and prints what overlaps would of the pad; meant for the scene midgame",
           PrintPadFaults}},
+        {"shoot-overlaps",
+         {"[WxH...]",
+          "looks at the busy shoot and at its art being removed at each size (480x720 and 420x760 if none is "
+          "given), and prints what overlaps would of them; meant for the scene midgame",
+          PrintShootFaults}},
         {"rewind", {"", "returns to the start of the scene midgame", [](Playtest& t, Arguments&) { RewindScene(t); }}},
     });
 }
