@@ -39,12 +39,13 @@ void DrawPrice(Graphics& g, const ChipModel& model, const Rect& line) {
     DrawArtLimit(g, line.X - NOTICE_MARGIN, line.Y, model.GetBuildCost());
 }
 
-// The row of buttons hangs under the cursor, unless it would cover the instruction there, as on a wide window whose
-// map ends just above it: it then stands as far above the cursor.
-int PlaceButtonRow(const Rect& row, int centerY, const Rect& instruction) {
-    const bool covers = row.X < instruction.GetRight() && instruction.X < row.GetRight() &&
-                        row.Y < instruction.GetBottom() && instruction.Y < row.GetBottom();
-    return covers ? centerY - BUTTON_DROP - BUTTON_SIZE : row.Y;
+// The row of buttons hangs under the cursor, unless it would reach the instruction or the bars under it, as on a wide
+// window whose map ends just above them or under a cell at the map's foot: it then stands as far above the cursor,
+// and above the instruction where the cursor lies behind the bars.
+int PlaceButtonRow(int rowTop, int centerY, const Rect& instruction) {
+    constexpr int GAP = 2;
+    if (rowTop + BUTTON_SIZE <= instruction.Y) return rowTop;
+    return std::min(centerY - BUTTON_DROP - BUTTON_SIZE, instruction.Y - GAP - BUTTON_SIZE);
 }
 
 void DrawButtons(const GameForm& form, Graphics& g, const Screen& screen, const Rect& instruction) {
@@ -61,7 +62,7 @@ void DrawButtons(const GameForm& form, Graphics& g, const Screen& screen, const 
     const int width = buttons.Size() * (BUTTON_SIZE + BUTTON_GAP) - BUTTON_GAP;
     int x = Util::Clamp(form.GetViewOffsetX() + center.X - width / 2, 0, screen.width - width);
     const int centerY = form.GetViewOffsetY() + center.Y;
-    const int y = PlaceButtonRow({x, centerY + BUTTON_DROP, width, BUTTON_SIZE}, centerY, instruction);
+    const int y = PlaceButtonRow(centerY + BUTTON_DROP, centerY, instruction);
     for (const int button : buttons) {
         Uif(RESUIF_BUTTON03)->Draw(g, x, y, BUTTON_FRAMES[button]);
         GameView::AddTouch(g, GameView::ID_BOX, x, y, BUTTON_SIZE, BUTTON_SIZE, GameView::VALUE_SELECT_BUTTON + button,
