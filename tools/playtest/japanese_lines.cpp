@@ -91,7 +91,12 @@ TornWord FindTornWord(u16string_view before, u16string_view line) {
     TornWord word;
     while (word.before < before.size() && IsWordLetter(before[before.size() - 1 - word.before])) word.before++;
     while (word.after < line.size() && IsWordLetter(line[word.after])) word.after++;
-    return word;
+    // Kanji after katakana that a verb's or an adjective's kana ending follows begin a word of their own, as 「増えた」
+    // after 「ステージ」 does; 「アイデア賞は」 is one word and its particle.
+    const bool verbAfterKatakana = IsKatakana(before.back()) && IsKanji(line.front()) && word.after < line.size() &&
+                                   IsHiragana(line[word.after]) &&
+                                   CountTornParticle(u"ー", line.substr(word.after)) == 0;
+    return verbAfterKatakana ? TornWord{} : word;
 }
 
 }  // namespace quendrast::playtest::japanese
