@@ -24,6 +24,7 @@ TEST(LineBreakFaults, AreParticlesThatALineFeedPartsFromTheWordBeforeIt) {
         {"alone on its line", {{u"ご近所"}, {u"の", true}}, true},
         {"where the box's width broke the line", {{u"なるほどご近所"}, {u"の放送"}}, false},
         {"a word that begins as a particle does", {{u"ご近所"}, {u"できる", true}}, false},
+        {"a verb that begins as a particle does, after a counter", {{u"3コ"}, {u"もらいました！", true}}, false},
         {"after a title that ends in hiragana", {{u"ご近所を語ろう"}, {u"の放送が終了しました", true}}, true},
         {"after a title that ends in an exclamation mark", {{u"ダジャレでポン!"}, {u"の放送", true}}, true},
         {"a word that begins as a particle does, after a hiragana", {{u"きょうは"}, {u"とても", true}}, false},

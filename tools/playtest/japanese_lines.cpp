@@ -23,6 +23,8 @@ constexpr std::array<u16string_view, 19> PARTICLES{u"からの", u"までの", u
                                                    u"とは",   u"では",   u"へは", u"にも", u"とも", u"への", u"との",
                                                    u"での",   u"の",     u"が",   u"を",   u"に"};
 constexpr u16string_view SHORT_PARTICLES = u"はとでへもや";
+// Particles that no word after a noun begins with.
+constexpr u16string_view BOUND_TO_NOUNS = u"にのへ";
 // Words that begin a sentence with what looks like a particle.
 constexpr std::array<u16string_view, 5> CONJUNCTIONS{u"でも", u"では", u"で、", u"が、", u"と、"};
 // Endings that hold on to their stem: the polite forms, the past and the passive.
@@ -66,14 +68,14 @@ std::size_t CountTornParticle(u16string_view before, u16string_view line) {
     }
     if (length == 0 && IsIn(SHORT_PARTICLES, line.front())) length = 1;
     if (length == 0) return 0;
-    // A particle's letter that a hiragana follows may begin a word, as の does in 「のんびり」, but after a name or a
-    // noun only で does so, in 「です」 and 「できる」: else the particle belongs to the noun whatever follows, as in
-    // 「中心」 and 「にすべて」. を begins no word.
+    // A particle's letter that a hiragana follows may begin a word, as の does in 「のんびり」 and も in 「もらう」;
+    // but after a name or a noun に, の and へ belong to it whatever follows, as in 「中心」 and 「にすべて」. を
+    // begins no word.
     if (line.front() == u'を' || length == line.size() || !IsHiragana(line[length])) return length;
     const char16_t last = before.back();
     const bool afterNoun = IsKanji(last) || (IsKatakana(last) && last != u'ﾞ' && last != u'ﾟ') ||
                            (last < 0x80 && std::isalnum(static_cast<unsigned char>(last)));
-    return afterNoun && line.front() != u'で' ? length : 0;
+    return afterNoun && IsIn(BOUND_TO_NOUNS, line.front()) ? length : 0;
 }
 
 std::size_t CountTornEnding(u16string_view before, u16string_view line) {
