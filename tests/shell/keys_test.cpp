@@ -108,6 +108,8 @@ TEST_F(KeysTest, ASoftKeysOldLabelCountsForAPressUntilTheNewOneHasShownLongEnoug
         const std::int64_t start = JSystem::CurrentTimeMillis();
         while (JSystem::CurrentTimeMillis() - start < Canvas::SOFT_LABEL_SETTLING_MS) RunFrames();
     };
+    // Z stands for soft key 3 once the keyboard has shown itself by its select key; until then its code is a phone's.
+    PressKey(key::RETURN);
     canvas.SetSoftLabel(SOFT_KEY_3, u"Save");
     settle();
     EXPECT_FALSE(canvas.IsSoftLabelSettling(SOFT_KEY_3));
