@@ -69,6 +69,16 @@ bool IsLetter(char32_t c) {
            within(0xFF10, 0xFF19) || within(0xFF21, 0xFF3A) || within(0xFF41, 0xFF5A) || within(0xFF66, 0xFF9D);
 }
 
+// The letter whose height stands for the type of a letter of this script: a reader sees the size of a type from its
+// tall letters, and "come on." stands as high as "Come on." though none of its letters rises above the others.
+char32_t TallLetterOf(char32_t c) {
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    if (within(0x3041, 0x30FF) || within(0x3400, 0x9FFF)) return U'国';
+    if (within(0xFF66, 0xFF9D)) return U'ﾀ';
+    if (within(0xFF10, 0xFF5A)) return U'Ｈ';
+    return U'H';
+}
+
 // The text as the layout read it, with its line breaks as line feeds and its tags in place.
 String ShownText(const TextLayout& layout) {
     return scan::ReplaceAll(Language::UnicodeToChanakya(Language::TranslateText(layout.GetText())), u"<br>", u"\n");
@@ -267,7 +277,9 @@ void LabelPainter::MeasureInk(DrawnText& text, const FontFace& face, const host:
         top = std::min(top, glyphTop);
         right = std::max(right, glyphLeft + shape.width);
         bottom = std::max(bottom, glyphTop + shape.height);
-        if (IsLetter(character)) tallest = std::max(tallest, shape.height);
+        if (IsLetter(character)) {
+            tallest = std::max({tallest, shape.height, InkBoxOf(face, TallLetterOf(character), style).height});
+        }
     });
     text.ink = left > right ? host::ClipRect{} : host::ClipRect{left, top, right - left, bottom - top};
     text.letterHeight = static_cast<float>(tallest);
