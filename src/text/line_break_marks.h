@@ -103,8 +103,19 @@ inline bool EndsNoun(char16_t c) {
 // Whether `c` ends a sentence as a question or an exclamation does, or a name that ends as one (ダジャレでポン!).
 inline bool EndsSentence(char16_t c) { return StringView(u"！？‼⁇⁈⁉!?").find(c) != StringView::npos; }
 
-// Whether `c`, after `before`, is a particle that a closing bracket keeps on its line.
-inline bool IsBracketsParticle(char16_t before, char16_t c) { return IsClosingBracket(before) && IsParticle(c); }
+// Particles of two letters whose first letter begins other words too; after a closing bracket they are particles, and
+// stay on its line as one of one letter does (『…』から).
+inline constexpr FixedArray<StringView, 3> LONG_PARTICLES{u"から", u"まで", u"より"};
+
+// Whether `rest`, after `before`, begins with a particle that a closing bracket keeps on its line.
+inline bool BeginsBracketsParticle(char16_t before, StringView rest) {
+    if (rest.empty() || !IsClosingBracket(before)) return false;
+    if (IsParticle(rest[0])) return true;
+    for (const StringView particle : LONG_PARTICLES) {
+        if (rest.starts_with(particle)) return true;
+    }
+    return false;
+}
 
 }  // namespace line_break_marks
 }  // namespace morvo

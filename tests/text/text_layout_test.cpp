@@ -170,6 +170,8 @@ TEST_F(LetterBreaksTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffIts
         {u"あいう』のかきくけ", 0, {u"あい", u"う』のか", u"きくけ"}},
         {u"あいうえ』のかき", 12, {u"あいう", u"え』の", u"かき"}},
         {u"あいう」がかきくけ", 0, {u"あい", u"う」がか", u"きくけ"}},
+        {u"あいう』からきくけ", 0, {u"あい", u"う』から", u"きくけ"}},
+        {u"あいう』まできくけ", 0, {u"あい", u"う』まで", u"きくけ"}},
         {u"あいうえのかき", 0, {u"あいうえ", u"のかき"}},
         {u"あ『う』のかきくけ", 0, {u"あ『う』", u"のかき", u"くけ"}},
         // So does a line feed after the bracket, where the particle fits on the bracket's line.

@@ -359,14 +359,14 @@ private:
         return fromEnd == 0 ? from : placed_[placed_.Size() - fromEnd].at;
     }
 
-    // A break before the item `carried` items back is good where it neither begins the next line with a closing mark
-    // nor ends this one with an opening one, and parts neither a closing bracket from the particle after it nor two
-    // ellipses.
-    bool IsGoodBreak(int carried, char16_t next) const {
+    // A break before the item `carried` items back (`next`, at `from`, for none) is good where it neither begins the
+    // next line with a closing mark nor ends this one with an opening one, and parts neither a closing bracket from the
+    // particle after it nor two ellipses.
+    bool IsGoodBreak(int carried, char16_t next, std::size_t from) const {
         const char16_t starts = MarkBack(carried, next);
         const char16_t ends = MarkBack(carried + 1, next);
         return !line_break_marks::IsClosing(starts) && !line_break_marks::IsOpening(ends) &&
-               !line_break_marks::IsBracketsParticle(ends, starts) &&
+               !line_break_marks::BeginsBracketsParticle(ends, Slice(PlaceBack(carried, from), 2)) &&
                !(line_break_marks::IsTrailing(ends) && line_break_marks::IsTrailing(starts));
     }
 
@@ -381,7 +381,7 @@ private:
         for (int carried = 0; carried < placed_.Size(); carried++) {
             const std::size_t at = PlaceBack(carried, from);
             if (places[static_cast<int>(at)] < firmness) continue;
-            if (!IsGoodBreak(carried, next) || CountLettersLeft(at) < LAST_LINE_LETTERS) continue;
+            if (!IsGoodBreak(carried, next, from) || CountLettersLeft(at) < LAST_LINE_LETTERS) continue;
             return MeasurePhrase(at, phraseEnd) <= layout_.width_ ? carried : -1;
         }
         return -1;
@@ -428,11 +428,11 @@ private:
         int letters = lettersLeft;
         for (int carried = 0; carried <= std::min(most, placed_.Size() - 1); carried++) {
             if (carried > 0) letters += IsLetter(MarkBack(carried, next));
-            if (letters >= LAST_LINE_LETTERS && IsGoodBreak(carried, next)) return carried;
+            if (letters >= LAST_LINE_LETTERS && IsGoodBreak(carried, next, from)) return carried;
         }
         // A line too short to give up that many still keeps the marks off its edges.
         for (int carried = 0; carried <= std::min(MAX_CARRIED, placed_.Size() - 1); carried++) {
-            if (IsGoodBreak(carried, next)) return carried;
+            if (IsGoodBreak(carried, next, from)) return carried;
         }
         return 0;
     }
