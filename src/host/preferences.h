@@ -26,6 +26,10 @@ public:
     virtual void Remove(Key key) = 0;
     virtual void RemoveAll() = 0;
     virtual void Save() = 0;
+
+    // True once, to the first that asks, where the stored preferences were found damaged as they were opened: they were
+    // set aside under a name of their own, and the store began with what could be read of them.
+    virtual bool TakeDamageFound() { return false; }
 };
 
 }  // namespace morvo::host

@@ -18,4 +18,13 @@ String WithoutFolder(StringView name) { return String(name.substr(name.rfind(u'/
 
 String WithClosingSlash(StringView folder) { return Concat(folder, folder.ends_with(u'/') ? u"" : u"/"); }
 
+String DamagedFileName(StringView name, const std::function<bool(const String&)>& isTaken) {
+    const String first = Concat(name, u"_damaged");
+    if (!isTaken(first)) return first;
+    for (int count = 2;; count++) {
+        String next = Concat(first, u"_", count);
+        if (!isTaken(next)) return next;
+    }
+}
+
 }  // namespace morvo

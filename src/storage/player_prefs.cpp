@@ -37,6 +37,8 @@ void PlayerPrefs::SetString(const String& key, const String& value) { Store().Se
 
 void PlayerPrefs::DeleteKey(const String& key) { Store().Remove(GetKey(key)); }
 
+bool PlayerPrefs::TakeDamageFound() { return Store().TakeDamageFound(); }
+
 void PlayerPrefs::DeleteAll() {
     if (Config::MULTIPLE_PACKAGE) throw Exception(u"DeleteAll は使えません。");
     Store().RemoveAll();

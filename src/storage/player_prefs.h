@@ -20,6 +20,8 @@ public:
     static void DeleteAll();
     static void Save();
     static bool IsFileSystem() { return false; }
+    // True once, where the store was found damaged at the start and began anew, so that the player can be told.
+    static bool TakeDamageFound();
 };
 
 }  // namespace morvo

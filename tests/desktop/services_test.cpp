@@ -52,20 +52,23 @@ TEST_F(ServicesTest, FilesAreReplacedWholeAndKeptPrivate) {
     EXPECT_THAT(files_.ListFiles(data_ + u"/rs", true), ElementsAre());
 }
 
-// A killed game leaves the temporary of the file that it was writing beside it; writing that file again removes it. A
-// user's file that only looks like a temporary, or lies where the game writes nothing, is kept, and a start removes
-// nothing.
-TEST(LocalFilesTest, AWriteRemovesOnlyTheTemporariesThatEarlierWritesOfTheSameFileLeft) {
+// A killed game leaves the temporary of the file that it was writing beside it. The first write into a folder of the
+// data folder removes the leftovers of every file that stands there, as the start writes the system record and so
+// clears those of every record; a later write of a file that was not there removes its own. A user's file that only
+// looks like a temporary, or lies where the game writes nothing, is kept, and a start removes nothing.
+TEST(LocalFilesTest, AWriteRemovesTheTemporariesThatEarlierWritesOfTheFilesOfItsFolderLeft) {
     const desktop::TemporaryFolder folder;
     const fs::path data = folder.GetPath() / "data";
     fs::create_directories(data / "rs");
     fs::create_directories(data / "photos");
+    std::ofstream(data / "rs/0003") << "a record that is not written";
     const std::pair<const char*, bool> cases[] = {
         {"rs/0001_tmpAb3dE9", false},      // a leftover of rs/0001, which is written below
         {"rs/0001_tmp000000", false},      // another
+        {"rs/0003_tmpXyZ789", false},      // of a record that stands beside it and is not written
         {"preferences_tmpQQQQQQ", false},  // of preferences, with no dot in its name
         {"notes_txt_tmpZz9Zz9", false},    // of notes.txt
-        {"rs/0002_tmpAb3dE9", true},       // of a record that is not written
+        {"rs/0002_tmpAb3dE9", true},       // of a record that neither stands nor is written
         {"photos/holiday_tmp123456", true}, {"report_tmpabc123", true},    {"rs/0001_tmpAb3dE", true},  // five letters
         {"rs/0001_tmpAb3dE9x", true},       {"rs/0001_tmpAb-dE9", true},   {"rs/x0001_tmpAb3dE9", true},
         {"preferences_tmp", true},          {"notes.txt_tmpZz9Zz9", true},
@@ -80,6 +83,38 @@ TEST(LocalFilesTest, AWriteRemovesOnlyTheTemporariesThatEarlierWritesOfTheSameFi
     }
     for (const auto& [name, kept] : cases) EXPECT_EQ(fs::exists(data / name), kept) << name;
     EXPECT_TRUE(fs::is_directory(data / "rs/0001_tmpFolder"));
+}
+
+// A record that the player has made a symbolic link stays one: the save goes to the file that the link names, through
+// a chain of links too, and one that names no file yet makes it. Of the folder that a link leads to, only the written
+// file's own leftovers are removed.
+TEST(LocalFilesTest, AWriteThroughASymbolicLinkReplacesTheFileThatItNames) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", elsewhere = folder.GetPath() / "elsewhere";
+    fs::create_directories(data / "rs");
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "slot1") << "old";
+    std::ofstream(elsewhere / "slot1_tmpAb3dE9") << "a leftover of slot1";
+    std::ofstream(elsewhere / "notes") << "the user's";
+    std::ofstream(elsewhere / "notes_tmpAb3dE9") << "the user's too";
+    fs::create_symlink("../../elsewhere/slot1", data / "rs/0001");
+    fs::create_symlink("0001", data / "rs/0002");
+    fs::create_symlink(elsewhere / "slot3", data / "rs/0003");
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+
+    files.Write(FromUtf8((data / "rs/0001").string()), Data{1});
+    EXPECT_EQ(fs::read_symlink(data / "rs/0001"), "../../elsewhere/slot1");
+    EXPECT_EQ(files.Read(FromUtf8((elsewhere / "slot1").string())), Data{1});
+    files.Write(FromUtf8((data / "rs/0002").string()), Data{2});
+    EXPECT_TRUE(fs::is_symlink(data / "rs/0002"));
+    EXPECT_EQ(files.Read(FromUtf8((elsewhere / "slot1").string())), Data{2});
+    files.Write(FromUtf8((data / "rs/0003").string()), Data{3});
+    EXPECT_TRUE(fs::is_symlink(data / "rs/0003"));
+    EXPECT_EQ(files.Read(FromUtf8((data / "rs/0003").string())), Data{3});
+
+    EXPECT_FALSE(fs::exists(elsewhere / "slot1_tmpAb3dE9"));
+    EXPECT_TRUE(fs::exists(elsewhere / "notes_tmpAb3dE9"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 4);  // slot1, slot3, notes and its look-alike
 }
 
 // Without a home folder from the root in HOME, the game takes the one of the user's account, never the current folder;
@@ -220,29 +255,63 @@ TEST(LocalFilesTest, AGameWritesNothingOnceItsDataFolderHasBeenMoved) {
     EXPECT_EQ(files.Read(record), Data{5});
 }
 
-// The preferences are read as the host is made, so that one that cannot be read, or that is far longer than any that
-// the game writes, stops the game at once with one line that names it rather than a failure at some later use.
-TEST(LocalFilesTest, PreferencesThatCannotBeReadOrAreFarTooLongStopTheGameWithOneLine) {
+// Preferences that are damaged, or far longer than any that the game writes, are set aside as the host is made, each
+// under a name of its own, and the store holds what could be read before the damage; the game is told once. One that
+// cannot be read stops the game at once with one line that names it rather than a failure at some later use.
+TEST(LocalFilesTest, DamagedPreferencesAreSetAsideAndThoseThatCannotBeReadStopTheGameWithOneLine) {
     const desktop::TemporaryFolder folder;
     const fs::path data = folder.GetPath() / "data", file = data / "preferences";
     fs::create_directories(data);
     desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    const auto contents = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string whole = "1:a\n2:i7\n1:b\n2:i8\n";
     constexpr std::uintmax_t MOST = 64 << 20;
-    const std::string TOO_LONG = file.string() + ": is more than 67108864 bytes long, far more than preferences are";
 
+    std::ofstream(file) << whole;
+    {
+        desktop::FilePreferences preferences{files};
+        EXPECT_EQ(preferences.GetInt(u"b"), 8);
+        EXPECT_FALSE(preferences.TakeDamageFound());
+    }
+    std::ofstream(file) << "";
+    EXPECT_FALSE(desktop::FilePreferences{files}.TakeDamageFound());
+
+    // Cut short, a field whose length runs past its line, a field without its colon, and one that is all zeros.
+    const std::pair<std::string, std::optional<int>> damages[] = {{whole.substr(0, 14), 7},
+                                                                  {"1:a\n3:i7\n", std::nullopt},
+                                                                  {"1:a\n2:i7\n1b\n2:i8\n", 7},
+                                                                  {std::string(MOST, '\0'), std::nullopt}};
+    std::vector<std::string> kept;
+    for (const auto& [damaged, a] : damages) {
+        std::ofstream(file, std::ios::binary) << damaged;
+        desktop::FilePreferences preferences{files};
+        kept.push_back(kept.empty() ? "preferences_damaged" : "preferences_damaged_" + std::to_string(kept.size() + 1));
+        EXPECT_EQ(preferences.GetInt(u"a"), a) << kept.back();
+        EXPECT_FALSE(preferences.Has(u"b")) << kept.back();
+        EXPECT_TRUE(preferences.TakeDamageFound()) << kept.back();
+        EXPECT_FALSE(preferences.TakeDamageFound()) << kept.back();
+        EXPECT_FALSE(fs::exists(file)) << kept.back();
+        EXPECT_EQ(contents(data / kept.back()), damaged) << kept.back();
+        preferences.Save();
+        EXPECT_EQ(contents(file), a ? "1:a\n2:i7\n" : "") << kept.back();
+    }
+
+    // Sparse, so that it takes no room, and moved as it stands.
     std::ofstream(file) << "1:a\n2:ix\n";
-    fs::resize_file(file, MOST);  // sparse, so that it takes no room
-    EXPECT_NO_THROW(desktop::FilePreferences{files});
-    fs::resize_file(file, MOST + 1);
-    EXPECT_THAT([&] { desktop::FilePreferences{files}; },
-                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(TOO_LONG)));
-    fs::resize_file(file, std::uintmax_t{2100} << 20);
-    EXPECT_THAT([&] { desktop::FilePreferences{files}; },
-                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(TOO_LONG)));
-    EXPECT_EQ(fs::file_size(file), std::uintmax_t{2100} << 20);  // and it is left as it was
+    fs::resize_file(file, std::uintmax_t{5} << 30);
+    {
+        desktop::FilePreferences preferences{files};
+        EXPECT_FALSE(preferences.Has(u"a"));
+        EXPECT_TRUE(preferences.TakeDamageFound());
+    }
+    EXPECT_EQ(fs::file_size(data / "preferences_damaged_5"), std::uintmax_t{5} << 30);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(contents(data / kept[i]), damages[i].first) << kept[i];
 
     // One that the user may not read; the superuser reads anything, so a user without an account tries it.
-    fs::resize_file(file, 10);
+    std::ofstream(file) << whole;
     fs::permissions(file, fs::perms::none);
     EXPECT_EXIT(
         {

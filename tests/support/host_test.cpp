@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/base.h"
 #include "support/fresh_state.h"
 
@@ -27,6 +29,10 @@ namespace {
 using desktop::PointerEvent;
 
 desktop::HostOptions OptionsFor(const TestHostOptions& options, const std::filesystem::path& folder) {
+    if (options.preferences) {
+        std::filesystem::create_directories(folder / "data");
+        std::ofstream(folder / "data/preferences", std::ios::binary) << *options.preferences;
+    }
     return {.dataFolder = folder / "data",
             .packFolder = options.realPack ? desktop::GetInstalledPackFolder() : folder / "pack",
             .display = options.pixels ? desktop::Display::Hidden : desktop::Display::None,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -28,6 +29,7 @@ struct TestHostOptions {
     bool realPack = false;    // the game's compiled pack; otherwise an empty one for `WriteAsset`
     bool realClock = false;   // on the virtual one, workers run only while frames do, or while this thread sleeps
     bool realPlugin = false;  // the desktop's own panels; otherwise `plugin_`
+    std::optional<std::string> preferences;  // the preferences file as the host finds it; otherwise none
 };
 
 // Installs a host without a display, on folders of its own. Benchmarks use it as it is, tests through `HostTest`.

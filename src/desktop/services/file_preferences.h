@@ -20,6 +20,7 @@ public:
     void Remove(Key key) override { file_.Remove(key); }
     void RemoveAll() override { file_.Clear(); }
     void Save() override { file_.Save(); }
+    bool TakeDamageFound() override { return file_.TakeDamageFound(); }
 
 private:
     KeyValueFile file_;

@@ -1,8 +1,11 @@
 #include "desktop/services/key_value_file.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "core/base.h"
+#include "desktop/services/native_path.h"
+#include "storage/file_names.h"
 
 namespace morvo::desktop {
 namespace {
@@ -17,6 +20,7 @@ std::optional<std::string_view> TakeField(std::string_view& file) {
     const auto [end, error] = std::from_chars(file.data(), file.data() + file.size(), length);
     const std::size_t begin = end - file.data() + 1;
     if (error != std::errc{} || begin >= file.size() || length >= file.size() - begin) return std::nullopt;
+    if (file[begin - 1] != ':' || file[begin + length] != '\n') return std::nullopt;
 
     const std::string_view field = file.substr(begin, length);
     file.remove_prefix(begin + length + 1);
@@ -24,21 +28,15 @@ std::optional<std::string_view> TakeField(std::string_view& file) {
 }
 
 // Far more than the preferences that the game writes, short values and the queues of what waits for the network, so
-// that a file this long is not one of its own, and is refused before it is read.
+// that a file this long is not one of its own, and is set aside before it is read.
 constexpr std::int64_t MAX_FILE_BYTES = 64 << 20;
 
-[[noreturn]] void Reject(StringView path, std::string_view reason) {
-    throw std::runtime_error(ToUtf8(path) + ": " + std::string(reason));
-}
-
-host::Files::Data ReadWhole(host::Files& files, StringView path) {
-    const auto tooLong = [&] {
-        Reject(path, "is more than " + std::to_string(MAX_FILE_BYTES) + " bytes long, far more than preferences are");
-    };
+// None where the file is far longer than any that the game writes, and so is not one of its own.
+std::optional<host::Files::Data> ReadWhole(host::Files& files, StringView path) {
     try {
-        if (files.GetSize(path).value_or(0) > MAX_FILE_BYTES) tooLong();
+        if (files.GetSize(path).value_or(0) > MAX_FILE_BYTES) return std::nullopt;
         auto data = files.Read(path).value_or(host::Files::Data{});
-        if (static_cast<std::int64_t>(data.size()) > MAX_FILE_BYTES) tooLong();  // it grew while it was read
+        if (static_cast<std::int64_t>(data.size()) > MAX_FILE_BYTES) return std::nullopt;  // it grew while it was read
         return data;
     } catch (const host::FileError& error) {
         // The host's message names the file already.
@@ -51,10 +49,33 @@ host::Files::Data ReadWhole(host::Files& files, StringView path) {
 // Of a damaged file, the entries before the damage are kept.
 KeyValueFile::KeyValueFile(host::Files& files, String path) : files_(files), path_(std::move(path)) {
     const auto data = ReadWhole(files_, path_);
-    std::string_view file(reinterpret_cast<const char*>(data.data()), data.size());
-    while (const auto key = TakeField(file)) {
-        if (const auto value = TakeField(file)) entries_[FromUtf8(*key)] = *value;
+    if (!data) {
+        SetAside(true);
+        return;
     }
+    std::string_view file(reinterpret_cast<const char*>(data->data()), data->size());
+    while (const auto key = TakeField(file)) {
+        const auto value = TakeField(file);
+        if (!value) break;
+        entries_[FromUtf8(*key)] = *value;
+    }
+    if (!file.empty()) SetAside(false);
+}
+
+// The damaged file is moved, not copied, as it may be of any length; a later save writes what was read of it anew. One
+// that was too long to read cannot be left where it is, as it would stop every start.
+void KeyValueFile::SetAside(bool tooLong) {
+    namespace fs = std::filesystem;
+    const String kept = DamagedFileName(path_, [&](const String& name) { return fs::exists(NativePath(name)); });
+    std::error_code error;
+    fs::rename(NativePath(path_), NativePath(kept), error);
+    if (error && tooLong) {
+        throw std::runtime_error(
+            ToUtf8(path_) + ": is more than " + std::to_string(MAX_FILE_BYTES) +
+            " bytes long, far more than preferences are, and cannot be set aside: " + error.message());
+    }
+    damageFound_ = true;
+    changed_ = true;
 }
 
 std::optional<std::string> KeyValueFile::Get(StringView key) const {
@@ -87,6 +108,11 @@ void KeyValueFile::Clear() {
     std::lock_guard lock(mutex_);
     entries_.clear();
     changed_ = true;
+}
+
+bool KeyValueFile::TakeDamageFound() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(damageFound_, false);
 }
 
 void KeyValueFile::Save() {

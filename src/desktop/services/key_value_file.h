@@ -13,8 +13,9 @@ namespace morvo::desktop {
 // Byte strings under text keys, read from one file as it is made. Any thread.
 class KeyValueFile {
 public:
-    // Throws, with a one-line message that names the file, where it cannot be read or is far longer than any that the
-    // game writes. A missing file holds nothing.
+    // A missing file holds nothing. One that is damaged, or far longer than any that the game writes, is set aside
+    // beside it, under a name of its own, and the store holds what could be read of it. Throws, with a one-line message
+    // that names the file, where it cannot be read.
     KeyValueFile(host::Files& files, std::u16string path);
 
     std::optional<std::string> Get(std::u16string_view key) const;
@@ -26,7 +27,12 @@ public:
     // Writes the file if anything has changed.
     void Save();
 
+    // True once where the file was found damaged and set aside.
+    bool TakeDamageFound();
+
 private:
+    void SetAside(bool tooLong);
+
     using Entries = std::map<std::u16string, std::string, std::less<>>;
 
     host::Files& files_;
@@ -34,6 +40,7 @@ private:
     mutable std::mutex mutex_;
     Entries entries_;
     bool changed_ = false;
+    bool damageFound_ = false;
 };
 
 }  // namespace morvo::desktop

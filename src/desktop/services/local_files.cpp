@@ -70,28 +70,58 @@ std::string TemporaryMark(const fs::path& path) {
 
 std::string TemporaryPattern(const fs::path& path) { return path.parent_path() / (TemporaryMark(path) + "XXXXXX"); }
 
+constexpr std::size_t RANDOM_LETTERS = 6;  // that mkostemp puts after the mark
+
 // Whether `name` is what mkostemp made of the pattern that ends in `mark`: the mark, then six letters or digits.
 bool IsTemporaryName(std::string_view name, std::string_view mark) {
-    constexpr std::size_t RANDOM_LETTERS = 6;
     return name.size() == mark.size() + RANDOM_LETTERS && name.starts_with(mark) &&
            std::all_of(name.end() - RANDOM_LETTERS, name.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
 // A game killed in the middle of a write leaves its temporary file beside the file that it was to replace, which is
-// whole. Only the temporaries of that one file are removed, so that a file of the user's own that merely looks like one
-// is kept; and only that file's folder is read.
-void RemoveLeftoverTemporaries(const fs::path& target) {
-    const std::string mark = TemporaryMark(target);
+// whole. Only the temporaries of the files named are removed, so that a file of the user's own that merely looks like
+// one is kept; and only their folder is read.
+void RemoveLeftoverTemporaries(const fs::path& folder, const std::vector<std::string>& files) {
+    std::set<std::string, std::less<>> marks;
+    for (const std::string& file : files) marks.insert(TemporaryMark(file));
     std::error_code error;
     std::vector<fs::path> leftovers;
-    for (auto entry = fs::directory_iterator(target.parent_path(), error); !error && entry != fs::end(entry);
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        if (IsTemporaryName(entry->path().filename().string(), mark) && entry->is_regular_file(error)) {
+        const std::string name = entry->path().filename();
+        if (name.size() <= RANDOM_LETTERS) continue;
+        const auto mark = marks.find(std::string_view(name).substr(0, name.size() - RANDOM_LETTERS));
+        if (mark != marks.end() && IsTemporaryName(name, *mark) && entry->is_regular_file(error)) {
             leftovers.push_back(*entry);
         }
     }
     // A folder that cannot be changed keeps them; the write that follows says why.
     for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
+}
+
+// The files that stand in `folder`, leftover temporaries among them, whose own leftovers are then looked for too.
+std::vector<std::string> ListFileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (entry->is_regular_file(error)) names.push_back(entry->path().filename());
+    }
+    return names;
+}
+
+// A symbolic link is written through, to the file that it names at the end of its chain, so that it stays a link.
+// Where the chain is longer than the system follows, the link itself is replaced.
+fs::path FollowLinks(const fs::path& path) {
+    constexpr int MOST_LINKS = 40;
+    fs::path followed = path;
+    std::error_code error;
+    for (int links = 0; links < MOST_LINKS && fs::is_symlink(followed, error); links++) {
+        const fs::path target = fs::read_symlink(followed, error);
+        if (error) return followed;
+        followed = target.is_absolute() ? target : followed.parent_path() / target;
+    }
+    return fs::is_symlink(followed, error) ? path : followed;
 }
 
 // Holds the folder that stands at the path now, where there is one.
@@ -181,13 +211,22 @@ std::optional<LocalFiles::Data> LocalFiles::Read(Path path) const {
 }
 
 void LocalFiles::Write(Path path, std::span<const std::uint8_t> data) {
-    const fs::path target = fs::absolute(Native(path));
+    const fs::path named = fs::absolute(Native(path));
+    const fs::path target = FollowLinks(named);
+    RequireOwnDataFolder(named);
     RequireOwnDataFolder(target);
-    Guarded([&] { fs::create_directories(target.parent_path()); });
+    const fs::path folder = target.parent_path();
+    Guarded([&] { fs::create_directories(folder); });
     {
-        // Once a file and process, before this process has a temporary of that file of its own.
+        // Once a folder and process, before this process has a temporary there of its own: the first write into a
+        // folder of the data folder removes the leftovers of every file in it, such as those of every record at the
+        // start, and the first write of any other file removes its own. A folder elsewhere, which a link led to, is the
+        // user's.
         const std::scoped_lock lock(tidiedMutex_);
-        if (tidied_.insert(target).second) RemoveLeftoverTemporaries(target);
+        if (IsWithin(folder, Native(dataFolder_)) && tidiedFolders_.insert(folder).second) {
+            RemoveLeftoverTemporaries(folder, ListFileNames(folder));
+        }
+        if (tidied_.insert(target).second) RemoveLeftoverTemporaries(folder, {target.filename().string()});
     }
 
     std::string temporary = TemporaryPattern(target);
@@ -195,12 +234,13 @@ void LocalFiles::Write(Path path, std::span<const std::uint8_t> data) {
     if (!file) Fail(target);
     const ScopeExit tidy([&] { unlink(temporary.c_str()); });
     WriteAll(file, target, data);
-    RequireOwnDataFolder(target);  // once more, as the write may have taken a while
+    RequireOwnDataFolder(named);  // once more, as the write may have taken a while
+    RequireOwnDataFolder(target);
     if (rename(temporary.c_str(), target.c_str()) != 0) Fail(target);
 
     // Makes the new name itself survive a power cut, where the file system can.
-    const FileDescriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) fsync(folder.Get());
+    const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle) fsync(handle.Get());
 }
 
 bool LocalFiles::IsFile(Path path) const {

@@ -11,9 +11,10 @@
 namespace morvo::desktop {
 
 // The files of this machine. What it writes, only the user can read. A write first removes what earlier writes of
-// the same file, cut short by a crash, left beside it. Nothing in the data folder is changed once the folder at its
-// path is no longer the one that was there first: the game's lock stays with a folder that is moved away, and another
-// game may have claimed what stands at the path since.
+// the files of its folder, cut short by a crash, left beside them; it writes through a symbolic link, to the file that
+// the link names. Nothing in the data folder is changed once the folder at its path is no longer the one that was
+// there first: the game's lock stays with a folder that is moved away, and another game may have claimed what stands
+// at the path since.
 class LocalFiles : public host::Files {
 public:
     LocalFiles(const std::filesystem::path& dataFolder, std::filesystem::path packFolder);
@@ -41,7 +42,8 @@ private:
     std::u16string dataFolder_;
     std::filesystem::path packFolder_;
     std::mutex tidiedMutex_;
-    std::set<std::filesystem::path> tidied_;  // the files whose leftover temporaries are gone
+    std::set<std::filesystem::path> tidiedFolders_;  // the folders whose files' leftover temporaries are gone
+    std::set<std::filesystem::path> tidied_;         // the files whose leftover temporaries are gone
     std::mutex dataFolderMutex_;
     std::optional<FileDescriptor> dataFolderHandle_;  // held open, so that it is known by what it is, not by its name
 };

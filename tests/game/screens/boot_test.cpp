@@ -47,26 +47,44 @@ TEST_F(BootTest, DamagedSystemRecordIsSetAsideAndCostsNoGame) {
     Game().SaveGame();
     const int date = FIRST_SAVE.GetDate();
     const String file = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
-    const String kept = file + u"_damaged";
 
-    for (const Bytes& damaged : {Bytes(40, 7), Bytes{1, 2, 3}, Bytes{}}) {
-        Storage::Delete(Storage::MEDIA_RECORDSTORE, kept);
+    // An empty record is as damaged as any, as no start leaves one; and each damaged record is kept.
+    const std::pair<Bytes, String> cases[] = {
+        {Bytes(40, 7), file + u"_damaged"}, {Bytes{1, 2, 3}, file + u"_damaged_2"}, {Bytes{}, file + u"_damaged_3"}};
+    for (const auto& [damaged, kept] : cases) {
         Storage::Write(Storage::MEDIA_RECORDSTORE, false, file, damaged);
         FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
-        if (!damaged.IsEmpty()) {
-            ASSERT_TRUE(RunUntilTop<SubForm>());
-            EXPECT_EQ(Top<SubForm>()->text_, u"Damaged settings and records were reset. Your saves are safe.");
-            EXPECT_EQ(Game().frmBoot_->state_, BootForm::STATE_FINISH);
-            Press(key::RETURN);
-        }
+        ASSERT_TRUE(RunUntilTop<SubForm>());
+        EXPECT_EQ(Top<SubForm>()->text_, u"Damaged settings and records were reset. Your saves are safe.");
+        EXPECT_EQ(Game().frmBoot_->state_, BootForm::STATE_FINISH);
+        Press(key::RETURN);
         BootToTitle();
         EXPECT_EQ(FIRST_SAVE.GetDate(), date);
         EXPECT_EQ(FIRST_SAVE.GetName(), u"Survivor");
         EXPECT_FALSE(FIRST_AUTO.HasGame());
-        EXPECT_EQ(Storage::Read(Storage::MEDIA_RECORDSTORE, false, kept),
-                  damaged.IsEmpty() ? std::nullopt : std::optional(damaged));
         EXPECT_EQ(RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords(), 5);
     }
+    for (const auto& [damaged, kept] : cases) {
+        EXPECT_EQ(Storage::Read(Storage::MEDIA_RECORDSTORE, false, kept), damaged) << ToUtf8(kept);
+    }
+}
+
+// The preferences hold the chosen language, which a damaged file takes back to the device's: the player is told so
+// once, before the title, and not again as the game restarts for a change of language.
+class DamagedPreferencesTest : public GameTest {
+protected:
+    DamagedPreferencesTest() : GameTest({.preferences = "14:_language_pack\n10:s*Japa"}) {}
+};
+
+TEST_F(DamagedPreferencesTest, AreToldOfOnceBeforeTheTitle) {
+    Launch();
+    ASSERT_TRUE(RunUntilTop<SubForm>());
+    EXPECT_EQ(Top<SubForm>()->text_,
+              u"Damaged preferences were reset. Choose your language again with the title's language button.");
+    Press(key::RETURN);
+    BootToTitle();
+    Reboot();
+    EXPECT_TRUE(Top<TitleForm>());
 }
 
 // As when the game was stopped after writing a save and before writing the system record.
@@ -89,11 +107,17 @@ TEST_F(BootTest, ASummaryThatIsOneSaveOldIsBroughtUpToDate) {
     EXPECT_EQ(FIRST_SAVE.GetDate(), date + 100);
 }
 
+// A first run writes the system record before it adds the slots, so one cut off leaves a whole system record.
 TEST_F(BootTest, FirstRunThatWasCutOffIsCompleted) {
     Launch();
-    RecordStore::OpenRecordStore(RS_SYSTEM).AddRecord();
+    Game().InitSystemSaveData();
+    Game().sysSave_->ints[SYSSAVEI_BGM_LEVEL] = 2;
+    Game().SaveSystem();
     BootToTitle();
     EXPECT_EQ(RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords(), 5);
+    EXPECT_EQ(Game().sysSave_->ints[SYSSAVEI_BGM_LEVEL], 2);
+    EXPECT_FALSE(
+        Storage::Exists(Storage::MEDIA_RECORDSTORE, RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE) + u"_damaged"));
 }
 
 TEST_F(BootTest, MissingTablesEndInAMessageAndThenTheSupportScreen) {

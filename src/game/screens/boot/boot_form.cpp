@@ -24,6 +24,8 @@
 #include "shell/dialog.h"
 #include "shell/iapplication.h"
 #include "shell/input/kinput.h"
+#include "storage/file_names.h"
+#include "storage/player_prefs.h"
 #include "storage/record_store.h"
 
 namespace quendrast {
@@ -31,7 +33,6 @@ namespace {
 
 constexpr int SYSTEM_RECORD_CAPACITY = 4096;
 constexpr int GAME_RECORD_CAPACITY = 100'352;
-constexpr StringView DAMAGED_MARK = u"_damaged";  // after the name of the record that was set aside
 constexpr int PAUSE_MS = 50;
 // While the logo shows, the pause makes the textures of the pictures that the worker has decoded by then, this long at
 // a time between the loader's tasks, so that the title's first frame need not make them.
@@ -65,22 +66,22 @@ void LoadAtlas(int page) {
 
 // Also completes a store whose first run was cut off.
 void AddMissingRecords() {
-    RecordStore::CreateRecordStore();
     RecordStore store = RecordStore::OpenRecordStore(RS_SYSTEM);
     for (int record = store.GetNumRecords(); record <= RSSYS_AUTO2; record++) {
         store.AddRecord(record == RSSYS_SYSSAVE ? SYSTEM_RECORD_CAPACITY : GAME_RECORD_CAPACITY);
     }
 }
 
-// Kept beside the new one, as "0000_damaged", for the support desk: high scores and the carry-over may still be got
-// out of it, and the name reads as no record. Answers whether there was anything to keep: an empty record, as a first
-// run that was cut off leaves, held nothing.
-bool KeepDamagedSystemRecord() {
+// Kept beside the new one, as "0000_damaged" (or "0000_damaged_2" and on, where one is kept already), for the support
+// desk: high scores and the carry-over may still be got out of it, and the name reads as no record. A record that is
+// missing leaves nothing to keep.
+void KeepDamagedSystemRecord() {
     const String name = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
     const auto body = Storage::Read(Storage::MEDIA_RECORDSTORE, false, name);
-    if (!body || body->IsEmpty()) return false;
-    Storage::Write(Storage::MEDIA_RECORDSTORE, false, Concat(name, DAMAGED_MARK), *body);
-    return true;
+    if (!body) return;
+    const String kept =
+        DamagedFileName(name, [](const String& taken) { return Storage::Exists(Storage::MEDIA_RECORDSTORE, taken); });
+    Storage::Write(Storage::MEDIA_RECORDSTORE, false, kept, *body);
 }
 
 // A debug build may bring a game along for the first slot.
@@ -163,27 +164,38 @@ bool BootForm::Init() {
         ChangeState(STATE_ERROR);
         return true;
     }
+    // The preferences were read as the game started; they hold the chosen language, which is now the device's.
+    if (PlayerPrefs::TakeDamageFound()) {
+        notices_.Add(LT(u"環境設定が壊れていたため初期化しました。<br>言語はタイトルの言語ボタンで選び直せます。"));
+    }
     Init2();
     return true;
 }
 
-// A damaged system record costs the settings, never a saved game: the summaries are rebuilt from the slots.
+// A damaged system record costs the settings, never a saved game: the summaries are rebuilt from the slots. As a new
+// store is never left with an empty system record, an empty one is damaged too.
 void BootForm::OpenSaves() {
     try {
-        if (apdat_->LoadSystem()) return;
+        if (apdat_->LoadSystem()) {
+            AddMissingRecords();
+            return;
+        }
     } catch (const IOException& e) {
         Log::Info(e);
-        if (KeepDamagedSystemRecord())
-            notice_ = LT(u"設定と記録が壊れていたため<br>初期化しました。セーブは無事です。");
+        KeepDamagedSystemRecord();
+        notices_.Add(LT(u"設定と記録が壊れていたため<br>初期化しました。セーブは無事です。"));
     }
     InitApp();
 }
 
+// The system record is written before the slots are added, so that a first run cut off at any point leaves either no
+// record or a whole system record, which the next start completes with the slots.
 void BootForm::InitApp() {
     const bool firstRun = RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords() == 0;
-    AddMissingRecords();
+    RecordStore::CreateRecordStore();
     apdat_->InitSystemSaveData();
     apdat_->SaveSystem();
+    AddMissingRecords();
     if (Config::DEBUG && firstRun) InstallTestSave();
 }
 
@@ -261,10 +273,11 @@ void BootForm::UpdateError() {
     }
 }
 
-// The title follows once the player has read it.
+// One at a time; the title follows once the player has read them all.
 bool BootForm::ShowNotice() {
-    if (notice_.empty()) return false;
-    Push(SubForm::MakeDialog(std::exchange(notice_, {})));
+    if (notices_.IsEmpty()) return false;
+    Push(SubForm::MakeDialog(notices_.Get(0)));
+    notices_.RemoveElementAt(0);
     return true;
 }
 

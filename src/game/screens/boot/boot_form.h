@@ -68,7 +68,7 @@ private:
     std::atomic<bool> skipLogo_ = false;
     String error_;
     std::exception_ptr e_;
-    String notice_;  // told before the title, once the load has finished
+    Vector<String> notices_;  // told before the title, once the load has finished
     JThread th_;
     Ref<ResourceManager> resLoad_;
     // What the logo draws the title's drawing states with, before the title needs them.
