@@ -1,7 +1,6 @@
 #include "core/log.h"
 
-#include <cstdio>
-
+#include "core/base/error_line.h"
 #include "core/config.h"
 #include "core/java_plugin.h"
 #include "host/host.h"
@@ -29,7 +28,7 @@ void Log::Print(StringView text) {
     if (Config::PRINT) DebugLog(text);
 }
 
-void Log::DebugLog(StringView text) { std::fprintf(stderr, "%s\n", ToUtf8(text).c_str()); }
+void Log::DebugLog(StringView text) { WriteErrorLine(ToUtf8(text)); }
 
 String Log::Info(StringView text) {
     Print(text);

@@ -2,8 +2,7 @@
 
 #include <malloc.h>
 
-#include <iostream>
-
+#include "core/base/error_line.h"
 #include "core/jthread.h"
 #include "desktop/desktop_plugin.h"
 #include "desktop/services/curl_web.h"
@@ -46,7 +45,7 @@ DesktopHost::DesktopHost(HostOptions options, TomlSettings settings)
       imageCodec_(MakeImageCodec()),
       regex_(MakeRegexEngine()) {
     mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
-    for (const std::string& note : settings_.GetNotes()) std::cerr << "quendrast: " << note << '\n';
+    for (const std::string& note : settings_.GetNotes()) WriteErrorLine("quendrast: " + note);
     if (options_.virtualTime) {
         clock_ = virtualClock_ =
             std::make_shared<VirtualClock>(*options_.virtualTime, [this] { return web_->IsBusy(); });

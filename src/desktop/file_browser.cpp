@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "core/base.h"
+#include "core/base/error_line.h"
 #include "desktop/desktop_host.h"
 #include "desktop/desktop_plugin.h"
 #include "desktop/services/native_path.h"
@@ -50,12 +51,15 @@ std::string FindProgram(const std::string& program) {
     // Nothing that the game holds open reaches the program. The report closes as the program starts.
     if (report > 3) close_range(3, report - 1, 0);
     close_range(report + 1, ~0U, 0);
+    // The signals that the game ignores are the program's to take as it would by default.
+    signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
     execve(arguments[0], arguments, environ);
     ReportAndExit(report, errno);
 }
 
 void Warn(const std::string& program, int error) {
-    std::cerr << "quendrast: " << program << " could not be started: " << std::strerror(error) << '\n';
+    WriteErrorLine("quendrast: " + program + " could not be started: " + std::strerror(error));
 }
 
 }  // namespace

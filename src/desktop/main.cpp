@@ -1,6 +1,6 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
+#include "core/base/error_line.h"
 #include "core/text/printable_text.h"
 #include "desktop/desktop_host.h"
 #include "desktop/render/drawing_state_warm_up.h"
@@ -50,10 +50,12 @@ HostOptions OptionsFor(const Arguments& arguments) {
         if (fs::symlink_status(file, unseen).type() != fs::file_type::not_found) options.settingsFile = file;
     }
     RequirePack(options.packFolder);
+    RequireRoomForTheGamesFiles(options.dataFolder);
     return options;
 }
 
 void Play(const HostOptions& options) {
+    RequireAddressSpace();
     // A game without a display leaves no data folder behind.
     RequireDisplay();
     TomlSettings settings(options.settingsFile);  // a settings file that stops the game does so before the lock
@@ -92,8 +94,11 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return command.exit(request);
+    } catch (const std::bad_alloc&) {
+        morvo::WriteErrorLine("quendrast: the game ran out of memory");
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
-        std::cerr << "quendrast: " << morvo::ToPrintableText(error.what()) << '\n';
+        morvo::WriteErrorLine("quendrast: " + morvo::ToPrintableText(error.what()));
         return EXIT_FAILURE;
     }
 }

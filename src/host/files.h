@@ -13,10 +13,11 @@ namespace morvo::host {
 // What stopped a file operation, where the player can mend it.
 enum class FileFault {
     Other,
-    Full,            // the disk, the user's quota or the file size limit
+    Full,            // the disk, or the user's quota
     ReadOnly,        // the file system, or the folder for lack of permission
     FileInTheWay,    // a file stands where a folder is needed
     FolderInTheWay,  // a folder stands where a file is needed
+    SizeLimit,       // the file would pass the largest size that the process may write
 };
 
 // `path` names the place of the fault, where it is known.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/base.h"
 #include "core/vector.h"
@@ -139,7 +140,7 @@ public:
     void SetSoftLabel(SoftLabel sk1, SoftLabel sk2, SoftLabel sk3, SoftLabel sk4);
     // Shown at once.
     void SetSoftLabel(int type, SoftLabel label);
-    void UpdateSoftLabel() { showSoftLabel_ = softLabel_; }
+    void UpdateSoftLabel();
     SoftLabel GetSoftLabel(int id) const { return showSoftLabel_[id]; }
     SoftLabel GetSoftLabelL() const { return GetSoftLabel(SOFT_KEY_1); }
     SoftLabel GetSoftLabelR() const { return GetSoftLabel(SOFT_KEY_2); }
@@ -152,6 +153,33 @@ public:
     // KEY_SOFT1, KEY_SOFT2 or KEY_NONE.
     int GetShowBackSoftKey() const;
     int GetShowMenuSoftKey() const;
+
+    // ---- A press as a soft key's label changes
+
+    // Nobody aims at a label that has shown for less than this; a press on its key until then was meant for the
+    // label that the key had before.
+    static constexpr std::int64_t SOFT_LABEL_SETTLING_MS = 300;
+    enum class SoftPress {
+        Counts,    // for the key as it is labelled now
+        Kept,      // by the screen whose label it was meant for
+        CutShort,  // meant for a label that went: it does nothing, and the surfaces show so
+    };
+    // Takes a press meant for a label that no longer shows, and says whether it did; `label` is never empty.
+    using SoftPressKeeper = std::function<bool(int key, const String& label)>;
+    void SetSoftPressKeeper(SoftPressKeeper keeper) { softPressKeeper_ = std::move(keeper); }
+
+    // The label that a press of soft key `slot` going down at `pressedAt` (the host's clock, in ms) is meant for.
+    SoftLabel GetMeantSoftLabel(int slot, std::int64_t pressedAt) const;
+    // Whether a press made now would still count for a label that the key no longer shows.
+    bool IsSoftLabelSettling(int slot) const;
+    // Decides a press of one soft key that went down at `pressedAt` and is now let go; only Counts leaves it to the
+    // caller to press the key.
+    SoftPress JudgeSoftPress(int key, std::int64_t pressedAt);
+    // A press of one soft key that went down at `pressedAt` and will now never be let go on its key, as the key left
+    // the screen under it: it is kept or cut short, but never counts.
+    void EndSoftPressCutShort(int key, std::int64_t pressedAt);
+    // When the pointer last went down, on the host's clock.
+    std::int64_t GetPointerDownTime() const { return pointerDownAt_; }
 
     // ---- Pointer
 
@@ -353,6 +381,8 @@ private:
     int FindSoftKey(const Vector<String>& words, int labelCount) const;
     void ClearTouches();
     void CutShortUnreadPresses();
+    bool PassesSoftKeys(int bits);
+    void CutShortSoftPress(int key);
 
     int GetControllerType() const;
     bool PollJoystick();
@@ -373,6 +403,14 @@ private:
 
     SoftLabels softLabel_{String(), String(), std::nullopt, std::nullopt};
     SoftLabels showSoftLabel_ = softLabel_;
+    // The last change of a shown label, and what the key showed before the changes that have not settled yet.
+    struct SoftLabelChange {
+        std::optional<std::int64_t> at;
+        SoftLabel before;
+    };
+    FixedArray<SoftLabelChange, SOFT_KEY_COUNT> softLabelChanges_;
+    SoftPressKeeper softPressKeeper_;
+    std::int64_t pointerDownAt_ = 0;
     Vector<String> backSoftLabels_;  // in lower case
     Vector<String> menuSoftLabels_;
 

@@ -240,6 +240,129 @@ TEST(GameProcessTest, UnderAFileSizeLimitTheGameSaysThatItCannotWrite) {
     EXPECT_EQ(game.WaitForEnd(30), 0);
 }
 
+// Settings with a key that the game does not know, so that the game writes a line to standard error as it starts.
+fs::path WriteSettingsWithANote(const fs::path& folder) {
+    const fs::path settings = folder / "settings.toml";
+    std::ofstream(settings) << "not_a_setting = 1\n";
+    return settings;
+}
+
+// In a child: standard output and error become the write end of a pipe that nobody reads, either as its reader has
+// gone (`quendrast 2>&1 | true`) or as it is full and its reader, which the game holds, never reads.
+void WriteIntoAnUnreadPipe(bool full) {
+    int unread[2];
+    if (pipe(unread) != 0) _exit(125);
+    if (full) {
+        const int flags = fcntl(unread[1], F_GETFL);
+        fcntl(unread[1], F_SETFL, flags | O_NONBLOCK);
+        const std::string block(4096, 'x');
+        while (write(unread[1], block.data(), block.size()) > 0) {
+        }
+        fcntl(unread[1], F_SETFL, flags);
+    } else {
+        close(unread[0]);
+    }
+    dup2(unread[1], STDOUT_FILENO);
+    dup2(unread[1], STDERR_FILENO);
+    close(unread[1]);
+}
+
+// A line of the log neither ends the game nor holds it up: where nobody reads it, it is dropped.
+TEST(GameProcessTest, ALogThatNobodyReadsNeitherEndsTheGameNorHoldsItUp) {
+    for (const bool full : {false, true}) {
+        const char* pipe = full ? "a full pipe" : "a pipe without a reader";
+        const desktop::TemporaryFolder folder;
+        const fs::path data = folder.GetPath() / "data";
+        RunningGame game({"--data-dir", data, "--settings", WriteSettingsWithANote(folder.GetPath())},
+                         [full] { WriteIntoAnUnreadPipe(full); });
+        const bool booted = game.WaitFor([&] { return HasBooted(data); }, 60);
+        EXPECT_TRUE(booted) << pipe << ": " << game.WaitForEnd(0);
+        if (!booted) continue;
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.WaitForEnd(30), 0) << pipe;
+    }
+}
+
+// The game with its address space limited to `megabytes`: its exit status and output where it ended by itself, or
+// -1 where it booted, played on for a few seconds and ended when it was asked to.
+Finished PlayWithAddressSpace(rlim_t megabytes) {
+    constexpr int PLAYED_SECONDS = 5;
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data";
+    RunningGame game({"--data-dir", data}, [megabytes] {
+        const rlimit limit{megabytes << 20, megabytes << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    bool asked = false;
+    if (game.WaitFor([&] { return HasBooted(data); }, 60) && !game.WaitFor([] { return false; }, PLAYED_SECONDS)) {
+        asked = true;
+        game.Signal(SIGTERM);
+    }
+    const int status = game.WaitForEnd(30);
+    return {asked && status == 0 ? -1 : status, game.GetOutput()};
+}
+
+// Where the address space is too small for the game, it says so in one line before it makes anything; where it starts,
+// it plays on. The smallest limit is too small on any machine, the largest enough on any with up to 32 cores.
+TEST(GameProcessTest, UnderAMemoryLimitTheGameSaysItIsTooSmallOrPlaysOn) {
+    for (const rlim_t megabytes : {600, 1000, 1500, 2000, 2500}) {
+        const Finished game = PlayWithAddressSpace(megabytes);
+        if (game.status == -1) {
+            EXPECT_NE(megabytes, 600) << game.output;
+            EXPECT_EQ(game.output.find("fault:"), std::string::npos) << megabytes << " MB: " << game.output;
+            continue;
+        }
+        EXPECT_NE(megabytes, 2500) << game.output;
+        EXPECT_EQ(game.status, 1) << megabytes << " MB: " << game.output;
+        EXPECT_THAT(game.output, testing::MatchesRegex("quendrast: [^\n]* address space [^\n]*\n")) << megabytes;
+    }
+}
+
+// A folder of exactly `bytes` bytes from the root, below `root`, with the folders above it made. It goes down by
+// relative steps, as a path past the system's limit cannot be given whole.
+fs::path MakeParentsOfAPathOfLength(const fs::path& root, std::size_t bytes) {
+    constexpr std::size_t PART = 200;
+    std::string path = root.string();
+    int folder = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (bytes - path.size() - 1 > PART + 55) {
+        const std::string part(PART, 'd');
+        mkdirat(folder, part.c_str(), 0700);
+        const int inner = openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        close(folder);
+        folder = inner;
+        path += "/" + part;
+    }
+    close(folder);
+    return path + "/" + std::string(bytes - path.size() - 1, 'e');
+}
+
+// A data folder whose path leaves the game's files no room below the system's limit of a path is refused at the start
+// in one line, before anything is made; the longest that leaves them room plays.
+TEST(GameProcessTest, ADataFolderTooLongForTheGamesFilesIsRefusedInOneLine) {
+    constexpr std::size_t LONGEST = 4056;
+    for (const std::size_t bytes : {LONGEST, LONGEST + 1, std::size_t{4067}, std::size_t{4076}, std::size_t{4095}}) {
+        const desktop::TemporaryFolder folder;
+        const fs::path data = MakeParentsOfAPathOfLength(folder.GetPath(), bytes);
+        ASSERT_EQ(data.string().size(), bytes);
+        RunningGame game({"--data-dir", data}, [] {});
+        if (bytes == LONGEST) {
+            ASSERT_TRUE(game.WaitFor([&] { return HasBooted(data); }, 60)) << game.GetOutput();
+            EXPECT_FALSE(game.WaitFor([] { return false; }, 3));
+            game.Signal(SIGTERM);
+            EXPECT_EQ(game.WaitForEnd(30), 0);
+            EXPECT_EQ(game.GetOutput(), "");
+            continue;
+        }
+        EXPECT_EQ(game.WaitForEnd(30), 1) << bytes;
+        EXPECT_THAT(game.GetOutput(),
+                    testing::MatchesRegex("quendrast: the data folder [^\n]*\\(" + std::to_string(bytes) +
+                                          " bytes\\) leaves its files no room[^\n]*\n"))
+            << bytes;
+        const desktop::FileDescriptor parent(open(data.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        EXPECT_NE(faccessat(parent.Get(), data.filename().c_str(), F_OK, 0), 0) << bytes;
+    }
+}
+
 // Without a display the game's own line is the only one, and it leaves nothing behind.
 TEST(GameProcessTest, WithoutADisplayTheGameSaysSoInOneLineAndMakesNoFolder) {
     const desktop::TemporaryFolder folder;

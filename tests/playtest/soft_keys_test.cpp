@@ -1,14 +1,23 @@
+#include <functional>
+#include <iostream>
+
 #include "desktop/window/events.h"
 #include "game/screens/subwindow/sub_form.h"
+#include "game/screens/surfaces/game_pad.h"
+#include "game/screens/surfaces/touch_effect.h"
 #include "game/ui/form_manager.h"
 #include "host/input.h"
+#include "playtest/key_names.h"
 #include "playtest/played_game_test.h"
+#include "playtest/screens.h"
 
 namespace quendrast::playtest {
 namespace {
 
 using morvo::desktop::PointerEvent;
 namespace key = host::key;
+
+constexpr int FRAME_MS = 50;  // at 20 frames a second
 
 class SoftKeyTest : public PlayedGameTest {
 protected:
@@ -53,12 +62,15 @@ TEST_F(SoftKeyTest, ASaveThatAWindowCutShortOpensTheSaveWindowAfterIt) {
     EXPECT_EQ(GetTopWindowType(), SubForm::TYPE_SAVE);
 }
 
-// A press on a window that has been shown is the window's: the studio keeps nothing of it.
+// A press on a window whose soft keys the player has seen is the window's: the studio keeps nothing of it. Seen
+// means for a reaction's time: a press in the first 0.3 s after Save has gone from the key is still the studio's.
 TEST_F(SoftKeyTest, APressOnAWindowThatWasShownIsNotKeptForTheStudio) {
     Play("new-game\nscene midgame\nwait 5");
     const morvo::PointF save = FindText("Save");
+    const Canvas::SoftLabel studios = Canvas::GetInstance().GetSoftLabelL();
     Screen().Push(u"A word from the secretary.");
-    test_.RunFrames(5);
+    test_.RunUntil("the window's labels", [&] { return Canvas::GetInstance().GetSoftLabelL() != studios; });
+    test_.RunFrames(Canvas::SOFT_LABEL_SETTLING_MS / FRAME_MS);
 
     Post(PointerEvent::DOWN, save);
     Post(PointerEvent::UP, save);
@@ -66,6 +78,180 @@ TEST_F(SoftKeyTest, APressOnAWindowThatWasShownIsNotKeptForTheStudio) {
     Press(key::RETURN);
     test_.RunFrames(10);
     EXPECT_TRUE(IsSettledOn("studio"));
+}
+
+// What a press of a soft key came to, seen from the screens.
+enum class Outcome { Nothing, KeptForTheStudio, CutShort, TheWindowsKey, TheStudiosKeyAtOnce };
+
+const char* Name(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Nothing: return "nothing";
+        case Outcome::KeptForTheStudio: return "kept, acts once the window closes";
+        case Outcome::CutShort: return "cut short, shown";
+        case Outcome::TheWindowsKey: return "the window's key";
+        case Outcome::TheStudiosKeyAtOnce: return "the studio's key, over the window";
+    }
+    return "?";
+}
+
+class SoftKeyChangeTest : public SoftKeyTest {
+protected:
+    // A window that takes the screen over the studio and labels one of the studio's soft keys otherwise, or not.
+    struct Change {
+        const char* what;
+        int key;  // KEY_SOFT1 or KEY_SOFT2
+        std::function<Ref<SubForm>()> make;
+        // Whether the window has acted on a press of its own key since it was made.
+        std::function<bool(const SubForm&, int modeBefore)> tookItsKey;
+    };
+    struct Kind {
+        const char* name;
+        bool pointer;
+        bool mouse;
+        int heldFrames;
+    };
+
+    // Where the studio's soft key is, in the window's own pixels.
+    morvo::PointF FindSoftKey(int key) {
+        GamePad& pad = GamePad::GetInstance();
+        const Ref<TouchComponent> area = pad.GetComponentId(key == KEY_SOFT1 ? GamePad::ID_SOFT1 : GamePad::ID_SOFT2);
+        if (!area) {
+            ADD_FAILURE() << "the studio shows no soft key " << key;
+            return {};
+        }
+        const Point at = pad.LocalTouchToScreen(area->x + area->width / 2, area->y + area->height / 2);
+        const host::Screen& screen = host_.GetScreen();
+        return {static_cast<float>(at.X) * screen.GetNativeWidth() / screen.GetWidth(),
+                static_cast<float>(at.Y) * screen.GetNativeHeight() / screen.GetHeight()};
+    }
+
+    static bool SawCutShort() {
+        for (const Ref<TouchEffect>& effect : TouchEffectManager::GetInstance().effects) {
+            if (effect->id_ == TouchEffect::ID_CUT_SHORT) return true;
+        }
+        return false;
+    }
+
+    void RunWatching(int frames, bool& cutShort) {
+        for (int i = 0; i < frames; i++) {
+            test_.RunFrames(1);
+            cutShort = cutShort || SawCutShort();
+        }
+    }
+
+    void CloseWindows() {
+        for (int i = 0; i < 10 && GetTopWindow(); i++) {
+            FormManager& forms = FormManager::GetInstance();
+            for (int f = forms.GetFormsNum() - 1; f >= 0 && forms.GetForm(f) != AppData::GetInstance().frmGame_; f--) {
+                forms.GetForm(f)->Pop();
+            }
+            test_.RunFrames(1);
+        }
+    }
+
+    // Opens the window, presses the key `frames` frames after the frame in which its label changed, and closes the
+    // window again.
+    Outcome PressAfterTheChange(const Change& change, const Kind& kind, int frames) {
+        test_.RunUntil("the studio", [] { return GetTopWindow() == nullptr && IsSettledOn("studio"); });
+        test_.RunFrames(10);
+        morvo::desktop::Stage& stage = test_.GetHost().GetStage();
+        const morvo::PointF at = FindSoftKey(change.key);
+        const int slot = change.key == KEY_SOFT1 ? SOFT_KEY_1 : SOFT_KEY_2;
+        Canvas& canvas = Canvas::GetInstance();
+        const Canvas::SoftLabel studios = canvas.GetSoftLabel(slot);
+
+        const Ref<SubForm> window = change.make();
+        FormManager::GetInstance().Push(window);
+        for (int i = 0; i < 40 && canvas.GetSoftLabel(slot) == studios; i++) test_.RunFrames(1);
+        EXPECT_NE(canvas.GetSoftLabel(slot), studios) << "the window keeps the studio's label";
+        test_.RunFrames(frames);
+        const int modeBefore = window->mode_;
+
+        using morvo::desktop::KeyEvent;
+        using morvo::desktop::PointerEvent;
+        const int code = KeyCodeOf(change.key == KEY_SOFT1 ? "soft1" : "soft2");
+        const auto pointer = [&](PointerEvent::Kind what) {
+            return PointerEvent{.kind = what, .x = at.X, .y = at.Y, .mouse = kind.mouse};
+        };
+        bool cutShort = false;
+        kind.pointer ? stage.Post(pointer(PointerEvent::DOWN)) : stage.Post(KeyEvent{code, true});
+        RunWatching(1 + kind.heldFrames, cutShort);
+        kind.pointer ? stage.Post(pointer(PointerEvent::UP)) : stage.Post(KeyEvent{code, false});
+        RunWatching(10, cutShort);
+
+        const Ref<SubForm> top = GetTopWindow();
+        const bool studiosKey = top && (top->type_ == SubForm::TYPE_SAVE || top->type_ == SubForm::TYPE_MAIN_MENU);
+        const bool windowsKey = change.tookItsKey(*window, modeBefore) || (top && top != window && !studiosKey);
+        CloseWindows();
+        bool kept = false;
+        for (int i = 0; i < 20; i++) {
+            test_.RunFrames(1);
+            const Ref<SubForm> next = GetTopWindow();
+            kept = kept || (next && (next->type_ == SubForm::TYPE_SAVE || next->type_ == SubForm::TYPE_MAIN_MENU));
+        }
+        CloseWindows();
+        if (studiosKey) return Outcome::TheStudiosKeyAtOnce;
+        if (windowsKey) return Outcome::TheWindowsKey;
+        if (kept) return Outcome::KeptForTheStudio;
+        return cutShort ? Outcome::CutShort : Outcome::Nothing;
+    }
+};
+
+// For 0.3 s after a soft key's label has changed, nobody can have aimed at the new one: a press in that time counts
+// for what the key was. The studio's Save is kept until the window has gone, and then saves; any other press is cut
+// short, and that is shown on the key. Frames are 50 ms apart, and a press posted after frame k of the new label is
+// read in the next one, (k + 1) x 50 ms after the change.
+TEST_F(SoftKeyChangeTest, APressInTheMomentAfterAKeysLabelChangedCountsForWhatItWas) {
+    constexpr int REACTION_FRAMES = Canvas::SOFT_LABEL_SETTLING_MS / FRAME_MS - 1;
+    constexpr int FRAMES_BEYOND = 3;
+    const Kind kinds[] = {
+        {"key", false, false, 0},
+        {"click", true, true, 0},
+        {"tap", true, false, 0},
+        {"held press", true, false, 6},
+    };
+    const auto never = [](const SubForm&, int) { return false; };
+    const Change changes[] = {
+        {
+            "a talk window leaves Save blank",
+            KEY_SOFT1,
+            [] { return SubForm::MakeTalkForm(0, u"ちょっといいですか？", std::nullopt); },
+            never,
+        },
+        {"the timetable labels Save Switch", KEY_SOFT1, [] { return MakeRef<SubForm>(SubForm::TYPE_BANGUMI_HYOU); },
+         [](const SubForm& window, int modeBefore) { return window.mode_ != modeBefore; }},
+        {"the hiring window labels Menu Done", KEY_SOFT2,
+         [] {
+             const Ref<SubForm> hiring = MakeRef<SubForm>(SubForm::TYPE_STAFF_KOYOU);
+             hiring->list1_ = AppData::GetInstance().GetRecruitList(40, 4);
+             return hiring;
+         },
+         never},
+    };
+    const struct {
+        Outcome inTheMoment;
+        Outcome after;
+    } expected[] = {
+        {Outcome::KeptForTheStudio, Outcome::Nothing},
+        {Outcome::KeptForTheStudio, Outcome::TheWindowsKey},
+        {Outcome::CutShort, Outcome::TheWindowsKey},
+    };
+
+    Play("scene midgame");
+    std::ostringstream table;
+    for (int c = 0; c < std::ssize(changes); c++) {
+        for (const Kind& kind : kinds) {
+            for (int frames = 0; frames < REACTION_FRAMES + FRAMES_BEYOND; frames++) {
+                const Outcome seen = PressAfterTheChange(changes[c], kind, frames);
+                table << changes[c].what << " | " << kind.name << " | " << (frames + 1) * FRAME_MS << " ms | "
+                      << Name(seen) << "\n";
+                const Outcome wanted = frames < REACTION_FRAMES ? expected[c].inTheMoment : expected[c].after;
+                EXPECT_EQ(Name(seen), std::string(Name(wanted))) << changes[c].what << ", " << kind.name << ", "
+                                                                 << (frames + 1) * FRAME_MS << " ms after the change";
+            }
+        }
+    }
+    if (HasFailure()) std::cout << "What each press came to:\n" << table.str();
 }
 
 }  // namespace

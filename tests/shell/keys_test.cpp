@@ -1,3 +1,4 @@
+#include "core/jsystem.h"
 #include "host/input.h"
 #include "shell/dialog.h"
 #include "shell_test.h"
@@ -97,6 +98,53 @@ TEST_F(KeysTest, BackAndMenuKeysPressTheSoftKeyThatShowsTheirWord) {
 
     PostKey(key::ESCAPE, true);
     EXPECT_EQ(Watch(2, [] { return GetCanvas().CheckKeyPulse(KEY_BACK); }), "!.");
+}
+
+// For a reaction's time after a soft key's label changes, a press on it is meant for the label it had: what the key
+// showed before a change that had not settled, and nothing once it is back as it was.
+TEST_F(KeysTest, ASoftKeysOldLabelCountsForAPressUntilTheNewOneHasShownLongEnough) {
+    Canvas& canvas = GetCanvas();
+    const auto settle = [&] {
+        const std::int64_t start = JSystem::CurrentTimeMillis();
+        while (JSystem::CurrentTimeMillis() - start < Canvas::SOFT_LABEL_SETTLING_MS) RunFrames();
+    };
+    // Z stands for soft key 3 once the keyboard has shown itself by its select key; until then its code is a phone's.
+    PressKey(key::RETURN);
+    canvas.SetSoftLabel(SOFT_KEY_3, u"Save");
+    settle();
+    EXPECT_FALSE(canvas.IsSoftLabelSettling(SOFT_KEY_3));
+
+    canvas.SetSoftLabel(SOFT_KEY_3, u"");
+    const std::int64_t gone = JSystem::CurrentTimeMillis();
+    EXPECT_TRUE(canvas.IsSoftLabelSettling(SOFT_KEY_3));
+    EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, gone - 5000), u"Save");
+    EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, gone + Canvas::SOFT_LABEL_SETTLING_MS - 1), u"Save");
+    EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, gone + Canvas::SOFT_LABEL_SETTLING_MS), u"");
+
+    RunFrames();
+    canvas.SetSoftLabel(SOFT_KEY_3, u"Switch");
+    const std::int64_t switched = JSystem::CurrentTimeMillis();
+    EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, switched + Canvas::SOFT_LABEL_SETTLING_MS - 1), u"Save");
+    EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, switched + Canvas::SOFT_LABEL_SETTLING_MS), u"Switch");
+
+    // A host key for the soft key counts for nothing meanwhile; the keeper may take it.
+    std::vector<std::u16string> kept;
+    canvas.SetSoftPressKeeper([&](int key, const String& label) {
+        kept.push_back(label);
+        return key == KEY_SOFT3 && label == u"Save";
+    });
+    EXPECT_EQ(KeysOf('z') & KEY_SOFT3, 0);
+    EXPECT_EQ(kept, std::vector<std::u16string>{u"Save"});
+    EXPECT_EQ(canvas.JudgeSoftPress(KEY_SOFT3, JSystem::CurrentTimeMillis()), Canvas::SoftPress::Kept);
+    canvas.SetSoftPressKeeper({});
+    EXPECT_EQ(canvas.JudgeSoftPress(KEY_SOFT3, JSystem::CurrentTimeMillis()), Canvas::SoftPress::CutShort);
+    settle();
+    EXPECT_EQ(canvas.JudgeSoftPress(KEY_SOFT3, JSystem::CurrentTimeMillis()), Canvas::SoftPress::Counts);
+    EXPECT_EQ(KeysOf('z') & KEY_SOFT3, KEY_SOFT3);
+
+    canvas.SetSoftLabel(SOFT_KEY_3, u"Save");
+    canvas.SetSoftLabel(SOFT_KEY_3, u"Switch");
+    EXPECT_FALSE(canvas.IsSoftLabelSettling(SOFT_KEY_3)) << "it is back as it was";
 }
 
 TEST_F(KeysTest, InjectedKeysLastAsLongAsTheirKind) {

@@ -334,11 +334,8 @@ void PrintMismatches(Playtest& test, Arguments& arguments) {
 }  // namespace
 
 void Click(Playtest& test, float x, float y) {
-    desktop::Stage& stage = test.GetHost().GetStage();
-    stage.Post(PointerEvent{.kind = PointerEvent::DOWN, .x = x, .y = y, .mouse = true});
-    stage.Post(PointerEvent{.kind = PointerEvent::UP, .x = x, .y = y, .mouse = true});
-    test.RunFrames(1);
-    for (int frame = 1; frame < INPUT_FRAMES && test.TryFrame();) ++frame;
+    test.PostAndRun(PointerEvent{.kind = PointerEvent::DOWN, .x = x, .y = y, .mouse = true},
+                    PointerEvent{.kind = PointerEvent::UP, .x = x, .y = y, .mouse = true});
 }
 
 std::string Describe(const MouseMismatch& mismatch) {

@@ -8,9 +8,12 @@
 #include <sstream>
 
 #include "core/base.h"
+#include "game/screens/surfaces/game_pad.h"
 #include "host/files.h"
 #include "host/image_codec.h"
 #include "playtest/screen_texts.h"
+#include "shell/canvas.h"
+#include "shell/touch/surface_manager_base.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -23,6 +26,26 @@ constexpr std::size_t RECENT_FRAMES = 100;
 
 // The press, the release, and the update that acts on the release.
 constexpr int INPUT_FRAMES = 3;
+// Longer than any soft key's label takes to settle.
+constexpr int SETTLING_PATIENCE = 20;
+
+// Whether a press goes to one of the pad's soft keys, by its host key or on the screen.
+bool IsSoftKeyPress(const desktop::Event& press, const host::Screen& screen) {
+    const auto* input = std::get_if<desktop::InputEvent>(&press);
+    if (const auto* key = input ? std::get_if<desktop::KeyEvent>(input) : nullptr) {
+        const int id = Canvas::GetKeyID(key->code);
+        return id >= KEYID_SOFT1 && id <= KEYID_SOFT4;
+    }
+    const auto* pointer = input ? std::get_if<PointerEvent>(input) : nullptr;
+    const Ptr<SurfaceManagerBase> surfaces = Canvas::GetInstance().GetSurfaceManager();
+    if (!pointer || !surfaces || screen.GetNativeWidth() == 0 || screen.GetNativeHeight() == 0) return false;
+    const float x = pointer->x * screen.GetWidth() / screen.GetNativeWidth();
+    const float y = pointer->y * screen.GetHeight() / screen.GetNativeHeight();
+    for (const Ref<TouchComponent>& area : surfaces->FindTakenAreas(x, y, pointer->mouse)) {
+        if (area->surface_ == Ptr<SurfaceBase>(&GamePad::GetInstance()) && area->id <= GamePad::ID_WEB) return true;
+    }
+    return false;
+}
 
 // A failure that already names its line.
 class LocatedFailure : public Failure {
@@ -189,7 +212,18 @@ void Playtest::RunUntil(const std::string& goal, const std::function<bool()>& re
 // ---- Input ----
 
 // The input may be what makes the game quit, which is no failure.
+// Like a player, the tool presses a soft key only once its label has shown long enough to be read.
 void Playtest::PostAndRun(desktop::Event press, desktop::Event release) {
+    if (IsSoftKeyPress(press, host_.GetScreen())) {
+        const Canvas& canvas = Canvas::GetInstance();
+        const auto settling = [&] {
+            for (int slot = 0; slot < SOFT_KEY_COUNT; slot++) {
+                if (canvas.IsSoftLabelSettling(slot)) return true;
+            }
+            return false;
+        };
+        for (int frame = 0; frame < SETTLING_PATIENCE && settling(); frame++) RunFrames(1);
+    }
     host_.GetStage().Post(std::move(press));
     host_.GetStage().Post(std::move(release));
     RunFrames(1);

@@ -60,6 +60,8 @@ public:
 
     void PressKey(int code);
     void Tap(float x, float y);
+    // Posts a press and its release together, and runs the frames that act on them.
+    void PostAndRun(morvo::desktop::Event press, morvo::desktop::Event release);
     void TapText(const std::string& text);
 
     // ---- What is on the screen ----
@@ -96,7 +98,6 @@ private:
     void OperateDialog();
     void CollectFaults();
     void CheckFaults();
-    void PostAndRun(morvo::desktop::Event press, morvo::desktop::Event release);
 
     morvo::desktop::DesktopHost& host_;
     const CommandTable commands_;

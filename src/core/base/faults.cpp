@@ -1,11 +1,11 @@
 #include "core/base/faults.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <mutex>
 #include <set>
 #include <utility>
 
+#include "core/base/error_line.h"
 #include "core/base/exceptions.h"
 #include "core/text/printable_text.h"
 
@@ -31,7 +31,7 @@ void Faults::Note(StringView message) {
     const std::string text = ToUtf8(message);
     Ledger& ledger = GetLedger();
     const std::scoped_lock lock(ledger.mutex);
-    if (ledger.printed.insert(text).second) std::fprintf(stderr, "fault: %s\n", ToPrintableText(text).c_str());
+    if (ledger.printed.insert(text).second) WriteErrorLine("fault: " + ToPrintableText(text));
     if (std::ranges::count(ledger.untaken, text) == 0) ledger.untaken.push_back(text);
 }
 

@@ -11,12 +11,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "core/base/error_line.h"
 #include "core/base/faults.h"
 #include "desktop/services/file_descriptor.h"
 
@@ -66,7 +66,7 @@ std::shared_ptr<Speaker> Speaker::Open() {
         speaker = std::make_shared<Speaker>();
         if (!speaker->context_ || !alcMakeContextCurrent(speaker->context_)) speaker = nullptr;
     }
-    if (!speaker) std::cerr << "quendrast: no sound card answered, so the game plays without sound\n";
+    if (!speaker) WriteErrorLine("quendrast: no sound card answered, so the game plays without sound");
     return speaker;
 }
 

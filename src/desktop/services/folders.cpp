@@ -5,9 +5,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
+
+#include "core/text/printable_text.h"
 
 namespace morvo::desktop {
 namespace {
@@ -56,7 +61,36 @@ fs::path GetTemporaryFolderRoot() {
     return "/tmp";
 }
 
+// The paths that the game gives its files below the data folder, the longest of each kind. Each is written as a
+// temporary beside it first, named for it with a dot made a line, then "_tmp" and six letters. A damaged file kept
+// beside its own ("0000_damaged_2" and on) stays shorter than the longest while fewer than a hundred billion are kept.
+constexpr std::string_view FILES_IN_THE_DATA_FOLDER[] = {
+    "preferences",
+    "device-preferences",
+    "rs/0000_damaged",
+    "files/_custom_lang_pack.csv",
+    "Vidmora/rs_before_replay.bin",  // the saves, kept while a replay's are in their place
+};
+constexpr std::size_t TEMPORARY_ADDS = std::string_view("_tmpXXXXXX").size();
+
+constexpr std::size_t LONGEST_FILE_IN_THE_DATA_FOLDER =
+    std::ranges::max(FILES_IN_THE_DATA_FOLDER, {}, &std::string_view::size).size() + TEMPORARY_ADDS;
+
+// A path that the system takes, its closing zero aside.
+constexpr std::size_t LONGEST_PATH = PATH_MAX - 1;
+
 }  // namespace
+
+std::size_t GetLongestDataFolder() { return LONGEST_PATH - 1 - LONGEST_FILE_IN_THE_DATA_FOLDER; }
+
+void RequireRoomForTheGamesFiles(const fs::path& folder) {
+    const std::string used = (fs::absolute(folder) / "").lexically_normal().parent_path();
+    if (used.size() <= GetLongestDataFolder()) return;
+    throw std::runtime_error("the data folder " + AbridgeText(used) +
+                             " leaves its files no room below the system's limit of " + std::to_string(LONGEST_PATH) +
+                             " bytes a path; the game takes a folder whose path is at most " +
+                             std::to_string(GetLongestDataFolder()) + " bytes long");
+}
 
 fs::path GetDefaultDataFolder() { return GetXdgFolder("XDG_DATA_HOME", ".local/share"); }
 

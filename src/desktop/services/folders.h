@@ -16,6 +16,11 @@ std::filesystem::path GetInstalledPackFolder();
 // Throws when there is no pack in this folder.
 void RequirePack(const std::filesystem::path& folder);
 
+// The longest path of a data folder, from the root, that leaves the game's files in it within the system's limit of a
+// path. Throws where `folder` is longer, as the game would meet the limit in the middle of play.
+std::size_t GetLongestDataFolder();
+void RequireRoomForTheGamesFiles(const std::filesystem::path& folder);
+
 // Claims a data folder for this process, creating it if need be. Throws when another process has it.
 class DataFolderLock {
 public:

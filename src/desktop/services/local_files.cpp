@@ -23,10 +23,10 @@ fs::path Native(StringView path) {
 
 host::FileFault FaultOf(const std::error_code& error) {
     using enum host::FileFault;
-    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
-        error == std::error_code(EDQUOT, std::generic_category())) {
+    if (error == std::errc::no_space_on_device || error == std::error_code(EDQUOT, std::generic_category())) {
         return Full;
     }
+    if (error == std::errc::file_too_large) return SizeLimit;
     if (error == std::errc::read_only_file_system) return ReadOnly;
     if (error == std::errc::not_a_directory || error == std::errc::file_exists) return FileInTheWay;
     if (error == std::errc::is_a_directory) return FolderInTheWay;

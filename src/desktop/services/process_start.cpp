@@ -1,9 +1,17 @@
 #include "desktop/services/process_start.h"
 
 #include <fcntl.h>
+#include <malloc.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace morvo::desktop {
 namespace {
@@ -16,6 +24,32 @@ void OpenClosedStandardStreams() {
     for (int stream = 0; stream < STANDARD_STREAMS; stream++) {
         if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
     }
+}
+
+// Standard output and error, where they are a pipe or a terminal, are opened once more on their own, as streams that
+// do not wait: a line that a full pipe or a stopped terminal cannot take at once is dropped rather than hold up the
+// thread that writes it. Only this process's opening changes, not the one that it shares with the shell that
+// started it. A pipe whose reader has gone cannot be opened again, and needs no such care: a write to it fails at once.
+void KeepOutputFromWaiting() {
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat what = {};
+        const int flags = fcntl(stream, F_GETFL);
+        if (fstat(stream, &what) != 0 || flags == -1 || (flags & O_ACCMODE) == O_RDONLY) continue;
+        if (!S_ISFIFO(what.st_mode) && !S_ISCHR(what.st_mode)) continue;
+        const std::string self = "/proc/self/fd/" + std::to_string(stream);
+        const int own = open(self.c_str(), (flags & (O_ACCMODE | O_APPEND)) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (own < 0) continue;
+        dup2(own, stream);
+        close(own);
+    }
+}
+
+// Each arena that the C library's allocator gives a thread reserves 64 MB of address space, and the software renderer
+// starts two threads a core. Under a limit of address space the game keeps to two arenas, which hold the same memory in
+// a fraction of the space; without one it leaves the allocator as it is.
+void KeepArenasFewUnderALimit() {
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) mallopt(M_ARENA_MAX, 2);
 }
 
 // The terminal that started the game has gone: the game ends as when it is asked to, with the quit that the video
@@ -33,10 +67,50 @@ void EndOnHangUpUnlessIgnored() {
     sigaction(SIGHUP, &ending, nullptr);
 }
 
+constexpr rlim_t MEGABYTE = 1 << 20;
+
+// The address space that the game takes beside the software renderer's threads: some 500 MB at the title, the
+// libraries' reservations most of it, and room for what play adds.
+constexpr rlim_t OWN_ADDRESS_SPACE = 650 * MEGABYTE;
+// The renderer starts two threads for each core, up to this many cores, or as many as LP_NUM_THREADS asks.
+constexpr long RENDERER_THREADS_A_CORE = 2;
+constexpr long RENDERER_MOST_CORES = 32;
+
+long CountRendererCores() {
+    long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    if (const char* asked = std::getenv("LP_NUM_THREADS"); asked && *asked) cores = std::strtol(asked, nullptr, 10);
+    return std::clamp(cores, 0L, RENDERER_MOST_CORES);
+}
+
+// What a thread's stack reserves where its starter does not say.
+rlim_t GetDefaultStackSize() {
+    pthread_attr_t attributes;
+    std::size_t size = 8 * MEGABYTE;
+    if (pthread_attr_init(&attributes) == 0) {
+        pthread_attr_getstacksize(&attributes, &size);
+        pthread_attr_destroy(&attributes);
+    }
+    return size;
+}
+
 }  // namespace
+
+void RequireAddressSpace() {
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+    const rlim_t needed = OWN_ADDRESS_SPACE + CountRendererCores() * RENDERER_THREADS_A_CORE * GetDefaultStackSize();
+    if (limit.rlim_cur >= needed) return;
+    throw std::runtime_error("the game needs some " + std::to_string((needed + MEGABYTE - 1) / MEGABYTE) +
+                             " MB of address space on this machine, and its limit (ulimit -v) is " +
+                             std::to_string(limit.rlim_cur / MEGABYTE) + " MB");
+}
 
 void PrepareProcess() {
     OpenClosedStandardStreams();
+    KeepOutputFromWaiting();
+    // A reader of the log that has gone does not end the game; its lines are dropped.
+    std::signal(SIGPIPE, SIG_IGN);
+    KeepArenasFewUnderALimit();
     // Past a file size limit a write fails, as on a full disk, and the game tells the player so; by default the
     // signal would end the game in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);

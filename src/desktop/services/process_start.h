@@ -8,4 +8,8 @@ namespace morvo::desktop {
 // or on the display's connection.
 void PrepareProcess();
 
+// Throws where a limit of address space leaves the game too little to start and play: the graphics driver does not
+// survive an allocation that fails.
+void RequireAddressSpace();
+
 }  // namespace morvo::desktop

@@ -75,7 +75,7 @@ bool Canvas::OnKeyDown(int keyCode, const KeyEvent& evt, Ptr<Keypad> keypad) {
     if (IsLeftToDevice(keyCode)) return false;
     if (surfaceManager_) surfaceManager_->OnKeyDown(keyCode, evt);
 
-    if (const int bit = PhysicalKeyBit(keyCode)) {
+    if (const int bit = PhysicalKeyBit(keyCode); bit && PassesSoftKeys(bit)) {
         Keypad& target = keypad ? *keypad : keypad_;
         target.keyStateWork_ |= bit;
         target.physicalInputWork_ = beginPhysicalInput_;
@@ -128,15 +128,6 @@ int Canvas::GetMouseWheelMode() const {
 }
 
 bool Canvas::HasKeyboard() const { return keyboard_->WasEverUsed(); }
-
-void Canvas::SetSoftLabel(SoftLabel sk1, SoftLabel sk2, SoftLabel sk3, SoftLabel sk4) {
-    softLabel_ = {std::move(sk1), std::move(sk2), std::move(sk3), std::move(sk4)};
-}
-
-void Canvas::SetSoftLabel(int type, SoftLabel label) {
-    softLabel_[type] = std::move(label);
-    UpdateSoftLabel();
-}
 
 void Canvas::RegistBackSoftLabel(const String& label) { RegistWord(backSoftLabels_, label); }
 

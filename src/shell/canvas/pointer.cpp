@@ -1,5 +1,6 @@
 // Touches and the mouse on their way to the surfaces.
 
+#include "core/jsystem.h"
 #include "shell/canvas.h"
 #include "shell/canvas/mouse_reader.h"
 #include "shell/canvas/touch_reader.h"
@@ -34,6 +35,10 @@ void Canvas::OnInputUpdate() {
 }
 
 bool Canvas::OnTouchEvent(const MotionEvent& evt) {
+    const int action = evt.GetAction() & MotionEvent::ACTION_MASK;
+    if (action == MotionEvent::ACTION_DOWN || action == MotionEvent::ACTION_POINTER_DOWN) {
+        pointerDownAt_ = JSystem::CurrentTimeMillis();
+    }
     ForEachSurface(surfaceManager_, [&](SurfaceBase& surface) { surface.OnReceiveTouchEvent(evt); });
     return true;
 }
@@ -59,6 +64,7 @@ void Canvas::ClearTouches() {
 void Canvas::CutShortUnreadPresses() {
     if (!surfaceManager_) return;
     for (const host::Touch& press : touches_->GetUnreadPresses()) {
+        pointerDownAt_ = JSystem::CurrentTimeMillis();
         const float x = static_cast<float>(ToInt(press.x));
         const float y = FlipY(static_cast<float>(ToInt(press.y - TouchReader::GetStatusBarShift())));
         for (const Ref<TouchComponent>& area : surfaceManager_->FindTakenAreas(x, y, press.mouse)) {

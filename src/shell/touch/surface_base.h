@@ -80,6 +80,8 @@ public:
     virtual void RotateClear() = 0;
     virtual void OnKeyDown(int /*key*/) {}
     void OnKeyUp(int /*key*/) {}
+    // A press of soft key `key` (a key bit) was meant for a label that has gone, and does nothing.
+    virtual void OnSoftPressCutShort(int /*key*/) {}
     virtual void OnKeyDown(int /*keyCode*/, const KeyEvent& /*evt*/) {}
     virtual void OnKeyUp(int /*keyCode*/, const KeyEvent& /*evt*/) {}
     virtual int GetMouseWheelMode() { return WHEEL_UNDECIDED; }

@@ -248,6 +248,10 @@ void SurfaceManagerBase::OnKeyDown(int key) {
     ForEachFromLast([&](SurfaceBase& surface) { surface.OnKeyDown(key); });
 }
 
+void SurfaceManagerBase::OnSoftPressCutShort(int key) {
+    ForEachFromLast([&](SurfaceBase& surface) { surface.OnSoftPressCutShort(key); });
+}
+
 void SurfaceManagerBase::OnKeyDown(int keyCode, const KeyEvent& evt) {
     ForEachFromLast([&](SurfaceBase& surface) { surface.OnKeyDown(keyCode, evt); });
 }

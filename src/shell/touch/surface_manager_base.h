@@ -70,6 +70,7 @@ public:
     bool CheckTouchRightComponent(float x, float y) const;
     void OnKeyDown(int key);
     void OnKeyUp(int /*key*/) {}
+    void OnSoftPressCutShort(int key);
     void OnKeyDown(int keyCode, const KeyEvent& evt);
     void OnKeyUp(int keyCode, const KeyEvent& evt);
 

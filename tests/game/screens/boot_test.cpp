@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/config.h"
 #include "game/data/people/character.h"
 #include "game/game_test.h"
@@ -9,6 +11,7 @@
 #include "game/screens/title/title_form.h"
 #include "graphics/image.h"
 #include "graphics/resource_manager.h"
+#include "shell/canvas.h"
 #include "shell/sound/sound_base.h"
 #include "shell/sound/sound_player.h"
 #include "storage/record_store.h"
@@ -197,6 +200,8 @@ TEST_F(TitleTest, MouseWorksAcrossAResize) {
         RunFrames(15);
         TapText(u"High Scores");
         ASSERT_TRUE(Top<RankForm>()) << size.width;
+        // Back took the place of Quit on the soft key, and a tap before it has shown for a reaction's time is Quit's.
+        RunUntil([] { return !Canvas::GetInstance().IsSoftLabelSettling(SOFT_KEY_2); });
         TapText(u"Back");
         ASSERT_TRUE(Top<TitleForm>()) << size.width;
     }
@@ -223,44 +228,6 @@ TEST_F(TitleTest, AWindowThatOpensDuringTheOpeningEndsIt) {
         way.close();
         ASSERT_TRUE(RunUntilTop<TitleForm>());
     }
-}
-
-// The picture shows long before the menu on a slow machine: a tap during the opening on the place of a button that is
-// yet to show presses it, and a tap elsewhere only ends the opening.
-TEST_F(TitleTest, ATapDuringTheOpeningOnAButtonsPlacePressesIt) {
-    BootToTitle();
-    RunFrames(TitleForm::MENU_FRAME);
-    const auto centre = [&](StringView text) {
-        const auto found = std::ranges::find(GetTexts(), text, &desktop::DrawnText::text);
-        if (found == GetTexts().end()) throw InvalidOperationException(Concat(u"the screen does not show ", text));
-        return std::pair(found->x + found->width / 2, found->y + found->height / 2);
-    };
-    const auto highScores = centre(u"High Scores");
-    const auto start = centre(u"Start");
-    const auto restart = [&] {
-        Game().frmTitle_->Init();
-        RunFrames(TitleForm::LOGO_FRAME / 2);
-        ASSERT_FALSE(Shows(u"Start"));
-    };
-
-    restart();
-    Tap(highScores.first, highScores.second);
-    RunFrames(10);
-    ASSERT_TRUE(Top<RankForm>());
-    TapText(u"Back");
-    ASSERT_TRUE(RunUntilTop<TitleForm>());
-
-    restart();
-    Tap(start.first, start.second);
-    RunFrames(10);
-    EXPECT_EQ(Top<TitleForm>()->state_, TitleForm::STATE_SAVESLOT);
-
-    restart();
-    Tap(desktop::DEFAULT_WINDOW_SIZE.width / 2, desktop::DEFAULT_WINDOW_SIZE.height / 3);
-    RunFrames(10);
-    EXPECT_GE(Top<TitleForm>()->titleFrame_, TitleForm::MENU_FRAME);
-    EXPECT_EQ(Top<TitleForm>()->state_, TitleForm::STATE_MENU);
-    EXPECT_TRUE(Shows(u"Start"));
 }
 
 TEST_F(TitleTest, AutoSaveContinuesAtOnce) {
@@ -306,6 +273,45 @@ TEST_F(TitleTest, DamagedSaveLeavesTheTitleUsable) {
     EXPECT_EQ(Faults::Take().size(), 1U);
     Top<SubForm>()->Pop();
     EXPECT_TRUE(RunUntil([&] { return Shows(u"Back") && Shows(u"Save Slot"); }, 10));
+}
+
+// A folder where the save's file should be: the player is told why the save stays, and the title goes on.
+TEST_F(TitleTest, ASaveThatCannotBeDeletedSaysWhyAndStaysListed) {
+    StartNewGame(u"Kept");
+    Game().SaveGame();
+    Game().save_ = nullptr;
+    Reboot();
+    const std::filesystem::path file = ToUtf8(*Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + u"/" +
+                                              RecordStore::GetFileName(RS_SYSTEM, FIRST_SAVE.GetRecord()));
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+
+    OpenSlots();
+    for (const int code : {key::RETURN, key::DOWN, key::DOWN, key::RETURN, key::LEFT, key::RETURN}) Press(code);
+    ASSERT_TRUE(Top<SubForm>());
+    EXPECT_EQ(Top<SubForm>()->text_, u"Could not delete the save: a folder of the same name is in the way.");
+    EXPECT_TRUE(FIRST_SAVE.HasGame());
+    Press(key::RETURN);
+    ASSERT_TRUE(RunUntilTop<TitleForm>());
+    EXPECT_TRUE(Shows(u"Kept"));
+}
+
+// The system save still lists a game whose record was damaged since; the title says so in place of its date and money.
+TEST_F(TitleTest, ADamagedSaveIsListedAsDamaged) {
+    StartNewGame(u"Broken");
+    Game().SaveGame();
+    Game().SaveGame(true);
+    Game().save_ = nullptr;
+    RecordStore::WriteRecord(RS_SYSTEM, FIRST_SAVE.GetRecord(), {0, 0, 0, 9});
+    Reboot();
+    OpenSlots();
+    ASSERT_TRUE(FIRST_SAVE.HasGame());
+    EXPECT_TRUE(Game().frmTitle_->IsDamaged(FIRST_SAVE));
+    EXPECT_FALSE(Game().frmTitle_->IsDamaged(FIRST_AUTO));
+    EXPECT_TRUE(Shows(u"This save is damaged"));
+    // Both were saved at the same moment: only the auto-saved game shows the date.
+    ASSERT_EQ(FIRST_SAVE.GetDateText(), FIRST_AUTO.GetDateText());
+    EXPECT_EQ(std::ranges::count(GetTexts(), FIRST_AUTO.GetDateText(), &desktop::DrawnText::text), 1);
 }
 
 TEST_F(TitleTest, OnlyAGamePastTheEndingUnlocksFastMode) {

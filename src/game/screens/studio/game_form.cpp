@@ -107,10 +107,10 @@ int TicksThisFrame(GameForm& form) {
 void ReplayKeptSoftKey(GameForm& form) {
     if (!form.keptSoftKey_) return;
     const GameForm::KeptSoftKey kept = *form.keptSoftKey_;
-    const Canvas::SoftLabel shown =
-        kept.key == KEY_SOFT1 ? form.canvas_->GetSoftLabelL() : form.canvas_->GetSoftLabelR();
-    if (!shown || shown->empty()) return;  // the window's empty labels are still on show
-    if (*shown == kept.label) form.canvas_->KeyClickImmediate(kept.key);
+    const bool left = kept.key == KEY_SOFT1;
+    const Canvas::SoftLabel shown = left ? form.canvas_->GetSoftLabelL() : form.canvas_->GetSoftLabelR();
+    if (shown != (left ? form.GetLeftSoftLabel() : form.GetRightSoftLabel())) return;  // the window's are on show
+    if (shown == kept.label) form.canvas_->KeyClickImmediate(kept.key);
     form.keptSoftKey_.reset();
 }
 

@@ -110,10 +110,6 @@ void ClearThePad(const SubForm& form) {
     });
 }
 
-// Updates in which a press of a soft key that the window leaves unlabelled was still meant for the studio below it:
-// half a second, as a player who saw the studio's label takes that long to see that a window has opened.
-constexpr int SOFT_KEY_REACTION_UPDATES = 10;
-
 int PressedSoftKeys(Canvas& canvas) {
     int keys = 0;
     for (const int key : {KEY_SOFT1, KEY_SOFT2}) {
@@ -122,24 +118,12 @@ int PressedSoftKeys(Canvas& canvas) {
     return keys;
 }
 
-// A window that opened over the studio, an event's as the clock ran, may take the screen between a soft key's press
-// and the update that reads it. The studio acts on such a press once it is on top again; the window does not.
-void KeepTheStudiosSoftKeys(SubForm& form, int pressed) {
-    if (pressed == 0 || !IsOverTheStudio(form)) return;
-    const Ref<GameForm>& studio = Game().frmGame_;
-    const auto keep = [&](int key, const std::optional<String>& own, const std::optional<String>& studios) {
-        if ((pressed & key) == 0 || HasLabel(own) || !HasLabel(studios)) return;
-        form.canvas_->CheckKeyPulse(key);
-        studio->keptSoftKey_ = GameForm::KeptSoftKey{key, *studios};
-    };
-    keep(KEY_SOFT1, form.GetLeftSoftLabel(), studio->GetLeftSoftLabel());
-    keep(KEY_SOFT2, form.GetRightSoftLabel(), studio->GetRightSoftLabel());
-}
-
-void KeepTheStudiosSoftKeys(SubForm& form) {
-    if (form.updatesSinceInit_ >= SOFT_KEY_REACTION_UPDATES) return;
-    form.updatesSinceInit_++;
-    if (form.Active()) KeepTheStudiosSoftKeys(form, PressedSoftKeys(*form.canvas_));
+// A window may start between a soft key's press and the update that reads it, and the fresh start of the keys
+// forgets it. It was meant for the label that the key showed: the canvas keeps it for that screen, or cuts it short.
+void CutShortSoftKeys(Canvas& canvas, int pressed) {
+    for (const int key : {KEY_SOFT1, KEY_SOFT2}) {
+        if (pressed & key) canvas.EndSoftPressCutShort(key, JSystem::CurrentTimeMillis());
+    }
 }
 
 }  // namespace
@@ -188,13 +172,12 @@ bool SubForm::Init() {
     // The base's fresh start of the keys forgets what was pressed this frame.
     const int pressed = PressedSoftKeys(Canvas::GetInstance());
     MyFormBase::Init();
-    updatesSinceInit_ = 0;
     jingle_ = -1;
     frame_ = 0;
     if (const auto init = GetType().init) init(*this);
     SetSoftlabel();
     ClearThePad(*this);
-    KeepTheStudiosSoftKeys(*this, pressed);
+    CutShortSoftKeys(*canvas_, pressed);
     return true;
 }
 
@@ -210,7 +193,6 @@ bool SubForm::Update() {
     ComSprite(RESCOM_FINGER_L)->Frame();
     ComSprite(RESCOM_FINGER_R)->Frame();
     GuardTouches(*this);
-    KeepTheStudiosSoftKeys(*this);
 
     if (const auto update = GetType().update) update(*this);
     // A text panel that the update opened clears the soft keys while it is open, and puts them back as it closes.

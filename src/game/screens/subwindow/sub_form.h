@@ -188,7 +188,6 @@ public:
     int y_ = 0;
     bool untilActiveHide_ = true;  // nothing is drawn before the first update
     int wait_ = 0;                 // frames for which it neither shows nor reacts
-    int updatesSinceInit_ = 0;     // counted up to a few: a soft key pressed in them may be the studio's
     int waitArg_ = 0;
     int jingle_ = 0;                     // to be played at the next update; -1 for none
     std::int64_t touchInvalidTime_ = 0;  // touches are ignored for half a second from this time

@@ -61,6 +61,9 @@ public:
     // Fills a box of the screen, in pixels, with the console's front, as beside a game that is narrower than it.
     void DrawBackdrop(Graphics& g, const Rect& box) const;
     void OnTouchEvent(const TouchEvent& e) override;
+    void OnSoftPressCutShort(int key) override;
+    // The canvas's keeper of soft-key presses that were meant for a label that has gone.
+    static bool KeepForTheStudio(int key, const String& label);
     bool IsGameSurface() override { return false; }
     void RotateClear() override {}
 
@@ -141,7 +144,11 @@ private:
     bool IsLongPress(const TouchEvent& e, std::int64_t& begin, int millis, bool answers = true) const;
     void OnDebugButton(const TouchEvent& e);
     void OnPadSwitch(const TouchEvent& e);
-    void AddButtonEffect(const Ref<TouchComponent>& area);
+    bool OnSoftKey(const TouchEvent& e);
+    // Registers a drawn button's area.
+    void RegisterButton(float x, float y, int id, int value);
+    // TouchEffect::ID_BUTTON or ID_CUT_SHORT, on the button's pressed face.
+    void AddButtonEffect(const Ref<TouchComponent>& area, int effect);
 
     TextureSheet images_;
     Font font_;

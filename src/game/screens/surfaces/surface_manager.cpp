@@ -83,6 +83,7 @@ void SurfaceManager::Setup() {
     instance_ = new SurfaceManager;
     SurfaceManager& manager = *instance_;
     Canvas::GetInstance().SetSurfaceManager(instance_);
+    Canvas::GetInstance().SetSoftPressKeeper(&GamePad::KeepForTheStudio);
     LoadPictures();
     view_ = &GameView::GetInstance();
     gpad_ = &GamePad::GetInstance();
@@ -94,6 +95,7 @@ void SurfaceManager::Dispose() {
     if (!instance_) return;
     if (Canvas::GetInstance().GetSurfaceManager() == Ptr<SurfaceManagerBase>(instance_)) {
         Canvas::GetInstance().SetSurfaceManager(nullptr);
+        Canvas::GetInstance().SetSoftPressKeeper({});
     }
     delete std::exchange(instance_, nullptr).get();
     view_ = nullptr;

@@ -76,6 +76,7 @@ void TouchEffect::Draw(Graphics& g) const {
     const int frame = static_cast<int>(age);
     switch (id_) {
         case ID_BUTTON: return DrawSwelling(g, std::get<Picture>(arg_), x_, y_, 2.5f * frame, GetButtonAlpha(frame));
+        case ID_CUT_SHORT: return DrawCutShort(g, frame);
         case ID_BUILDTAB: return DrawBuildTab(g, frame);
         case ID_HUMAN: return DrawHuman(g, frame);
         case ID_BOX: return DrawBox(g, frame);
@@ -89,6 +90,12 @@ void TouchEffect::DrawSwelling(Graphics& g, const Picture& picture, float x, flo
     const AlphaScope fade(g, alpha);
     g.DrawScaledImage(picture.image, surface_->x_ + box.X, surface_->y_ + box.Y, box.Width, box.Height, source.X,
                       source.Y, source.Width, source.Height);
+}
+
+// Where a ripple swells, a press that counted for nothing shakes its head and sinks into the key.
+void TouchEffect::DrawCutShort(Graphics& g, int frame) const {
+    constexpr FixedArray<float, LAST_FRAME + 1> SHAKE{-3, 3, -2, 2, -1, 1, 0, 0, 0};
+    DrawSwelling(g, std::get<Picture>(arg_), x_ + SHAKE[frame], y_, -1.5f * frame, 200 - 22 * frame);
 }
 
 void TouchEffect::DrawBuildTab(Graphics& g, int frame) const {

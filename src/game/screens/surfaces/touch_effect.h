@@ -22,9 +22,10 @@ class TouchEffect {
 public:
     static constexpr int ID_BUTTON = 0;  // with a Picture
     static constexpr int ID_BUILDTAB = 1;
-    static constexpr int ID_HUMAN = 2;    // with the person
-    static constexpr int ID_MAPCHIP = 3;  // shows nothing
-    static constexpr int ID_BOX = 4;      // with its Rect
+    static constexpr int ID_HUMAN = 2;      // with the person
+    static constexpr int ID_MAPCHIP = 3;    // shows nothing
+    static constexpr int ID_BOX = 4;        // with its Rect
+    static constexpr int ID_CUT_SHORT = 5;  // with a Picture: a press that counted for nothing
 
     struct Picture {
         Ref<Image> image;
@@ -52,6 +53,7 @@ public:
 private:
     void DrawSwelling(Graphics& g, const Picture& picture, float x, float y, float growth, int alpha) const;
     void DrawBuildTab(Graphics& g, int frame) const;
+    void DrawCutShort(Graphics& g, int frame) const;
     void DrawHuman(Graphics& g, int frame) const;
     void DrawBox(Graphics& g, int frame) const;
 

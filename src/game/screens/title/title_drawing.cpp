@@ -107,11 +107,9 @@ void TitleForm::Draw(Graphics& g) {
     if (titleFrame_ >= LOGO_FRAME) DrawLogo(g);
 
     if (state_ == STATE_MENU && titleFrame_ >= MENU_FRAME) {
-        DrawMenu(g, true);
+        DrawMenu(g);
     } else if (state_ == STATE_MENU) {
-        // A tap ends the opening; one on a button's place also presses the button, as the player sees the picture
-        // long before the menu on a slow machine.
-        DrawMenu(g, false);
+        // During the opening a tap or a click anywhere only ends it: the buttons are not there yet to be pressed.
         GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
     } else if (const Ref<TouchComponent> anywhere = GameView::AddTouch(GameView::ID_DLGCMD)) {
         // A finger may tap anywhere for the save under the cursor; a mouse chooses a save on its box.
@@ -200,7 +198,7 @@ void TitleForm::DrawLogo(Graphics& g) {
 
 // ---- The menu
 
-void TitleForm::DrawMenu(Graphics& g, bool shown) {
+void TitleForm::DrawMenu(Graphics& g) {
     static const FixedArray<String, MENU_END> ITEMS{u"スタート", u"ハイスコア"};
     Seb& button = TitleSprite(RESTITLE_BUTTON);
     const Rect size = button.GetBRect(0);
@@ -214,16 +212,14 @@ void TitleForm::DrawMenu(Graphics& g, bool shown) {
     for (int item = 0; item < MENU_END; item++) {
         const int y = top + item * pitch;
         const int middle = y + size.Height / 2;
-        if (shown) {
-            button.Draw(g, x, y, item == selMenu_ ? 0 : 1);
-            g.SetColor(Graphics::WHITE);
-            if (item == selMenu_) {
-                g.DrawStringBold(LT(ITEMS[item]), width / 2, middle, Graphics::BLACK, CENTRED);
-                // Under a window or a panel, the pointer is theirs alone.
-                if (Active()) apdat_->resCom_->DrawSeb(g, x - 4 + draw_ / 4 % 2, middle, RESCOM_FINGER_R);
-            } else {
-                g.DrawString(LT(ITEMS[item]), width / 2, middle, CENTRED);
-            }
+        button.Draw(g, x, y, item == selMenu_ ? 0 : 1);
+        g.SetColor(Graphics::WHITE);
+        if (item == selMenu_) {
+            g.DrawStringBold(LT(ITEMS[item]), width / 2, middle, Graphics::BLACK, CENTRED);
+            // Under a window or a panel, the pointer is theirs alone.
+            if (Active()) apdat_->resCom_->DrawSeb(g, x - 4 + draw_ / 4 % 2, middle, RESCOM_FINGER_R);
+        } else {
+            g.DrawString(LT(ITEMS[item]), width / 2, middle, CENTRED);
         }
         GameView::AddTouch(g, GameView::ID_TITLEMENU, x, y, size.Width, size.Height, item,
                            TouchOption::Create()->Margin(10, 20, 20, 20));
@@ -267,6 +263,16 @@ void TitleForm::DrawSaveBox(Graphics& g, int box) {
 
     AddBoxTouch(g, frame, DrawCommand(g, save.GetName(), 58, frame.Y + 7, 138, box == selectSaveType_), box);
     apdat_->resCom_->DrawSeb(g, 39, frame.Y + 6, RESCOM_SAVELOAD, GetIcon(box));
+    DrawSummary(g, save, frame);
+}
+
+// A damaged game shows what it is, in place of a date and money that it may no longer hold.
+void TitleForm::DrawSummary(Graphics& g, SaveBox save, const Rect& frame) {
+    if (IsDamaged(save)) {
+        g.DrawString(LT(u"データが壊れています"), frame.GetCenter().X, frame.Y + 24, Graphics::ANCHOR_CENTER,
+                     GUtil::COLOR_RED);
+        return;
+    }
     g.SetColor(GUtil::COLOR_BLACK);
     g.DrawString(save.GetDateText(), 34, frame.Y + 24);
     g.DrawString(YEN(save.GetMoney(), u"万円"), 201, frame.Y + 24, Graphics::ANCHOR_RIGHT);

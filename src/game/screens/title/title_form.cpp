@@ -11,6 +11,7 @@
 #include "game/screens/title/language_form.h"
 #include "game/screens/title/rank_form.h"
 #include "game/screens/title/sp_form.h"
+#include "game/state/save/write_failure.h"
 #include "game/ui/form_manager.h"
 #include "graphics/resource_manager.h"
 #include "shell/canvas.h"
@@ -51,14 +52,25 @@ void UnlockAfterEnding(Property& system) {
     if (open == 0 && std::ranges::any_of(SAVE_BOXES, hasEnded)) open = 1;
 }
 
-void DeleteSave(SaveBox box) {
+int RecordIndex(SaveBox box) { return box.GetRecord() - RSSYS_SAVE1; }
+
+// The record goes first, so that a save whose file cannot be emptied stays listed. Returns what to tell the player
+// when it could not be deleted.
+std::optional<String> DeleteSave(SaveBox box) {
+    try {
+        RecordStore::WriteRecord(RS_SYSTEM, box.GetRecord(), {});
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        return MyFormBase::LT(u"セーブデータを削除できませんでした。<br><0>",
+                              ExplainSaveFailure(e).value_or(MyFormBase::LT(u"ファイルに書き込めません。")));
+    }
     box.ClearSummary();
     try {
         AppData::GetInstance().SaveSystem();
     } catch (const std::exception& e) {
         Log::Info(e);
     }
-    RecordStore::WriteRecord(RS_SYSTEM, box.GetRecord(), {});
+    return std::nullopt;
 }
 
 }  // namespace
@@ -80,9 +92,9 @@ bool TitleForm::Init() {
     selMenu_ = MENU_START;
     selectSave_ = system.ints[SYSSAVEI_CURRENT_SAVE] == 1 ? 1 : 0;
     selectSaveType_ = BOX_SAVED;
-    titleFrame_ = POUND_PRESS_CNT = 0;
+    titleFrame_ = frame_ = POUND_PRESS_CNT = 0;
     _finishTitleAnim = false;
-    dialog_ = nullptr;
+    dialog_ = replaceQuestion_ = nullptr;
     newGameDialog_ = MakeRef<SubForm>(SubForm::TYPE_NEWGAME);
     newGameDialog_->text_ = LT(u"ほがらかテレビ");
 
@@ -91,8 +103,26 @@ bool TitleForm::Init() {
     apdat_->PlayBgm(RESSOUND_BGM_TITLE);
     canvas_->SetLinearFilterEnable(std::min(app_->GetWidth(), app_->GetHeight()) <= SMALL_SCREEN_PIXELS);
     ChooseCast();
+    FindDamagedSaves();
     UnlockAfterEnding(system);
     return true;
+}
+
+bool TitleForm::IsDamaged(SaveBox box) const { return damaged_[RecordIndex(box)]; }
+
+// The summaries in the system save outlive a record that was damaged since, so each listed game is read once.
+void TitleForm::FindDamagedSaves() {
+    for (const SaveBox box : SAVE_BOXES) {
+        bool& damaged = damaged_[RecordIndex(box)];
+        damaged = false;
+        if (!box.HasGame()) continue;
+        try {
+            SaveBox::Parse(RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord()));
+        } catch (const std::exception& e) {
+            Log::Info(e);
+            damaged = true;
+        }
+    }
 }
 
 void TitleForm::ChooseCast() {
@@ -186,10 +216,8 @@ bool TitleForm::UpdateMenu(int poundReleasedAfter) {
     } else if (IsRepeating(KEY_UP, KEY_DOWN)) {
         selMenu_ = (selMenu_ + 1) % MENU_END;
     } else if (canvas_->CheckKeyPulse(KEY_SELECT)) {
-        const bool opening = titleFrame_ < MENU_FRAME;
-        titleFrame_ = std::max(titleFrame_, MENU_FRAME);
-        if (opening && !std::exchange(menuTapped_, false)) {
-            return true;
+        if (titleFrame_ < MENU_FRAME) {
+            titleFrame_ = MENU_FRAME;
         } else if (selMenu_ == MENU_RANKING) {
             Push(MakeRef<RankForm>());
         } else {
@@ -206,7 +234,9 @@ bool TitleForm::UpdateSlotWindow() {
     if (const Ref<SubForm> menu = std::exchange(dialog_, nullptr)) {
         if (menu->result_ == ANSWER_CONTINUE) ContinueGame();
         if (menu->result_ == ANSWER_NEW_GAME) NewGame();
-        if (menu->result_ == ANSWER_DELETE) DeleteSave(GetSelectedBox());
+        if (menu->result_ == ANSWER_DELETE) {
+            if (const std::optional<String> failure = DeleteSave(GetSelectedBox())) Push(*failure);
+        }
         return false;
     }
     if (const Ref<SubForm> question = std::exchange(replaceQuestion_, nullptr)) {
@@ -250,20 +280,24 @@ void TitleForm::ContinueGame() {
     }
     SetSoftLabel(SOFT_NONE, SOFT_NONE);
     canvas_->UpdateSoftLabel();
-    StartGame([&] { apdat_->LoadGame(box.slot, box.autoSave); }, u"ロードに失敗しました");
+    if (!StartGame([&] { apdat_->LoadGame(box.slot, box.autoSave); }, u"ロードに失敗しました")) {
+        damaged_[RecordIndex(box)] = true;
+    }
 }
 
-void TitleForm::StartGame(const std::function<void()>& prepare, const String& failure) {
+bool TitleForm::StartGame(const std::function<void()>& prepare, const String& failure) {
     try {
         prepare();
         apdat_->frmGame_ = MakeRef<GameForm>();
         formMan_->ChangeCurrentForm(apdat_->frmGame_);
+        return true;
     } catch (const std::exception& e) {
         apdat_->save_ = nullptr;
         Log::Info(e);
         Faults::Note(e);
         ChangeState(state_);  // brings the soft keys back
         Push(LT(failure));
+        return false;
     }
 }
 
@@ -291,10 +325,7 @@ int TitleForm::GetTouchValue(int type, int index) {
 void TitleForm::SetTouchValue(int type, int value) {
     switch (GameView::Join(type, 0)) {
         case GameView::VALUE_SELECT: selectSaveType_ = value; break;
-        case GameView::VALUE_SELMENU:
-            selMenu_ = value;
-            menuTapped_ = true;
-            break;
+        case GameView::VALUE_SELMENU: selMenu_ = value; break;
         default: MyFormBase::SetTouchValue(type, value);
     }
 }

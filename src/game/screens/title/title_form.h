@@ -43,6 +43,8 @@ public:
     String ToString() const override;
 
     SaveBox GetSelectedBox() const { return {selectSave_, selectSaveType_ == BOX_SUSPENDED}; }
+    // A listed game whose record cannot be read back, or that failed to load.
+    bool IsDamaged(SaveBox box) const;
 
     int state_ = STATE_MENU;
     int selMenu_ = MENU_START;
@@ -65,6 +67,7 @@ private:
 
     void ChangeState(int state);
     void ChooseCast();
+    void FindDamagedSaves();
     void UpdatePoses();
     // For how many updates "#" had been held, in the update that sees it released; otherwise 0.
     int UpdatePoundKey();
@@ -76,7 +79,8 @@ private:
     // A new game auto-saves over its slot's suspended game: the player is asked first.
     void AskBeforeReplacingTheSuspendedGame();
     void ContinueGame();
-    void StartGame(const std::function<void()>& prepare, const String& failure);
+    // Answers whether the game started.
+    bool StartGame(const std::function<void()>& prepare, const String& failure);
 
     // Drawing (title_drawing.cpp)
     void DrawPerformer(Graphics& g, const Performer& performer, int x, int y, int body, int laughingBody, int scale);
@@ -84,17 +88,16 @@ private:
     void DrawDesks(Graphics& g, Point picture);
     void DrawMonitors(Graphics& g, Point picture);
     void DrawLogo(Graphics& g);
-    // The menu's buttons; during the opening only their touch areas, which a tap reaches before they show.
-    void DrawMenu(Graphics& g, bool shown);
+    void DrawMenu(Graphics& g);
     void DrawSlotWindow(Graphics& g);
     void DrawSaveBox(Graphics& g, int box);
     void DrawEmptyBox(Graphics& g, int box, const Rect& frame);
+    void DrawSummary(Graphics& g, SaveBox save, const Rect& frame);
     void DrawCornerButtons(Graphics& g);
     Rect DrawCommand(const TextFormat& lf, Graphics& g, const String& text, int x, int y, bool active);
     Rect DrawCommand(Graphics& g, const String& text, int x, int y, int w, bool active);
 
     int frame_ = 0;
-    bool menuTapped_ = false;  // a finger is on a menu button's place, in the opening too
     int POUND_PRESS_CNT = 0;
     bool _finishTitleAnim = false;
     Ref<SubForm> newGameDialog_;
@@ -102,6 +105,7 @@ private:
     Vector<Performer> charaList_;        // on the stage
     Vector<Performer> charaListM_;       // on the monitors
     Vector<Ptr<Character>> charaListD_;  // at the desks
+    FixedArray<bool, 4> damaged_{};      // for the four records of games, from the first on
 };
 
 }  // namespace quendrast

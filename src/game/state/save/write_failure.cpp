@@ -32,6 +32,7 @@ std::optional<String> ExplainSaveFailure(const std::exception& error) {
         case FileFault::ReadOnly: return Language::LT(u"フォルダに書き込めません。");
         case FileFault::FileInTheWay: return Language::LT(u"同じ名前のファイルがあります。");
         case FileFault::FolderInTheWay: return Language::LT(u"同じ名前のフォルダがあります。");
+        case FileFault::SizeLimit: return Language::LT(u"サイズの上限に達しました。");
         case FileFault::Other: break;
     }
     return std::nullopt;
@@ -49,6 +50,8 @@ std::optional<String> ExplainStorageFailure(const std::exception& error) {
             return Language::LT(u"<0>がフォルダではなくファイルのため、データを保存できません。", place);
         case FileFault::FolderInTheWay:
             return Language::LT(u"<0>がファイルではなくフォルダのため、データを保存できません。", place);
+        case FileFault::SizeLimit:
+            return Language::LT(u"ファイルサイズの上限に達したため、<0>にデータを保存できません。", place);
         case FileFault::Other: break;
     }
     return std::nullopt;

@@ -6,8 +6,8 @@
 
 namespace quendrast {
 
-// Why a save could not be written, in the player's words: the disk is full, the folder cannot be written to, or
-// something stands in the way. None where the failure is not one that the player can mend.
+// Why a save could not be written, in the player's words: the disk is full, the folder cannot be written to, the file
+// size limit was reached, or something stands in the way. None where the failure is not one that the player can mend.
 std::optional<String> ExplainSaveFailure(const std::exception& error);
 
 // The same for the game's records as a whole, naming the place, for the one line that ends a game which cannot keep

@@ -27,7 +27,9 @@ TEST_F(SaveFailureTest, ASaveThatFailsSaysWhy) {
     };
     std::optional<morvo::test::FullDisk> full;
     const Case cases[] = {
-        {"a full disk", [&] { full.emplace(ROOM_BYTES); }, [&] { full.reset(); }, u"Could not save: the disk is full."},
+        // A full disk is the tmpfs of tests/programs/full_disk_and_read_only.
+        {"a file size limit", [&] { full.emplace(ROOM_BYTES); }, [&] { full.reset(); },
+         u"Could not save: the file size limit was reached."},
         {"a folder in the way",
          [&] {
              host_.GetFiles().RemoveFile(slot);
@@ -62,14 +64,16 @@ TEST_F(BootFailureTest, ARecordFolderThatIsAFileIsNamed) {
     EXPECT_EQ(Faults::Take().size(), 1U);
 }
 
-TEST_F(BootFailureTest, AFullDiskAtTheFirstStartIsNamed) {
+TEST_F(BootFailureTest, AFileSizeLimitAtTheFirstStartIsNamed) {
     {
         const morvo::test::FullDisk full(ROOM_BYTES);
         Launch();
         ASSERT_TRUE(RunUntil([&] { return !plugin_->dialogs.empty(); }));
     }
-    const String expected = u"The disk is full, so the game cannot keep its data in " + RecordPath(RSSYS_SYSSAVE);
+    const String expected = u"The game cannot keep its data in " + RecordPath(RSSYS_SYSSAVE);
     EXPECT_TRUE(plugin_->dialogs[0].message.starts_with(expected)) << ToUtf8(plugin_->dialogs[0].message);
+    EXPECT_TRUE(plugin_->dialogs[0].message.ends_with(u": the file size limit was reached."))
+        << ToUtf8(plugin_->dialogs[0].message);
     EXPECT_EQ(Faults::Take().size(), 1U);
 }
 

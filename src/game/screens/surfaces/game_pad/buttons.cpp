@@ -60,6 +60,16 @@ bool IsCrowded(int id) {
     return id == GamePad::ID_SOFT4 && (shows(SOFT_KOUSOKU_ON) || shows(SOFT_KOUSOKU_OFF));
 }
 
+// A key whose label has just gone still takes a press, which was meant for that label.
+bool IsSettling(int id) {
+    if (id > GamePad::ID_WEB) return false;
+    const Canvas& canvas = Canvas::GetInstance();
+    const int slot = id == GamePad::ID_WEB     ? SOFT_KEY_1
+                     : id == GamePad::ID_SOFTM ? (canvas.GetSoftLabel(SOFT_KEY_3) ? SOFT_KEY_3 : SOFT_KEY_4)
+                                               : id;
+    return canvas.IsSoftLabelSettling(slot);
+}
+
 bool IsWindowBackKey(int id) {
     return id == GamePad::ID_SOFT2 && GetSoftLabel(id) == softLabels_[SOFT_MODORU] &&
            (GetTopFormId() == FORMID_RANK || GetTopFormId() == FORMID_SUB);
@@ -89,10 +99,14 @@ void GamePad::AddTouch(Graphics& g, float x, float y, int id, int value, bool en
     if (DrawSoftLabel(g, x, y, id, value, enable)) return;
     if (!enable) {
         if (ShowsWhileDisabled(id, mode_)) DrawImage(g, x, y, COMPONENTS[id].disabled);
+        if (IsSettling(id)) RegisterButton(x, y, id, value);
         return;
     }
     if (!hideDebugButton_ || !IsHideable(id)) DrawButton(g, x, y, id);
+    RegisterButton(x, y, id, value);
+}
 
+void GamePad::RegisterButton(float x, float y, int id, int value) {
     Rect reach = GetReach(x, y, id);
     if (IsOverlapStyle() && IsWindowBackKey(id))
         reach = {reach.X - 10, reach.Y - 30, reach.Width + 20, reach.Height + 60};
@@ -199,7 +213,21 @@ bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bo
     if (id == ID_SOFT1 || id == ID_WEB) DrawSoftLabelImage(g, at.X - 2, at.Y - 2.25f, TEX_SOFT1_FRAME);
     if (id == ID_SOFT2) DrawSoftLabelImage(g, at.X - 6, at.Y - 2.25f, TEX_SOFT2_FRAME);
     DrawSoftLabelImage(g, at.X, at.Y, enable ? button.normal : button.disabled);
-    if (!enable) return true;
+    // The area narrows with the key, and makes up for that in height.
+    const auto registerKey = [&] {
+        Rect reach = GetReach(at.X, at.Y, id);
+        reach.Width = ToInt(ratio * reach.Width);
+        const TextureSheet::Texture& pressed = images_[button.pressed];
+        const int above = IsCrowded(id) ? -button.top : ToInt((1 - ratio) * pressed.h * 0.5f);
+        reach.Y -= above;
+        reach.Height += above - (IsCrowded(id) ? button.bottom : 0);
+        const Rect drawn = GetPicture(at.X, at.Y, id, ratio);
+        Register(*this, id, reach, drawn, drawn, &PictureShowsAt, value, TouchOption::FLAG_TOP_PRIORITY, at);
+    };
+    if (!enable) {
+        if (IsSettling(id)) registerKey();
+        return true;
+    }
     if (CheckFirstTouch(id)) DrawSoftLabelImage(g, place(button.pressed).X, place(button.pressed).Y, button.pressed);
 
     const TextureSheet::Texture& face = images_[button.normal];
@@ -219,16 +247,7 @@ bool GamePad::DrawSoftLabel(Graphics& g, float x, float y, int id, int value, bo
     const String text = Language::TranslateSoftLabel(*label);
     const FontScope font(g, FitLabelFont(g, text, ToInt(font_.GetSize() * ratio), room));
     g.DrawString(text, centreX, centreY, CENTRED, Graphics::BLACK);
-
-    // The area narrows with the key, and makes up for that in height.
-    Rect reach = GetReach(at.X, at.Y, id);
-    reach.Width = ToInt(ratio * reach.Width);
-    const TextureSheet::Texture& pressed = images_[button.pressed];
-    const int above = IsCrowded(id) ? -button.top : ToInt((1 - ratio) * pressed.h * 0.5f);
-    reach.Y -= above;
-    reach.Height += above - (IsCrowded(id) ? button.bottom : 0);
-    const Rect drawn = GetPicture(at.X, at.Y, id, ratio);
-    Register(*this, id, reach, drawn, drawn, &PictureShowsAt, value, TouchOption::FLAG_TOP_PRIORITY, at);
+    registerKey();
     return true;
 }
 

@@ -167,8 +167,12 @@ void GamePad::DrawSoftKeys(Graphics& g, PointF left, PointF right, PointF third,
                            std::optional<PointF> notice) {
     const Canvas& canvas = Canvas::GetInstance();
     const bool site = IsSiteLabel(canvas.GetSoftLabelL());
-    if (!site && canvas.GetSoftLabel(SOFT_KEY_3)) AddTouch(g, third.X, third.Y, ID_SOFT3, KEY_SOFT3);
-    if (!site && canvas.GetSoftLabel(SOFT_KEY_4)) AddTouch(g, fourth.X, fourth.Y, ID_SOFT4, KEY_SOFT4);
+    // A key that has just gone is still there to take a press, which was meant for its label.
+    for (const auto& [slot, at, id] :
+         {std::tuple(SOFT_KEY_3, third, ID_SOFT3), std::tuple(SOFT_KEY_4, fourth, ID_SOFT4)}) {
+        const bool shown = canvas.GetSoftLabel(slot).has_value();
+        if (!site && (shown || canvas.IsSoftLabelSettling(slot))) AddTouch(g, at.X, at.Y, id, KEY_SOFT1 << slot, shown);
+    }
     AddTouch(g, left.X, left.Y, site ? ID_WEB : ID_SOFT1, KEY_SOFT1, HasText(canvas.GetSoftLabelL()));
     AddTouch(g, right.X, right.Y, ID_SOFT2, KEY_SOFT2, HasText(canvas.GetSoftLabelR()));
     if (site && notice) DrawImage(g, notice->X, notice->Y, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);

@@ -33,19 +33,7 @@ bool IsTitleOnTop() {
     return top && top->GetId() == FORMID_TITLE;
 }
 
-// A window that opened over the studio between a soft key's press and its release, an event's as the clock ran, has
-// taken the studio's label, and with it the key's area, away before the studio saw the press. The press was meant
-// for the studio, which acts on it once it is on top again; the window, which leaves the key unlabelled, does not.
-void KeepPressCutShort(const TouchEvent& e) {
-    if (e.component->id != GamePad::ID_SOFT1 && e.component->id != GamePad::ID_SOFT2) return;
-    const FormManager& forms = FormManager::GetInstance();
-    const int count = forms.GetFormsNum();
-    const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
-    if (count < 2 || !studio || forms.GetForm(count - 2) != studio) return;
-    const std::optional<String>& label =
-        e.component->id == GamePad::ID_SOFT1 ? studio->GetLeftSoftLabel() : studio->GetRightSoftLabel();
-    if (label && !label->empty()) studio->keptSoftKey_ = GameForm::KeptSoftKey{e.component->value, *label};
-}
+bool IsSoftKey(int id) { return id <= GamePad::ID_SOFTM || id == GamePad::ID_WEB; }
 
 void RememberMode(int mode) {
     try {
@@ -72,16 +60,45 @@ void GamePad::OnTouchEvent(const TouchEvent& e) {
         HoldKey(e);
     } else if (id > ID_DEBUG) {
         OnDebugButton(e);
+    } else if (IsSoftKey(id)) {
+        if (!OnSoftKey(e)) return;
     } else if (e.type == TouchEvent::TYPE_CLICK) {
         Canvas::GetInstance().KeyClick(e.component->value);
-    } else if (e.type == TouchEvent::TYPE_CANCEL) {
-        KeepPressCutShort(e);
     }
     // Held over any other screen, the press goes on counting, and opens the support screen once the title is back.
     if (id == ID_WEB && IsLongPress(e, webTouchBegin_, SUPPORT_PRESS_MS, IsTitleOnTop())) {
         FormManager::GetInstance().Push(MakeRef<SpForm>());
     }
-    if (e.type == TouchEvent::TYPE_CLICK) AddButtonEffect(e.component);
+    if (e.type == TouchEvent::TYPE_CLICK) AddButtonEffect(e.component, TouchEffect::ID_BUTTON);
+}
+
+// A soft key's press counts for the label that the player saw as it went down; false when it counted for nothing.
+bool GamePad::OnSoftKey(const TouchEvent& e) {
+    Canvas& canvas = Canvas::GetInstance();
+    const int key = e.component->value;
+    if (e.type == TouchEvent::TYPE_CANCEL) canvas.EndSoftPressCutShort(key, canvas.GetPointerDownTime());
+    if (e.type != TouchEvent::TYPE_CLICK) return true;
+    const Canvas::SoftPress press = canvas.JudgeSoftPress(key, canvas.GetPointerDownTime());
+    if (press == Canvas::SoftPress::Counts) canvas.KeyClick(key);
+    return press != Canvas::SoftPress::CutShort;
+}
+
+// A window that took the screen as the studio's Save was pressed, an event's as the clock ran, had not been seen by
+// the player, who meant to save: the studio saves once it is on top again. Any other press of the studio's is cut
+// short, as what it would open might come as a surprise once the window is done.
+bool GamePad::KeepForTheStudio(int key, const String& label) {
+    const FormManager& forms = FormManager::GetInstance();
+    const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
+    const int at = studio ? forms.GetFormIndex(studio.get()) : -1;
+    if (label != softLabels_[SOFT_SAVE] || at < 0 || at >= forms.GetFormsNum() - 1) return false;
+    studio->keptSoftKey_ = GameForm::KeptSoftKey{key, label};
+    return true;
+}
+
+void GamePad::OnSoftPressCutShort(int key) {
+    for (const Ref<TouchComponent>& area : components_) {
+        if (IsSoftKey(area->id) && area->value == key) return AddButtonEffect(area, TouchEffect::ID_CUT_SHORT);
+    }
 }
 
 bool GamePad::IsLongPress(const TouchEvent& e, std::int64_t& begin, int millis, bool answers) const {
@@ -127,14 +144,14 @@ void GamePad::OnDebugButton(const TouchEvent& e) {
     }
 }
 
-void GamePad::AddButtonEffect(const Ref<TouchComponent>& area) {
+void GamePad::AddButtonEffect(const Ref<TouchComponent>& area, int effect) {
     if (area->paintX == TouchComponent::NOT_PAINTED) return;
     const int pressed = COMPONENTS[area->id].pressed;
     const TextureSheet::Texture& face = images_[pressed];
     const TouchEffect::Picture picture{images_.GetImage(face.img), static_cast<float>(face.w),
                                        static_cast<float>(face.h), images_.GetSource(pressed)};
-    TouchEffectManager::GetInstance().AddEffect(*this, TouchEffect::ID_BUTTON, area->paintX + face.x,
-                                                area->paintY + face.y, area, picture);
+    TouchEffectManager::GetInstance().AddEffect(*this, effect, area->paintX + face.x, area->paintY + face.y, area,
+                                                picture);
 }
 
 }  // namespace quendrast

@@ -1,0 +1,88 @@
+// The soft keys' labels, and a press that meets a label as it changes.
+
+#include "core/jsystem.h"
+#include "shell/canvas.h"
+#include "shell/touch/surface_manager_base.h"
+
+namespace morvo {
+namespace {
+
+// A key without a label and one with an empty label both show nothing to aim at.
+StringView Text(const Canvas::SoftLabel& label) { return label ? StringView(*label) : StringView(); }
+
+int SlotOf(int key) {
+    for (int slot = 0; slot < SOFT_KEY_COUNT; slot++) {
+        if (key == KEY_SOFT1 << slot) return slot;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void Canvas::SetSoftLabel(SoftLabel sk1, SoftLabel sk2, SoftLabel sk3, SoftLabel sk4) {
+    softLabel_ = {std::move(sk1), std::move(sk2), std::move(sk3), std::move(sk4)};
+}
+
+void Canvas::SetSoftLabel(int type, SoftLabel label) {
+    softLabel_[type] = std::move(label);
+    UpdateSoftLabel();
+}
+
+// A label that changes again before the last change has settled keeps what the key showed before both: the player
+// can have aimed at neither of the new ones.
+void Canvas::UpdateSoftLabel() {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    for (int slot = 0; slot < SOFT_KEY_COUNT; slot++) {
+        if (showSoftLabel_[slot] == softLabel_[slot]) continue;
+        SoftLabelChange& change = softLabelChanges_[slot];
+        const bool shown = Text(showSoftLabel_[slot]) != Text(softLabel_[slot]);
+        if (shown && !IsSoftLabelSettling(slot)) change.before = showSoftLabel_[slot];
+        showSoftLabel_[slot] = softLabel_[slot];
+        if (shown) change.at = now;
+        if (Text(change.before) == Text(showSoftLabel_[slot])) change.at.reset();  // back as it was
+    }
+}
+
+Canvas::SoftLabel Canvas::GetMeantSoftLabel(int slot, std::int64_t pressedAt) const {
+    const SoftLabelChange& change = softLabelChanges_[slot];
+    const bool beforeItSettled = change.at && pressedAt < *change.at + SOFT_LABEL_SETTLING_MS;
+    return beforeItSettled ? change.before : showSoftLabel_[slot];
+}
+
+bool Canvas::IsSoftLabelSettling(int slot) const {
+    return Text(GetMeantSoftLabel(slot, JSystem::CurrentTimeMillis())) != Text(showSoftLabel_[slot]);
+}
+
+Canvas::SoftPress Canvas::JudgeSoftPress(int key, std::int64_t pressedAt) {
+    const int slot = SlotOf(key);
+    if (slot == -1) return SoftPress::Counts;
+    const SoftLabel meant = GetMeantSoftLabel(slot, pressedAt);
+    if (Text(meant) == Text(showSoftLabel_[slot])) return SoftPress::Counts;
+    if (!Text(meant).empty() && softPressKeeper_ && softPressKeeper_(key, *meant)) return SoftPress::Kept;
+    CutShortSoftPress(key);
+    return SoftPress::CutShort;
+}
+
+void Canvas::EndSoftPressCutShort(int key, std::int64_t pressedAt) {
+    const int slot = SlotOf(key);
+    if (slot == -1) return;
+    const SoftLabel meant = GetMeantSoftLabel(slot, pressedAt);
+    if (Text(meant).empty()) return;
+    if (!softPressKeeper_ || !softPressKeeper_(key, *meant)) CutShortSoftPress(key);
+}
+
+void Canvas::CutShortSoftPress(int key) {
+    if (surfaceManager_) surfaceManager_->OnSoftPressCutShort(key);
+}
+
+// The host's own keys for the soft keys are pressed where the player sees the labels, as the pad's keys are. False
+// when the press goes no further.
+bool Canvas::PassesSoftKeys(int bits) {
+    for (int slot = 0; slot < SOFT_KEY_COUNT; slot++) {
+        const int key = KEY_SOFT1 << slot;
+        if ((bits & key) && JudgeSoftPress(key, JSystem::CurrentTimeMillis()) != SoftPress::Counts) return false;
+    }
+    return true;
+}
+
+}  // namespace morvo
