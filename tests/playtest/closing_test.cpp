@@ -80,9 +80,12 @@ TEST_F(ClosingTest, TheQuestionSaysWhatQuittingWouldLose) {
     }
     ASSERT_TRUE(AppData::IsTopForm(Screen()));
     RunFrames(120);
-    const String date = SaveBox{0, true}.GetDateText();
+    // The save's month and year, as English says them: "Sep, Year 1".
+    const SaveBox save{0, true};
+    const std::string months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string date = months[save.GetMonth() - 1] + ", Year " + std::to_string(save.GetYear());
     EXPECT_THAT(answerNo(),
-                ElementsAre("Quit the game?\n\nPlay since the save of\n" + ToUtf8(date) + " will be lost."));
+                ElementsAre("Quit the game?\n\nWhat you played since your\nsave of " + date + " will be lost."));
 
     game.LoadGame(0, true);
     EXPECT_THAT(answerNo(), ElementsAre(QUESTION));

@@ -94,7 +94,7 @@ const Question QUESTIONS[] = {
      Yes::GIVES_UP},
     {"Dismiss", "Let Morvo go?", "<0>さんを解雇します", "scene midgame\nopen 18\nkey return", Yes::GIVES_UP},
     // The planner's page that the yes opens pays the budget with its first Enter.
-    {"StartAPlan", "Go ahead with this plan?", R"(制作費 <0>\nこの内容で作成しますか？)",
+    {"StartAPlan", "Go ahead with this plan?", R"(制作費 <0>\nこの内容で制作しますか？)",
      "scene midgame\nopen 32\nkey up\nkey return", Yes::PAYS},
     {"CancelFromTheStaffChoice", "Cancel this production?", CANCEL_PRODUCTION, "scene midgame\nopen 25\nkey soft2",
      Yes::GIVES_UP},
@@ -134,7 +134,7 @@ const Question QUESTIONS[] = {
          test.PressKey(host::key::DOWN);
          test.PressKey(host::key::RETURN);
      }},
-    {"DeleteASave", "Your saved game will", R"(今のセーブデータは\n消えてしまいます)", TITLE_WITH_A_SAVED_GAME,
+    {"DeleteASave", "will be gone for good", R"(今のセーブデータは\n消えてしまいます)", TITLE_WITH_A_SAVED_GAME,
      Yes::GIVES_UP,
      [](Playtest& test) {
          for (const int key : {host::key::DOWN, host::key::DOWN, host::key::RETURN}) test.PressKey(key);

@@ -38,7 +38,7 @@ void DiscoverableData::Find(bool /*popup*/) { ChangeState(STATE_FINDED); }
 
 void AnnouncedData::Find(bool popup) {
     ChangeState(STATE_FINDED);
-    AppData::GetInstance().ExecuteScript(findsScript_, popup, name_);
+    AppData::GetInstance().ExecuteScript(findsScript_, popup, GetFindArgument());
 }
 
 }  // namespace quendrast

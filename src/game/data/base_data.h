@@ -69,6 +69,8 @@ class AnnouncedData : public DiscoverableData {
 public:
     // Runs the find script on every call, even when the record was found before.
     void Find(bool popup = true) override;
+    // What the find script's "<0>" says.
+    virtual const String& GetFindArgument() const { return name_; }
 
     String name_;
     ScriptRef termsScript_;  // when to discover it; never, if empty

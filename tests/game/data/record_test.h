@@ -21,16 +21,16 @@ inline constexpr Columns AREAS{
     u"id name image=0 icon=0 cost=0 audience=0 difficulty=0 money=0 cap=0 ninki=0 rivals presenters titles regular=0 "
     u"defence=0 power=0 terms script flag=0"};
 inline constexpr Columns ARTICLES{u"id name publisher=0 awards flag=0"};
-inline constexpr Columns AWARDS{u"id name model=0 prize=0 presenter=0 terms script explain flag=0"};
+inline constexpr Columns AWARDS{u"id name model=0 prize=0 presenter=0 terms script explain flag=0 called"};
 inline constexpr Columns GENRES{
-    u"id name cost=0 awards mode=0 pre aft either wrap short long slots terms script explain flag=0"};
+    u"id name cost=0 awards mode=0 pre aft either wrap short long slots terms script explain flag=0 called"};
 inline constexpr Columns THEMES{
-    u"id name cost=0 bonus pre aft either wrap short long slots terms script explain flag=0"};
+    u"id name cost=0 bonus pre aft either wrap short long slots terms script explain flag=0 called"};
 inline constexpr Columns LETTERS{
     u"id name type=0 sender=-1 explain terms script failure genre=-1 theme=-1 targets flag=0"};
 inline constexpr Columns LOCATIONS{
     u"id name image=0 bonus=0 cost=0 energy=0 min=0 max=0 base=0 thresholds treasures terms script talents shares "
-    u"flag=0"};
+    u"flag=0 called"};
 inline constexpr Columns PEOPLE{
     u"id name type=-1 gender=0 head=0 body=0 portrait=-1 height=0 salary=0 contract=0 rank=0 promising=0 speed=0 "
     u"status=10,1,2,3,4 job=-1 levels talentJob=-1 talent company headline terms script hired hireScript fired "

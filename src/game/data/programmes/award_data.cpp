@@ -78,6 +78,7 @@ AwardData::AwardData(const String& src) {
     finishScript_ = cells.OneScript(6);
     explain_ = cells.Text(7);
     flag_ = cells.Int(8);
+    called_ = cells.Text(9);
 }
 
 void AwardData::NewGame() {

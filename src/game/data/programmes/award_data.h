@@ -52,6 +52,7 @@ public:
     ScriptRef termsScript_;
     ScriptRef finishScript_;  // runs after the first win
     String explain_;
+    String called_;  // the name as a sentence puts it: "the Grand Prix"
 
     int prizeCount_ = 0;
     bool bonusGet_ = false;  // the finish script was handed out

@@ -44,6 +44,7 @@ RokehanData::RokehanData(int no, const String& src) : sort_(no) {
     vtrChara_ = cells.Ints(13);
     eikyou_ = cells.Ints(14);
     flag_ = cells.Int(15);
+    called_ = cells.Text(16);
 }
 
 void RokehanData::NewGame() {

@@ -37,6 +37,7 @@ public:
     // The parameters that the VTR raises, each with its share of the planning phase in per cent.
     Vector<ParamValue> GetVTREikyou() const;
 
+    String called_;  // the name as a sentence puts it: "the arcade"
     int sort_ = 0;
     int image_ = 0;
     int bonusRatio_ = 0;  // per cent chance of a bonus trip

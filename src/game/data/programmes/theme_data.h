@@ -12,6 +12,9 @@ public:
 
     ThemeData(int no, const String& src);
 
+    // The town talks of it as a sentence names it.
+    const String& GetFindArgument() const override { return called_; }
+
     void NewGame() override;
     void Deserialize(InputStream& stream) override;
     void Serialize(OutputStream& os) const override;

@@ -22,7 +22,8 @@ void TopicData::Load(const RecordLine& cells, int firstFragmentColumn) {
     termsScript_ = cells.OneScript(column++);
     findsScript_ = cells.OneScript(column++);
     explain_ = cells.Text(column++);
-    flag_ = cells.Int(column);
+    flag_ = cells.Int(column++);
+    called_ = cells.Text(column);
 }
 
 void TopicData::NewGame() {

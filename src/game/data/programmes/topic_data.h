@@ -35,6 +35,7 @@ public:
     Array<String> bangumihyouLong_;
     Array<int> zikantaiAisyou_;  // per time slot: -1 bad, 0 neutral, 1 good
     String explain_;
+    String called_;  // the name as a sentence puts it, such as "a talk show" or "the neighbours"
 
     int level_ = 1;
     int exp_ = 0;

@@ -4,6 +4,7 @@
 #include "game/data/studio/scommand_data.h"
 #include "game/sim/maps/map.h"
 #include "game/state/app_data.h"
+#include "game/state/calendar_dates.h"
 #include "game/state/save/game_sections.h"
 #include "game/state/save/load_checks.h"
 #include "game/state/save/save_box.h"
@@ -84,8 +85,9 @@ std::optional<String> AppData::DescribeUnsavedPlay() {
     } catch (const std::exception& e) {
         Log::Info(e);
     }
-    return Language::LT(u"<0>のセーブより後の\nプレイは失われます",
-                        SaveBox::OfRecord(*latestSaveRecord_).GetDateText());
+    const SaveBox latest = SaveBox::OfRecord(*latestSaveRecord_);
+    return Language::LT(u"<0>年<1>月のセーブより後の\nプレイは失われます",
+                        DateArguments(latest.GetYear(), latest.GetMonth()));
 }
 
 }  // namespace quendrast

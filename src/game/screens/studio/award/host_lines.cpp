@@ -38,27 +38,27 @@ void AwardCeremony::QueueIntroduction() {
     switch (award.id_) {
         case AwardData::ID_0:
             AddAwardMessage(Line(u"<0>ｽﾃｷな演出の番組に贈られる\n賞金<1>の<co=60,100,200><2></co>です…！", leadIn,
-                                 prize, award.name_));
+                                 prize, award.called_));
             break;
         case AwardData::ID_1:
         case AwardData::ID_2:
-            AddAwardMessage(Line(u"<0>賞金<1>の<co=60,100,200><2></co>は…", leadIn, prize, award.name_));
+            AddAwardMessage(Line(u"<0>賞金<1>の<co=60,100,200><2></co>は…", leadIn, prize, award.called_));
             break;
         case AwardData::ID_SEMIGP:
-            AddAwardMessage(Line(u"次は賞金<0>の<co=60,100,200><1></co>です…", prize, award.name_));
+            AddAwardMessage(Line(u"次は賞金<0>の<co=60,100,200><1></co>です…", prize, award.called_));
             break;
         case AwardData::ID_TYPO:
             AddAwardMessage(Line(u"さて最後のｸﾞﾗﾝﾌﾟﾘ発表の前に、\n罰金<0>の<co=60,100,200><1></co>の発表です",
-                                 MyFormBase::YEN(-award.prize_), award.name_));
+                                 MyFormBase::YEN(-award.prize_), award.called_));
             break;
         case AwardData::ID_GRANDPRIX:
-            AddAwardMessage(Line(u"さて！いよいよ<co=60,100,200><0></co>の発表です！", award.name_));
+            AddAwardMessage(Line(u"さて！いよいよ<co=60,100,200><0></co>の発表です！", award.called_));
             AddAwardMessage(Line(u"今年の<0><1>は…", AWARD_NAME, award.name_));
             AddAwardMessage(MyFormBase::LT(u"なんと……"));
             break;
         default:
             AddAwardMessage(Line(u"<0><1>による<co=60,100,200><2></co>。受賞した番組は……", leadIn,
-                                 game_.characters_[award.sponsor_]->name_, award.name_));
+                                 game_.characters_[award.sponsor_]->name_, award.called_));
     }
     // Otherwise the drum roll leads on.
     if (GetWinnerCode() == NOT_AWARDED) QueueWhatFollows(*this);

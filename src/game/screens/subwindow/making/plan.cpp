@@ -84,7 +84,7 @@ void Propose(SubForm& form) {
     });
     if (isStale && RunOnce(EventData::ID_HAZIMETE_ONAZI_GENRU_THEME_RENZOKU)) return;
     // Choosing the planner on the page that this yes opens pays the budget: the question names it, and opens on no.
-    Ask(form, Text(u"制作費 <0>\nこの内容で作成しますか？", MoneyText(GetCost(form))));
+    Ask(form, Text(u"制作費 <0>\nこの内容で制作しますか？", MoneyText(GetCost(form))));
 }
 
 void OpenList(SubForm& form) {

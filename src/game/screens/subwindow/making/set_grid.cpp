@@ -30,7 +30,7 @@ void InitChoice(SubForm& form) {
     form.theme_ = form.bangumi_->GetTheme();
     form.setdata_ = Game().setData_[std::max(SaveInt(SAVEI_LAST_SETDATA), 0)];
     ListSets(form);
-    if (std::exchange(form.value1_, 0) == 1) Game().ExecEvent(EventData::ID_HAZIMETE_SET_SENTAKU, form.theme_->name_);
+    if (std::exchange(form.value1_, 0) == 1) Game().ExecEvent(EventData::ID_HAZIMETE_SET_SENTAKU, form.theme_->called_);
 }
 
 void InitList(SubForm& form) {

@@ -60,7 +60,8 @@ void Greet(Work work, Repeat repeat) {
     const int mood = repeat == Repeat::Thrice ? 3 : repeat == Repeat::AfterBreak ? 4 : AppData::SRandom(3);
     const Bangumi& programme = work.Programme();
     RunAs(work.Worker(), GREETINGS[work.Stage()] + mood,
-          Arguments(programme.GetArea()->name_, programme.GetGenru()->name_, programme.GetTheme()->name_));
+          Arguments(programme.GetArea()->name_, programme.GetGenru()->name_, programme.GetTheme()->name_,
+                    programme.GetGenru()->called_, programme.GetTheme()->called_));
 }
 
 void Init(SubForm& form) {

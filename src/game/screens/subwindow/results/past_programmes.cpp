@@ -66,8 +66,9 @@ void DrawBackNumber(SubForm& form, Graphics& g) {
     const Edges& box = window.box;
     DrawChoiceButton(g, form, window, u"続編制作", box.right - BUTTON_WIDTH, BUTTON_WIDTH, BUTTON_RIGHT);
     if (GetShownPage(form) == BANGUMIPAGE_MAIN) return DrawBlooperCount(g, window, *form.bangumi_);
-    DrawLabelIn(g, Text(u"雑誌ﾚﾋﾞｭｰ　<0>点", MyFormBase::Format(form.bangumi_->crossTenTotal_, 2)), box.left,
-                window.footerY, box.width / 2, BLACK, LEFT);
+    // The score stands alone on its line, so it needs no padding to line up with others.
+    DrawLabelIn(g, Text(u"雑誌ﾚﾋﾞｭｰ　<0>点", form.bangumi_->crossTenTotal_), box.left, window.footerY, box.width / 2,
+                BLACK, LEFT);
 }
 
 // ---- A candidate for a slot ----

@@ -79,7 +79,7 @@ String WriteBlurb(const Bangumi& programme) {
         blurb = MyFormBase::Replace(blurb, tag, MyFormBase::LT(name));
     };
     fill(u"<genru>", programme.GetGenru()->name_);
-    fill(u"<theme>", programme.GetTheme()->name_);
+    fill(u"<theme>", programme.GetTheme()->called_);
     fill(u"<talent>", cast.FirstElement()->name_);
     return blurb;
 }

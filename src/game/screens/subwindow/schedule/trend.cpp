@@ -1,5 +1,7 @@
 // A programme, or without one the station, climbs the ranking of what people are talking about.
 
+#include <cwctype>
+
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
 #include "game/screens/subwindow/schedule/family.h"
@@ -120,10 +122,30 @@ void Update(SubForm& form) {
 // The cells of a row's place and of its word.
 Array<Rect> SplitRow(const Rect& row) { return GUtil::SplitRectH(row, 0, {40, row.Width - 40}); }
 
+// A hashtag holds no space. English runs its words together, each with a capital, and leaves out the marks between
+// them ("Wake Up, Town" is #WakeUpTown); Japanese only closes up the space inside a name.
+String AsHashtag(const String& word) {
+    const String shown = MyFormBase::LT(word);
+    const bool english = Speaks(Languages::English);
+    String tag;
+    bool wordStarts = true;
+    for (const char16_t c : shown) {
+        if (!english) {
+            if (c != u' ' && c != u'\u3000') tag += c;
+        } else if (std::iswalnum(c)) {
+            tag += wordStarts ? static_cast<char16_t>(std::towupper(c)) : c;
+            wordStarts = false;
+        } else if (c != u'\'' && c != u'\u2019') {
+            wordStarts = true;
+        }
+    }
+    return tag.empty() ? shown : tag;
+}
+
 void DrawRowTexts(Graphics& g, const Array<Rect>& cells, const String& place, const String& word, int color) {
     const int y = cells[0].GetCenter().Y;
     DrawLabelIn(g, place, cells[0].X + 3, y, cells[0].Width - 6, color, CENTER_MIDDLE);
-    DrawLabelIn(g, Text(u"#<0>", word), cells[1].X + 23, y, cells[1].Width - 25, color, LEFT_MIDDLE);
+    DrawLabelIn(g, Text(u"#<0>", AsHashtag(word)), cells[1].X + 23, y, cells[1].Width - 25, color, LEFT_MIDDLE);
 }
 
 void DrawWord(Graphics& g, const Rect& row, int place, const TrendWord& word) {

@@ -23,8 +23,9 @@ void DrawNewLocation(SubForm& form, Graphics& g) {
     const Rect backdrop = DrawFindBackdrop(g, window);
     const Rect photo = DrawFramedPicture(g, GameSprite(RESGAME_RBG00), backdrop.GetCenter().X, backdrop.Y + 8, BLACK,
                                          form.rokehan_->image_);
-    DrawFindCelebration(g, form, window, backdrop, photo,
-                        Text(u"<co=003CFF>『<0>』</co>\nでロケハンが\nできるようになりました！", form.rokehan_->name_));
+    DrawFindCelebration(
+        g, form, window, backdrop, photo,
+        Text(u"<co=003CFF>『<0>』</co>\nでロケハンが\nできるようになりました！", form.rokehan_->called_));
 }
 
 // ---- The list ----

@@ -25,7 +25,8 @@ void Init(SubForm& form) {
     YoubouData& request = *form.youbou_;
     Score::InitEffect(request, *form.bangumi_);
     request.count_ = std::min(request.count_ + 1, ATTEMPTS_MAX);
-    Game().ExecEvent(EventData::ID_MAIKAI_OTAYORI_KEKKA_MAE, request.GetChara()->name_);
+    // The sender, addressed as the secretary would: some names bring their own "さん".
+    Game().ExecEvent(EventData::ID_MAIKAI_OTAYORI_KEKKA_MAE, NameText(u"<0>さん", request.GetChara()->name_));
 }
 
 // Every other failure gets general advice, and the rest advice on what was asked for.
