@@ -34,6 +34,13 @@ protected:
 
     desktop::Overlay& Overlay() { return host_.GetStage().GetOverlay(); }
 
+    // An address longer than a line of the message wraps, so the frame's lines are read together.
+    bool ShowsAddress(const std::string& address) {
+        std::string joined;
+        for (const std::string& text : test_.GetTexts()) joined += text;
+        return joined.find(address) != std::string::npos;
+    }
+
     void OpenLanguagePanel() {
         FormManager::GetInstance().Push(MakeRef<LanguageForm>());
         test_.RunFrames(FRAMES_TO_OPEN);
@@ -107,7 +114,7 @@ TEST_P(PanelLanguageTest, HelpThatCannotShowItsPageSaysWhyAndLeadsBackToThePackP
             EXPECT_TRUE(test_.ShowsText(GetParam().noHelpPage));
         } else {
             EXPECT_TRUE(test_.ShowsText(GetParam().noBrowser));
-            EXPECT_TRUE(test_.ShowsText(std::string(SITE) + "/language_pack_en.html"));
+            EXPECT_TRUE(ShowsAddress(std::string(SITE) + "/language_pack_en.html"));
         }
         test_.PressKey(key::RETURN);
         test_.RunFrames(FRAMES_TO_OPEN);
@@ -136,7 +143,7 @@ TEST_P(PanelLanguageTest, TheSiteKeyThatCannotShowItsPageSaysWhy) {
     test_.PressKey(key::LEFT_SHIFT);
     test_.RunFrames(FRAMES_TO_OPEN);
     EXPECT_TRUE(test_.ShowsText(GetParam().noBrowser));
-    EXPECT_TRUE(test_.ShowsText("https://games.example/android/"));
+    EXPECT_TRUE(ShowsAddress("https://games.example/android/"));
     test_.PressKey(key::RETURN);
     test_.RunFrames(FRAMES_TO_OPEN);
     EXPECT_FALSE(test_.ShowsText(GetParam().noBrowser));

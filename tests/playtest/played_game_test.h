@@ -15,8 +15,14 @@ namespace quendrast::playtest {
 // The real game on the real pack. A test plays a script, and may then go on by hand.
 class PlayedGameTest : public test::HostTest {
 protected:
-    explicit PlayedGameTest(const std::string& locale = "en_US", bool pixels = false)
-        : HostTest({.pixels = pixels, .locale = locale, .realPack = true, .realPlugin = true}) {}
+    // `preferences`, where given, is the preferences file as the game finds it.
+    explicit PlayedGameTest(const std::string& locale = "en_US", bool pixels = false,
+                            std::optional<std::string> preferences = std::nullopt)
+        : HostTest({.pixels = pixels,
+                    .locale = locale,
+                    .realPack = true,
+                    .realPlugin = true,
+                    .preferences = std::move(preferences)}) {}
 
     void TearDown() override { test_.Finish(); }
 

@@ -1,8 +1,10 @@
 // The ratings chart of a programme on air, in the info bar, as the device shows it.
 
+#include <map>
 #include <set>
 
 #include "desktop/window/window.h"
+#include "game/screens/surfaces/game_view.h"
 #include "playtest/played_game_test.h"
 #include "playtest/screen_texts.h"
 #include "playtest/text_overlaps.h"
@@ -409,6 +411,75 @@ TEST_P(RatingsChart, EventBalloonStaysOnTheScreen) {
                         << ".." << box.left + box.width << " of " << screen.GetWidth();
                 }
                 EXPECT_LE(said->x + said->width, screen.GetWidth()) << size << ", bar " << last;
+            }
+        }
+    }
+}
+
+// How many clear pixels of the window lie between a text's ink and the nearest pixel of a bar, beside or above and
+// below it; less than none where a bar reaches into the ink.
+int ClearPixelsToABar(const host::Bitmap& screen, const host::ClipRect& ink) {
+    int clear = std::max(screen.width, screen.height);
+    for (int y = 0; y < screen.height; y++) {
+        for (int x = 0; x < screen.width; x++) {
+            if (!IsBarColour(screen.FromTop(x, y))) continue;
+            const int across = std::max(ink.left - 1 - x, x - (ink.left + ink.width));
+            const int down = std::max(ink.top - 1 - y, y - (ink.top + ink.height));
+            clear = std::min(clear, std::max(across, down));
+        }
+    }
+    return clear;
+}
+
+// Early on, the chart's labels stand beside its first bar, and the audience at its floor under it: each keeps a gap
+// from the bar at every shape of the window, so that it does not read as stuck to it, also where the bars are
+// squeezed beside side soft keys or in a landscape window.
+TEST_P(RatingsChart, LabelsBesideAndUnderTheFirstBarKeepClearOfIt) {
+    constexpr double LEAST_ROOM = 2;  // pixels of the game
+    struct Case {
+        const char* name;
+        Array<std::int64_t> viewers;  // of the points so far, the last one on air
+        int update;                   // ticks into the last point
+    };
+    const Case cases[] = {
+        {"its first point, scrolled", {4'600}, 30},
+        {"its first point, low", {900}, 30},
+        {"its second point, as the labels set out", {4'600, 5'200}, 0},
+        {"its second point, a big hit", {46'000, 52'000}, 0},
+    };
+    Play("scene on-air");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    Bangumi& programme = *Game().bangumiList_[0];
+    for (const char* size : {"480x720", "480x480", "520x560", "800x600", "1000x700", "1280x600"}) {
+        Resize(desktop::ParseWindowSize(size));
+        const double pixel = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const Case& test : cases) {
+            const std::string name = std::string(size) + ", " + test.name;
+            programme.chartSale_ = Array<std::int64_t>(8, 0);
+            programme.chartSaleMax_ = programme.chartSale_;
+            for (int point = 0; point < test.viewers.Size(); point++) {
+                programme.chartSale_[point] = test.viewers[point];
+                programme.chartSaleMax_[point] = test.viewers[point];
+            }
+            programme.chartIndex_ = test.viewers.Size() - 1;
+            programme.chartTime_ = test.update * 1440;
+            programme.chartUpdate_ = test.update;
+            programme.chartScale_ = 0.02F;
+            RunFrames(2);
+
+            // An outlined label is its copies around it and itself; the nearest to a bar counts.
+            const host::Bitmap screen = ReadScreen();
+            std::map<std::u16string, int> clearOf;
+            for (const desktop::DrawnText& text : GetTexts()) {
+                if (!ReadLabel(text.text)) continue;
+                const int clear = ClearPixelsToABar(screen, text.ink);
+                const auto [at, added] = clearOf.emplace(text.text, clear);
+                if (!added) at->second = std::min(at->second, clear);
+            }
+            EXPECT_FALSE(clearOf.empty()) << name;
+            for (const auto& [text, clear] : clearOf) {
+                EXPECT_GE(clear, LEAST_ROOM * pixel - 0.5)
+                    << name << ": " << ToUtf8(text) << " stands " << clear << " pixels of the window from a bar";
             }
         }
     }

@@ -532,8 +532,9 @@ public:
     Rect DrawNoticeBar2(Graphics& g, int left, int y, int h);
     // Returns its left edge.
     int DrawTyuumokubar(Graphics& g, int right, int y, const YoubouData& data);
+    // Over the talent's row, or `under` it, pointing up at it from `top`.
     void DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int top, const Character& chara, const GenruData& genru,
-                                     const ThemeData& theme);
+                                     const ThemeData& theme, bool under = false);
     void DrawJobLevel(Graphics& g, float x, float y, int lv, int anchor = 17);
     void DrawArticleNum(Graphics& g, int seb, std::int64_t value, int x, int y);
     void DrawBangumiNum(Graphics& g, int seb, std::int64_t value, int x, int y, int anchor);

@@ -172,8 +172,7 @@ TEST_P(FaultyServerTest, IsReportedAndChangesNoSave) {
     }
     sending ? ChooseToSend() : ChooseToReceive();
     // What the server said, made harmless, or else the advice to check the connection.
-    const StringView expected =
-        fault == Fault::GARBLED ? u"(body)502 Bad" : u"Make sure to allow connection to network";
+    const StringView expected = fault == Fault::GARBLED ? u"(body)502 Bad" : u"Make sure to allow connection";
     ASSERT_TRUE(WaitFor([&] { return Shows(expected); }));
     stalled.reset();
 

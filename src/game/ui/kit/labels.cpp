@@ -24,6 +24,7 @@ constexpr int ICON_GAP = 2;
 
 // The talent label turns from the genre to the theme, and back, after this many draws.
 constexpr int LABEL_TURN = 30;
+constexpr int TOP_BAR_TAIL = 3;  // above the body of a bar that points up
 
 // The first two values that a request is judged by.
 Array<int> GetJudgedValues(const YoubouData& request) {
@@ -104,7 +105,7 @@ int AppData::DrawTyuumokubar(Graphics& g, int right, int y, const YoubouData& da
 }
 
 void AppData::DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int top, const Character& chara,
-                                          const GenruData& genru, const ThemeData& theme) {
+                                          const GenruData& genru, const ThemeData& theme, bool under) {
     if (talentLabel_.chara == &chara && talentLabel_.genru == &genru && talentLabel_.theme == &theme) {
         talentLabel_.count++;
     } else {
@@ -122,8 +123,15 @@ void AppData::DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int top, const 
     const FontScope font(g, 10);
     const int width = g.StringWidth(verdict.text) + iconWidth + 12;
     const bool fitsOnTheRight = left + width <= GameView::GetInstance().GetGameWidth();
-    const Rect bar = fitsOnTheRight ? GUtil::DrawFukiBtmBar4TalentSelect(g, left, top, width)
-                                    : GUtil::DrawFukiBtmBar4TalentSelect2(g, left - width - 20, top, width);
+    Rect bar;
+    if (under) {
+        // The bar's body stands below its tail.
+        bar = GUtil::DrawFukiTopBar(g, fitsOnTheRight ? left : left - width, top, width);
+        bar.Y += TOP_BAR_TAIL;
+    } else {
+        bar = fitsOnTheRight ? GUtil::DrawFukiBtmBar4TalentSelect(g, left, top, width)
+                             : GUtil::DrawFukiBtmBar4TalentSelect2(g, left - width - 20, top, width);
+    }
     icon.DrawAnchor(g, bar.X + 4, bar.GetCenter().Y, 0, anchors::MIDDLE_LEFT);
     g.SetColor(verdict.color);
     g.DrawString(verdict.text, bar.X + 22, bar.GetCenter().Y, anchors::MIDDLE_LEFT);

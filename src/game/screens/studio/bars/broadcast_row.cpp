@@ -20,6 +20,11 @@ constexpr int LABEL_HEIGHT = 9;             // its digits and their outline
 constexpr int GRID_SPACING = LABEL_HEIGHT;  // the least distance of two lines, in pixels: room for each one's label
 constexpr int LABEL_DROP = 5;               // from a line to the bottom of its label, whose middle is on the line
 constexpr int LABEL_OUTLINE = 1;
+constexpr int LABEL_ROOM = 3;      // between the first bar and a label beside it, so that the two do not read as one
+constexpr int LABELS_RIGHT = 231;  // where the labels end once the chart has moved on
+constexpr int SLIDE_TICKS = 6;     // that the labels take, once the second point has begun, to reach the right
+constexpr int SLIDE_STEPS = 1000;  // of their way there
+constexpr int FLOOR_DROP = 3;      // from the bars' foot to the top of the floor's label, clear of them
 
 // A line of the chart's grid, and the audience at it.
 struct Line {
@@ -142,12 +147,8 @@ struct GridLabel {
     RectF patch;  // as drawn: the chart's own white under it, so that the lines stop at its edges, not run through it
 };
 
-// The labels start beside the first bar, and get out of the way of the second.
+// The labels start beside the first bar, a gap clear of it at any squeeze, and get out of the way of the second.
 GridLabel PlaceGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_t thousands, int bottom) {
-    const int firstRight = 158 + Util::GetNumFigures(thousands) * 5;
-    const int right = bangumi.chartIndex_ == 1 ? Ease(firstRight, 231, 6, bangumi.chartUpdate_ + 1, 80) : 231;
-    const float x = row.X(bangumi.chartIndex_ == 0 ? 153 : right);
-    const bool fromLeft = bangumi.chartIndex_ == 0;
     const String text = MyFormBase::LT(u"<0>k", thousands);
     const float width = IsHighQuality() ? row.g.StringWidthF(text) + 2 * LABEL_OUTLINE
                                         : (Util::GetNumFigures(thousands) + 1) * GlyphWidth(RESNUM_NUM6);
@@ -155,6 +156,16 @@ GridLabel PlaceGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_
     // The squeeze narrows a drawing about the point where it is drawn, so a label that ends at x begins at x less its
     // squeezed width.
     const float drawn = row.X(width);
+    const float besideFirstBar = row.X(BARS_LEFT + BAR_WIDTH) + LABEL_ROOM;
+    const bool fromLeft = bangumi.chartIndex_ == 0;
+    float x = besideFirstBar;
+    if (bangumi.chartIndex_ >= 1) {
+        const float end = row.X(LABELS_RIGHT);
+        const float slid = static_cast<float>(
+            Ease(0, SLIDE_STEPS, SLIDE_TICKS, bangumi.chartIndex_ == 1 ? bangumi.chartUpdate_ + 1 : SLIDE_TICKS, 80));
+        const float start = std::min(besideFirstBar + drawn, end);
+        x = start + (end - start) * slid / SLIDE_STEPS;
+    }
     const RectF patch(fromLeft ? x : x - drawn, static_cast<float>(bottom - height), drawn, static_cast<float>(height));
     return {thousands, text, x, bottom, fromLeft ? LEFT_BOTTOM : RIGHT_BOTTOM, width, patch};
 }
@@ -221,7 +232,7 @@ void DrawLabelOverTheBars(const InfoRow& row, const Bangumi& bangumi, const Vect
 void DrawFloor(const InfoRow& row, std::int64_t floor) {
     const FontScope font(row.g, LABEL_FONT);
     const float x = row.X(BARS_LEFT);
-    const int top = row.y + CHART_TOP + CHART_HEIGHT + 1;
+    const int top = row.y + CHART_TOP + CHART_HEIGHT + FLOOR_DROP;
     const std::int64_t thousands = floor / GRID_UNIT;
     if (!IsHighQuality()) {
         DrawNumber(row.g, RESNUM_NUM6, thousands, x, top, LEFT_TOP, {}, u":");

@@ -12,10 +12,21 @@ namespace {
 // An opener puts this into value1_ when its buttons' translations need more room.
 constexpr int WIDE_BUTTONS = 9;
 
+// The message's box, which draws its frame inside its edges: two pixels on the left, one on the other sides.
+constexpr int BOX_LEFT = 26, BOX_TOP = 90, BOX_RIGHT = 213, BOX_BOTTOM = 148;
+constexpr int FRAME_LEFT = 2, FRAME = 1;
+constexpr int ROOM = 1;  // between the frame and the letters
+// The text's middle, and as much height about it as the box holds: three lines.
+constexpr int TEXT_MIDDLE = 121;
+constexpr int TEXT_HALF_HEIGHT = std::min(TEXT_MIDDLE - BOX_TOP - FRAME, BOX_BOTTOM - FRAME - TEXT_MIDDLE);
+constexpr Rect TEXT_AREA{BOX_LEFT + FRAME_LEFT + ROOM, TEXT_MIDDLE - TEXT_HALF_HEIGHT,
+                         BOX_RIGHT - FRAME - ROOM - (BOX_LEFT + FRAME_LEFT + ROOM), 2 * TEXT_HALF_HEIGHT};
+
+// Whatever its length, the text keeps off the frame: a line too long for the box wraps.
 void DrawMessage(Graphics& g, const SubForm& form) {
     Game().DrawWindow(g, 210, 110, 0, u"メッセージ");
-    Game().DrawBox(g, 26, 90, 213, 148);
-    DrawParagraph(g, form.text_, {26, 105, 187, 32}, Rgb(6, 6, 6), 6);
+    Game().DrawBox(g, BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM);
+    DrawParagraph(g, form.text_, TEXT_AREA, Rgb(6, 6, 6), 6);
 }
 
 void DrawButtons(Graphics& g, const SubForm& form) {

@@ -56,6 +56,10 @@ void DrawFigure(Graphics& g, const ListRow& row, const Character& talent) {
     }
 }
 
+// The label of the selected talent's fit stands over its row, and over the first row would cover the headings, so there
+// it stands under the row, pointing up at it.
+bool IsLabelUnder(const ListRow& row) { return row.index == 0; }
+
 void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row, const Character& talent) {
     DrawFigure(g, row, talent);
     if (ShowsMarks()) {
@@ -68,10 +72,14 @@ void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row
     DrawLabel(g, MoneyText(talent.GetSyutuenRyou(true)), row.rect.GetRight() - 6, row.middle, ink, RIGHT_MIDDLE);
     DrawLabelIn(g, talent.name_, row.rect.X + 24, row.middle, 90, ink, LEFT_MIDDLE);
     DrawNewMark(g, form, talent, row.rect.X + 6, row.rect.Y - 3);
-    if (row.selected) {
-        // Clear of the "name" heading when it stands over the first row.
+    if (row.selected && !IsLabelUnder(row)) {
         Game().DrawFukiBtmBar4TalentSelect(g, row.rect.X + 24, row.middle - 28, talent, *form.genru_, *form.theme_);
     }
+}
+
+// Once the rows below it are drawn.
+void DrawLabelUnder(Graphics& g, const SubForm& form, const ListRow& row, const Character& talent) {
+    Game().DrawFukiBtmBar4TalentSelect(g, row.rect.X + 24, row.middle + 6, talent, *form.genru_, *form.theme_, true);
 }
 
 // The agency, the job and its tags.
@@ -94,15 +102,18 @@ void Draw(SubForm& form, Graphics& g) {
         g, form, {.title = u"司会を選択", .bottom = 8, .page = form.page_, .pages = form.qlist1_.Size()});
     const Edges& box = window.box;
     DrawTalentHeadings(g, window, 0, ShowsMarks() ? u"得意" : u"人気");
+    std::optional<ListRow> labelUnder;
     for (const ListRow& row : GetListRows(form, {box.left, box.top + 4, box.width, PITCH}, PITCH, PLACES, PLACES)) {
         DrawSelectionBar(g, row, 23, 28);
         if (IsFilledPlace(form, row.index)) AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
         const int entry = form.qlist1_[form.page_][row.index];
         if (entry != EMPTY_PLACE) DrawTalent(g, form, box, row, *Game().characters_[entry]);
+        if (entry != EMPTY_PLACE && row.selected && IsLabelUnder(row)) labelUnder = row;
         if (row.selected && form.Active()) DrawCursor(g, row.rect.X - 12, row.middle);
     }
 
     const int entry = GetPagedEntry(form);
+    if (labelUnder) DrawLabelUnder(g, form, *labelUnder, *Game().characters_[entry]);
     DrawBoxRule(g, window, PANEL_HEIGHT);
     if (entry != EMPTY_PLACE) DrawPanel(g, form, box, *Game().characters_[entry]);
     DrawCostNotice(g, form, window, GetPlanCost(form.genru_, form.theme_, form.rokehan_, {entry}));

@@ -45,6 +45,12 @@ Array<TextureSheet::Texture> ListTextures() {
     for (int level = 0; level <= pad::TEX_BATTERY_CHARGE - pad::TEX_BATTERY0; level++) {
         textures.Add({2, 0, 0, 21 * (level % 5), 15 + 12 * (level / 5), 21, 11});
     }
+    // Each off key stands where the key at rest does in TEX_BG_SHOW, from where its button is placed.
+    textures.Add({0, 29, 12, 2, 258, 48, 40});    // TEX_UP_H
+    textures.Add({0, 29, 3, 52, 258, 48, 40});    // TEX_DOWN_H
+    textures.Add({0, 10, 31, 102, 258, 40, 46});  // TEX_LEFT_H
+    textures.Add({0, 4, 31, 144, 258, 40, 46});   // TEX_RIGHT_H
+    textures.Add({0, 14, 14, 186, 258, 50, 50});  // TEX_SELECT_H
     return textures;
 }
 

@@ -8,6 +8,7 @@
 #include "game/screens/surfaces/game_view.h"
 #include "game/screens/surfaces/surface_scope.h"
 #include "game/ui/form_manager.h"
+#include "platform/fep_panel.h"
 #include "shell/canvas.h"
 #include "text/language.h"
 
@@ -87,12 +88,14 @@ void GamePad::DrawBackdrop(Graphics& g, const Rect& box) const {
     }
 }
 
+// While the device's text entry is open it takes every key, and the pad's arrows and select key show as off.
 void GamePad::DrawFullPad(Graphics& g, float height) {
-    AddTouch(g, 107, -1, ID_UP, KEY_UP);
-    AddTouch(g, 107, 106, ID_DOWN, KEY_DOWN);
-    AddTouch(g, 81, 26, ID_LEFT, KEY_LEFT);
-    AddTouch(g, 185, 26, ID_RIGHT, KEY_RIGHT);
-    AddTouch(g, 121, 41, ID_SELECT, KEY_SELECT);
+    const bool keysReachTheGame = !FepPanel::GetCurrent();
+    AddTouch(g, 107, -1, ID_UP, KEY_UP, keysReachTheGame);
+    AddTouch(g, 107, 106, ID_DOWN, KEY_DOWN, keysReachTheGame);
+    AddTouch(g, 81, 26, ID_LEFT, KEY_LEFT, keysReachTheGame);
+    AddTouch(g, 185, 26, ID_RIGHT, KEY_RIGHT, keysReachTheGame);
+    AddTouch(g, 121, 41, ID_SELECT, KEY_SELECT, keysReachTheGame);
     DrawSoftKeys(g, LEFT_KEY, RIGHT_KEY, {5, 57}, {243, 57}, RIGHTS_NOTICE);
     DrawWatch(g, 320, 143);
     DrawBattery(g, 292, 142);
