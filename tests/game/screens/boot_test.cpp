@@ -58,7 +58,7 @@ TEST_F(BootTest, DamagedSystemRecordIsSetAsideAndCostsNoGame) {
         Storage::Write(Storage::MEDIA_RECORDSTORE, false, file, damaged);
         FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
         ASSERT_TRUE(RunUntilTop<SubForm>());
-        EXPECT_EQ(Top<SubForm>()->text_, u"Damaged settings and records were reset. Your saves are safe.");
+        EXPECT_EQ(Top<SubForm>()->text_, u"Damaged settings and records<br>were reset.<br>Your saves are safe.");
         EXPECT_EQ(Game().frmBoot_->state_, BootForm::STATE_FINISH);
         Press(key::RETURN);
         BootToTitle();
@@ -83,7 +83,7 @@ TEST_F(DamagedPreferencesTest, AreToldOfOnceBeforeTheTitle) {
     Launch();
     ASSERT_TRUE(RunUntilTop<SubForm>());
     EXPECT_EQ(Top<SubForm>()->text_,
-              u"Damaged preferences were reset. Choose your language again with the title's language button.");
+              u"Damaged preferences<br>were reset. Please choose<br>your language again.");
     Press(key::RETURN);
     BootToTitle();
     Reboot();

@@ -166,7 +166,7 @@ bool BootForm::Init() {
     }
     // The preferences were read as the game started; they hold the chosen language, which is now the device's.
     if (PlayerPrefs::TakeDamageFound()) {
-        notices_.Add(LT(u"環境設定が壊れていたため初期化しました。<br>言語はタイトルの言語ボタンで選び直せます。"));
+        notices_.Add(LT(u"環境設定が壊れていたため<br>初期化しました。<br>言語はタイトルで選べます。"));
     }
     Init2();
     return true;
@@ -183,7 +183,7 @@ void BootForm::OpenSaves() {
     } catch (const IOException& e) {
         Log::Info(e);
         KeepDamagedSystemRecord();
-        notices_.Add(LT(u"設定と記録が壊れていたため<br>初期化しました。セーブは無事です。"));
+        notices_.Add(LT(u"設定と記録が壊れていたため<br>初期化しました。<br>セーブは無事です。"));
     }
     InitApp();
 }
