@@ -82,8 +82,7 @@ protected:
 TEST_F(DamagedPreferencesTest, AreToldOfOnceBeforeTheTitle) {
     Launch();
     ASSERT_TRUE(RunUntilTop<SubForm>());
-    EXPECT_EQ(Top<SubForm>()->text_,
-              u"Damaged preferences<br>were reset. Please choose<br>your language again.");
+    EXPECT_EQ(Top<SubForm>()->text_, u"Damaged preferences<br>were reset. Please choose<br>your language again.");
     Press(key::RETURN);
     BootToTitle();
     Reboot();
