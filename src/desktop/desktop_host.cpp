@@ -7,6 +7,7 @@
 #include "desktop/desktop_plugin.h"
 #include "desktop/services/curl_web.h"
 #include "desktop/services/file_preferences.h"
+#include "desktop/services/icu_phrase_breaks.h"
 #include "desktop/services/libraries.h"
 #include "desktop/services/linux_system.h"
 #include "desktop/services/local_files.h"
@@ -43,7 +44,8 @@ DesktopHost::DesktopHost(HostOptions options, TomlSettings settings)
       database_(MakeDatabase(options_.dataFolder / "local.db")),
       digest_(MakeDigest()),
       imageCodec_(MakeImageCodec()),
-      regex_(MakeRegexEngine()) {
+      regex_(MakeRegexEngine()),
+      phrases_(MakePhraseBreaks()) {
     mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
     for (const std::string& note : settings_.GetNotes()) WriteErrorLine("quendrast: " + note);
     if (options_.virtualTime) {
@@ -59,12 +61,14 @@ DesktopHost::DesktopHost(HostOptions options, TomlSettings settings)
     plugin_ = std::make_shared<DesktopPlugin>(*this);
     host::Install(this);
     RegisterFrameworkServices();
+    PhraseBreaks::Register(phrases_.get());
 }
 
 DesktopHost::~DesktopHost() {
     loop_.Finish();
     JThread::AbortAndJoinAll();
     loop_.DropApplication();
+    if (PhraseBreaks::GetRegistered() == phrases_.get()) PhraseBreaks::Register(nullptr);
     WithdrawFrameworkServices();
     host::Install(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "desktop/services/toml_settings.h"
 #include "desktop/window/events.h"
 #include "host/host.h"
+#include "text/phrase_breaks.h"
 
 namespace morvo::desktop {
 
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<host::Digest> digest_;
     std::unique_ptr<host::ImageCodec> imageCodec_;
     std::unique_ptr<host::RegexEngine> regex_;
+    std::unique_ptr<PhraseBreaks> phrases_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<DesktopAudio> audio_;
     std::shared_ptr<host::Plugin> plugin_;

@@ -100,6 +100,9 @@ inline bool EndsNoun(char16_t c) {
            within(u'Ａ', u'Ｚ') || within(u'ａ', u'ｚ');
 }
 
+// Whether `c` ends a sentence as a question or an exclamation does, or a name that ends as one (ダジャレでポン!).
+inline bool EndsSentence(char16_t c) { return StringView(u"！？‼⁇⁈⁉!?").find(c) != StringView::npos; }
+
 // Whether `c`, after `before`, is a particle that a closing bracket keeps on its line.
 inline bool IsBracketsParticle(char16_t before, char16_t c) { return IsClosingBracket(before) && IsParticle(c); }
 

@@ -1,6 +1,7 @@
 #include "desktop/render/label_painter.h"
 
 #include "support/form_app.h"
+#include "text/phrase_breaks.h"
 
 namespace morvo::test {
 namespace {
@@ -13,7 +14,11 @@ using desktop::ListLines;
 class DrawnLines : public FormAppTest {
 protected:
     DrawnLines() : FormAppTest({.locale = "ja_JP"}) {}
-    void SetUp() override { Boot(); }
+    void SetUp() override {
+        Boot();
+        static NullPhraseBreaks lettersOnly;  // so that the lines break where the box fills
+        PhraseBreaks::Register(&lettersOnly);
+    }
 };
 
 TEST_F(DrawnLines, AreTheBlocksThatShareALineAndKnowWhereTheTextBrokeThem) {

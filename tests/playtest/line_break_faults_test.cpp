@@ -10,7 +10,7 @@ using morvo::desktop::DrawnLayout;
 using morvo::desktop::DrawnLine;
 using morvo::desktop::DrawnText;
 
-TEST(LineBreakFaults, AreParticlesThatALineFeedPartsFromTheNameOrNounBeforeIt) {
+TEST(LineBreakFaults, AreParticlesThatALineFeedPartsFromTheWordBeforeIt) {
     struct Drawing {
         const char* name;
         std::vector<DrawnLine> lines;  // of one layout, each drawn whole
@@ -24,7 +24,10 @@ TEST(LineBreakFaults, AreParticlesThatALineFeedPartsFromTheNameOrNounBeforeIt) {
         {"alone on its line", {{u"ご近所"}, {u"の", true}}, true},
         {"where the box's width broke the line", {{u"なるほどご近所"}, {u"の放送"}}, false},
         {"a word that begins as a particle does", {{u"ご近所"}, {u"できる", true}}, false},
-        {"after a hiragana", {{u"きょうは"}, {u"とても", true}}, false},
+        {"a verb that begins as a particle does, after a counter", {{u"3コ"}, {u"もらいました！", true}}, false},
+        {"after a title that ends in hiragana", {{u"ご近所を語ろう"}, {u"の放送が終了しました", true}}, true},
+        {"after a title that ends in an exclamation mark", {{u"ダジャレでポン!"}, {u"の放送", true}}, true},
+        {"a word that begins as a particle does, after a hiragana", {{u"きょうは"}, {u"とても", true}}, false},
         {"after a sentence's end", {{u"見ました。"}, {u"では次に", true}}, false},
         {"after a closing bracket, which the other check lists", {{u"『うた』"}, {u"の放送", true}}, false},
         {"in the first line", {{u"の放送"}}, false},
@@ -44,6 +47,37 @@ TEST(LineBreakFaults, AreParticlesThatALineFeedPartsFromTheNameOrNounBeforeIt) {
     // A line that was never drawn shows nothing.
     EXPECT_TRUE(
         FindParticlesAfterLineFeeds({{.text = u"ご近所", .layout = 0}}, {{{{u"ご近所"}, {u"の放送", true}}}}).empty());
+}
+
+// Each break as a reader of Japanese met it in play, and marked it wrong: the finder lists every one.
+TEST(LineBreakFaults, AreEachBreakThatAReaderMarkedWrong) {
+    struct Break {
+        std::u16string before, after;
+        bool lineFeed = false;
+    };
+    const Break breaks[] = {
+        {u"今年のアイデア", u"賞は何か"},
+        {u"もっと努力してくだ", u"さい"},
+        {u"頑張ってくだ", u"さい。"},
+        {u"『キャンプは何問?』が受賞しま", u"した！"},
+        {u"「こんな番組が見たい」で", u"すって。"},
+        {u"ダジャレでポン!", u"の放送が終了しました", true},
+        {u"キャンプは何問?", u"の放送が終了しました", true},
+        {u"テレビアワードが3月に開か", u"れる。"},
+        {u"傑作の組", u"合せを探しましょう"},
+        {u"おもしろさを中心", u"にすべての品質を"},
+        {u"おもしろさを中心にすべて", u"の品質を高めましょう"},
+        {u"夜の密林", u"ラン"},
+        {u"ロケハンを実行すると新しいお便り", u"が届くかもしれません。"},
+    };
+    for (const Break& broken : breaks) {
+        const std::vector<DrawnLine> lines{{broken.before}, {broken.after, broken.lineFeed}};
+        std::vector<DrawnText> texts;
+        for (const DrawnLine& line : lines) texts.push_back({.text = line.text, .ink = {0, 0, 10, 10}, .layout = 0});
+        std::vector<TextFault> faults = FindLineBreakFaults(texts, {{lines}});
+        std::ranges::move(FindParticlesAfterLineFeeds(texts, {{lines}}), std::back_inserter(faults));
+        EXPECT_EQ(faults.size(), 1u) << morvo::ToUtf8(broken.before) << " / " << morvo::ToUtf8(broken.after);
+    }
 }
 
 class LaidOutLineBreakFaults : public morvo::test::HostTest {};

@@ -20,14 +20,17 @@ protected:
 };
 
 // The player never sees a label that the screen's edge hides, and the finder must; one that its own scissor hides is
-// hidden on purpose, as the rows of a list beyond its box. The letters stand as high as the tallest of them.
-TEST_F(MeasuredLabels, KeepWhatOnlyTheScreensEdgeHidesAndMeasureTheirTallestLetter) {
+// hidden on purpose, as the rows of a list beyond its box. The letters stand as high as the tall letters of their type,
+// which a line of short letters does not make smaller.
+TEST_F(MeasuredLabels, KeepWhatOnlyTheScreensEdgeHidesAndMeasureTheHeightOfTheirType) {
     morvo::desktop::LabelPainter& fonts = host_.GetStage().GetFonts();
     const auto below = static_cast<float>(host_.GetScreen().GetHeight() + 5);
     PaintFrame([&] {
         const morvo::host::TextStyle style{.size = 20};
         fonts.DrawLabel(u"Menu", 10, 10, style, std::nullopt);
-        fonts.DrawLabel(u"menu", 10, 40, style, std::nullopt);
+        fonts.DrawLabel(u"come on.", 10, 40, style, std::nullopt);
+        fonts.DrawLabel(u"国", 200, 10, style, std::nullopt);
+        fonts.DrawLabel(u"へへ", 200, 40, style, std::nullopt);
         fonts.DrawLabel(u"Me\nnu", 10, 70, style, std::nullopt);
         fonts.DrawLabel(u"(ー)", 10, 100, style, std::nullopt);
         fonts.DrawLabel(u"-", 10, 130, style, std::nullopt);
@@ -41,7 +44,10 @@ TEST_F(MeasuredLabels, KeepWhatOnlyTheScreensEdgeHidesAndMeasureTheirTallestLett
     const DrawnText& capital = Find(u"Menu");
     EXPECT_EQ(capital.letterHeight, static_cast<float>(capital.ink.height));
     EXPECT_LT(capital.letterHeight, 20);
-    EXPECT_LT(Find(u"menu").letterHeight, capital.letterHeight);
+    EXPECT_LT(Find(u"come on.").ink.height, capital.ink.height);
+    EXPECT_EQ(Find(u"come on.").letterHeight, capital.letterHeight);
+    EXPECT_LT(Find(u"へへ").ink.height, Find(u"国").ink.height);
+    EXPECT_EQ(Find(u"へへ").letterHeight, Find(u"国").letterHeight);
     EXPECT_EQ(Find(u"Me\nnu").letterHeight, capital.letterHeight);
     // Marks and strokes are no letters: a text of them has none to read.
     EXPECT_EQ(Find(u"(ー)").letterHeight, 0);

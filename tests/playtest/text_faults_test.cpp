@@ -206,7 +206,7 @@ TEST_F(CoveredTexts, AreTouchedByAMarkWhoseInkReachesTheirInkWithNoGap) {
 }
 
 TEST(LineBreakFaults,
-     AreDrawnLinesThatBeginWithAClosingMarkOrABracketsParticleOrEndWithAnOpeningOneOrEndAParagraphAlone) {
+     AreDrawnLinesThatBeginWithAClosingMarkATornParticleOrATornWordOrEndWithAnOpeningOneOrEndAParagraphAlone) {
     struct Drawing {
         const char* name;
         std::vector<DrawnLine> lines;       // of one layout
@@ -254,13 +254,53 @@ TEST(LineBreakFaults,
         {"a particle after a closing bracket",
          {{u"『うた』"}, {u"の放送"}},
          {u"『うた』", u"の放送"},
-         {"with the particle \"の\" after a closing bracket where it wraps"}},
+         {"with the particle \"の\" where it wraps, apart from its word"}},
         {"a particle after a closing bracket and a line feed",
          {{u"「うた」"}, {u"が来た", true}},
          {u"「うた」", u"が来た"},
-         {"with the particle \"が\" after a closing bracket at a line break of the text"}},
-        {"a particle after a letter", {{u"うたう"}, {u"の放送"}}, {u"うたう", u"の放送"}, {}},
+         {"with the particle \"が\" after a closing bracket at a line break of the text, apart from its word"}},
+        {"a particle after a word in kana",
+         {{u"新しいお便り"}, {u"が届くかも"}},
+         {u"新しいお便り", u"が届くかも"},
+         {"with the particle \"が\" where it wraps, apart from its word"}},
+        {"a particle of two characters after a kanji",
+         {{u"画面の中心"}, {u"には何も"}},
+         {u"画面の中心", u"には何も"},
+         {"with the particle \"には\" where it wraps, apart from its word"}},
+        {"a particle after a noun, however the next word begins",
+         {{u"おもしろさを中心"}, {u"にすべての"}},
+         {u"おもしろさを中心", u"にすべての"},
+         {"with the particle \"に\" where it wraps, apart from its word"}},
+        {"a word that begins as a particle does", {{u"うたう"}, {u"のんびり"}}, {u"うたう", u"のんびり"}, {}},
+        {"a conjunction after a sentence's end", {{u"見た！"}, {u"でも、次は"}}, {u"見た！", u"でも、次は"}, {}},
         {"a letter after a closing bracket", {{u"『うた』"}, {u"放送"}}, {u"『うた』", u"放送"}, {}},
+        {"a pair of ellipses parted",
+         {{u"あいう…"}, {u"…かき"}},
+         {u"あいう…", u"…かき"},
+         {"begins a line with \"…\" where it wraps"}},
+        {"an ellipsis that begins a line", {{u"あいう"}, {u"…かき"}}, {u"あいう", u"…かき"}, {}},
+        {"a polite ending torn from its stem",
+         {{u"頑張ってくだ"}, {u"さいね"}},
+         {u"頑張ってくだ", u"さいね"},
+         {"goes on a word that the line before, \"ってくだ\", breaks where it could have taken the word down whole"}},
+        {"a word of kanji torn where it could have gone down",
+         {{u"すべての組"}, {u"合せです"}},
+         {u"すべての組", u"合せです"},
+         {"goes on a word that the line before, \"べての組\", breaks where it could have taken the word down whole"}},
+        {"a word of katakana and kanji torn",
+         {{u"今年のアイデア"}, {u"賞は何か"}},
+         {u"今年のアイデア", u"賞は何か"},
+         {"goes on a word that the line before, \"アイデア\", breaks where it could have taken the word down whole"}},
+        {"a verb after a word of katakana",
+         {{u"ライブステージ"}, {u"増えました"}},
+         {u"ライブステージ", u"増えました"},
+         {}},
+        {"a word that no line holds", {{u"放送番組"}, {u"表です"}}, {u"放送番組", u"表です"}, {}},
+        {"a break between a word and a kana", {{u"放送"}, {u"です"}}, {u"放送", u"です"}, {}},
+        {"one kana and its closing marks end a paragraph",
+         {{u"『イリュージョンを召し上が"}, {u"れ』、"}},
+         {u"『イリュージョンを召し上が", u"れ』、"},
+         {"\"れ』、\" 21,22+38x16 " + aloneWithoutRoom}},
     };
     for (const Drawing& drawing : drawings) {
         std::vector<DrawnText> texts;
@@ -337,13 +377,18 @@ bool IsMeant(const WindowTextFault& fault) {
     return seen.kind == TextFault::Kind::Covers && seen.text.height < seen.other.height;
 }
 
-// Every fault of the windows and the studio at these window sizes, on the scene midgame.
-std::vector<WindowTextFault> Sweep(morvo::desktop::DesktopHost& host, const std::vector<std::string>& sizes) {
+// Every fault of the windows and the studio at these window sizes, on the scene midgame; and, where `content` is
+// given, those of the content's texts at the last size.
+std::vector<WindowTextFault> Sweep(morvo::desktop::DesktopHost& host, const std::vector<std::string>& sizes,
+                                   std::vector<WindowTextFault>* content = nullptr) {
     std::vector<WindowTextFault> faults;
     CommandTable commands;
     AddHostCommands(commands);
     AddGameCommands(commands);
-    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) { faults = SweepTextFaults(test, sizes); }};
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) {
+                             faults = SweepTextFaults(test, sizes);
+                             if (content) *content = SweepContentTexts(test);
+                         }};
     std::ostringstream out;
     Playtest(host, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
     return faults;
@@ -372,9 +417,17 @@ protected:
     EveryWindowShapesTexts() : HostTest({.locale = std::get<0>(GetParam()), .realPack = true, .realPlugin = true}) {}
 };
 
+bool IsContentFault(const WindowTextFault& found);
+
+// The content's texts too, in their windows of this shape: how they break, whether they show whole, and whether
+// their letters stand large enough to read.
 TEST_P(EveryWindowShapesTexts, StandInsideTheWindowLargeEnoughToReadAndNeitherCoverEachOtherNorAreCut) {
-    for (const WindowTextFault& fault : Sweep(host_, {std::get<1>(GetParam())})) {
+    std::vector<WindowTextFault> content;
+    for (const WindowTextFault& fault : Sweep(host_, {std::get<1>(GetParam())}, &content)) {
         if (!IsMeant(fault) && !IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
+    }
+    for (const WindowTextFault& fault : content) {
+        if (IsContentFault(fault) || fault.fault.kind == TextFault::Kind::Small) ADD_FAILURE() << Describe(fault);
     }
 }
 
@@ -384,6 +437,28 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values("480x480", "520x560", "600x560", "800x600", "1000x700", "1280x600")),
     [](const auto& shape) { return std::string(std::get<0>(shape.param)) + "_" + std::get<1>(shape.param); });
 
+// The shoot on a wide window, where the studio's bars stand close under its set: also while its art is removed, with
+// the buttons under the cursor. The window sweeps look at it at their own sizes.
+class ShootTexts : public EveryWindowsTexts {};
+
+TEST_P(ShootTexts, NeitherCoverEachOtherNorAreCoveredOnWideWindows) {
+    std::vector<WindowTextFault> faults;
+    CommandTable commands;
+    AddHostCommands(commands);
+    AddGameCommands(commands);
+    commands["sweep"] = {"", "", [&](Playtest& test, Arguments&) {
+                             faults = SweepShootTexts(test, {"720x480", "960x540"});
+                         }};
+    std::ostringstream out;
+    Playtest(host_, commands, out, 1).Run(CreateApplication(), "scene midgame\nsweep\n");
+    for (const WindowTextFault& fault : faults) {
+        if (!IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ShootTexts, testing::Values("en_US", "ja_JP"),
+                         [](const auto& locale) { return std::string(locale.param); });
+
 // Where the content's words fail their windows: a line that typesetting would not begin or end so, a paragraph that
 // ends in one character and its marks, a text that its window cuts, or one that another text covers, as the wishes of
 // a long list did the letter above them. What pictures and lines cover is listed by `overlaps` with the windows' other
@@ -392,8 +467,9 @@ bool IsContentFault(const WindowTextFault& found) {
     using Kind = TextFault::Kind;
     const TextFault& fault = found.fault;
     return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::ParticleStart ||
-           fault.kind == Kind::ParticleAfterLineFeed || fault.kind == Kind::Cut || fault.kind == Kind::Hidden ||
-           fault.kind == Kind::LastAlone || (fault.kind == Kind::Covers && !IsMeant(found));
+           fault.kind == Kind::ParticleAfterLineFeed || fault.kind == Kind::WordTorn || fault.kind == Kind::Cut ||
+           fault.kind == Kind::Hidden || fault.kind == Kind::LastAlone ||
+           (fault.kind == Kind::Covers && !IsMeant(found));
 }
 
 class EveryContentText : public EveryWindowsTexts {};

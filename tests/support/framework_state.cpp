@@ -27,6 +27,7 @@
 #include "text/language.h"
 #include "text/language_tracking.h"
 #include "text/message_service.h"
+#include "text/phrase_breaks.h"
 #include "text/text_layout.h"
 #include "text/text_screens.h"
 
@@ -36,7 +37,8 @@ namespace {
 void NoteFramework() {
     // Like core's, none before the first test.
     KeepServices<ApplicationService, DeviceService, CanvasService, SurfaceService, SoundService, ScreenService,
-                 TextService, MessageService, LanguageTracking, TextScreens, DialogService, ClientService>();
+                 TextService, MessageService, LanguageTracking, TextScreens, DialogService, ClientService,
+                 PhraseBreaks>();
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
     KeepThrough(TextLayout::IsPictographVisible, TextLayout::SetPictographVisible);
     KeepThrough(TextLayout::IsButtonVisible, TextLayout::SetButtonVisible);

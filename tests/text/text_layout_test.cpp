@@ -5,6 +5,7 @@
 #include "text/balloon.h"
 #include "text/language.h"
 #include "text/layout/balloon_clip.h"
+#include "text/phrase_breaks.h"
 #include "text/text_contents.h"
 
 namespace morvo::test {
@@ -53,11 +54,20 @@ protected:
     }
 };
 
+// Lines that break between letters wherever the marks let them, as with no dictionary of phrases.
+struct LetterBreaksTest : TextLayoutTest {
+    void SetUp() override {
+        TextLayoutTest::SetUp();
+        static NullPhraseBreaks noPhrases;  // outlives the host, which may lay out text as it goes
+        PhraseBreaks::Register(&noPhrases);
+    }
+};
+
 struct EnglishLayoutTest : TextLayoutTest {
     EnglishLayoutTest() : TextLayoutTest("en_US") {}
 };
 
-TEST_F(TextLayoutTest, PlacesRunsByTheirMarkup) {
+TEST_F(LetterBreaksTest, PlacesRunsByTheirMarkup) {
     EXPECT_THAT(Describe(Lay(u"あいうえお", 40)), ElementsAre("0,0 あいう", "0,12 えお"));
     EXPECT_THAT(Describe(Lay(u"a<si=1>b</si>c<br>d")), ElementsAre("0,6 a", "6,0 b", "18,6 c", "0,24 d"));
     EXPECT_THAT(Describe(Lay(u"<po=cm>あ\nいう", 100, 60)), ElementsAre("44,18 あ", "38,30 いう"));
@@ -83,7 +93,7 @@ TEST_F(TextLayoutTest, ReadsColoursInEitherNotationAndSurvivesNonsense) {
 
 // A box of four full-width characters. The full stop, the bracket and the small kana that would begin a line take
 // the character before them along, or hang past the box where its owner leaves room.
-TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEnd) {
+TEST_F(LetterBreaksTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEnd) {
     struct Case {
         String text;
         float hangingRoom;
@@ -117,7 +127,7 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         {u"あいうえ」かき", 5, {u"あいう", u"え」かき"}},
         {u"あいうえ」かき", 6, {u"あいうえ」", u"かき"}},
         {u"ｱｲｳｴｵｶｷｸ｡", 3, {u"ｱｲｳｴｵｶｷｸ｡"}},
-        {u"あいうえ。」", 12, {u"あいう", u"え。」"}},
+        {u"あいうえ。」", 12, {u"あい", u"うえ。」"}},
         // The ASCII brackets hang as their full-width twins do.
         {u"あいうえ)かき", 6, {u"あいうえ)", u"かき"}},
         {u"あいうえ}かき", 6, {u"あいうえ}", u"かき"}},
@@ -126,7 +136,7 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         {u"あいうえ！かき", 12, {u"あいう", u"え！かき"}},
         // Two closing marks in a row go down with the character before them, and no more than two go down.
         {u"あいうえ。」", 0, {u"あい", u"うえ。」"}},
-        {u"あいう。」", 0, {u"あい", u"う。」"}},
+        {u"あいう。」", 0, {u"あ", u"いう。」"}},
         {u"あいっ。」", 0, {u"あいっ。", u"」"}},
         // An opening bracket goes down to what it opens, also two of them.
         {u"あいう「え」", 0, {u"あいう", u"「え」"}},
@@ -141,10 +151,16 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         {u"あいうえお。", 0, {u"あいう", u"えお。"}},
         {u"あいうえ。", 0, {u"あい", u"うえ。"}},
         {u"あいうえ！」", 0, {u"あい", u"うえ！」"}},
+        // Also where a closing bracket hangs and the mark after it does not, as 「…召し上がれ』、」 would.
+        {u"あいうえ』、", 12, {u"あい", u"うえ』、"}},
+        {u"あいうえ』、\nかき", 12, {u"あい", u"うえ』、", u"かき"}},
         // An ellipsis is no letter of the last line either, though a line may begin with it.
         {u"あいうです…", 0, {u"あいう", u"です…"}},
         {u"あいうです……", 0, {u"あいう", u"です……"}},
         {u"あいうえ……かき", 0, {u"あいうえ", u"……かき"}},
+        // Two ellipses are one mark.
+        {u"あいう……かき", 0, {u"あいう", u"……かき"}},
+        {u"あいう‥‥かき", 0, {u"あいう", u"‥‥かき"}},
         {u"あいうえ。", 5, {u"あいうえ。"}},
         // A picture goes down like a character; a line break keeps the marks where the writer put them.
         {u"あいう<pic=dot>。", 0, {u"あい", u"う#。"}},
@@ -161,7 +177,7 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
         {u"『あ』\nが手に", 0, {u"『あ』が", u"手に"}},
         {u"『あ』\nには手", 0, {u"『あ』", u"には手"}},  // no room for both, and never half of it
         {u"『』\nには手", 0, {u"『』には", u"手"}},
-        {u"あ\nが手に", 0, {u"あ", u"が手に"}},
+        {u"あ\nが手に", 0, {u"あが", u"手に"}},
         // And a line feed after a name or a noun, but not before a word that begins as a particle does.
         {u"ご近所\nの放送", 0, {u"ご近所の", u"放送"}},
         {u"ニュス\nが届く", 0, {u"ニュスが", u"届く"}},
@@ -182,8 +198,86 @@ TEST_F(TextLayoutTest, KeepsClosingMarksOffTheStartOfALineAndOpeningOnesOffItsEn
     }
 }
 
+// A particle that a line feed parts from the words before it goes up to them where their line has room, whatever
+// they end in, as the titles that the game makes end in any letter; what begins a sentence stays down.
+TEST_F(LetterBreaksTest, KeepsAParticleAfterALineFeedWithTheWordsBeforeIt) {
+    struct Case {
+        String text;
+        std::vector<String> lines;
+    };
+    const Case cases[] = {
+        {u"ご近所を語ろう\nの放送が終了しました", {u"ご近所を語ろうの", u"放送が終了しました"}},
+        {u"ダジャレでポン!\nの放送が終了しました", {u"ダジャレでポン!の", u"放送が終了しました"}},
+        {u"キャンプは何問?\nの放送が終了しました", {u"キャンプは何問?の", u"放送が終了しました"}},
+        {u"キャンプは何問？\nが受賞", {u"キャンプは何問？が", u"受賞"}},
+        {u"『ご近所を語ろう』\nが手に入りました", {u"『ご近所を語ろう』が", u"手に入りました"}},
+        {u"うたおう\nには手", {u"うたおうには", u"手"}},
+        // A word that begins as a particle does, and a sentence, stay where the writer put them.
+        {u"ご近所を語ろう\nできる", {u"ご近所を語ろう", u"できる"}},
+        {u"すごい！\nでも、", {u"すごい！", u"でも、"}},
+        {u"5秒前！\nでは本番", {u"5秒前！", u"では本番"}},
+        {u"必要です。\nでは本番", {u"必要です。", u"では本番"}},
+        {u"必要です。\nの放送", {u"必要です。", u"の放送"}},
+        // And where the line has no room, the particle begins the next.
+        {u"ご近所を語ろうかしら\nの放送", {u"ご近所を語ろうかしら", u"の放送"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(GetLines(Lay(test.text, 120)), test.lines) << ToUtf8(test.text);
+    }
+}
+
+// With the dictionary's phrases a line breaks between them wherever the phrase fits a line, and between letters only
+// where it does not. A name that the game puts together is one word, and a verb keeps its ending.
+TEST_F(TextLayoutTest, BreaksBetweenPhrasesWhereThePhraseFits) {
+    struct Case {
+        String text;
+        float width;
+        std::vector<String> lines;
+    };
+    const Case cases[] = {
+        {u"新しいお便りはありません。\nロケハンを実行すると新しいお便りが届くかもしれません。",
+         132,
+         {u"新しいお便りは", u"ありません。", u"ロケハンを実行すると", u"新しいお便りが届く", u"かもしれません。"}},
+        {u"ランクが上がると中心に置けます", 84, {u"ランクが", u"上がると中心に", u"置けます"}},
+        {u"すべての品質が上がります", 84, {u"すべての品質が", u"上がります"}},
+        {u"密林ランの放送が終了しました", 84, {u"密林ランの", u"放送が", u"終了しました"}},
+        {u"アイデア賞は『ご近所』です", 84, {u"アイデア賞は", u"『ご近所』です"}},
+        {u"二度と受賞しないよう努力してください", 120, {u"二度と受賞しないよう", u"努力してください"}},
+        {u"また来年を目指して頑張ってください。", 132, {u"また来年を目指して", u"頑張ってください。"}},
+        {u"『キャンプは何問?』が受賞しました！", 132, {u"『キャンプは何問?』が", u"受賞しました！"}},
+        {u"「こんな番組が見たい」ですって。", 132, {u"「こんな番組が", u"見たい」ですって。"}},
+        {u"テレビアワードが3月に開かれる。", 120, {u"テレビアワードが", u"3月に開かれる。"}},
+        {u"傑作の組合せを探しましょう。", 96, {u"傑作の組合せを", u"探しましょう。"}},
+        // A phrase longer than the line breaks between its letters, the marks' rules holding.
+        {u"イリュージョンを召し上がれ", 60, {u"イリュー", u"ジョンを", u"召し上がれ"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(GetLines(Lay(test.text, test.width)), test.lines) << ToUtf8(test.text) << " in " << test.width;
+    }
+
+    // A fan letter's first paragraph in its window: the bracket would hang and the comma not, and the verb goes down
+    // with its ending rather than leave it alone on the last line.
+    TextLayout letter;
+    letter.SetSize(170, -1);
+    letter.SetHangingRoom(7);
+    letter.SetText(u"『イリュージョンを召し上がれ』、\nあんな発想はどこから");
+    EXPECT_THAT(GetLines(letter), ElementsAre(u"『イリュージョンを召し", u"上がれ』、", u"あんな発想はどこから"));
+
+    // Where the phrases would take the text past its box and the letters would not, the letters win.
+    const String talk = u"『ワンダーワールド・マックス放送スペシャル』の売上が\n維持費を下回りました。";
+    TextLayout box;
+    box.SetLineSpace(4);
+    box.SetSize(172, 44);  // three lines
+    box.SetText(talk);
+    EXPECT_THAT(GetLines(box),
+                ElementsAre(u"『ワンダーワールド・マックス", u"放送スペシャル』の売上が", u"維持費を下回りました。"));
+    box.SetSize(172, -1);
+    box.SetText(talk);
+    EXPECT_EQ(GetLines(box).size(), 4u) << "a box that grows to its text";
+}
+
 // What is measured of a text, and what is drawn of it, are the lines that it is laid out in.
-TEST_F(TextLayoutTest, MeasuresAndDrawsTheLinesAsTheMarksBreakThem) {
+TEST_F(LetterBreaksTest, MeasuresAndDrawsTheLinesAsTheMarksBreakThem) {
     const TextLayout carried = Lay(u"あいうえ。", 48);
     EXPECT_EQ(carried.GetTextWidth(), 36);
     EXPECT_EQ(carried.GetHeight(), 24);
@@ -202,7 +296,7 @@ TEST_F(TextLayoutTest, MeasuresAndDrawsTheLinesAsTheMarksBreakThem) {
     EXPECT_GE(drawn.clip.left + drawn.clip.width, drawn.x + drawn.width) << "the hanging mark is not cut off";
     hung.SetSize(48, 24);
     hung.SetText(u"<po=r>あいうえ。」");
-    EXPECT_THAT(Describe(hung), ElementsAre("12,0 あいう", "12,12 え。」")) << "a mark that hung and went down";
+    EXPECT_THAT(Describe(hung), ElementsAre("24,0 あい", "0,12 うえ。」")) << "a mark that hung and went down";
 }
 
 TEST_F(EnglishLayoutTest, WrapsTheTranslationBetweenWords) {

@@ -1,26 +1,13 @@
 #include "playtest/line_break_faults.h"
 
-#include "text/line_break_marks.h"
+#include "playtest/japanese_lines.h"
 #include "text/text_layout.h"
 
 namespace quendrast::playtest {
-namespace {
 
 using morvo::desktop::DrawnLayout;
 using morvo::desktop::DrawnLine;
 using morvo::desktop::DrawnText;
-namespace marks = morvo::line_break_marks;
-
-bool IsHiragana(char16_t c) { return c >= u'ぁ' && c <= u'ゖ'; }
-
-// Whether the line begins with a particle, of one character or two as には, that no hiragana follows.
-bool BeginsWithParticle(std::u16string_view line) {
-    std::size_t length = 0;
-    while (length < 2 && length < line.size() && marks::IsParticle(line[length])) length++;
-    return length > 0 && (length == line.size() || !IsHiragana(line[length]));
-}
-
-}  // namespace
 
 std::vector<TextFault> FindParticlesAfterLineFeeds(const std::vector<DrawnText>& texts,
                                                    const std::vector<DrawnLayout>& layouts) {
@@ -28,7 +15,9 @@ std::vector<TextFault> FindParticlesAfterLineFeeds(const std::vector<DrawnText>&
     VisitLines(texts, layouts, [&](const DrawnLayout& layout, std::size_t i, const DrawnText& shown) {
         const std::vector<DrawnLine>& lines = layout.lines;
         if (i == 0 || !lines[i].afterLineFeed || shown.text.empty() || lines[i - 1].text.empty()) return;
-        if (marks::EndsNoun(lines[i - 1].text.back()) && BeginsWithParticle(lines[i].text)) {
+        // After a closing bracket, `FindLineBreakFaults` lists it.
+        if (japanese::IsClosingBracket(lines[i - 1].text.back())) return;
+        if (japanese::CountTornParticle(lines[i - 1].text, lines[i].text) > 0) {
             faults.push_back({.kind = TextFault::Kind::ParticleAfterLineFeed, .text = shown, .lineFeed = true});
         }
     });

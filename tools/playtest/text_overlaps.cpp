@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/base.h"
+#include "playtest/japanese_lines.h"
 #include "playtest/screen_texts.h"
-#include "text/line_break_marks.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -141,12 +141,31 @@ std::string Quoted(const DrawnText& text) {
     return '"' + morvo::ToUtf8(flat) + "\" " + BoxText(text);
 }
 
-// The characters and pictures of a line that are not marks kept off a line's edges, nor marks that trail a word.
+// The characters and pictures of a line that are not marks.
 std::size_t CountLetters(std::u16string_view line) {
-    return static_cast<std::size_t>(std::ranges::count_if(line, [](char16_t c) {
-        return !morvo::line_break_marks::IsClosing(c) && !morvo::line_break_marks::IsOpening(c) &&
-               !morvo::line_break_marks::IsTrailing(c);
-    }));
+    return static_cast<std::size_t>(std::ranges::count_if(line, [](char16_t c) { return !japanese::IsMark(c); }));
+}
+
+// Whether a line may not begin with `c` after a line that ends with `before`: a closing mark, or the second half of a
+// pair of ellipses.
+bool BeginsBadly(char16_t before, char16_t c) {
+    return japanese::BeginsNoLine(c) || (japanese::IsTrailing(before) && japanese::IsTrailing(c));
+}
+
+// The most characters that a line of the layout holds, and so what a word may take to go down whole.
+std::size_t CountRoom(const std::vector<DrawnLine>& lines) {
+    std::size_t room = 0;
+    for (const DrawnLine& line : lines) room = std::max(room, line.text.size());
+    return room;
+}
+
+// Whether the box's width broke the line inside a word that could have gone down whole: a word of kanji and katakana
+// that does not begin the line before and that a line holds, or a verb's ending torn from its stem.
+bool TearsWord(const std::vector<DrawnLine>& lines, std::size_t i, std::u16string_view shown) {
+    const std::u16string_view before = lines[i - 1].text;
+    if (japanese::CountTornEnding(before, shown) > 0) return true;
+    const japanese::TornWord word = japanese::FindTornWord(before, lines[i].text);
+    return word.before > 0 && word.before < before.size() && word.before + word.after <= CountRoom(lines);
 }
 
 // Whether the line is the last of its paragraph and wrapped there from the line before.
@@ -189,17 +208,22 @@ std::vector<TextFault> FindLineBreakFaults(const std::vector<DrawnText>& texts,
         const std::vector<DrawnLine>& lines = layout.lines;
         {
             if (shown.text.empty()) return;
-            if (i > 0 && morvo::line_break_marks::IsClosing(shown.text.front())) {
+            const std::u16string_view before = i > 0 ? std::u16string_view(lines[i - 1].text) : u"";
+            if (!before.empty() && BeginsBadly(before.back(), shown.text.front())) {
                 faults.push_back(
                     {.kind = TextFault::Kind::LineStart, .text = shown, .lineFeed = lines[i].afterLineFeed});
             }
-            if (i > 0 && !lines[i - 1].text.empty() &&
-                morvo::line_break_marks::IsBracketsParticle(lines[i - 1].text.back(), shown.text.front())) {
+            // A particle after a line feed is for `FindParticlesAfterLineFeeds`, unless a closing bracket ended the
+            // line before.
+            const bool bracketed = !before.empty() && japanese::IsClosingBracket(before.back());
+            if ((bracketed || !lines[i].afterLineFeed) && japanese::CountTornParticle(before, shown.text) > 0) {
                 faults.push_back(
                     {.kind = TextFault::Kind::ParticleStart, .text = shown, .lineFeed = lines[i].afterLineFeed});
+            } else if (!before.empty() && !lines[i].afterLineFeed && TearsWord(lines, i, shown.text)) {
+                faults.push_back(
+                    {.kind = TextFault::Kind::WordTorn, .text = shown, .other = {.text = lines[i - 1].text}});
             }
-            if (i + 1 < lines.size() && shown.text == lines[i].text &&
-                morvo::line_break_marks::IsOpening(shown.text.back())) {
+            if (i + 1 < lines.size() && shown.text == lines[i].text && japanese::EndsNoLine(shown.text.back())) {
                 faults.push_back(
                     {.kind = TextFault::Kind::LineEnd, .text = shown, .lineFeed = lines[i + 1].afterLineFeed});
             }
@@ -332,9 +356,17 @@ std::string Describe(const TextFault& fault) {
                (fault.lineFeed ? "\" at a line break of the text" : "\" where it wraps");
     }
     if (fault.kind == TextFault::Kind::ParticleStart) {
+        const std::size_t length = std::max<std::size_t>(1, japanese::CountTornParticle(u"ー", fault.text.text));
         return Quoted(fault.text) + " begins a line with the particle \"" +
-               morvo::ToUtf8(fault.text.text.substr(0, 1)) + "\" after a closing bracket" +
-               (fault.lineFeed ? " at a line break of the text" : " where it wraps");
+               morvo::ToUtf8(fault.text.text.substr(0, length)) + "\"" +
+               (fault.lineFeed ? " after a closing bracket at a line break of the text" : " where it wraps") +
+               ", apart from its word";
+    }
+    if (fault.kind == TextFault::Kind::WordTorn) {
+        const std::u16string& before = fault.other.text;
+        return Quoted(fault.text) + " goes on a word that the line before, \"" +
+               morvo::ToUtf8(before.substr(before.size() - std::min<std::size_t>(before.size(), 4))) +
+               "\", breaks where it could have taken the word down whole";
     }
     if (fault.kind == TextFault::Kind::ParticleAfterLineFeed) {
         return Quoted(fault.text) + " begins a line with the particle \"" +

@@ -28,6 +28,7 @@ struct TextFault {
         PlusZero,
         ParticleAfterLineFeed,
         Shrunk,
+        WordTorn,
     };
 
     Kind kind = Kind::Covers;
@@ -63,11 +64,14 @@ std::vector<TextFault> FindTouchingMarks(const std::vector<morvo::desktop::Drawn
                                          const std::vector<morvo::desktop::DrawnShape>& shapes, std::size_t firstShape,
                                          int screenWidth, int screenHeight);
 
-// Each drawn line, of the layouts given, that begins with a closing mark (after another line) or ends with an opening
-// one (before another line): marks that typesetting in the Japanese style keeps off a line's edges; and each last line
-// of a paragraph that the box's width began and that holds one character besides its marks, as 「す。」, which reads
-// as a fault; and each line that begins with a particle after a closing bracket that ended the line before, as
-// 『とびだせ歌声』／の. `texts` are as `JoinLabels` gives them.
+// Each drawn line, of the layouts given, that begins with a closing mark or the second half of 「……」 (after another
+// line) or ends with an opening one (before another line): marks that typesetting in the Japanese style keeps off a
+// line's edges; and each last line of a paragraph that the box's width began and that holds one character besides
+// its marks, as 「す。」 or 「れ』、」, which reads as a fault; each line that the box's width began with a particle
+// torn from its word, as 「お便り」／「が届く」, or that a line feed began so after a closing bracket, as
+// 『とびだせ歌声』／の; and each that the box's width began inside a word that could have gone down whole, as
+// 「くだ」／「さい」 or 「組」／「合せ」, with the line before as the other text. The finder judges by its own lists of
+// marks, particles and endings (`japanese`), not by the layout's. `texts` are as `JoinLabels` gives them.
 std::vector<TextFault> FindLineBreakFaults(const std::vector<morvo::desktop::DrawnText>& texts,
                                            const std::vector<morvo::desktop::DrawnLayout>& layouts);
 

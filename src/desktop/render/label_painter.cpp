@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "desktop/render/device_texture.h"
 #include "text/language.h"
@@ -13,14 +14,26 @@
 namespace morvo::desktop {
 namespace {
 
+// The font gives a half-width voicing mark the cell of a half-width kana, and inks only its left half, so that ｼﾞｵ
+// reads as ｼﾞ and ｵ. After its kana the mark is set close, as a typesetter would: drawn this share of the size to the
+// left, and taking this share in all.
+constexpr float VOICING_MARK_PULL = 0.04f;
+constexpr float VOICING_MARK_ADVANCE = 0.30f;
+
+bool IsVoicingMark(char32_t c) { return c == U'\uFF9E' || c == U'\uFF9F'; }
+
+bool IsHalfWidthKana(char32_t c) { return c >= U'\uFF66' && c <= U'\uFF9D'; }
+
 // Calls `visit(character, x, y)` with the pen's place for each visible character; returns the widest line's width.
 template <typename Visit>
 float LayOut(std::u16string_view text, const FontFace& face, int size, Visit visit) {
     float x = 0;
     int y = 0;
     float widest = 0;
+    char32_t before = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t character = text[i];
+        const char32_t previous = std::exchange(before, character);
         if (character >> 10 == 0xD800 >> 10 && i + 1 < text.size() && text[i + 1] >> 10 == 0xDC00 >> 10) {
             character = 0x10000 + ((character & 0x3FF) << 10) + (text[++i] & 0x3FF);
         }
@@ -29,6 +42,12 @@ float LayOut(std::u16string_view text, const FontFace& face, int size, Visit vis
             y += size;
         }
         if (character < U' ') continue;
+        if (IsVoicingMark(character) && IsHalfWidthKana(previous)) {
+            visit(character, x - VOICING_MARK_PULL * size, y);
+            x += VOICING_MARK_ADVANCE * size;
+            widest = std::max(widest, x);
+            continue;
+        }
         visit(character, x, y);
         x += face.GetAdvance(character) * size;
         widest = std::max(widest, x);
@@ -48,6 +67,16 @@ bool IsLetter(char32_t c) {
     const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
     return (within(0xC0, 0x52F) && c != U'×' && c != U'÷') || within(0x3041, 0x30FF) || within(0x3400, 0x9FFF) ||
            within(0xFF10, 0xFF19) || within(0xFF21, 0xFF3A) || within(0xFF41, 0xFF5A) || within(0xFF66, 0xFF9D);
+}
+
+// The letter whose height stands for the type of a letter of this script: a reader sees the size of a type from its
+// tall letters, and "come on." stands as high as "Come on." though none of its letters rises above the others.
+char32_t TallLetterOf(char32_t c) {
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    if (within(0x3041, 0x30FF) || within(0x3400, 0x9FFF)) return U'国';
+    if (within(0xFF66, 0xFF9D)) return U'ﾀ';
+    if (within(0xFF10, 0xFF5A)) return U'Ｈ';
+    return U'H';
 }
 
 // The text as the layout read it, with its line breaks as line feeds and its tags in place.
@@ -248,7 +277,9 @@ void LabelPainter::MeasureInk(DrawnText& text, const FontFace& face, const host:
         top = std::min(top, glyphTop);
         right = std::max(right, glyphLeft + shape.width);
         bottom = std::max(bottom, glyphTop + shape.height);
-        if (IsLetter(character)) tallest = std::max(tallest, shape.height);
+        if (IsLetter(character)) {
+            tallest = std::max({tallest, shape.height, InkBoxOf(face, TallLetterOf(character), style).height});
+        }
     });
     text.ink = left > right ? host::ClipRect{} : host::ClipRect{left, top, right - left, bottom - top};
     text.letterHeight = static_cast<float>(tallest);

@@ -27,8 +27,9 @@ struct DrawnText {
     // The pixels that its glyphs' shapes reach, which lie inside the box above; empty where it shows no ink or where
     // it was not measured.
     host::ClipRect ink;
-    // How high its tallest letter stands, in pixels: the height at which a reader sees its letters. Measured with the
-    // ink; 0 where it was not, or where the text holds no letter, such as a dash.
+    // How high the tall letters of its type stand, in pixels, or its own tallest letter where that is taller: the
+    // height at which a reader sees its letters, whatever letters a line holds. Measured with the ink; 0 where it was
+    // not, or where the text holds no letter, such as a dash.
     float letterHeight = 0;
     // How many of the frame's shapes were drawn before it, where they were recorded.
     std::size_t shapesBefore = 0;

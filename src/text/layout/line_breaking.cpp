@@ -6,6 +6,7 @@
 #include "text/layout/inline_picture.h"
 #include "text/layout/markup.h"
 #include "text/line_break_marks.h"
+#include "text/phrase_breaks.h"
 #include "text/scan.h"
 #include "text/text_layout.h"
 
@@ -30,7 +31,8 @@ bool HasVisibleText(StringView text) {
 // Where a span of `size` starts within `room` so that it is centred (`share` 0.5) or ends with it (1).
 float Align(float room, float size, float share) { return ((room == TextLayout::UNBOUNDED ? 0 : room) - size) * share; }
 
-// At most this many items of a full line go down with a closing mark that may not begin the next one.
+// At most this many items of a full line go down with a closing mark that may not begin the next one, and this many
+// more to give a paragraph's last line its letters.
 constexpr int MAX_CARRIED = 2;
 // A paragraph's last line holds at least this many characters or pictures besides its closing marks, where the line
 // before can give them up.
@@ -46,14 +48,91 @@ struct PlacedItem {
     char16_t mark;       // the character, or 0 for a picture
 };
 
+// How firmly a line may break before a character, from a phrase's own start down to any place between letters.
+enum class BreakPlace : std::uint8_t {
+    Letters,
+    // Where the dictionary sees a new phrase although the reader would not, as in くだ|さい.
+    DictionaryPhrase,
+    Phrase,
+};
+
+enum class Script { Kanji, Katakana, Hiragana, Other };
+
+Script ScriptOf(char16_t c) {
+    const auto within = [c](char16_t first, char16_t last) { return c >= first && c <= last; };
+    if (within(u'一', u'鿿') || c == u'々' || c == u'〆') return Script::Kanji;
+    if (within(u'ァ', u'ヺ') || c == u'ー' || within(u'ｦ', u'ﾟ')) return Script::Katakana;
+    if (within(u'ぁ', u'ゖ') || c == u'ゝ' || c == u'ゞ') return Script::Hiragana;
+    return Script::Other;
+}
+
+bool IsWordLetter(Script script) { return script == Script::Kanji || script == Script::Katakana; }
+
+// Whether a dictionary's phrase that begins at `at` of `plain` and runs to `end` is no phrase of its own to a reader.
+// Kanji and katakana side by side are one word, as the names that the game puts together (密林ラン, アイデア賞)
+// are; a few kana after a word are its ending (ください, 受賞しました).
+bool ContinuesPhrase(StringView plain, std::size_t at, std::size_t end) {
+    constexpr int MOST_ENDING_LETTERS = 4;
+    const Script before = ScriptOf(plain[at - 1]);
+    const Script after = ScriptOf(plain[at]);
+    if (IsWordLetter(before) && IsWordLetter(after)) return true;
+    if (before == Script::Other || after != Script::Hiragana) return false;
+    int letters = 0;
+    for (std::size_t i = at; i < end; i++) {
+        const char16_t c = plain[i];
+        if (c == u'\n') break;
+        if (line_break_marks::IsClosing(c) || line_break_marks::IsTrailing(c)) continue;
+        if (ScriptOf(c) != Script::Hiragana || ++letters > MOST_ENDING_LETTERS) return false;
+    }
+    return true;
+}
+
+// Where a line may break in `text` (tags and all, indexed as it is) between phrases, for each of its characters and
+// one past the end. The phrases are found in the text as it reads, without its tags; a picture stands there as an
+// object.
+Array<BreakPlace> FindPhrases(StringView text) {
+    constexpr char16_t OBJECT = u'\uFFFC';
+    String plain;
+    Array<int> origins;  // where each character of `plain` stands in `text`
+    for (std::size_t i = 0; i < text.size(); i++) {
+        if (text[i] == u'<') {
+            const std::size_t close = text.find(u'>', i);
+            if (close != StringView::npos && close + 1 - i > MarkupTag::MAX_LENGTH) continue;
+            const auto tag = close == StringView::npos ? std::nullopt : MarkupTag::Parse(text.substr(i, close + 1 - i));
+            if (tag) {
+                if (tag->kind == MarkupTag::Kind::Pictograph || tag->kind == MarkupTag::Kind::Button) {
+                    plain += OBJECT;
+                    origins.Add(static_cast<int>(i));
+                }
+                i = close;
+                continue;
+            }
+        }
+        plain += text[i];
+        origins.Add(static_cast<int>(i));
+    }
+    Array<BreakPlace> places(static_cast<int>(text.size()) + 1, BreakPlace::Letters);
+    const Array<int> starts = PhraseBreaks::Get().FindPhraseStarts(plain);
+    for (int k = 0; k < starts.Size(); k++) {
+        const std::size_t at = starts[k];
+        if (at == 0 || at >= plain.size()) continue;
+        const std::size_t end = k + 1 < starts.Size() ? starts[k + 1] : plain.size();
+        places[origins[static_cast<int>(at)]] =
+            ContinuesPhrase(plain, at, end) ? BreakPlace::DictionaryPhrase : BreakPlace::Phrase;
+    }
+    return places;
+}
+
 }  // namespace
 
 class TextLayout::Builder {
 public:
-    Builder(const TextLayout& layout, const Font& font, String text)
+    // Without `usesPhrases`, lines break where the box fills, the marks' rules aside.
+    Builder(const TextLayout& layout, const Font& font, String text, bool usesPhrases)
         : layout_(layout),
           baseFont_(font),
           text_(std::move(text)),
+          usesPhrases_(usesPhrases),
           dropsSpaces_(!Language::IsJapaneseStyleTextLayout()),
           keepsMarksOffEdges_(!dropsSpaces_),
           wrapsWords_(dropsSpaces_ && layout.multiLine_ && HasWidth() && scan::Contains(text_, u' ')),
@@ -78,6 +157,9 @@ public:
     }
 
     float GetTextWidth() const { return textWidth_; }
+    // The height of the lines, before they are aligned in the box.
+    float GetHeight() const { return y_; }
+    bool HasUsedPhrases() const { return phrases_.has_value() && usesPhrases_; }
 
 private:
     bool HasWidth() const { return layout_.width_ != UNBOUNDED; }
@@ -188,22 +270,25 @@ private:
 
     // Japanese lines: the marks that may not begin or end one
 
-    // The particle after a line feed, at most two characters as には, that the word before the line feed keeps on its
-    // line where the line has room for it: 『まちかど食堂』 and が手に入りました, with the line feed written between
-    // them so that a long name has a line of its own, read as 『まちかど食堂』が and 手に入りました, and so do a name
-    // without brackets and の放送. After a name, a particle's character that a hiragana follows begins a word instead,
-    // as できる does.
+    // The particle after a line feed, at most two characters as には, that the words before the line feed keep on
+    // their line where the line has room for it: 『まちかど食堂』 and が手に入りました, with the line feed written
+    // between them so that a long name has a line of its own, read as 『まちかど食堂』が and 手に入りました, and so do
+    // a name without brackets and の放送, whatever the name ends in (ご近所を語ろう, ダジャレでポン!). A particle's
+    // character that a hiragana or a comma follows begins a word instead, as できる and でも、 do, and so does one
+    // after a full stop, or two after a question or an exclamation (では本番).
     std::size_t CountParticlesKeptUp() const {
         constexpr std::size_t MAX_PARTICLE = 2;
-        if (!keepsMarksOffEdges_ || placedCount_ == 0) return 0;
-        const char16_t ends = placed_[placedCount_ - 1].mark;
-        const bool afterBracket = line_break_marks::IsClosingBracket(ends);
-        if (!afterBracket && !line_break_marks::EndsNoun(ends)) return 0;
+        if (!keepsMarksOffEdges_ || placed_.IsEmpty()) return 0;
+        const char16_t ends = placed_[placed_.Size() - 1].mark;
+        if (ends == 0 || line_break_marks::KindOf(ends) == line_break_marks::MarkKind::Stop) return 0;
         std::size_t count = 0;
         while (count < MAX_PARTICLE && at_ + count < text_.size() && line_break_marks::IsParticle(text_[at_ + count]))
             count++;
         if (count == 0 || Overflows(Measure(Slice(at_, count)))) return 0;
-        if (!afterBracket && at_ + count < text_.size() && IsHiragana(text_[at_ + count])) return 0;
+        if (line_break_marks::IsClosingBracket(ends)) return count;
+        if (count > 1 && line_break_marks::EndsSentence(ends)) return 0;
+        const char16_t after = at_ + count < text_.size() ? text_[at_ + count] : u'\n';
+        if (IsHiragana(after) || line_break_marks::KindOf(after) == line_break_marks::MarkKind::Stop) return 0;
         return count;
     }
 
@@ -221,24 +306,25 @@ private:
         return true;
     }
 
-    // Ends a line that `next`, at `from`, overflows. In a Japanese text the last one or two items of the line go down
-    // with it where that keeps a closing mark off the next line's start and an opening one off this line's end, keeps
-    // a particle on the line of the closing bracket before it (「…声』」 and 「の」 go down together as 「声』の」), or
-    // keeps the paragraph's last line from holding a single character besides its closing marks, as 「す。」; then the
-    // walk goes back to read them again, and the result is true. Otherwise the line ends before `next`.
+    // Ends a line that `next`, at `from`, overflows. A Japanese line ends between two phrases where the phrase that
+    // would be torn fits a line of its own, and otherwise between letters: there the last few items of the line go
+    // down with `next` where that keeps a closing mark off the next line's start and an opening one off this line's
+    // end, keeps a particle on the line of the closing bracket before it (「…声』」 and 「の」 go down together as
+    // 「声』の」), keeps an ellipsis of two whole, or keeps the paragraph's last line from holding a single character
+    // besides its marks, as 「す。」. Then the walk goes back to read them again, and the result is true. Otherwise the
+    // line ends before `next`.
     bool BreakFullLine(char16_t next, std::size_t from) {
         int carried = 0;
         if (keepsMarksOffEdges_) {
-            const int fewest = std::max(0, LAST_LINE_LETTERS - CountLettersLeft(from));
-            carried = CountCarried(next, fewest);
-            // A line too short to give up that many still keeps the marks off its edges.
-            if (carried == 0 && fewest > 0) carried = CountCarried(next, 0);
+            carried = CountCarriedToPhrase(next, from, BreakPlace::Phrase);
+            if (carried < 0) carried = CountCarriedToPhrase(next, from, BreakPlace::DictionaryPhrase);
+            if (carried < 0) carried = CountCarriedByLetters(next, from);
         }
         if (carried == 0) {
             BreakLine();
             return false;
         }
-        const PlacedItem first = placed_[placedCount_ - carried];
+        const PlacedItem first = placed_[placed_.Size() - carried];
         TextBlock& block = blocks_[first.block];
         const TextBlock pen = block;
         if (first.offset == 0) {
@@ -263,21 +349,96 @@ private:
         return true;
     }
 
-    // The fewest items, up to two and at least `fewest`, that make a good break before `next` when they go down with
-    // it; 0 where none do. The line keeps at least one. A break is good where it neither begins the next line with a
-    // closing mark nor ends this one with an opening one, and does not part a closing bracket from the particle after
-    // it.
-    int CountCarried(char16_t next, int fewest) const {
-        const auto markAt = [this](int fromEnd) { return placed_[placedCount_ - fromEnd].mark; };
-        for (int carried = fewest; carried <= std::min(MAX_CARRIED, placedCount_ - 1); carried++) {
-            const char16_t starts = carried == 0 ? next : markAt(carried);
-            const char16_t ends = markAt(carried + 1);
-            if (!line_break_marks::IsClosing(starts) && !line_break_marks::IsOpening(ends) &&
-                !line_break_marks::IsBracketsParticle(ends, starts)) {
-                return carried;
+    // The mark of the item that is `fromEnd` items back from the line's end, the last being 1; `next` for 0.
+    char16_t MarkBack(int fromEnd, char16_t next) const {
+        return fromEnd == 0 ? next : placed_[placed_.Size() - fromEnd].mark;
+    }
+
+    // Where in the text the item `fromEnd` items back begins; `from` for 0.
+    std::size_t PlaceBack(int fromEnd, std::size_t from) const {
+        return fromEnd == 0 ? from : placed_[placed_.Size() - fromEnd].at;
+    }
+
+    // A break before the item `carried` items back is good where it neither begins the next line with a closing mark
+    // nor ends this one with an opening one, and parts neither a closing bracket from the particle after it nor two
+    // ellipses.
+    bool IsGoodBreak(int carried, char16_t next) const {
+        const char16_t starts = MarkBack(carried, next);
+        const char16_t ends = MarkBack(carried + 1, next);
+        return !line_break_marks::IsClosing(starts) && !line_break_marks::IsOpening(ends) &&
+               !line_break_marks::IsBracketsParticle(ends, starts) &&
+               !(line_break_marks::IsTrailing(ends) && line_break_marks::IsTrailing(starts));
+    }
+
+    // The fewest items that go down with `next` so that the line ends where a phrase of at least `firmness` begins,
+    // and that phrase fits a line; -1 where none does. The line keeps at least one item, and a paragraph's last line
+    // its letters.
+    int CountCarriedToPhrase(char16_t next, std::size_t from, BreakPlace firmness) {
+        const Array<BreakPlace>& places = GetPhrases();
+        std::size_t phraseEnd = from + 1;
+        while (phraseEnd < text_.size() && places[static_cast<int>(phraseEnd)] < firmness && text_[phraseEnd] != u'\n')
+            phraseEnd++;
+        for (int carried = 0; carried < placed_.Size(); carried++) {
+            const std::size_t at = PlaceBack(carried, from);
+            if (places[static_cast<int>(at)] < firmness) continue;
+            if (!IsGoodBreak(carried, next) || CountLettersLeft(at) < LAST_LINE_LETTERS) continue;
+            return MeasurePhrase(at, phraseEnd) <= layout_.width_ ? carried : -1;
+        }
+        return -1;
+    }
+
+    // The width of the text from `from` to `end` on a line of its own, a mark that may hang at its end aside.
+    float MeasurePhrase(std::size_t from, std::size_t end) const {
+        String shown;
+        float pictures = 0;
+        for (std::size_t i = from; i < end; i++) {
+            if (text_[i] == u'<') {
+                const std::size_t close = text_.find(u'>', i);
+                const auto tag = close == scan::NOT_FOUND || close + 1 - i > MarkupTag::MAX_LENGTH
+                                     ? std::nullopt
+                                     : MarkupTag::Parse(Slice(i, close + 1 - i));
+                if (tag) {
+                    const bool isPicture =
+                        tag->kind == MarkupTag::Kind::Pictograph || tag->kind == MarkupTag::Kind::Button;
+                    if (isPicture) pictures += pen_.font_.GetHeight();
+                    i = close;
+                    continue;
+                }
             }
+            shown += text_[i];
+        }
+        if (!shown.empty() && layout_.hangingRoom_ > 0 && line_break_marks::IsHanging(shown.back())) shown.pop_back();
+        return Measure(shown) + pictures;
+    }
+
+    const Array<BreakPlace>& GetPhrases() {
+        if (!phrases_) {
+            phrases_ = usesPhrases_ ? FindPhrases(text_)
+                                    : Array<BreakPlace>(static_cast<int>(text_.size()) + 1, BreakPlace::Letters);
+        }
+        return *phrases_;
+    }
+
+    // The fewest items that make a good break before `next` when they go down with it, and leave a paragraph's last
+    // line its letters; 0 where none do. Up to two go down for the marks alone, two more for the letters. The line
+    // keeps at least one.
+    int CountCarriedByLetters(char16_t next, std::size_t from) const {
+        const int lettersLeft = CountLettersLeft(from);
+        const int most = lettersLeft >= LAST_LINE_LETTERS ? MAX_CARRIED : MAX_CARRIED + LAST_LINE_LETTERS;
+        int letters = lettersLeft;
+        for (int carried = 0; carried <= std::min(most, placed_.Size() - 1); carried++) {
+            if (carried > 0) letters += IsLetter(MarkBack(carried, next));
+            if (letters >= LAST_LINE_LETTERS && IsGoodBreak(carried, next)) return carried;
+        }
+        // A line too short to give up that many still keeps the marks off its edges.
+        for (int carried = 0; carried <= std::min(MAX_CARRIED, placed_.Size() - 1); carried++) {
+            if (IsGoodBreak(carried, next)) return carried;
         }
         return 0;
+    }
+
+    static bool IsLetter(char16_t mark) {
+        return !line_break_marks::IsClosing(mark) && !line_break_marks::IsTrailing(mark);
     }
 
     // The characters and pictures other than closing and trailing marks from `from` to the paragraph's end, counted up
@@ -306,12 +467,9 @@ private:
         return count;
     }
 
-    // Keeps the last items of the line, as many as a break may need to look back on.
+    // Keeps the items of the line, which a break may take down again.
     void Remember(const PlacedItem& item) {
-        constexpr int KEPT = MAX_CARRIED + 1;
-        if (placedCount_ == KEPT) std::shift_left(placed_.begin(), placed_.end(), 1);
-        placed_[std::min(placedCount_, KEPT - 1)] = item;
-        placedCount_ = std::min(placedCount_ + 1, KEPT);
+        placed_.Add(item);
         hasLetters_ |= !line_break_marks::IsClosing(item.mark);
     }
 
@@ -401,7 +559,7 @@ private:
         lineHeight_ = pen_.font_.GetHeight();
         isRunOpen_ = false;
         widestLine_ = textWidth_;
-        placedCount_ = 0;
+        placed_.Clear();
         hang_ = 0;
         hasLetters_ = false;
     }
@@ -427,6 +585,7 @@ private:
     const TextLayout& layout_;
     const Font baseFont_;
     const String text_;
+    const bool usesPhrases_;
     const bool dropsSpaces_;  // the space at which a line breaks
     const bool keepsMarksOffEdges_;
     bool wrapsWords_;
@@ -447,10 +606,10 @@ private:
     float textWidth_ = 0;
     float widestLine_ = 0;  // of the lines before this one
 
-    std::array<PlacedItem, MAX_CARRIED + 1> placed_{};  // the last items of this line, the latest last
-    int placedCount_ = 0;
-    float hang_ = 0;           // how far a closing mark hangs past the box
-    bool hasLetters_ = false;  // this line holds more than closing marks
+    Array<PlacedItem> placed_;                  // the items of this line, the latest last
+    std::optional<Array<BreakPlace>> phrases_;  // found at the first line that overflows
+    float hang_ = 0;                            // how far a closing mark hangs past the box
+    bool hasLetters_ = false;                   // this line holds more than closing marks
 };
 
 void TextLayout::MakeTextBlocks() {
@@ -458,10 +617,20 @@ void TextLayout::MakeTextBlocks() {
     const Font font = GetLayoutFont(font_);
     if (requestFontSize_ == -1) requestFontSize_ = font.GetHeight();
 
-    const String shown = Language::UnicodeToChanakya(Language::TranslateText(text_));
-    Builder builder(*this, font, scan::ReplaceAll(shown, u"<br>", u"\n"));
+    const String shown = scan::ReplaceAll(Language::UnicodeToChanakya(Language::TranslateText(text_)), u"<br>", u"\n");
+    Builder builder(*this, font, shown, true);
     textBlocks_ = builder.Build();
     textWidth_ = builder.GetTextWidth();
+    // A box holds as many lines as its texts were written for. Where breaking between phrases makes a text overflow
+    // a box that does not shrink its text to fit, and breaking between letters takes fewer lines, the letters win.
+    if (builder.HasUsedPhrases() && !autoScale_ && height_ != UNBOUNDED && builder.GetHeight() > height_) {
+        Builder letters(*this, font, shown, false);
+        Array<TextBlock> blocks = letters.Build();
+        if (letters.GetHeight() < builder.GetHeight()) {
+            textBlocks_ = std::move(blocks);
+            textWidth_ = letters.GetTextWidth();
+        }
+    }
 
     overArea_ = width_ != UNBOUNDED && !autoScale_ && std::ranges::any_of(textBlocks_, [this](const TextBlock& block) {
                     return block.x_ + block.width_ > GetShownWidth() ||

@@ -2,6 +2,11 @@
 
 #include "playtest/windows/checked_window.h"
 
+#include <map>
+
+#include "game/screens/studio/editor/editor.h"
+#include "game/screens/studio/game_form.h"
+#include "game/screens/studio/support.h"
 #include "game/screens/surfaces/game_pad.h"
 #include "game/ui/form_manager.h"
 #include "graphics/image.h"
@@ -73,7 +78,18 @@ Ref<CheckedWindow> OpenWindow(Playtest& test, int type, const std::function<void
 
 namespace {
 
-void Open(Playtest& test, Arguments& arguments) { OpenWindow(test, arguments.TakeInt()); }
+// The states beside their samples that the sweeps reach, of every window.
+Array<WindowState> AllStates() { return TalentStates(); }
+
+void Open(Playtest& test, Arguments& arguments) {
+    const int type = arguments.TakeInt();
+    if (arguments.IsEmpty()) return void(OpenWindow(test, type));
+    const std::string name = arguments.TakeWord();
+    for (const WindowState& state : AllStates()) {
+        if (state.type == type && name == state.name) return void(OpenWindow(test, type, state.prepare));
+    }
+    throw Failure("window " + std::to_string(type) + " has no state " + name);
+}
 
 void PressAnyKey(Playtest& test) {
     constexpr FixedArray KEYS{"return", "return", "return", "escape", "up", "down", "left", "right", "soft1", "soft2"};
@@ -266,6 +282,25 @@ void LookAtMarker(Playtest& test, const Ref<CheckedWindow>& window, std::vector<
     }
 }
 
+// A few looks at a window that has settled, as it is and, for a window of its sample, after the keys that move its
+// cursor and its page.
+void LookAtWindow(Playtest& test, const Ref<CheckedWindow>& window, std::vector<WindowTextFault>& found,
+                  const Sight& sight, bool pressing) {
+    test.RunFrames(SETTLE_FRAMES);
+    for (const char* key : {"", "down", "right"}) {
+        if (*key != 0 && (!pressing || !IsOpen(window) || GetTopWindow() != window)) continue;
+        if (*key != 0) {
+            test.PressKey(KeyCodeOf(key));
+            test.RunFrames(KEY_SETTLE_FRAMES);
+        }
+        for (int look = 0; look < LOOKS && IsOpen(window); look++) {
+            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight);
+            LookAtPad(test, found, {sight.type, "", sight.size, sight.booming});
+            test.RunFrames(FRAMES_BETWEEN_LOOKS);
+        }
+    }
+}
+
 void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
     const auto rewind = [&] {
         RewindScene(test);
@@ -275,21 +310,16 @@ void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sig
     for (int type = 0; type <= SubForm::TYPE_NOTES; type++) {
         if (!SubForm::IsKnownType(type)) continue;
         const Ref<CheckedWindow> window = OpenWindow(test, type);
-        test.RunFrames(SETTLE_FRAMES);
-        for (const char* key : {"", "down", "right"}) {
-            if (*key != 0 && IsOpen(window) && GetTopWindow() == window) {
-                test.PressKey(KeyCodeOf(key));
-                test.RunFrames(KEY_SETTLE_FRAMES);
-            }
-            for (int look = 0; look < LOOKS && IsOpen(window); look++) {
-                LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found,
-                            {type, "", sight.size, sight.booming});
-                LookAtPad(test, found, {type, "", sight.size, sight.booming});
-                test.RunFrames(FRAMES_BETWEEN_LOOKS);
-            }
-        }
+        LookAtWindow(test, window, found, {type, "", sight.size, sight.booming}, true);
         LookAtMarker(test, window, found, {type, "", sight.size, sight.booming, "the marker"});
         rewind();
+        // What booming themes change, the states do not show.
+        for (const WindowState& state : AllStates()) {
+            if (state.type != type || sight.booming) continue;
+            const Sight seen{type, "", sight.size, false, std::string("in the state ") + state.name};
+            LookAtWindow(test, OpenWindow(test, type, state.prepare), found, seen, false);
+            rewind();
+        }
     }
 }
 
@@ -342,6 +372,50 @@ void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sigh
     }
 }
 
+// The instruction of the art editor's removal and the buttons under its cursor, as the cursor stands on each piece
+// that may be removed of the busy shoot's set and, at each height of the set, on the cell nearest its middle: on a wide
+// window, or under a cell low on the screen, the buttons come down to the instruction and the bars under it.
+void SweepArtRemoval(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size) {
+    GameForm& form = *Game().frmGame_;
+    test.RunUntil("the shoot",
+                  [&] { return form.state_ == GameForm::STATE_STUDIO && form.mode_ == GameForm::MODE_NONE; });
+    form.oldState_ = GameForm::STATE_STUDIO;
+    form.ChangeState(GameForm::STATE_DESTRUCT);
+    test.RunFrames(2);
+    const Map& set = studio::Stage();
+    std::map<int, Ref<MapChip>> middles;  // by height
+    std::vector<Ref<MapChip>> pieces;
+    const int middle = studio::GetStageCell(set.GetWidthNum() / 2, set.GetHeightNum() / 2)->GetCenter().X;
+    for (int yi = 0; yi < set.GetHeightNum(); yi++) {
+        for (int xi = 0; xi < set.GetWidthNum(); xi++) {
+            const Ref<MapChip> cell = studio::GetStageCell(xi, yi);
+            if (!cell) continue;
+            Ref<MapChip>& nearest = middles[cell->GetCenter().Y];
+            if (!nearest || std::abs(cell->GetCenter().X - middle) < std::abs(nearest->GetCenter().X - middle))
+                nearest = cell;
+            const bool seen = std::ranges::any_of(
+                pieces, [&](const Ref<MapChip>& piece) { return piece->GetBuilding() == cell->GetBuilding(); });
+            if (studio::IsRemovable(cell) && !seen) pieces.push_back(cell);
+        }
+    }
+    std::vector<Ref<MapChip>> cells = pieces;
+    for (const auto& [height, cell] : middles) cells.push_back(cell);
+    // The buttons stand over the set and what its people say, and must keep off the bars under it, from the
+    // instruction down.
+    const String instruction = Language::LT(u"撤去する美術を選択してください");
+    for (const Ref<MapChip>& cell : cells) {
+        studio::MoveCursorTo(cell->GetCenter());
+        form.touchChip_ = cell;
+        test.RunFrames(1);
+        std::vector<desktop::DrawnText> bars = JoinLabels(test.GetHost().GetStage().GetFonts().GetTexts());
+        const auto shown = std::ranges::find(bars, instruction, &desktop::DrawnText::text);
+        if (shown == bars.end()) throw Failure("the removal shows no instruction");
+        const float top = shown->y;
+        std::erase_if(bars, [&](const desktop::DrawnText& text) { return text.y < top; });
+        LookAtTexts(test, bars, 0, found, {.screen = "busy-shoot removing art", .size = size});
+    }
+}
+
 std::vector<std::string> TakeSizes(Arguments& arguments) {
     std::vector<std::string> sizes;
     while (!arguments.IsEmpty()) sizes.push_back(arguments.TakeWord());
@@ -386,6 +460,12 @@ void PrintPadFaults(Playtest& test, Arguments& arguments) {
     test.Out().flush();
 }
 
+void PrintShootFaults(Playtest& test, Arguments& arguments) {
+    for (const WindowTextFault& fault : SweepShootTexts(test, TakeSizes(arguments)))
+        test.Out() << Describe(fault) << '\n';
+    test.Out().flush();
+}
+
 void PrintTextFaults(Playtest& test, Arguments& arguments) {
     const std::vector<std::string> sizes = TakeSizes(arguments);
     for (const WindowTextFault& fault : SweepTextFaults(test, sizes)) test.Out() << Describe(fault) << '\n';
@@ -399,6 +479,21 @@ std::string Describe(const WindowTextFault& fault) {
     if (!fault.subject.empty()) place += " (" + fault.subject + ")";
     return place + " " + fault.language + " " + fault.size + (fault.booming ? " booming" : "") + ": " +
            Describe(fault.fault);
+}
+
+std::vector<WindowTextFault> SweepShootTexts(Playtest& test, const std::vector<std::string>& sizes) {
+    desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    fonts.SetMeasuringInk(true);
+    const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
+    std::vector<WindowTextFault> found;
+    for (const std::string& size : sizes) {
+        test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
+        SetUpScene(test, "busy-shoot");
+        SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
+        SweepArtRemoval(test, found, size);
+    }
+    RewindScene(test);
+    return found;
 }
 
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes) {
@@ -416,6 +511,7 @@ std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<s
         SweepUnderOnAirWindows(test, found, size);
         SetUpScene(test, "busy-shoot");
         SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
+        SweepArtRemoval(test, found, size);
     }
     RewindScene(test);
     return found;
@@ -423,30 +519,40 @@ std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<s
 
 void AddWindowCommands(CommandTable& table) {
     table.insert({
-        {"open", {"TYPE", "opens that sub-window on a sample subject; meant for the scene midgame", Open}},
+        {"open",
+         {"TYPE [STATE]",
+          "opens that sub-window on a sample subject, or in a state that the sample does not reach (60 and 61: "
+          "in-production, on-air; 60: empty, all-answered); meant for the scene midgame",
+          Open}},
         {"leave", {"keys|taps", "presses or taps at random until the opened window has closed", Leave}},
         {"overlaps",
          {"[WxH...]",
           "opens every window at each size (480x720 and 420x760 if none is given), also while every theme booms, "
-          "then looks at the studio on air and at a busy shoot, and prints each text that covers another, is cut, "
-          "that a picture or a line covers or runs through, that a mark presses against, whose letters stand too "
-          "small to read on the window or that its layout shrinks to fit its box, each soft key that the screen's "
-          "edge cuts, and in Japanese each line that begins with a closing mark, with a particle after a closing "
-          "bracket or with one that a line break of the text parts from its word, or ends with an opening one; then "
-          "does what content-overlaps does; meant for the scene midgame",
+          "and the letter corner in its other states, then looks at the studio on air, at a busy shoot and at its "
+          "art being removed, and prints each text that covers another, is cut, that a picture or a line covers or "
+          "runs through, that a mark presses against, whose letters stand too small to read on the window or that "
+          "its layout shrinks to fit its box, each soft key that the screen's edge cuts, and in Japanese each line "
+          "that begins with a closing mark or with a particle or an ending torn from its word, that breaks a word "
+          "that could have gone down whole, or ends with an opening one; then does what content-overlaps does; "
+          "meant for the scene midgame",
           PrintTextFaults}},
         {"content-overlaps",
          {"[WxH...]",
           "shows every talk, cut-in, news item, letter, manual page, request, request's result and review of the "
-          "content in its window, and lays out every line of the awards show's host, "
-          "with the longest names put in, at each size, and prints what overlaps would of them and each line that "
-          "never shows whole; overlaps does this too",
+          "content in its window, and lays out every line of the awards show's host, with the longest names that "
+          "the name entry takes and the widest titles that the game makes put in, at each size, and prints what "
+          "overlaps would of them and each line that never shows whole; overlaps does this too",
           [](Playtest& t, Arguments& a) { PrintContentFaults(t, TakeSizes(a)); }}},
         {"pad-overlaps",
          {"[WxH...]",
           "looks at the pad over the studio, under its main menu and on air at each size (480x720 and 420x760 if none "
           "is given), and prints what overlaps would of the pad; meant for the scene midgame",
           PrintPadFaults}},
+        {"shoot-overlaps",
+         {"[WxH...]",
+          "looks at the busy shoot and at its art being removed at each size (480x720 and 420x760 if none is "
+          "given), and prints what overlaps would of them; meant for the scene midgame",
+          PrintShootFaults}},
         {"rewind", {"", "returns to the start of the scene midgame", [](Playtest& t, Arguments&) { RewindScene(t); }}},
     });
 }

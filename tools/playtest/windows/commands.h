@@ -31,9 +31,14 @@ std::string Describe(const WindowTextFault& fault);
 // booming; then looks at the studio's own screen in midgame and at a busy shoot. Lists what their texts show.
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes);
 
+// Looks at the busy shoot, and at its art being removed with the cursor on its pieces and its lowest cells, at each
+// window size. Lists what their texts show.
+std::vector<WindowTextFault> SweepShootTexts(Playtest& test, const std::vector<std::string>& sizes);
+
 // Shows every talk, cut-in, news item, fan letter, manual page, viewer's request with its result and critic's verdict
-// of the content in the window that shows it, with the longest names put in, on the scene midgame at the window's
-// present size, and lays out every line of the awards show's host in its box. Lists what their texts show, and each
+// of the content in the window that shows it, with the longest names that the name entry takes and the widest titles
+// that the game makes put in, on the scene midgame at the window's present size, and lays out every line of the
+// awards show's host in its box. Lists what their texts show, and each
 // line of them that never shows whole in its box.
 std::vector<WindowTextFault> SweepContentTexts(Playtest& test);
 

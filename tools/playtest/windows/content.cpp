@@ -3,8 +3,10 @@
 #include <map>
 
 #include "core/text/string_util.h"
+#include "forms/widgets/main_panel.h"
 #include "game/data/script_codes.h"
 #include "game/screens/subwindow/generic/cut_in.h"
+#include "game/screens/subwindow/making/production.h"
 #include "game/sim/programmes/bangumi_constants.h"
 #include "game/ui/form_manager.h"
 #include "playtest/key_names.h"
@@ -22,13 +24,28 @@ namespace {
 
 using namespace windows;
 
-// A station's name and a programme's title as long as the player may type them, in the language's own letters.
-constexpr StringView JAPANESE_STATION = u"ワンダーワールド・マックステレビ放送";
-constexpr StringView ENGLISH_STATION = u"Wonderworld Max TV";
-constexpr StringView JAPANESE_TITLE = u"ワンダーワールド・マックス放送スペシャル";
-constexpr StringView ENGLISH_TITLE = u"Wonderful Weekend TV";
-static_assert(JAPANESE_STATION.size() == STATION_NAME_LENGTH && ENGLISH_STATION.size() == STATION_NAME_LENGTH);
-static_assert(JAPANESE_TITLE.size() == Bangumi::BANGUMI_NAME_MAX && ENGLISH_TITLE.size() == Bangumi::BANGUMI_NAME_MAX);
+// A station's name and a programme's title as long as the name entry takes them, in the language's own letters. In
+// Japanese the entry counts a full-width letter as two, so that a station's name holds 9 of them and a title 10; in
+// English it takes as many letters as fit the width of its count of "w", and these are cut to that width.
+constexpr StringView JAPANESE_STATION = u"ワンダー放送テレビ";
+constexpr StringView ENGLISH_STATION = u"Wonderworld Maxi Television Network";
+constexpr StringView JAPANESE_TITLE = u"ワンダーワールド放送";
+constexpr StringView ENGLISH_TITLE = u"Wonderful Weekend Television Special";
+
+// The text box of the name entry shows its default text cut to what the entry takes.
+class NameEntry : public panel::MainPanel {
+public:
+    NameEntry(StringView name, int limit) : MainPanel(u"", String(name), limit, TextBox::KANA) {}
+    String GetShown() const { return text_->GetText(); }
+};
+
+// The longest name of the kind that the entry takes, as a player would type it.
+String LongestTyped(StringView japanese, StringView english, int limit) {
+    if (!MyFormBase::Jp()) return NameEntry(english, limit).GetShown();
+    String name(japanese.substr(0, static_cast<std::size_t>(limit / 2)));
+    if (FepPanel::GetStringLength(name) != limit) throw Failure("the typed name does not fill the name entry");
+    return name;
+}
 
 // The texts hold at most this many things that the code passes, as <0> to <6>.
 constexpr int ARGUMENTS = 7;
@@ -92,14 +109,47 @@ const FixedArray TITLE_NAMED_EVENTS{
     EventData::ID_MAIKAI_BANGUMI_SAIHEN_OWATTA,
 };
 
+// Whether a made title ends in a way that a particle after it may not be told from the title's own letters.
+bool EndsAsAWord(const String& title) {
+    const char16_t last = title.back();
+    return (last >= u'ぁ' && last <= u'ゖ') || StringView(u"!?！？").find(last) != StringView::npos;
+}
+
+// The titles to put in where a text shows a programme's: the longest that a player may type, and of those that the
+// game makes for every genre and theme, the widest, and the widest that ends in a hiragana or in a question or
+// exclamation mark, which a particle may seem to continue.
+std::vector<String> ListTitles() {
+    std::vector<String> made;
+    for (const GenruData& genru : Game().genruData_) {
+        for (const ThemeData& theme : Game().themeData_) {
+            for (const String& title : ListProgrammeTitles(genru, theme)) made.push_back(title);
+        }
+    }
+    const Font font;
+    const auto widest = [&](auto wanted) {
+        std::optional<String> found;
+        for (const String& title : made) {
+            if (!title.empty() && wanted(title) &&
+                (!found || TextLayout::StringWidthF(font, title) > TextLayout::StringWidthF(font, *found)))
+                found = title;
+        }
+        return found;
+    };
+    std::vector<String> titles{LongestTyped(JAPANESE_TITLE, ENGLISH_TITLE, Bangumi::BANGUMI_NAME_MAX)};
+    for (const auto& title : {widest([](const String&) { return true; }), widest(EndsAsAWord)}) {
+        if (title && std::ranges::find(titles, *title) == titles.end()) titles.push_back(*title);
+    }
+    return titles;
+}
+
 // What may stand in a text's <0> to <6> at its widest: a programme's title in the brackets that hold titles, a number
 // where a unit follows, else a name, which for <0> may be the station's, as a script that is given nothing passes
 // that.
 struct Widest {
-    String station = String(MyFormBase::Jp() ? JAPANESE_STATION : ENGLISH_STATION);
+    String station = LongestTyped(JAPANESE_STATION, ENGLISH_STATION, STATION_NAME_LENGTH);
     String first = FindWidestName({station});
     String other = FindWidestName({});
-    String title = String(MyFormBase::Jp() ? JAPANESE_TITLE : ENGLISH_TITLE);
+    std::vector<String> titles = ListTitles();
 };
 
 // How the scripts show one text: the phrases of each showing that passes some, and whether any passes none.
@@ -145,8 +195,9 @@ bool IsNumberBefore(StringView rest) {
 }
 
 // Puts into each of the text's <0> to <6> what may stand there: `phrases` where given, else what the code may pass
-// at its widest.
-String FillArguments(StringView text, const Widest& widest, const String& first, const Array<String>& phrases = {}) {
+// at its widest, with `title` for a programme's.
+String FillArguments(StringView text, const Widest& widest, const String& first, const String& title,
+                     const Array<String>& phrases = {}) {
     String filled;
     for (std::size_t at = 0; at < text.size(); at++) {
         const bool argument = text[at] == u'<' && at + 2 < text.size() && text[at + 1] >= u'0' &&
@@ -156,12 +207,12 @@ String FillArguments(StringView text, const Widest& widest, const String& first,
             continue;
         }
         const int number = text[at + 1] - u'0';
-        const bool title = at > 0 && text[at - 1] == TITLE_OPENING;
+        const bool titled = at > 0 && text[at - 1] == TITLE_OPENING;
         at += 2;
         if (!phrases.IsEmpty()) {
             filled += phrases.HasIndex(number) ? phrases[number] : String();
-        } else if (title) {
-            filled += widest.title;
+        } else if (titled) {
+            filled += title;
         } else if (IsNumberBefore(text.substr(at + 1))) {
             filled += LONGEST_NUMBER;
         } else {
@@ -171,21 +222,26 @@ String FillArguments(StringView text, const Widest& widest, const String& first,
     return filled;
 }
 
-// The text as each way of showing it fills it in: once for what the code passes, and once for each set of phrases.
+// The text as each way of showing it fills it in: for what the code passes, with each title where it shows one, and
+// once for each set of phrases.
 std::vector<String> FillEachWay(const String& text, const Widest& widest, int code, int id) {
     const Showings showings = FindShowings(code, id);
     std::vector<String> ways;
+    const auto add = [&](const String& filled) {
+        if (std::ranges::find(ways, filled) == ways.end()) ways.push_back(filled);
+    };
     if (showings.plain) {
-        const String& first = showings.anyTitle ? widest.title : showings.anyStation ? widest.first : widest.other;
-        ways.push_back(FillArguments(text, widest, first));
+        for (const String& title : widest.titles) {
+            const String& first = showings.anyTitle ? title : showings.anyStation ? widest.first : widest.other;
+            add(FillArguments(text, widest, first, title));
+        }
     }
     for (const quendrast::ScriptLine& line : showings.phrased) {
         Array<String> phrases;
         for (int i = 2; i < line.Size(); i++) {
             phrases.Add(StringUtil::Replace(EventData::stringTable_[line[i]], widest.first));
         }
-        const String filled = FillArguments(text, widest, widest.first, phrases);
-        if (std::ranges::find(ways, filled) == ways.end()) ways.push_back(filled);
+        add(FillArguments(text, widest, widest.first, widest.titles.front(), phrases));
     }
     return ways;
 }
@@ -419,8 +475,10 @@ std::vector<WindowTextFault> SweepContentTexts(Playtest& test) {
     ReadRequestResults(test, reader);
     ReadReviews(test, reader);
     const host::Screen& screen = test.GetHost().GetScreen();
-    ReadHostLines(found, widest.station, widest.title,
-                  std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()));
+    for (const String& title : widest.titles) {
+        ReadHostLines(found, widest.station, title,
+                      std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()));
+    }
     RewindScene(test);
     return found;
 }

@@ -22,4 +22,14 @@ Array<WindowSample> CompanySamples();
 Array<WindowSample> TalentSamples();
 Array<WindowSample> ReportSamples();
 
+// A state of a window that its sample does not reach, such as a list whose rows are all taken or that holds none: the
+// sweeps look at each after the window's sample, and `open TYPE NAME` opens it.
+struct WindowState {
+    int type;
+    const char* name;  // one word
+    void (*prepare)(SubForm& window);
+};
+
+Array<WindowState> TalentStates();
+
 }  // namespace quendrast::playtest

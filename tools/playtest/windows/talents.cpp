@@ -1,5 +1,9 @@
 #include "playtest/windows/samples.h"
 
+#include "playtest/scenes.h"
+#include "text/language.h"
+#include "text/text_layout.h"
+
 namespace quendrast::playtest {
 namespace {
 
@@ -45,7 +49,48 @@ void AnswerLongestRequest(SubForm& window) {
     window.bangumi_ = Game().bangumiList_[0];
 }
 
+// ---- The letter corner's other states ----
+
+// Every request is open, and the one whose title takes the most room is chosen, on both the corner and its letter.
+YoubouData& OpenEveryRequest(SubForm& window) {
+    for (YoubouData& request : Game().youbouData_) request.ChangeState(YoubouData::STATE_FINDED);
+    const auto open = YoubouData::GetYoubouList();
+    const Font font;
+    const auto width = [&](int i) { return TextLayout::StringWidthF(font, Language::LT(open[i]->GetName())); };
+    int widest = 0;
+    for (int i = 1; i < open.Size(); i++) {
+        if (width(i) > width(widest)) widest = i;
+    }
+    window.select_ = window.page_ = widest;
+    window.youbou_ = open[widest];
+    return *open[widest];
+}
+
+void AnswerInProduction(SubForm& window) { Commission().youbouId_ = OpenEveryRequest(window).id_; }
+
+void AnswerOnAir(SubForm& window) {
+    Bangumi& programme = *Game().bangumiList_[0];
+    programme.youbouId_ = OpenEveryRequest(window).id_;
+    programme.ChangeState(Bangumi::STATE_SALE);
+    programme.chartIndex_ = 1;
+}
+
+void EmptyTheMailbag(int state) {
+    for (YoubouData& request : Game().youbouData_) request.state_ = state;
+}
+
 }  // namespace
+
+Array<WindowState> TalentStates() {
+    return {
+        {SubForm::TYPE_YOUBOU_LIST, "in-production", AnswerInProduction},
+        {SubForm::TYPE_YOUBOU_LIST, "on-air", AnswerOnAir},
+        {SubForm::TYPE_YOUBOU_LIST, "empty", [](SubForm&) { EmptyTheMailbag(YoubouData::STATE_UNFINDED); }},
+        {SubForm::TYPE_YOUBOU_LIST, "all-answered", [](SubForm&) { EmptyTheMailbag(YoubouData::STATE_CLEAR); }},
+        {SubForm::TYPE_YOUBOU_INFO, "in-production", AnswerInProduction},
+        {SubForm::TYPE_YOUBOU_INFO, "on-air", AnswerOnAir},
+    };
+}
 
 Array<WindowSample> TalentSamples() {
     return {

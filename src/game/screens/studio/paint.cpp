@@ -7,7 +7,6 @@ namespace {
 constexpr int NOTCH_STRIP = 10;  // under the info bar, on a display with a notch
 constexpr int NOTCH_INSET = 25;
 constexpr int PORTRAIT_REACH = 40;  // more than anybody is wide or high
-constexpr Size LIMIT_BOX{90, 17};
 
 }  // namespace
 

@@ -78,6 +78,7 @@ void DrawNewMark(const GameForm& form, Graphics& g, int x, int y, int anchor);
 // A price in research points, in warning digits if they are lacking. Returns its left edge.
 int DrawPointPrice(Graphics& g, int points, int right, int y);
 // The set's room for art, as it will be with a piece of this size added. The box stands on (x, y).
+inline constexpr Size LIMIT_BOX{90, 17};
 void DrawArtLimit(Graphics& g, int x, int y, int added);
 // The bar for a line of text over the info bar. Returns where the text goes.
 Rect DrawNotice(Graphics& g, const Screen& screen);

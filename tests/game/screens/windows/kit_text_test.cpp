@@ -3,6 +3,7 @@
 #include "game/data/people/honorifics.h"
 #include "game/screens/subwindow/kits.h"
 #include "support/form_app.h"
+#include "text/phrase_breaks.h"
 
 namespace quendrast::test {
 namespace {
@@ -31,8 +32,11 @@ TEST_F(KitTextTest, ANameThatEndsInAnHonorificTakesNoSecond) {
     }
 }
 
-// Lines of 60 pixels hold five characters; the last three, "他2名", are kept together.
+// Lines of 60 pixels hold five characters; the last three, "他2名", are kept together. The lines break where the box
+// fills, as without a dictionary of phrases.
 TEST_F(KitTextTest, TheEndOfAParagraphStartsALineRatherThanBeSplit) {
+    static morvo::NullPhraseBreaks lettersOnly;
+    morvo::PhraseBreaks::Register(&lettersOnly);
     const struct {
         String text, expected;
     } cases[] = {

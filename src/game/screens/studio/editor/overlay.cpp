@@ -39,7 +39,16 @@ void DrawPrice(Graphics& g, const ChipModel& model, const Rect& line) {
     DrawArtLimit(g, line.X - NOTICE_MARGIN, line.Y, model.GetBuildCost());
 }
 
-void DrawButtons(const GameForm& form, Graphics& g, const Screen& screen) {
+// The row of buttons hangs under the cursor, unless it would reach the instruction or the bars under it, as on a wide
+// window whose map ends just above them or under a cell at the map's foot: it then stands as far above the cursor,
+// and above the instruction where the cursor lies behind the bars.
+int PlaceButtonRow(int rowTop, int centerY, const Rect& instruction) {
+    constexpr int GAP = 2;
+    if (rowTop + BUTTON_SIZE <= instruction.Y) return rowTop;
+    return std::min(centerY - BUTTON_DROP - BUTTON_SIZE, instruction.Y - GAP - BUTTON_SIZE);
+}
+
+void DrawButtons(const GameForm& form, Graphics& g, const Screen& screen, const Rect& instruction) {
     const Location cursor = form.GetCurCellLocation(Stage());
     const Ref<MapChip> cell = GetStageCell(cursor.Xi, cursor.Yi);
     if (!cell) return;
@@ -52,7 +61,8 @@ void DrawButtons(const GameForm& form, Graphics& g, const Screen& screen) {
     const Point center = onPiece ? cell->GetBuilding()->GetCenter() : cell->GetCenter();
     const int width = buttons.Size() * (BUTTON_SIZE + BUTTON_GAP) - BUTTON_GAP;
     int x = Util::Clamp(form.GetViewOffsetX() + center.X - width / 2, 0, screen.width - width);
-    const int y = form.GetViewOffsetY() + center.Y + BUTTON_DROP;
+    const int centerY = form.GetViewOffsetY() + center.Y;
+    const int y = PlaceButtonRow(centerY + BUTTON_DROP, centerY, instruction);
     for (const int button : buttons) {
         Uif(RESUIF_BUTTON03)->Draw(g, x, y, BUTTON_FRAMES[button]);
         GameView::AddTouch(g, GameView::ID_BOX, x, y, BUTTON_SIZE, BUTTON_SIZE, GameView::VALUE_SELECT_BUTTON + button,
@@ -69,8 +79,12 @@ void DrawEditorOverlay(GameForm& form, Graphics& g) {
     const Screen screen(form);
     const Rect line = DrawNotice(g, screen);
     DrawFitted(g, GetInstruction(form), line.X, line.GetCenter().Y + 1, line.Width, GUtil::COLOR_BLACK, LEFT_MIDDLE);
-    if (form.state_ == GameForm::STATE_BUILD) DrawPrice(g, *Game().chipModels_[form.buildModel_], line);
-    DrawButtons(form, g, screen);
+    Rect notice(line.X - NOTICE_MARGIN, line.Y, line.Width + 2 * NOTICE_MARGIN, line.Height);
+    if (form.state_ == GameForm::STATE_BUILD) {
+        DrawPrice(g, *Game().chipModels_[form.buildModel_], line);
+        notice = Rect(notice.X, notice.Y - LIMIT_BOX.Height, notice.Width, notice.Height + LIMIT_BOX.Height);
+    }
+    DrawButtons(form, g, screen, notice);
 }
 
 }  // namespace quendrast::studio

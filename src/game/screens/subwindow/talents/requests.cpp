@@ -10,6 +10,7 @@ namespace {
 
 constexpr int ROWS = SubForm::SHOW_LIST_NUM_5;
 constexpr const char16_t* TITLE = u"お便りｺｰﾅｰ";
+constexpr int STATUS_WIDTH = 55;  // the column of a row's tries, or of its programme's progress
 
 std::optional<String> DescribeReward(const ScriptLine& line) {
     switch (line[0]) {
@@ -81,11 +82,13 @@ void DrawRow(Graphics& g, SubForm& form, const Edges& box, const ListRow& row, c
         request.GetChara()->Draw(g, rect.X + 17, rect.GetBottom() + 8, RESBODY_STAND_R, 0);
     }
     DrawLabelIn(g, request.GetName(), rect.X + 30, row.middle, 110, BLACK, LEFT_MIDDLE);
-    const int right = rect.GetRight() - 10;
+    // The status keeps to its column, shrinking where its words are longer, so that it never runs over the title.
+    const int status = rect.GetRight() - 10 - STATUS_WIDTH;
     if (IsBeingAnswered(request)) {
-        return DrawLabel(g, request.IsSeisakutyuu() ? u"制作中" : u"放送中", right, row.middle, BLUE, RIGHT_MIDDLE);
+        const String label = request.IsSeisakutyuu() ? u"制作中" : u"放送中";
+        return void(DrawLabelIn(g, label, status, row.middle, STATUS_WIDTH, BLUE, RIGHT_MIDDLE));
     }
-    DrawLabel(g, Text(u"<0>回", request.count_), right, row.middle, BLACK, RIGHT_MIDDLE);
+    DrawLabelIn(g, Text(u"<0>回", request.count_), status, row.middle, STATUS_WIDTH, BLACK, RIGHT_MIDDLE);
     if (Blinks(form.draw_, 10)) DrawNewMark(g, form, request, rect.X, rect.Y - 3);
     DrawRowCursor(g, row);
     if (row.selected) DrawReward(g, box, request);
