@@ -14,6 +14,16 @@ namespace {
 
 using namespace studio;
 
+// The chart's eight points, the first ones at `viewers` and the rest at none, as their peaks too.
+void SetChartPoints(Bangumi& programme, const Array<std::int64_t>& viewers) {
+    programme.chartSale_ = Array<std::int64_t>(8, 0);
+    programme.chartSaleMax_ = programme.chartSale_;
+    for (int point = 0; point < viewers.Size(); point++) {
+        programme.chartSale_[point] = viewers[point];
+        programme.chartSaleMax_[point] = viewers[point];
+    }
+}
+
 class RatingsChart : public PlayedGameTest, public testing::WithParamInterface<const char*> {
 protected:
     RatingsChart() : PlayedGameTest(GetParam(), true) {}
@@ -233,12 +243,7 @@ TEST_P(RatingsChart, LabelsStandOnTheirLinesAndTheBarsBetweenTheLinesAroundThem)
         Resize(desktop::ParseWindowSize(size));
         for (const Case& test : cases) {
             const std::string name = std::string(size) + ", " + test.name;
-            programme.chartSale_ = Array<std::int64_t>(8, 0);
-            programme.chartSaleMax_ = programme.chartSale_;
-            for (int point = 0; point < test.viewers.Size(); point++) {
-                programme.chartSale_[point] = test.viewers[point];
-                programme.chartSaleMax_[point] = test.viewers[point];
-            }
+            SetChartPoints(programme, test.viewers);
             programme.chartIndex_ = test.ended ? 7 : test.viewers.Size() - 1;
             programme.chartTime_ = test.ended ? programme.GetChartTime() : programme.GetChartTime() / 2;
             programme.chartUpdate_ = 60;
@@ -338,12 +343,7 @@ TEST_P(RatingsChart, NamesALineAndItsFloorWhereThatIsNotZero) {
         Resize(desktop::ParseWindowSize(size));
         for (const Case& test : cases) {
             const std::string name = std::string(size) + ", " + test.name;
-            programme.chartSale_ = Array<std::int64_t>(8, 0);
-            programme.chartSaleMax_ = programme.chartSale_;
-            for (int point = 0; point < test.viewers.Size(); point++) {
-                programme.chartSale_[point] = test.viewers[point];
-                programme.chartSaleMax_[point] = test.viewers[point];
-            }
+            SetChartPoints(programme, test.viewers);
             programme.chartIndex_ = test.ended ? 7 : test.viewers.Size() - 1;
             programme.chartTime_ = programme.GetChartTime() / 2;
             programme.chartUpdate_ = 60;
@@ -455,12 +455,7 @@ TEST_P(RatingsChart, LabelsBesideAndUnderTheFirstBarKeepClearOfIt) {
         const double pixel = GameView::GetInstance().GetScaleRatio() / 100;
         for (const Case& test : cases) {
             const std::string name = std::string(size) + ", " + test.name;
-            programme.chartSale_ = Array<std::int64_t>(8, 0);
-            programme.chartSaleMax_ = programme.chartSale_;
-            for (int point = 0; point < test.viewers.Size(); point++) {
-                programme.chartSale_[point] = test.viewers[point];
-                programme.chartSaleMax_[point] = test.viewers[point];
-            }
+            SetChartPoints(programme, test.viewers);
             programme.chartIndex_ = test.viewers.Size() - 1;
             programme.chartTime_ = test.update * 1440;
             programme.chartUpdate_ = test.update;

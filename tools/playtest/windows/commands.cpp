@@ -2,6 +2,7 @@
 
 #include "playtest/windows/checked_window.h"
 
+#include <functional>
 #include <map>
 
 #include "game/screens/studio/editor/editor.h"
@@ -481,40 +482,48 @@ std::string Describe(const WindowTextFault& fault) {
            Describe(fault.fault);
 }
 
-std::vector<WindowTextFault> SweepShootTexts(Playtest& test, const std::vector<std::string>& sizes) {
+namespace {
+
+using SizeSweep = std::function<void(std::vector<WindowTextFault>& found, const std::string& size)>;
+
+// Runs `sweep` in a window of each size in turn, with the letters' ink measured, and then goes back to the scene's
+// start.
+std::vector<WindowTextFault> SweepAtSizes(Playtest& test, const std::vector<std::string>& sizes,
+                                          const SizeSweep& sweep) {
     desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
     fonts.SetMeasuringInk(true);
     const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
     std::vector<WindowTextFault> found;
     for (const std::string& size : sizes) {
         test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
-        SetUpScene(test, "busy-shoot");
-        SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
-        SweepArtRemoval(test, found, size);
+        sweep(found, size);
     }
     RewindScene(test);
     return found;
 }
 
+void SweepShoot(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size) {
+    SetUpScene(test, "busy-shoot");
+    SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
+    SweepArtRemoval(test, found, size);
+}
+
+}  // namespace
+
+std::vector<WindowTextFault> SweepShootTexts(Playtest& test, const std::vector<std::string>& sizes) {
+    return SweepAtSizes(test, sizes, [&](auto& found, const std::string& size) { SweepShoot(test, found, size); });
+}
+
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes) {
-    desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
-    fonts.SetMeasuringInk(true);
-    const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
-    std::vector<WindowTextFault> found;
-    for (const std::string& size : sizes) {
-        test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
+    return SweepAtSizes(test, sizes, [&](std::vector<WindowTextFault>& found, const std::string& size) {
         for (const bool booming : {false, true}) SweepWindows(test, found, {.size = size, .booming = booming});
         RewindScene(test);
         SweepScreen(test, found, {.screen = "midgame", .size = size});
         PutOnAir(test);
         SweepScreen(test, found, {.screen = "midgame on air", .size = size});
         SweepUnderOnAirWindows(test, found, size);
-        SetUpScene(test, "busy-shoot");
-        SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
-        SweepArtRemoval(test, found, size);
-    }
-    RewindScene(test);
-    return found;
+        SweepShoot(test, found, size);
+    });
 }
 
 void AddWindowCommands(CommandTable& table) {
