@@ -3,6 +3,7 @@
 #include "graphics/scopes.h"
 #include "support/form_app.h"
 #include "text/balloon.h"
+#include "text/kept_names.h"
 #include "text/language.h"
 #include "text/layout/balloon_clip.h"
 #include "text/phrase_breaks.h"
@@ -257,25 +258,77 @@ TEST_F(TextLayoutTest, BreaksBetweenPhrasesWhereThePhraseFits) {
         EXPECT_EQ(GetLines(Lay(test.text, test.width)), test.lines) << ToUtf8(test.text) << " in " << test.width;
     }
 
-    // A fan letter's first paragraph in its window: the bracket would hang and the comma not, and the verb goes down
-    // with its ending rather than leave it alone on the last line.
+    // A fan letter's first paragraph in its window: the title is longer than the line, and parts after its particle
+    // rather than inside its verb.
     TextLayout letter;
     letter.SetSize(170, -1);
     letter.SetHangingRoom(7);
     letter.SetText(u"『イリュージョンを召し上がれ』、\nあんな発想はどこから");
-    EXPECT_THAT(GetLines(letter), ElementsAre(u"『イリュージョンを召し", u"上がれ』、", u"あんな発想はどこから"));
+    EXPECT_THAT(GetLines(letter), ElementsAre(u"『イリュージョンを", u"召し上がれ』、", u"あんな発想はどこから"));
 
     // Where the phrases would take the text past its box and the letters would not, the letters win.
-    const String talk = u"『ワンダーワールド・マックス放送スペシャル』の売上が\n維持費を下回りました。";
+    const String talk = u"ワンダーワールド・マックス放送スペシャルの売上が\n維持費を下回りました。";
     TextLayout box;
     box.SetLineSpace(4);
     box.SetSize(172, 44);  // three lines
     box.SetText(talk);
     EXPECT_THAT(GetLines(box),
-                ElementsAre(u"『ワンダーワールド・マックス", u"放送スペシャル』の売上が", u"維持費を下回りました。"));
+                ElementsAre(u"ワンダーワールド・マックス放", u"送スペシャルの売上が", u"維持費を下回りました。"));
     box.SetSize(172, -1);
     box.SetText(talk);
     EXPECT_EQ(GetLines(box).size(), 4u) << "a box that grows to its text";
+}
+
+// The names that the game knows, as its own registry finds them in a text.
+class FakeKeptNames : public NullKeptNames {
+public:
+    explicit FakeKeptNames(std::vector<String> names) : names_(std::move(names)) {}
+    Array<Span> FindNames(StringView text) override {
+        Array<Span> spans;
+        for (const String& name : names_) {
+            for (std::size_t at = text.find(name); at != StringView::npos; at = text.find(name, at + 1))
+                spans.Add({static_cast<int>(at), Length(name)});
+        }
+        return spans;
+    }
+
+private:
+    std::vector<String> names_;
+};
+
+// A name goes down whole where it fits on a line, and so does a title in brackets: the line breaks before it rather
+// than at a phrase inside it, also at a name's own space. A title longer than the line parts after a particle.
+TEST_F(TextLayoutTest, KeepsNamesAndTitlesWholeWhereTheyFit) {
+    FakeKeptNames names({u"密林 ラン", u"おかみ 千代", u"たこ八亭 丸", u"ぽん太", u"ほがらかテレビ", u"朝倉 はるか"});
+    KeptNames::Register(&names);
+    struct Case {
+        String text;
+        float width;
+        std::vector<String> lines;
+    };
+    const Case cases[] = {
+        // The cast in the TV guide, where the line could end before the name.
+        {u"【出演】　レジナルド卿　密林 ラン　おかみ 千代",
+         176,
+         {u"【出演】　レジナルド卿　", u"密林 ラン　おかみ 千代"}},
+        {u"【出演】　たこ八亭 丸　ぽん太　他2名", 120, {u"【出演】　", u"たこ八亭 丸　", u"ぽん太　他2名"}},
+        {u"【出演】　うさぎ　ぽん太　他2名", 120, {u"【出演】　うさぎ　", u"ぽん太　他2名"}},
+        {u"今年の注目は朝倉 はるか。", 120, {u"今年の注目は", u"朝倉 はるか。"}},
+        // The station's name in the news, and titles in it and in a letter.
+        {u"市内の全時間帯でほがらかテレビが\n首位に立った。",
+         144,
+         {u"市内の全時間帯で", u"ほがらかテレビが", u"首位に立った。"}},
+        {u"新顔の局の『ダジャレでポン!』が\n視聴率5%を記録した。",
+         138,
+         {u"新顔の局の", u"『ダジャレでポン!』が", u"視聴率5%を記録した。"}},
+        {u"入院中に『ずっこけダジャレ』を\n見て、", 138, {u"入院中に", u"『ずっこけダジャレ』を", u"見て、"}},
+        {u"『ケーキを召し上がれ』、\nあんな", 84, {u"『ケーキを", u"召し上がれ』、", u"あんな"}},
+        // A name longer than the line still parts, at its phrases first.
+        {u"ほがらかテレビが", 60, {u"ほがらか", u"テレビが"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(GetLines(Lay(test.text, test.width)), test.lines) << ToUtf8(test.text) << " in " << test.width;
+    }
 }
 
 // What is measured of a text, and what is drawn of it, are the lines that it is laid out in.
