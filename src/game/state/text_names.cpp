@@ -1,0 +1,115 @@
+#include "game/state/text_names.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "game/data/people/character.h"
+#include "game/data/people/zimusyo_data.h"
+#include "game/data/programmes/area_data.h"
+#include "game/data/programmes/rokehan_data.h"
+#include "game/sim/programmes/bangumi.h"
+#include "game/state/app_data.h"
+#include "game/state/constants/save_slots.h"
+#include "storage/property.h"
+#include "text/kept_names.h"
+
+namespace quendrast {
+namespace {
+
+// A name of one letter is no word to keep whole, and would match wherever its letter stands.
+constexpr int SHORTEST_NAME = 2;
+
+// The names of the records, by their first letter: the people, the agencies, the places that are scouted and the
+// areas with their rivals' programmes. The records are read as the game starts and keep their names.
+class RecordNames {
+public:
+    void Build(const AppData& game) {
+        byFirstLetter_.clear();
+        for (const Character& person : game.characters_) Add(person.name_);
+        for (const ZimusyoData& agency : game.zimusyoData_) Add(agency.name_);
+        for (const RokehanData& place : game.rokehanData_) {
+            Add(place.name_);
+            Add(place.called_);
+        }
+        for (const AreaData& area : game.areaData_) {
+            Add(area.name_);
+            for (const String& rival : area.rivalBangumiName_) Add(rival);
+        }
+        builtFor_ = game.characters_.Size();
+    }
+
+    bool IsBuiltFor(const AppData& game) const { return builtFor_ == game.characters_.Size(); }
+
+    template <class Found>
+    void Find(StringView text, Found found) const {
+        for (std::size_t at = 0; at < text.size(); at++) {
+            const auto names = byFirstLetter_.find(text[at]);
+            if (names == byFirstLetter_.end()) continue;
+            for (const String& name : names->second) {
+                if (text.substr(at).starts_with(name)) found(at, name);
+            }
+        }
+    }
+
+private:
+    void Add(const String& name) {
+        if (Length(name) >= SHORTEST_NAME) byFirstLetter_[name[0]].push_back(name);
+    }
+
+    std::unordered_map<char16_t, std::vector<String>> byFirstLetter_;
+    int builtFor_ = -1;
+};
+
+class GameNames final : public morvo::KeptNames {
+public:
+    Array<Span> FindNames(StringView text) override {
+        Array<Span> spans;
+        const auto found = [&spans](std::size_t at, const String& name) {
+            spans.Add({static_cast<int>(at), Length(name)});
+        };
+        const auto find = [&](const String& name) {
+            if (Length(name) < SHORTEST_NAME) return;
+            for (std::size_t at = text.find(name); at != StringView::npos; at = text.find(name, at + 1)) {
+                found(at, name);
+            }
+        };
+        const AppData& game = AppData::GetInstance();
+        if (!records_.IsBuiltFor(game)) records_.Build(game);
+        records_.Find(text, found);
+        // The names that the player gives, which change in play: the station's and those of the programmes that the
+        // texts speak of, in the making, in the timetable or newly on air.
+        if (game.save_) find(game.save_->strs[SAVES_NAME]);
+        if (game.bangumi_) find(game.bangumi_->name_);
+        for (const Ref<Bangumi>& regular : game.bangumiHyou_) {
+            if (regular) find(regular->name_);
+        }
+        for (int i = 0; i < std::min(game.bangumiList_.Size(), AppData::ON_AIR_MAX); i++) {
+            find(game.bangumiList_[i]->name_);
+        }
+        return spans;
+    }
+
+    void Forget() { records_ = {}; }
+
+private:
+    RecordNames records_;
+};
+
+GameNames& Names() {
+    static GameNames names;
+    return names;
+}
+
+}  // namespace
+
+void RegisterTextNames() {
+    Names().Forget();
+    morvo::KeptNames::Register(&Names());
+}
+
+void WithdrawTextNames() {
+    if (morvo::KeptNames::GetRegistered() == &Names()) morvo::KeptNames::Register(nullptr);
+    Names().Forget();
+}
+
+}  // namespace quendrast
