@@ -1,5 +1,7 @@
 #include "text/text_layout.h"
 
+#include <span>
+
 #include "graphics/scopes.h"
 #include "support/form_app.h"
 #include "text/balloon.h"
@@ -40,6 +42,18 @@ protected:
         std::vector<String> runs;
         for (const auto& block : layout.GetTextBlocks()) runs.push_back(block.text_);
         return runs;
+    }
+
+    // A text, the width of its box, and the lines that it should be laid out in.
+    struct LinesCase {
+        String text;
+        float width;
+        std::vector<String> lines;
+    };
+    static void ExpectLines(std::span<const LinesCase> cases) {
+        for (const LinesCase& test : cases) {
+            EXPECT_EQ(GetLines(Lay(test.text, test.width)), test.lines) << ToUtf8(test.text) << " in " << test.width;
+        }
     }
 
     // The text of each line, joined over its runs.
@@ -232,12 +246,7 @@ TEST_F(LetterBreaksTest, KeepsAParticleAfterALineFeedWithTheWordsBeforeIt) {
 // With the dictionary's phrases a line breaks between them wherever the phrase fits a line, and between letters only
 // where it does not. A name that the game puts together is one word, and a verb keeps its ending.
 TEST_F(TextLayoutTest, BreaksBetweenPhrasesWhereThePhraseFits) {
-    struct Case {
-        String text;
-        float width;
-        std::vector<String> lines;
-    };
-    const Case cases[] = {
+    const LinesCase cases[] = {
         {u"新しいお便りはありません。\nロケハンを実行すると新しいお便りが届くかもしれません。",
          132,
          {u"新しいお便りは", u"ありません。", u"ロケハンを実行すると", u"新しいお便りが届く", u"かもしれません。"}},
@@ -254,9 +263,7 @@ TEST_F(TextLayoutTest, BreaksBetweenPhrasesWhereThePhraseFits) {
         // A phrase longer than the line breaks between its letters, the marks' rules holding.
         {u"イリュージョンを召し上がれ", 60, {u"イリュー", u"ジョンを", u"召し上がれ"}},
     };
-    for (const Case& test : cases) {
-        EXPECT_EQ(GetLines(Lay(test.text, test.width)), test.lines) << ToUtf8(test.text) << " in " << test.width;
-    }
+    ExpectLines(cases);
 
     // A fan letter's first paragraph in its window: the title is longer than the line, and parts after its particle
     // rather than inside its verb.
@@ -301,12 +308,7 @@ private:
 TEST_F(TextLayoutTest, KeepsNamesAndTitlesWholeWhereTheyFit) {
     FakeKeptNames names({u"密林 ラン", u"おかみ 千代", u"たこ八亭 丸", u"ぽん太", u"ほがらかテレビ", u"朝倉 はるか"});
     KeptNames::Register(&names);
-    struct Case {
-        String text;
-        float width;
-        std::vector<String> lines;
-    };
-    const Case cases[] = {
+    const LinesCase cases[] = {
         // The cast in the TV guide, where the line could end before the name.
         {u"【出演】　レジナルド卿　密林 ラン　おかみ 千代",
          176,
@@ -326,9 +328,7 @@ TEST_F(TextLayoutTest, KeepsNamesAndTitlesWholeWhereTheyFit) {
         // A name longer than the line still parts, at its phrases first.
         {u"ほがらかテレビが", 60, {u"ほがらか", u"テレビが"}},
     };
-    for (const Case& test : cases) {
-        EXPECT_EQ(GetLines(Lay(test.text, test.width)), test.lines) << ToUtf8(test.text) << " in " << test.width;
-    }
+    ExpectLines(cases);
 }
 
 // What is measured of a text, and what is drawn of it, are the lines that it is laid out in.
