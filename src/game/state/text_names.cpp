@@ -1,5 +1,6 @@
 #include "game/state/text_names.h"
 
+#include <bitset>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace {
 
 // A name of one letter is no word to keep whole, and would match wherever its letter stands.
 constexpr int SHORTEST_NAME = 2;
+constexpr std::size_t LETTER_BUCKETS = 256;
 
 // The names of the records, by their first letter: the people, the agencies, the places that are scouted and the
 // areas with their rivals' programmes. The records are read as the game starts and keep their names.
@@ -35,10 +37,11 @@ public:
             Add(area.name_);
             for (const String& rival : area.rivalBangumiName_) Add(rival);
         }
-        builtFor_ = game.characters_.Size();
+        builtFor_ = CountRecords(game);
     }
 
-    bool IsBuiltFor(const AppData& game) const { return builtFor_ == game.characters_.Size(); }
+    // The boot reads the tables one by one, so the names are gathered again until all are there.
+    bool IsBuiltFor(const AppData& game) const { return builtFor_ == CountRecords(game); }
 
     template <class Found>
     void Find(StringView text, Found found) const {
@@ -52,6 +55,10 @@ public:
     }
 
 private:
+    static int CountRecords(const AppData& game) {
+        return game.characters_.Size() + game.zimusyoData_.Size() + game.rokehanData_.Size() + game.areaData_.Size();
+    }
+
     void Add(const String& name) {
         if (Length(name) >= SHORTEST_NAME) byFirstLetter_[name[0]].push_back(name);
     }
@@ -67,8 +74,11 @@ public:
         const auto found = [&spans](std::size_t at, const String& name) {
             spans.Add({static_cast<int>(at), Length(name)});
         };
+        // Most names are not in a text, and most of them begin with a letter that it does not hold.
+        std::bitset<LETTER_BUCKETS> letters;
+        for (const char16_t c : text) letters.set(c % LETTER_BUCKETS);
         const auto find = [&](const String& name) {
-            if (Length(name) < SHORTEST_NAME) return;
+            if (Length(name) < SHORTEST_NAME || !letters.test(name[0] % LETTER_BUCKETS)) return;
             for (std::size_t at = text.find(name); at != StringView::npos; at = text.find(name, at + 1)) {
                 found(at, name);
             }
@@ -76,16 +86,11 @@ public:
         const AppData& game = AppData::GetInstance();
         if (!records_.IsBuiltFor(game)) records_.Build(game);
         records_.Find(text, found);
-        // The names that the player gives, which change in play: the station's and those of the programmes that the
-        // texts speak of, in the making, in the timetable or newly on air.
+        // The names that the player gives, which change in play: the station's and its programmes', in the making
+        // and broadcast.
         if (game.save_) find(game.save_->strs[SAVES_NAME]);
         if (game.bangumi_) find(game.bangumi_->name_);
-        for (const Ref<Bangumi>& regular : game.bangumiHyou_) {
-            if (regular) find(regular->name_);
-        }
-        for (int i = 0; i < std::min(game.bangumiList_.Size(), AppData::ON_AIR_MAX); i++) {
-            find(game.bangumiList_[i]->name_);
-        }
+        for (const Ref<Bangumi>& programme : game.bangumiList_) find(programme->name_);
         return spans;
     }
 
