@@ -147,6 +147,14 @@ void EnglishTexts::AddTo(FileSet& archive, TranslationTemplates& templates) cons
     }
 }
 
+std::vector<CodeText> EnglishTexts::ListShown() const {
+    std::vector<CodeText> shown;
+    for (const auto& [japanese, place] : places_) {
+        if (!neverShown_.contains(japanese)) shown.push_back({japanese, place});
+    }
+    return shown;
+}
+
 void EnglishTexts::FindMissing(Project& project) const {
     std::set<std::string> covered = neverShown_;
     std::set<std::string> written;
