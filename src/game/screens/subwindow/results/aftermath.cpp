@@ -64,7 +64,7 @@ String GetWeakestParamName(const Bangumi& programme) {
 bool Criticise(const Bangumi& programme) {
     if (CountBroadcasts() < 5) return false;
     const int rank = programme.bonusRank_;
-    const String subject = Arguments(programme.name_, programme.GetGenru()->name_, programme.GetTheme()->name_);
+    const String subject = Arguments(programme.name_, programme.GetGenru()->called_, programme.GetTheme()->called_);
     const auto tryCritique = [](bool applies, int event, const String& text) {
         const bool comes = applies && AppData::SRandom(4) == 0;
         if (comes) Game().ExecEvent(event, text);

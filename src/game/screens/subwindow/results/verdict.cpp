@@ -81,7 +81,7 @@ void Update(SubForm& form) {
     if (!acknowledged) return;
 
     if (!JudgesSet(form) && form.value1_ == Bangumi::BONUSRANK_DOKUSOUTEKI) {
-        RunOnce(EventData::ID_HAZIMETE_DOKUSOUTEKI_KUMIAWASE, Arguments(form.genru_->name_, form.theme_->name_));
+        RunOnce(EventData::ID_HAZIMETE_DOKUSOUTEKI_KUMIAWASE, Arguments(form.genru_->called_, form.theme_->called_));
     }
     form.Pop();
 }
