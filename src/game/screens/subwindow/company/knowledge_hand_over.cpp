@@ -68,7 +68,7 @@ void UpdateChoice(SubForm& form) {
     StepHorizontally(form.page_, staff.Size());
     form.chara_ = staff[form.page_];
     if (SelectPressed()) {
-        Ask(form, NameText(u"<0>さんに\n知識を渡しますか？", form.chara_->name_), GIVE_QUESTION);
+        Ask(form, NameText(u"<0>さんに\n知識を渡しますか？", NameInSentence(form.chara_->name_)), GIVE_QUESTION);
     } else if (SoftKeyPressed(SOFT_MODORU)) {
         Ask(form, u"知識を渡すのをやめますか？", DROP_QUESTION);
     }
