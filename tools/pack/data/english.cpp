@@ -155,6 +155,17 @@ std::vector<CodeText> EnglishTexts::ListShown() const {
     return shown;
 }
 
+std::vector<TextPair> EnglishTexts::ListPairs() const {
+    std::vector<TextPair> pairs;
+    for (const auto& table : {&texts_, &softKeys_}) {
+        for (const auto& [japanese, english] : *table) {
+            pairs.push_back(
+                {places_.at(japanese).ToString() + (table == &softKeys_ ? " soft key" : " code"), japanese, english});
+        }
+    }
+    return pairs;
+}
+
 void EnglishTexts::FindMissing(Project& project) const {
     std::set<std::string> covered = neverShown_;
     std::set<std::string> written;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pack/data/pairs.h"
 #include "pack/data/templates.h"
 #include "pack/rules/rules.h"
 
@@ -16,6 +17,8 @@ public:
     void FindMissing(Project& project) const;
     // The Japanese texts of the code that players see, each where its English is.
     std::vector<CodeText> ListShown() const;
+    // Each text of the code that players see, with its English and where that is written.
+    std::vector<TextPair> ListPairs() const;
 
 private:
     std::map<std::string, std::string> texts_;
