@@ -413,6 +413,31 @@ TEST(LocalFilesTest, DamagedPreferencesAreSetAsideAndThoseThatCannotBeReadStopTh
         testing::ExitedWithCode(1), "^the preferences cannot be read: " + file.string() + ": Permission denied$");
 }
 
+// A folder or a link round to itself where the preferences belong is set aside as a damaged file is: the game is told
+// once, starts, and keeps its settings from then on.
+TEST(LocalFilesTest, PreferencesThatAreAFolderOrALinkToThemselvesAreSetAsideAsDamaged) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", file = data / "preferences";
+    fs::create_directories(data);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { fs::create_directory(file); }, "preferences_damaged"},
+        {[&] { fs::create_symlink("preferences", file); }, "preferences_damaged_2"}};
+    for (const auto& [make, kept] : cases) {
+        fs::remove(file);
+        make();
+        {
+            desktop::FilePreferences preferences{files};
+            EXPECT_TRUE(preferences.TakeDamageFound()) << kept;
+            preferences.SetInt(u"a", 7);
+            preferences.Save();
+        }
+        EXPECT_EQ(desktop::FilePreferences{files}.GetInt(u"a"), 7) << kept;
+    }
+    EXPECT_TRUE(fs::is_directory(data / "preferences_damaged"));
+    EXPECT_TRUE(fs::is_symlink(data / "preferences_damaged_2"));
+}
+
 TEST_F(ServicesTest, BothPreferenceStoresOutlastTheirOwners) {
     host::Preferences& preferences = host_.GetPreferences();
     preferences.SetInt(u"a", -7);
