@@ -93,6 +93,8 @@ public:
     // The height of the lines, before they are aligned in the box.
     float GetHeight() const { return y_; }
     bool HasUsedPhrases() const { return phrases_.has_value() && breaking_ != Breaking::Letters; }
+    // Whether a name or a title was kept whole, so that the phrases alone could break the lines elsewhere.
+    bool HasKeptNames() const { return phrases_.has_value() && phrases_->keepsAny; }
 
 private:
     bool HasWidth() const { return layout_.width_ != UNBOUNDED; }
@@ -250,9 +252,11 @@ private:
         int carried = 0;
         if (keepsMarksOffEdges_) {
             carried = CountCarriedToPhrase(next, from, BreakPlace::Phrase);
-            if (carried < 0) carried = CountCarriedToPhrase(next, from, BreakPlace::TitlePhrase);
+            // Only a title's or a name's places are of the firmness between.
+            const bool kept = HasKeptNames();
+            if (carried < 0 && kept) carried = CountCarriedToPhrase(next, from, BreakPlace::TitlePhrase);
             if (carried < 0) carried = CountCarriedToPhrase(next, from, BreakPlace::DictionaryPhrase);
-            if (carried < 0) carried = CountCarriedToPhrase(next, from, BreakPlace::InsideName);
+            if (carried < 0 && kept) carried = CountCarriedToPhrase(next, from, BreakPlace::InsideName);
             if (carried < 0) carried = CountCarriedByLetters(next, from);
         }
         if (carried == 0) {
@@ -309,7 +313,7 @@ private:
     // and that phrase fits a line; -1 where none does. The line keeps at least one item, and a paragraph's last line
     // its letters.
     int CountCarriedToPhrase(char16_t next, std::size_t from, BreakPlace firmness) {
-        const Array<BreakPlace>& places = GetPhrases();
+        const Array<BreakPlace>& places = GetPhrases().places;
         std::size_t phraseEnd = from + 1;
         while (phraseEnd < text_.size() && places[static_cast<int>(phraseEnd)] < firmness && text_[phraseEnd] != u'\n')
             phraseEnd++;
@@ -346,11 +350,11 @@ private:
         return Measure(shown) + pictures;
     }
 
-    const Array<BreakPlace>& GetPhrases() {
+    const PhrasePlaces& GetPhrases() {
         if (!phrases_) {
             phrases_ = breaking_ != Breaking::Letters
                            ? FindPhrases(text_, breaking_ == Breaking::KeepingNames)
-                           : Array<BreakPlace>(static_cast<int>(text_.size()) + 1, BreakPlace::Letters);
+                           : PhrasePlaces{Array<BreakPlace>(static_cast<int>(text_.size()) + 1, BreakPlace::Letters)};
         }
         return *phrases_;
     }
@@ -542,10 +546,10 @@ private:
     float textWidth_ = 0;
     float widestLine_ = 0;  // of the lines before this one
 
-    Array<PlacedItem> placed_;                  // the items of this line, the latest last
-    std::optional<Array<BreakPlace>> phrases_;  // found at the first line that overflows
-    float hang_ = 0;                            // how far a closing mark hangs past the box
-    bool hasLetters_ = false;                   // this line holds more than closing marks
+    Array<PlacedItem> placed_;             // the items of this line, the latest last
+    std::optional<PhrasePlaces> phrases_;  // found at the first line that overflows
+    float hang_ = 0;                       // how far a closing mark hangs past the box
+    bool hasLetters_ = false;              // this line holds more than closing marks
 };
 
 void TextLayout::MakeTextBlocks() {
@@ -563,6 +567,7 @@ void TextLayout::MakeTextBlocks() {
     if (builder.HasUsedPhrases() && !autoScale_ && height_ != UNBOUNDED && builder.GetHeight() > height_) {
         float height = builder.GetHeight();
         for (const Breaking looser : {Breaking::Phrases, Breaking::Letters}) {
+            if (looser == Breaking::Phrases && !builder.HasKeptNames()) continue;
             Builder other(*this, font, shown, looser);
             Array<TextBlock> blocks = other.Build();
             if (other.GetHeight() >= height) continue;

@@ -52,10 +52,12 @@ bool IsNamesOwnSpace(StringView plain, std::size_t at) {
 // A name of the game's goes down whole where it fits on a line: a line breaks before it rather than at a phrase
 // inside it. Its start is a phrase's, unless a kanji or katakana meets one there that the dictionary reads as one
 // word with it.
-void KeepNamesWhole(StringView plain, Array<BreakPlace>& places) {
+bool KeepNamesWhole(StringView plain, Array<BreakPlace>& places) {
+    bool kept = false;
     for (const KeptNames::Span& name : KeptNames::Get().FindNames(plain)) {
         const int end = std::min(name.start + name.length, Length(plain));
         if (name.start < 0 || name.start >= end) continue;
+        kept = true;
         for (int i = name.start + 1; i < end; i++) places[i] = std::min(places[i], BreakPlace::InsideName);
         if (name.start == 0) continue;
         const char16_t before = plain[name.start - 1];
@@ -63,6 +65,7 @@ void KeepNamesWhole(StringView plain, Array<BreakPlace>& places) {
                             !IsWordLetter(ScriptOf(plain[name.start]));
         if (parted && !line_break_marks::IsOpening(before)) places[name.start] = BreakPlace::Phrase;
     }
+    return kept;
 }
 
 // The end of the title that an opening bracket at `open` begins, one past its closing bracket; none where the bracket
@@ -79,11 +82,13 @@ std::optional<std::size_t> FindTitleEnd(StringView plain, std::size_t open) {
 
 // A title in 『』 or 「」 goes down whole where it fits on a line. One longer than a line parts after a particle, so
 // that a verb stays whole: 『イリュージョンを|召し上がれ』, not 『イリュージョンを召し|上がれ』.
-void KeepTitlesWhole(StringView plain, Array<BreakPlace>& places) {
+bool KeepTitlesWhole(StringView plain, Array<BreakPlace>& places) {
+    bool kept = false;
     for (std::size_t open = 0; open < plain.size(); open++) {
         if (plain[open] != u'『' && plain[open] != u'「') continue;
         const auto end = FindTitleEnd(plain, open);
         if (!end) continue;
+        kept = true;
         for (std::size_t i = open + 1; i < *end; i++) {
             BreakPlace& place = places[static_cast<int>(i)];
             if (place < BreakPlace::TitlePhrase) continue;
@@ -92,11 +97,12 @@ void KeepTitlesWhole(StringView plain, Array<BreakPlace>& places) {
         }
         open = *end - 1;
     }
+    return kept;
 }
 
 }  // namespace
 
-Array<BreakPlace> FindPhrases(StringView text, bool keepsNames) {
+PhrasePlaces FindPhrases(StringView text, bool keepsNames) {
     constexpr char16_t OBJECT = u'\uFFFC';
     String plain;
     Array<int> origins;  // where each character of `plain` stands in `text`
@@ -127,13 +133,13 @@ Array<BreakPlace> FindPhrases(StringView text, bool keepsNames) {
         plainPlaces[static_cast<int>(at)] =
             ContinuesPhrase(plain, at, end) ? BreakPlace::DictionaryPhrase : BreakPlace::Phrase;
     }
+    PhrasePlaces found{Array<BreakPlace>(static_cast<int>(text.size()) + 1, BreakPlace::Letters)};
     if (keepsNames) {
-        KeepNamesWhole(plain, plainPlaces);
-        KeepTitlesWhole(plain, plainPlaces);
+        const bool keepsNamesWhole = KeepNamesWhole(plain, plainPlaces);
+        found.keepsAny = KeepTitlesWhole(plain, plainPlaces) || keepsNamesWhole;
     }
-    Array<BreakPlace> places(static_cast<int>(text.size()) + 1, BreakPlace::Letters);
-    for (int i = 0; i < Length(plain); i++) places[origins[i]] = plainPlaces[i];
-    return places;
+    for (int i = 0; i < Length(plain); i++) found.places[origins[i]] = plainPlaces[i];
+    return found;
 }
 
 }  // namespace morvo

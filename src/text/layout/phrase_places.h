@@ -23,6 +23,11 @@ enum class BreakPlace : std::uint8_t {
 // Where a line may break in `text` (tags and all, indexed as it is) between phrases, for each of its characters and
 // one past the end. The phrases are found in the text as it reads, without its tags; a picture stands there as an
 // object. With `keepsNames`, names and titles are kept whole where they fit on a line.
-Array<BreakPlace> FindPhrases(StringView text, bool keepsNames);
+struct PhrasePlaces {
+    Array<BreakPlace> places;
+    // Whether a name or a title is kept whole, so that the places differ from the phrases alone.
+    bool keepsAny = false;
+};
+PhrasePlaces FindPhrases(StringView text, bool keepsNames);
 
 }  // namespace morvo
