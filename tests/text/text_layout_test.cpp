@@ -325,6 +325,9 @@ TEST_F(TextLayoutTest, KeepsNamesAndTitlesWholeWhereTheyFit) {
          {u"新顔の局の", u"『ダジャレでポン!』が", u"視聴率5%を記録した。"}},
         {u"入院中に『ずっこけダジャレ』を\n見て、", 138, {u"入院中に", u"『ずっこけダジャレ』を", u"見て、"}},
         {u"『ケーキを召し上がれ』、\nあんな", 84, {u"『ケーキを", u"召し上がれ』、", u"あんな"}},
+        // A title that fits a line only without the particle that it keeps parts where its line fills.
+        {u"大手の『ダジャレでポン!』が", 120, {u"大手の『ダジャレで", u"ポン!』が"}},
+        {u"あのね『ずっこけダジャレ』を見た", 120, {u"あのね『ずっこけ", u"ダジャレ』を見た"}},
         // A name longer than the line still parts, at its phrases first.
         {u"ほがらかテレビが", 60, {u"ほがらか", u"テレビが"}},
     };

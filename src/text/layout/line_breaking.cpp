@@ -314,9 +314,7 @@ private:
     // its letters.
     int CountCarriedToPhrase(char16_t next, std::size_t from, BreakPlace firmness) {
         const Array<BreakPlace>& places = GetPhrases().places;
-        std::size_t phraseEnd = from + 1;
-        while (phraseEnd < text_.size() && places[static_cast<int>(phraseEnd)] < firmness && text_[phraseEnd] != u'\n')
-            phraseEnd++;
+        const std::size_t phraseEnd = FindPhraseEnd(from, firmness);
         for (int carried = 0; carried < placed_.Size(); carried++) {
             const std::size_t at = PlaceBack(carried, from);
             if (places[static_cast<int>(at)] < firmness) continue;
@@ -324,6 +322,21 @@ private:
             return MeasurePhrase(at, phraseEnd) <= layout_.width_ ? carried : -1;
         }
         return -1;
+    }
+
+    // Where the phrase that runs on past `from` ends: at the next place of at least `firmness` where a line may break,
+    // so that a closing mark, or the particle that a closing bracket keeps (『…』が), goes with the phrase before it.
+    std::size_t FindPhraseEnd(std::size_t from, BreakPlace firmness) {
+        const Array<BreakPlace>& places = GetPhrases().places;
+        std::size_t end = from + 1;
+        while (true) {
+            while (end < text_.size() && places[static_cast<int>(end)] < firmness && text_[end] != u'\n') end++;
+            if (end >= text_.size() || text_[end] == u'\n') return end;
+            const bool keptWithPhrase = line_break_marks::IsClosing(text_[end]) ||
+                                        line_break_marks::BeginsBracketsParticle(text_[end - 1], Slice(end, 2));
+            if (!keptWithPhrase) return end;
+            end++;
+        }
     }
 
     // The width of the text from `from` to `end` on a line of its own, a mark that may hang at its end aside.
