@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/people/character.h"
+#include "game/data/people/honorifics.h"
 #include "game/data/people/zimusyo_data.h"
 #include "game/data/programmes/area_data.h"
 #include "game/data/programmes/rokehan_data.h"
@@ -27,7 +28,13 @@ class RecordNames {
 public:
     void Build(const AppData& game) {
         byFirstLetter_.clear();
-        for (const Character& person : game.characters_) Add(person.name_);
+        for (const Character& person : game.characters_) {
+            // Japanese sentences set a name without the space between its halves.
+            Add(person.name_);
+            if (const String inSentence = NameAsJapaneseSentencesSetIt(person.name_); inSentence != person.name_) {
+                Add(inSentence);
+            }
+        }
         for (const ZimusyoData& agency : game.zimusyoData_) Add(agency.name_);
         for (const RokehanData& place : game.rokehanData_) {
             Add(place.name_);
