@@ -30,12 +30,11 @@ protected:
 // A title puts a theme's word where English wants a noun that stands alone, as in "All About <word>" or
 // "Wacky <word>". Plurals do; so do these, which English does not count, and names.
 const std::set<String> STAND_ALONE_SINGULARS = {
-    u"Art",          u"Big Fish",    u"Boogie",    u"Bonsai",   u"Boxing",  u"Cake",   u"Camping",
-    u"Comfort Food", u"Dance",       u"Fashion",   u"Fishing",  u"Fitness", u"Health", u"Home Cooking",
-    u"Homework",     u"Karaoke",     u"Magic",     u"Matcha",   u"Mecha",   u"Ramen",  u"Rock",
-    u"Romance",      u"Samurai",     u"School",    u"Sea Life", u"Soccer",  u"Space",  u"Steam",
-    u"Style",        u"Sumo",        u"Summer",    u"Supper",   u"Sushi",   u"Tea",    u"Tennis",
-    u"Thrift",       u"Time Travel", u"Townsfolk", u"Treasure", u"Trivia",  u"Tuna",   u"Wrestling"};
+    u"Art",    u"Big Fish", u"Boogie",      u"Bonsai",    u"Boxing",   u"Cake",     u"Camping", u"Comfort Food",
+    u"Dance",  u"Fashion",  u"Fishing",     u"Fitness",   u"Health",   u"Homework", u"Karaoke", u"Magic",
+    u"Matcha", u"Mecha",    u"Ramen",       u"Rock",      u"Romance",  u"Samurai",  u"School",  u"Sea Life",
+    u"Soccer", u"Space",    u"Steam",       u"Style",     u"Sumo",     u"Summer",   u"Sushi",   u"Tea",
+    u"Tennis", u"Thrift",   u"Time Travel", u"Townsfolk", u"Treasure", u"Trivia",   u"Tuna",    u"Wrestling"};
 
 bool IsPlural(const String& word) {
     return !STAND_ALONE_SINGULARS.contains(word) && word.ends_with(u's') && !word.ends_with(u"ss");
