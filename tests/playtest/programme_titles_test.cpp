@@ -69,8 +69,10 @@ TEST_F(ProgrammeTitles, PutNoPluralBeforeAnotherWord) {
     });
 }
 
-// Words that say one thing, so that a title holding both says it twice: "Love and Romance", "Sing! Songs".
-const std::map<String, String> SAME_SENSE = {{u"romance", u"love"}, {u"song", u"sing"}, {u"melody", u"sing"}};
+// Words that say one thing, so that a title holding both says it twice: "Love and Romance", "Sing! Songs", "Music
+// for Songs".
+const std::map<String, String> SAME_SENSE = {
+    {u"romance", u"love"}, {u"song", u"sing"}, {u"melody", u"sing"}, {u"music", u"sing"}};
 
 // "Pop Star Star" says one word twice; a plural counts as its singular, and "Go Go" is one word said for fun.
 TEST_F(ProgrammeTitles, SayNoWordTwice) {
