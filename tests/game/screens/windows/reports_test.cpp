@@ -1,6 +1,7 @@
 #include "game/screens/windows/window_test.h"
 #include "graphics/resource_manager.h"
 #include "shell/sound/sound_player.h"
+#include "text/language.h"
 
 namespace quendrast::test {
 namespace {
@@ -90,6 +91,22 @@ TEST_F(ReportWindowTest, AGoalPaysOnceAndTheRankRisesAfterTheCeremony) {
     PressUntilClosed(ceremony);
     EXPECT_EQ(Game().GetRank(), GRADE_E);
     EXPECT_EQ(Game().eventNum_[EventData::ID_RANKUP_E], celebrated + 1);
+}
+
+// Once every goal is reached the rows are no choices: a tap on one does nothing, and only the button ranks up.
+TEST_F(ReportWindowTest, OnceEveryGoalIsReachedOnlyTheButtonRanksUp) {
+    const auto goals = RankupData::GetRankupList(GRADE_F);
+    ASSERT_GE(goals.Size(), 3);
+    for (const Ptr<RankupData> goal : goals) goal->clearTermScript_ = MakeScript({{0, TERM_RANK, GRADE_F}});
+    const auto list = Open(SubForm::TYPE_RANKUP_LIST);
+    for (int row = 0; row < 3; row++) {
+        TapText(Language::TranslateText(goals[row]->GetName()));
+        ASSERT_EQ(Top<SubForm>(), list) << row;
+        EXPECT_EQ(list->select_, 0) << row;  // the view has not moved either
+    }
+    TapText(u"Rank Up!");
+    ASSERT_EQ(Top<SubForm>()->type_, SubForm::TYPE_RANKUP);
+    EXPECT_EQ(Game().GetRank(), GRADE_F);
 }
 
 TEST_F(ReportWindowTest, EachAchievementIsPaidOnce) {

@@ -108,10 +108,13 @@ void DrawGoals(SubForm& form, Graphics& g) {
         DrawLabel(g, Text(u"達成 <co=28,37,239><0>/<1></co>", RankupData::GetTasseiNum(rank), goals.Size()),
                   strip.GetRight(), strip.GetCenter().Y, BLACK, RIGHT_MIDDLE);
     }
+    // Once every goal is reached the rows are no choices, and the button below them is the only one.
+    const bool choosing = !AreGoalsReached();
     for (const ListRow& row :
          GetListRows(form, {box.left + 4, box.top + 4, box.width - 9, 30}, 31, goals.Size(), GOAL_ROWS)) {
         DrawGoal(g, row, *goals[row.index]);
-        if (!AreGoalsReached()) DrawRowCursor(g, row);
+        if (!choosing) continue;
+        DrawRowCursor(g, row);
         AddRowTouch(g, row);
     }
 
