@@ -87,11 +87,18 @@ void DrawRankUpButton(Graphics& g, const Rect& panel) {
 }
 
 // English letters reach lower below their line than Japanese ones, so an English hint stands higher and a line
-// space of 3 keeps the tails of its first line off an icon that the second line holds.
+// space of 3 keeps the tails of its first line off an icon that the second line holds. A hint too long for two lines
+// takes three, closer together and up to the goals' edge, rather than shrink out of reading.
 void DrawHint(Graphics& g, const Rect& panel, const String& hint) {
     const bool english = Speaks(Languages::English);
-    DrawParagraph(g, hint, {panel.X + 22, panel.Y - (english ? 2 : 0), panel.Width - 44, panel.Height}, BLUE,
-                  english ? 3 : 4);
+    const Rect twoLines(panel.X + 22, panel.Y - (english ? 2 : 0), panel.Width - 44, panel.Height);
+    const int lineSpace = english ? 3 : 4;
+    if (FitsUnshrunk(g, hint, twoLines, lineSpace)) {
+        DrawParagraph(g, hint, twoLines, BLUE, lineSpace);
+    } else {
+        const FontScope smaller(g, g.GetFont().GetUnscaledHeight() - 1);
+        DrawParagraph(g, hint, {twoLines.X, panel.Y - 3, twoLines.Width, panel.Height + 3}, BLUE, 1);
+    }
     DrawBystanders(g, panel, RESBODY_FRONT, 0);
 }
 
