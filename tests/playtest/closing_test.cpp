@@ -126,6 +126,7 @@ TEST_P(ClosingBeforeAGameTest, EndsAtOnce) {
     Close();
     EXPECT_TRUE(asked_.empty());
     EXPECT_TRUE(host_.GetEngine().IsFinished());
+    EXPECT_FALSE(host_.GetEngine().HasFailed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClosingBeforeAGameTest, testing::Values("wait 2", "until title\nwait 20"));
