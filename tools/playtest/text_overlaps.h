@@ -29,6 +29,7 @@ struct TextFault {
         ParticleAfterLineFeed,
         Shrunk,
         WordTorn,
+        BareTitle,
         Crowded,
     };
 
