@@ -85,7 +85,7 @@ void DrawOffer(Graphics& g, SubForm& form, const ListRow& row, const TrainingDat
     constexpr int NAME_ROOM = 84;
     constexpr int PRICE_GAP = 3;
     constexpr int MARK_GAP = 3;
-    constexpr int NAME_HALF_HEIGHT = 5;  // from the row's middle to the top of the name's tallest letters
+    constexpr int NAME_HALF_HEIGHT = 6;  // from the row's middle to the top of the name's tallest letters, and a pixel
     const int left = row.rect.X + 2;
     const int right = row.rect.GetRight() - 1;
     const bool free = training.cost_ < 0;
