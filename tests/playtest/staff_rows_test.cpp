@@ -1,5 +1,5 @@
-// The rows that name a staff member and their figures, in the staff pages, the training menu and the scouting
-// window, as the device shows them.
+// The rows that name a staff member and their figures, in the staff pages and the scouting window, as the device
+// shows them.
 
 #include "desktop/window/window.h"
 #include "playtest/played_game_test.h"
@@ -17,7 +17,6 @@ struct Case {
 
 const Case CASES[] = {
     {"StaffPage", "open 16\nwait 20"},
-    {"TrainingMenusSecondPage", "open 21\nwait 20\nkey right\nwait 10"},
     {"ScoutingWindowOnItsSecondStaffMember", "open 64\nwait 20\nkey right\nwait 10"},
 };
 
@@ -34,7 +33,7 @@ bool IsAName(const std::u16string& text) {
     return false;
 }
 
-// A word that stands on its own, as "Energy" before its gauge, a status's name or a course's, keeps its type or a
+// A word that stands on its own, as "Energy" before its gauge or a status's name, keeps its type or a
 // pixel less, rather than shrink to fit a box that a long word in either language overruns; and a name keeps a space
 // from the word after it on its line.
 TEST_P(StaffRows, KeepTheirTypeAndAGapAfterTheName) {

@@ -83,30 +83,20 @@ void DrawOffer(Graphics& g, SubForm& form, const ListRow& row, const TrainingDat
     const FontScopeIf small(g, Speaks(Languages::English), 9);
     const int ink = form.chara_->energy_ < training.energy_ ? GRAY : row.selected ? COLOR_SELECT_TEXT : BLACK;
     constexpr int NAME_ROOM = 84;
-    constexpr int PRICE_GAP = 3;
     constexpr int MARK_GAP = 3;
-    constexpr int NAME_HALF_HEIGHT = 6;  // from the row's middle to the top of the name's tallest letters, and a pixel
     const int left = row.rect.X + 2;
     const int right = row.rect.GetRight() - 1;
     const bool free = training.cost_ < 0;
     const String price = free ? String(u"無料") : MoneyText(training.cost_);
     const int priceInk = free ? DARK_BLUE : Game().CheckMoney(training.cost_) ? ink : PURE_RED;
     DrawLabel(g, price, right, row.middle, priceInk, RIGHT_MIDDLE);
-    // The mark stands beside the name, where it covers none of it nor of the price. Where a long name needs that room
-    // to keep its type, the mark stands over the row's top left corner instead, above the name's letters.
+    // The mark stands beside the name, where it covers none of it nor of the price: a long name gives up room for it.
     const Ref<Seb>& newMark = ComSprite(RESCOM_NEW);
-    const float room = std::min<float>(NAME_ROOM, right - g.StringWidthF(price) - PRICE_GAP - left);
-    const float markRoom = training.new_ ? MARK_GAP + WidthOf(newMark) : 0;
-    const bool beside = g.StringWidthF(training.name_) + markRoom <= room;
-    const float nameWidth =
-        DrawLabelIn(g, training.name_, left, row.middle, beside ? room - markRoom : room, ink, LEFT_MIDDLE);
-    if (beside) {
-        DrawNewMark(g, form, training, left + nameWidth + MARK_GAP,
-                    row.middle - HeightOf(newMark) / 2 - newMark->GetBRect(0).Y);
-    } else {
-        DrawNewMark(g, form, training, row.rect.X,
-                    row.middle - NAME_HALF_HEIGHT - HeightOf(newMark) - newMark->GetBRect(0).Y);
-    }
+    const float markRoom = training.new_ ? MARK_GAP + WidthOf(newMark) + MARK_GAP : 0;
+    const float room = std::min<float>(NAME_ROOM, right - g.StringWidthF(price) - markRoom - left);
+    const float nameWidth = DrawLabelIn(g, training.name_, left, row.middle, room, ink, LEFT_MIDDLE);
+    DrawNewMark(g, form, training, left + nameWidth + MARK_GAP,
+                row.middle - HeightOf(newMark) / 2 - newMark->GetBRect(0).Y);
 }
 
 void DrawOffers(Graphics& g, SubForm& form, const Edges& box) {
