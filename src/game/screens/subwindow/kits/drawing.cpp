@@ -169,11 +169,11 @@ void DrawNewMark(Graphics& g, SubForm& form, const DiscoverableData& record, flo
     form.newFlag_[record.id_] = true;
 }
 
-void DrawStatusName(Graphics& g, int status, int x, int y) {
+void DrawStatusName(Graphics& g, int status, int x, int y, int width) {
     const bool korean = Speaks(Languages::Korean);
     const int extra = korean ? 4 : 0;
     FontScopeIf small(g, korean, 10);
-    DrawLabelIn(g, Character::STATUSNAME[status], x - extra, y, 36 + extra, BLUE, LEFT_MIDDLE);
+    DrawLabelIn(g, Character::STATUSNAME[status], x - extra, y, width + extra, BLUE, LEFT_MIDDLE);
 }
 
 void DrawLevelUpHeading(Graphics& g, const Window& window, int frame) {

@@ -148,8 +148,10 @@ void DrawGridCursor(Graphics& g, float x, float y);
 void DrawNextArrow(Graphics& g, float x, float y);
 // Draws the mark of a record that is new, and notes it in newFlag_ for ClearNewMarks().
 void DrawNewMark(Graphics& g, SubForm& form, const DiscoverableData& record, float x, float y);
-// A staff status's name, with room for its icon 20 to the left of x. `y` is the middle of the row.
-void DrawStatusName(Graphics& g, int status, int x, int y);
+// A staff status's name, with room for its icon 20 to the left of x. `y` is the middle of the row; the name shrinks to
+// fit `width`.
+inline constexpr int STATUS_NAME_WIDTH = 36;
+void DrawStatusName(Graphics& g, int status, int x, int y, int width = STATUS_NAME_WIDTH);
 // "Level up" across the title bar of a window without a title.
 void DrawLevelUpHeading(Graphics& g, const Window& window, int frame);
 

@@ -142,9 +142,11 @@ void GamePad::DrawOverlapPad(Graphics& g) {
 
 // The reduced soft keys leave the game a column of their width at each side, which the screens keep clear; the rights
 // notice and the clock with the battery stand there above the keys, shrunk to its width, since at their own size they
-// would lie over the game's bottom bar.
+// would lie over the game's bottom bar. The clock and the battery keep off the screen's edge as far as the faces of the
+// keys do within their outlines, so that the window's edge does not seem to cut their last pixels.
 void GamePad::DrawSideColumns(Graphics& g, float keyTop, bool site) {
     constexpr float MARGIN = 1;
+    constexpr float EDGE_ROOM = 3;
     constexpr float SPACING = 2;
     const float column = GetSideSize() - 2 * MARGIN;
     const float bottom = keyTop - SPACING - 1;
@@ -157,11 +159,12 @@ void GamePad::DrawSideColumns(Graphics& g, float keyTop, bool site) {
 
     // The clock's digits run from 70 (81 with the AM or PM mark) to 30 units left of its given right edge.
     const float clockWidth = Language::IsUSA() ? 51 : 40;
-    const float right = ToUnits(width_) - MARGIN;
-    const float clock = std::min(1.0f, column / clockWidth);
+    const float right = ToUnits(width_) - EDGE_ROOM;
+    const float room = column - (EDGE_ROOM - MARGIN);
+    const float clock = std::min(1.0f, room / clockWidth);
     const float clockTop = bottom - images_[TEX_0].h * clock;
     DrawWatch(g, right + 30 * clock, clockTop, clock);
-    const float battery = std::min(1.0f, column / images_[TEX_BATTERY0].w);
+    const float battery = std::min(1.0f, room / images_[TEX_BATTERY0].w);
     DrawBattery(g, right - images_[TEX_BATTERY0].w * battery, clockTop - SPACING - images_[TEX_BATTERY0].h * battery,
                 battery);
 }
