@@ -50,8 +50,9 @@ String WithoutSecondHonorifics(String text, const String& args) {
     return text;
 }
 
-String NameInSentence(const String& name) {
-    if (!Language::Japanese()) return name;
+String NameInSentence(const String& name) { return Language::Japanese() ? NameAsJapaneseSentencesSetIt(name) : name; }
+
+String NameAsJapaneseSentencesSetIt(const String& name) {
     String shown;
     for (std::size_t at = 0; at < name.size(); at++) {
         const bool between = name[at] == u' ' && at > 0 && at + 1 < name.size() && name[at + 1] != u' ' &&
