@@ -8,6 +8,7 @@
 #include "core/base.h"
 #include "desktop/window/sdl_keys.h"
 #include "desktop/window/window.h"
+#include "desktop/window/x11_times.h"
 
 namespace morvo::desktop {
 namespace {
@@ -44,6 +45,44 @@ public:
     VideoSystem(const VideoSystem&) = delete;
 };
 
+// When each input event happened, on the host's stopwatch. SDL stamps an event as it reads it from the display,
+// which may be a whole frame after the button went down. The X server stamps it as it happened, on a clock of its
+// own: the smallest lag seen between that stamp and the moment the event was read is taken as the two clocks'
+// difference, so an event's time comes at worst that lag late. Elsewhere SDL's stamp stands.
+class InputTimes {
+public:
+    InputTimes() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
+
+    // The window manager's message comes just before the events that SDL makes of it.
+    void Note(const SDL_SysWMmsg& message, std::int64_t nowNanos) {
+        const std::optional<std::uint32_t> stamp = ServerTimeOf(message);
+        serverNanos_.reset();
+        if (!stamp) return;
+        // The server's milliseconds wrap after 49 days.
+        serverMillis_ = lastStamp_ ? serverMillis_ + static_cast<std::int32_t>(*stamp - *lastStamp_) : *stamp;
+        lastStamp_ = stamp;
+        serverNanos_ = serverMillis_ * NANOS_PER_MILLI;
+        const std::int64_t lag = nowNanos - *serverNanos_;
+        difference_ = difference_ ? std::min(*difference_, lag) : lag;
+    }
+
+    std::int64_t TimeOf(const SDL_Event& event, std::int64_t nowNanos) {
+        if (const std::optional<std::int64_t> server = std::exchange(serverNanos_, std::nullopt)) {
+            return *server + *difference_;
+        }
+        const Uint32 age = SDL_GetTicks() - event.common.timestamp;
+        return nowNanos - static_cast<std::int64_t>(age) * NANOS_PER_MILLI;
+    }
+
+private:
+    static constexpr std::int64_t NANOS_PER_MILLI = 1'000'000;
+
+    std::optional<std::uint32_t> lastStamp_;
+    std::int64_t serverMillis_ = 0;
+    std::optional<std::int64_t> serverNanos_;  // of the message just read
+    std::optional<std::int64_t> difference_;   // the host's stopwatch less the server's clock
+};
+
 Size ChooseSize() {
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -76,10 +115,15 @@ public:
 
     bool IsOnScreen() const override { return onScreen_; }
 
-    std::vector<Event> PollEvents() override {
+    std::vector<Event> PollEvents(std::int64_t nowNanos) override {
         std::vector<Event> events;
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (auto translated = Translate(event)) events.push_back(std::move(*translated));
+            if (event.type == SDL_SYSWMEVENT) {
+                times_.Note(*event.syswm.msg, nowNanos);
+            } else if (auto translated = Translate(event)) {
+                TimeInput(*translated, event, nowNanos);
+                events.push_back(std::move(*translated));
+            }
         }
         return events;
     }
@@ -117,6 +161,13 @@ private:
         Size size;
         SDL_GetWindowSize(window_.get(), &size.width, &size.height);
         return size;
+    }
+
+    void TimeInput(Event& translated, const SDL_Event& event, std::int64_t nowNanos) {
+        InputEvent* input = std::get_if<InputEvent>(&translated);
+        if (!input) return;
+        if (auto* pointer = std::get_if<PointerEvent>(input)) pointer->nanos = times_.TimeOf(event, nowNanos);
+        if (auto* key = std::get_if<KeyEvent>(input)) key->nanos = times_.TimeOf(event, nowNanos);
     }
 
     std::optional<Event> Translate(const SDL_Event& event) {
@@ -193,6 +244,7 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
     std::array<std::optional<SDL_FingerID>, 10> fingers_;
+    InputTimes times_;
 };
 
 }  // namespace
