@@ -84,14 +84,15 @@ bool GamePad::OnSoftKey(const TouchEvent& e) {
 }
 
 // A window that took the screen as the studio's Save was pressed, an event's as the clock ran, had not been seen by
-// the player, who meant to save: the studio saves once it is on top again. Any other press of the studio's is cut
-// short, as what it would open might come as a surprise once the window is done.
-bool GamePad::KeepForTheStudio(int key, const String& label) {
-    const FormManager& forms = FormManager::GetInstance();
+// the player, who meant to save: the studio saves once it is on top again. So it does where the studio took its Save
+// away itself, for a pause or a fade. Any other press of the studio's is cut short, as what it would open might come
+// as a surprise once the window is done.
+bool GamePad::KeepForTheStudio(int /*key*/, const String& label) {
     const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
-    const int at = studio ? forms.GetFormIndex(studio.get()) : -1;
-    if (label != softLabels_[SOFT_SAVE] || at < 0 || at >= forms.GetFormsNum() - 1) return false;
-    studio->keptSoftKey_ = GameForm::KeptSoftKey{key, label};
+    if (label != softLabels_[SOFT_SAVE] || !studio || FormManager::GetInstance().GetFormIndex(studio.get()) < 0) {
+        return false;
+    }
+    studio->keptSave_ = true;
     return true;
 }
 
