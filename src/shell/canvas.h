@@ -175,6 +175,10 @@ public:
     SoftLabel GetMeantSoftLabel(int slot, std::int64_t pressedAt) const;
     // Whether a press made now would still count for a label that the key no longer shows.
     bool IsSoftLabelSettling(int slot) const;
+    // Whether a press read now may have gone down while the label settled, as a frame reads a press a while after
+    // it went down: so long the pad keeps the key whose label has gone, to hear it.
+    bool MayReadSettlingPress(int slot) const;
+    static constexpr std::int64_t SOFT_PRESS_READING_MS = 200;
     // Decides a press of one soft key that went down at `pressedAt` and is now let go; only Counts leaves it to the
     // caller to press the key.
     SoftPress JudgeSoftPress(int key, std::int64_t pressedAt);

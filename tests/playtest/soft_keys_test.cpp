@@ -120,6 +120,35 @@ TEST_F(SoftKeyTest, AKeptSaveSavesOnceTheStudioIsBackOrSaysWhyNot) {
     EXPECT_TRUE(told);
 }
 
+// A frame reads a press a while after it went down: made just inside the moment and read just after it, a press of
+// Save, on the key that no longer shows it, is the studio's all the same.
+TEST_F(SoftKeyTest, ASavePressedInTheMomentAndReadAfterItIsKept) {
+    Play("new-game\nscene midgame\nwait 5");
+    const morvo::PointF save = FindText("Save");
+    Canvas& canvas = Canvas::GetInstance();
+    const Canvas::SoftLabel studios = canvas.GetSoftLabelL();
+    Screen().Push(u"A word from the secretary.");
+    test_.RunUntil("the window's labels", [&] { return canvas.GetSoftLabelL() != studios; });
+    const std::int64_t shown = host_.GetEngine().GetShownNanos();
+    constexpr std::int64_t NANOS_PER_MILLI = 1'000'000;
+    const std::int64_t pressedAt = shown + (Canvas::SOFT_LABEL_SETTLING_MS - 10) * NANOS_PER_MILLI;
+    test_.RunUntil("the press's reading",
+                   [&] { return host_.GetClock().GetNanos() >= pressedAt + 2 * FRAME_MS * NANOS_PER_MILLI; });
+    morvo::desktop::Stage& stage = test_.GetHost().GetStage();
+    stage.Post(PointerEvent{.kind = PointerEvent::DOWN, .x = save.X, .y = save.Y, .mouse = true, .nanos = pressedAt});
+    test_.RunFrames(1);
+    stage.Post(PointerEvent{.kind = PointerEvent::UP, .x = save.X, .y = save.Y, .mouse = true});
+    test_.RunFrames(5);
+    ASSERT_EQ(GetTopWindowType(), SubForm::TYPE_DIALOG);
+    Press(key::RETURN);
+    bool saved = false;
+    for (int i = 0; i < 40 && !saved; i++) {
+        test_.RunFrames(1);
+        saved = GetTopWindowType() == SubForm::TYPE_SAVE;
+    }
+    EXPECT_TRUE(saved);
+}
+
 // A press on a window whose soft keys the player has seen is the window's: the studio keeps nothing of it. Seen
 // means for a reaction's time: a press in the first 0.3 s after Save has gone from the key is still the studio's.
 TEST_F(SoftKeyTest, APressOnAWindowThatWasShownIsNotKeptForTheStudio) {

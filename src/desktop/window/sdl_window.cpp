@@ -17,6 +17,8 @@ constexpr Size TALL_WINDOW_SIZE{720, 1080};
 constexpr int TITLE_BAR_ALLOWANCE = 60;
 constexpr int MIN_SIDE = 240;
 constexpr int MAX_SIDE = 8192;
+// How long the window waits for the server to say what time it is.
+constexpr std::int64_t STAMP_WAIT_NANOS = 3'000'000;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -47,23 +49,35 @@ public:
 
 // When each input event happened, on the host's stopwatch. SDL stamps an event as it reads it from the display,
 // which may be a whole frame after the button went down. The X server stamps it as it happened, on a clock of its
-// own: the smallest lag seen between that stamp and the moment the event was read is taken as the two clocks'
-// difference, so an event's time comes at worst that lag late. Elsewhere SDL's stamp stands.
+// own: the smallest lag seen between such a stamp and the moment it was read is taken as the two clocks' difference,
+// so an event's time comes at worst that lag late. Now and then the window asks the server for a stamp of the moment
+// by changing a property of its own and waits a moment for the answer, which keeps that lag close to the round trip.
+// Elsewhere SDL's stamp stands.
 class InputTimes {
 public:
     InputTimes() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
 
+    bool WantsStamp(std::int64_t nowNanos) const { return nowNanos >= nextStampAt_; }
+    void AskedForStamp(std::int64_t nowNanos) {
+        nextStampAt_ = nowNanos + STAMP_INTERVAL_NANOS;
+        stampAnswered_ = false;
+    }
+    bool IsStampAnswered() const { return stampAnswered_; }
+
     // The window manager's message comes just before the events that SDL makes of it.
     void Note(const SDL_SysWMmsg& message, std::int64_t nowNanos) {
-        const std::optional<std::uint32_t> stamp = ServerTimeOf(message);
+        const std::optional<ServerTime> stamp = ServerTimeOf(message);
         serverNanos_.reset();
         if (!stamp) return;
         // The server's milliseconds wrap after 49 days.
-        serverMillis_ = lastStamp_ ? serverMillis_ + static_cast<std::int32_t>(*stamp - *lastStamp_) : *stamp;
-        lastStamp_ = stamp;
-        serverNanos_ = serverMillis_ * NANOS_PER_MILLI;
-        const std::int64_t lag = nowNanos - *serverNanos_;
+        serverMillis_ =
+            lastStamp_ ? serverMillis_ + static_cast<std::int32_t>(stamp->millis - *lastStamp_) : stamp->millis;
+        lastStamp_ = stamp->millis;
+        const std::int64_t server = serverMillis_ * NANOS_PER_MILLI;
+        const std::int64_t lag = nowNanos - server;
         difference_ = difference_ ? std::min(*difference_, lag) : lag;
+        if (stamp->input) serverNanos_ = server;
+        stampAnswered_ = stampAnswered_ || !stamp->input;
     }
 
     std::int64_t TimeOf(const SDL_Event& event, std::int64_t nowNanos) {
@@ -76,11 +90,14 @@ public:
 
 private:
     static constexpr std::int64_t NANOS_PER_MILLI = 1'000'000;
+    static constexpr std::int64_t STAMP_INTERVAL_NANOS = 10'000 * NANOS_PER_MILLI;
 
     std::optional<std::uint32_t> lastStamp_;
     std::int64_t serverMillis_ = 0;
-    std::optional<std::int64_t> serverNanos_;  // of the message just read
+    std::optional<std::int64_t> serverNanos_;  // of the input event just read
     std::optional<std::int64_t> difference_;   // the host's stopwatch less the server's clock
+    std::int64_t nextStampAt_ = 0;
+    bool stampAnswered_ = true;
 };
 
 Size ChooseSize() {
@@ -116,12 +133,29 @@ public:
     bool IsOnScreen() const override { return onScreen_; }
 
     std::vector<Event> PollEvents(std::int64_t nowNanos) override {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const auto now = [&] {
+            const Uint64 ticks = SDL_GetPerformanceCounter() - start;
+            return nowNanos + static_cast<std::int64_t>(ticks * 1e9 / SDL_GetPerformanceFrequency());
+        };
+        // A title set anew, the same, changes the window's property all the same, and the server says when.
+        if (stamped_ && times_.WantsStamp(nowNanos)) {
+            times_.AskedForStamp(nowNanos);
+            const std::string title = SDL_GetWindowTitle(window_.get());
+            SDL_SetWindowTitle(window_.get(), title.c_str());
+        }
+        const std::int64_t waitUntil = nowNanos + STAMP_WAIT_NANOS;
         std::vector<Event> events;
-        for (SDL_Event event; SDL_PollEvent(&event);) {
+        for (;;) {
+            SDL_Event event;
+            if (!SDL_PollEvent(&event)) {
+                if (times_.IsStampAnswered() || now() >= waitUntil) break;
+                continue;
+            }
             if (event.type == SDL_SYSWMEVENT) {
-                times_.Note(*event.syswm.msg, nowNanos);
+                times_.Note(*event.syswm.msg, now());
             } else if (auto translated = Translate(event)) {
-                TimeInput(*translated, event, nowNanos);
+                TimeInput(*translated, event, now());
                 events.push_back(std::move(*translated));
             }
         }
@@ -245,6 +279,8 @@ private:
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
     std::array<std::optional<SDL_FingerID>, 10> fingers_;
     InputTimes times_;
+    // Only an X server stamps the events.
+    bool stamped_ = onScreen_ && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
 };
 
 }  // namespace

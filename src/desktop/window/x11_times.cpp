@@ -5,16 +5,18 @@
 
 namespace morvo::desktop {
 
-std::optional<std::uint32_t> ServerTimeOf(const SDL_SysWMmsg& message) {
+std::optional<ServerTime> ServerTimeOf(const SDL_SysWMmsg& message) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
     const XEvent& event = message.msg.x11.event;
+    const auto of = [](Time time, bool input) { return ServerTime{static_cast<std::uint32_t>(time), input}; };
     switch (event.type) {
         case KeyPress:
-        case KeyRelease: return static_cast<std::uint32_t>(event.xkey.time);
+        case KeyRelease: return of(event.xkey.time, true);
         case ButtonPress:
-        case ButtonRelease: return static_cast<std::uint32_t>(event.xbutton.time);
-        case MotionNotify: return static_cast<std::uint32_t>(event.xmotion.time);
+        case ButtonRelease: return of(event.xbutton.time, true);
+        case MotionNotify: return of(event.xmotion.time, true);
+        case PropertyNotify: return of(event.xproperty.time, false);
         default: return std::nullopt;
     }
 #else

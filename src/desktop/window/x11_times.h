@@ -7,8 +7,12 @@
 
 namespace morvo::desktop {
 
-// The X server's time of the pointer or key event that a window manager message carries, in ms on the server's
-// clock; nothing for any other message.
-std::optional<std::uint32_t> ServerTimeOf(const SDL_SysWMmsg& message);
+struct ServerTime {
+    std::uint32_t millis;  // on the X server's clock
+    bool input;            // of a pointer or key event, which SDL turns into an event of its own
+};
+
+// The X server's time of the event that a window manager message carries, if it has one.
+std::optional<ServerTime> ServerTimeOf(const SDL_SysWMmsg& message);
 
 }  // namespace morvo::desktop

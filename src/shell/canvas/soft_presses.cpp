@@ -70,6 +70,12 @@ bool Canvas::IsSoftLabelSettling(int slot) const {
     return Text(GetMeantSoftLabel(slot, NowMillis())) != Text(showSoftLabel_[slot]);
 }
 
+bool Canvas::MayReadSettlingPress(int slot) const {
+    const SoftLabelChange& change = softLabelChanges_[slot];
+    if (!change.at || Text(change.before).empty()) return false;
+    return !change.onScreen || NowMillis() < *change.at + SOFT_LABEL_SETTLING_MS + SOFT_PRESS_READING_MS;
+}
+
 Canvas::SoftPress Canvas::JudgeSoftPress(int key, std::int64_t pressedAt) {
     const int slot = SlotOf(key);
     if (slot == -1) return SoftPress::Counts;

@@ -21,6 +21,17 @@ namespace {
 constexpr int SUPPORT_PRESS_MS = 5000;
 constexpr int DEBUG_PRESS_MS = 1000;
 
+// A key whose label has gone stays for a while only to hear a press for the label that it had: any other press on
+// it does nothing.
+bool OnlyHears(const Canvas& canvas, int key) {
+    for (int slot = 0; slot < SOFT_KEY_COUNT; slot++) {
+        if (key != KEY_SOFT1 << slot) continue;
+        const Canvas::SoftLabel label = canvas.GetSoftLabel(slot);
+        return (!label || label->empty()) && canvas.MayReadSettlingPress(slot);
+    }
+    return false;
+}
+
 bool IsLetGo(const TouchEvent& e) { return e.type == TouchEvent::TYPE_LOST || e.type == TouchEvent::TYPE_CANCEL; }
 
 void HoldKey(const TouchEvent& e) {
@@ -79,7 +90,7 @@ bool GamePad::OnSoftKey(const TouchEvent& e) {
     if (e.type == TouchEvent::TYPE_CANCEL) canvas.EndSoftPressCutShort(key, canvas.GetPointerDownTime());
     if (e.type != TouchEvent::TYPE_CLICK) return true;
     const Canvas::SoftPress press = canvas.JudgeSoftPress(key, canvas.GetPointerDownTime());
-    if (press == Canvas::SoftPress::Counts) canvas.KeyClick(key);
+    if (press == Canvas::SoftPress::Counts && !OnlyHears(canvas, key)) canvas.KeyClick(key);
     return press != Canvas::SoftPress::CutShort;
 }
 
