@@ -50,6 +50,16 @@ protected:
                 static_cast<float>(at.Y) * screen.GetNativeHeight() / screen.GetHeight()};
     }
 
+    // The studio sees a press of Save go down, and then a window opens before the release.
+    void PressSaveAsAWindowOpens(morvo::PointF save) {
+        Post(PointerEvent::DOWN, save);
+        test_.RunFrames(1);
+        Screen().Push(u"A word from the secretary.");
+        test_.RunFrames(1);
+        Post(PointerEvent::UP, save);
+        test_.RunFrames(5);
+    }
+
     static int GetTopWindowType() {
         const Ref<SubForm> window = RefCast<SubForm>(FormManager::GetInstance().GetTopForm());
         return window ? window->type_ : -1;
@@ -63,13 +73,7 @@ TEST_F(SoftKeyTest, ASaveThatAWindowCutShortOpensTheSaveWindowAfterIt) {
     ASSERT_TRUE(IsSettledOn("studio"));
     const morvo::PointF save = FindText("Save");
 
-    // The studio sees the press go down, and then a window opens before the release.
-    Post(PointerEvent::DOWN, save);
-    test_.RunFrames(1);
-    Screen().Push(u"A word from the secretary.");
-    test_.RunFrames(1);
-    Post(PointerEvent::UP, save);
-    test_.RunFrames(5);
+    PressSaveAsAWindowOpens(save);
     EXPECT_EQ(GetTopWindowType(), SubForm::TYPE_DIALOG) << "the window does not act on the press";
 
     Press(key::RETURN);
@@ -85,12 +89,7 @@ TEST_F(SoftKeyTest, AKeptSaveSavesOnceTheStudioIsBackOrSaysWhyNot) {
     const morvo::PointF save = FindText("Save");
     const auto keepASave = [&] {
         test_.RunFrames(20);
-        Post(PointerEvent::DOWN, save);
-        test_.RunFrames(1);
-        Screen().Push(u"A word from the secretary.");
-        test_.RunFrames(1);
-        Post(PointerEvent::UP, save);
-        test_.RunFrames(5);
+        PressSaveAsAWindowOpens(save);
         ASSERT_EQ(GetTopWindowType(), SubForm::TYPE_DIALOG);
     };
     const auto watch = [&](int wanted) {
