@@ -309,8 +309,10 @@ TEST_P(RatingsChart, LabelsStandOnTheirLinesAndTheBarsBetweenTheLinesAroundThem)
     EXPECT_GE(barsRead, 12) << "cases whose bars could be read against their lines";
 }
 
-// The value of a label, in viewers, as "12k" or "2.4k" says it; nothing for any other text.
-std::optional<double> ReadLabel(const std::u16string& text) {
+// The value of a label, in viewers, as "12k" or "2.4k" says it, or as the floor's label says a floor under a thousand;
+// nothing for any other text.
+std::optional<double> ReadLabel(const std::u16string& text, std::int64_t floor = 0) {
+    if (floor > 0 && floor < 1000 && text == Concat(floor)) return static_cast<double>(floor);
     if (text.size() < 2 || text.back() != u'k') return std::nullopt;
     const std::string figures = ToUtf8(text.substr(0, text.size() - 1));
     if (figures.find_first_not_of("0123456789.") != std::string::npos || figures.front() == '.') return std::nullopt;
@@ -318,7 +320,7 @@ std::optional<double> ReadLabel(const std::u16string& text) {
 }
 
 // However the chart has scrolled and however tall its last bars stand, it names at least one of its lines, and where
-// its bottom is not 0 it says what its bottom is, with a tenth of a thousand below 100k.
+// its bottom is not 0 it says what its bottom is, with a tenth of a thousand below 100k and as it is below a thousand.
 TEST_P(RatingsChart, NamesALineAndItsFloorWhereThatIsNotZero) {
     struct Case {
         const char* name;
@@ -335,6 +337,7 @@ TEST_P(RatingsChart, NamesALineAndItsFloorWhereThatIsNotZero) {
          {3'000'000, 4'500'000, 6'000'000, 6'750'000, 7'200'000, 8'100'000, 9'000'000, 12'000'000},
          false},
         {"a small chart", {400, 600, 800}, true},
+        {"a small chart that scrolled", {400, 600, 1'200}, false},
     };
     Play("scene on-air");
     host_.GetStage().GetFonts().SetMeasuringInk(true);
@@ -353,11 +356,11 @@ TEST_P(RatingsChart, NamesALineAndItsFloorWhereThatIsNotZero) {
             // A line's label is whole thousands; the floor's, under the chart, may not be. No line under the floor
             // shows, so a label of the floor's whole thousands is the floor's.
             const auto floor = static_cast<double>(programme.chartScroll_);
-            const double precision = floor < 100'000 ? 100 : 1000;
+            const double precision = floor < 1000 ? 1 : floor < 100'000 ? 100 : 1000;
             int lines = 0;
             int floors = 0;
             for (const desktop::DrawnText& text : GetTexts()) {
-                const std::optional<double> value = ReadLabel(text.text);
+                const std::optional<double> value = ReadLabel(text.text, programme.chartScroll_);
                 if (!value) continue;
                 if (floor > 0 && *value <= floor && floor - *value < precision) {
                     floors++;
@@ -466,7 +469,7 @@ TEST_P(RatingsChart, LabelsBesideAndUnderTheFirstBarKeepClearOfIt) {
             const host::Bitmap screen = ReadScreen();
             std::map<std::u16string, int> clearOf;
             for (const desktop::DrawnText& text : GetTexts()) {
-                if (!ReadLabel(text.text)) continue;
+                if (!ReadLabel(text.text, programme.chartScroll_)) continue;
                 const int clear = ClearPixelsToABar(screen, text.ink);
                 const auto [at, added] = clearOf.emplace(text.text, clear);
                 if (!added) at->second = std::min(at->second, clear);
@@ -475,6 +478,108 @@ TEST_P(RatingsChart, LabelsBesideAndUnderTheFirstBarKeepClearOfIt) {
             for (const auto& [text, clear] : clearOf) {
                 EXPECT_GE(clear, LEAST_ROOM * pixel - 0.5)
                     << name << ": " << ToUtf8(text) << " stands " << clear << " pixels of the window from a bar";
+            }
+        }
+    }
+}
+
+// What a label of the chart may stand beside: the chart's white and its lines, and the bar's cream under the chart.
+bool IsRoundALabel(host::Pixel pixel) {
+    const auto is = [&](int r, int g, int b) { return pixel.r == r && pixel.g == g && pixel.b == b; };
+    return is(255, 255, 255) || is(252, 241, 214) || IsGridColour(pixel);
+}
+
+// How many pixels of the window lie clear between a box and the nearest pixel beyond it that `clear` does not take,
+// the window's edge among them, as far as `reach` goes.
+int ClearPixelsRound(const host::Bitmap& screen, const host::ClipRect& box, int reach,
+                     const std::function<bool(host::Pixel)>& clear) {
+    int room = reach;
+    for (int y = box.top - reach; y < box.top + box.height + reach; y++) {
+        for (int x = box.left - reach; x < box.left + box.width + reach; x++) {
+            const int across = std::max(box.left - 1 - x, x - (box.left + box.width));
+            const int down = std::max(box.top - 1 - y, y - (box.top + box.height));
+            const int apart = std::max(across, down);
+            if (apart < 0) continue;
+            const bool inside = x >= 0 && y >= 0 && x < screen.width && y < screen.height;
+            if (!inside || !clear(screen.FromTop(x, y))) room = std::min(room, apart);
+        }
+    }
+    return room;
+}
+
+// Whatever its audience, the chart holds its tallest bar under its top edge, and each label, of a line or of the
+// floor, keeps a pixel of the game clear of the bars, of the chart's edges, of the bar's frame and of the window's
+// edge; the floor says what it is, also below a thousand. At a peak of 15,600 the scale leaves the highest line room
+// for its label.
+TEST_P(RatingsChart, TheTallestBarAndEachLabelStandClearOfTheEdges) {
+    struct Case {
+        const char* name;
+        Array<std::int64_t> viewers;  // of the points so far, the last one on air
+        bool topLineNamed;            // where no bar stands in the way of its label
+    };
+    const Case cases[] = {
+        {"one bar, its floor under 100", {1'050}, false},
+        {"one bar", {2'600}, false},
+        {"two bars", {3'500, 4'000}, false},
+        {"half of a hit of 15,600", {6'000, 9'000, 12'000, 15'600}, true},
+        {"a hit of 15,600", {2'000, 4'000, 6'000, 8'000, 10'000, 12'000, 14'000, 15'600}, false},
+        {"a hit of 15,600 that fades", {6'000, 12'000, 15'600, 12'000, 9'000}, false},
+    };
+    Play("scene on-air");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    Bangumi& programme = *Game().bangumiList_[0];
+    for (const char* size : {"480x720", "420x760", "480x480", "520x560", "800x600", "900x500", "1280x600"}) {
+        Resize(desktop::ParseWindowSize(size));
+        const double pixel = GameView::GetInstance().GetScaleRatio() / 100;
+        const int least = static_cast<int>(std::floor(pixel));
+        for (const Case& test : cases) {
+            const std::string name = std::string(size) + ", " + test.name;
+            SetChartPoints(programme, test.viewers);
+            programme.chartIndex_ = test.viewers.Size() - 1;
+            programme.chartTime_ = programme.GetChartTime() / 2;
+            programme.chartUpdate_ = 30;
+            programme.chartScale_ = 0.02F;
+            RunFrames(2);
+
+            const host::Bitmap screen = ReadScreen();
+            // A bar that reaches the chart's top edge looks cut off there.
+            const ReadChart chart = ReadTheChart(screen, GetTexts(), test.viewers.Size());
+            ASSERT_FALSE(chart.barTops.empty()) << name;
+            std::optional<host::ClipRect> meets;
+            for (int x = 0; x < screen.width && !meets; x++) {
+                for (int y = 1; y < screen.height; y++) {
+                    if (!IsBarColour(screen.FromTop(x, y))) continue;
+                    const host::Pixel above = screen.FromTop(x, y - 1);
+                    if (above != host::Pixel{255, 255, 255, 255} && !IsGridColour(above)) meets = {x, y, 1, 1};
+                    break;
+                }
+            }
+            EXPECT_FALSE(meets) << name << ": a bar's top at " << meets->left << "," << meets->top
+                                << " meets the chart's edge";
+            // An outlined label is its copies around it and itself, which together make its ink.
+            std::map<std::u16string, host::ClipRect> inks;
+            for (const desktop::DrawnText& text : GetTexts()) {
+                if (ReadLabel(text.text, programme.chartScroll_)) inks[text.text] = Unite(inks[text.text], text.ink);
+            }
+            EXPECT_FALSE(inks.empty()) << name;
+            for (const auto& [text, ink] : inks) {
+                const int room = ClearPixelsRound(screen, ink, 3 * least, IsRoundALabel);
+                EXPECT_GE(room, least) << name << ": " << ToUtf8(text) << " stands " << room
+                                       << " pixels of the window from an edge or the frame";
+                const int clear = ClearPixelsToABar(screen, ink);
+                EXPECT_GE(clear, 2 * pixel - 0.5)
+                    << name << ": " << ToUtf8(text) << " stands " << clear << " pixels of the window from a bar";
+            }
+            const std::int64_t floor = programme.chartScroll_;
+            if (floor > 0 && floor < 1000) {
+                EXPECT_TRUE(inks.contains(Concat(floor)))
+                    << name << ": the floor of " << floor << " is not named as it is";
+            }
+            if (test.topLineNamed && !chart.lines.empty()) {
+                const double top = chart.lines.back().top;
+                EXPECT_TRUE(std::ranges::any_of(
+                    chart.labels, [&](const ReadChart::Label& label) { return std::abs(label.middle - top) <= 1; }))
+                    << name << ": the highest line, at " << top << ", has no label";
             }
         }
     }

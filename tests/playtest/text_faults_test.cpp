@@ -30,6 +30,12 @@ DrawnText Text(const char16_t* text, ClipRect ink, ClipRect clip = WHOLE_SCREEN)
             .ink = ink};
 }
 
+// A piece of the first layout that the frame drew.
+DrawnText PieceOf(DrawnText text) {
+    text.layout = 0;
+    return text;
+}
+
 struct Case {
     const char* name;
     std::vector<DrawnText> texts;
@@ -57,6 +63,22 @@ TEST(TextFaults, AreTextsOverTextsAndTextsCut) {
          {Text(u"a", {-10, 10, 50, 20}, {-100, 0, 700, 100})},
          {"\"a\" -11,8+52x24 (ink -10,10+50x20) cut by the screen's edge"}},
         {"no ink", {Text(u" ", {}), Text(u"b", {0, 0, 50, 20})}, {}},
+        // The type is 24 high, so a space takes 6 pixels.
+        {"side by side, closer than a space",
+         {Text(u"Sota Fudemura", {10, 10, 50, 20}), Text(u"Energy", {62, 14, 30, 12})},
+         {"\"Energy\" 61,12+32x16 (ink 62,14+30x12) runs into \"Sota Fudemura\" 9,8+52x24 (ink 10,10+50x20), closer "
+          "than "
+          "a space"}},
+        {"side by side, the later one before the earlier",
+         {Text(u"b", {62, 10, 50, 20}), Text(u"a", {10, 10, 50, 20})},
+         {"\"a\" 9,8+52x24 (ink 10,10+50x20) runs into \"b\""}},
+        {"side by side, a pixel shared", {Text(u"a", {10, 10, 50, 20}), Text(u"b", {59, 10, 50, 20})}, {"\"b\""}},
+        {"side by side, a space apart", {Text(u"a", {10, 10, 50, 20}), Text(u"b", {66, 10, 50, 20})}, {}},
+        {"one above the other", {Text(u"a", {10, 10, 50, 20}), Text(u"b", {62, 26, 50, 20})}, {}},
+        {"pieces of one layout", {PieceOf(Text(u"a", {10, 10, 50, 20})), PieceOf(Text(u"b", {61, 10, 50, 20}))}, {}},
+        {"the second's clip hides it",
+         {Text(u"a", {10, 10, 50, 20}), Text(u"b", {61, 10, 50, 20}, {100, 0, 380, 100})},
+         {"\"b\" 60,8+52x24 (ink 61,10+50x20) cut by its clip"}},
     };
     for (const Case& test : cases) {
         std::vector<std::string> found;
@@ -374,7 +396,9 @@ bool IsMeant(const WindowTextFault& fault) {
         return false;
     if (seen.kind == TextFault::Kind::Under) return seen.shape.texture && !seen.shapeFirst;
     if (seen.kind == TextFault::Kind::Touches) return true;  // the balloon's edge, against the row before
-    return seen.kind == TextFault::Kind::Covers && seen.text.height < seen.other.height;
+    // Its words, over the row before or beside the name there.
+    return (seen.kind == TextFault::Kind::Covers || seen.kind == TextFault::Kind::Crowded) &&
+           seen.text.height < seen.other.height;
 }
 
 // Every fault of the windows and the studio at these window sizes, on the scene midgame; and, where `content` is

@@ -92,6 +92,28 @@ void Until(Playtest& test, Arguments& arguments) {
     test.RunFrames(1);
 }
 
+// The newest programme on air has aired these viewers at its first points, the last of them on air now and halfway
+// through, and none after them: a chart to look at in any shape.
+void SetChart(Playtest& test, Arguments& arguments) {
+    const Ref<Bangumi> newest = IsGameRunning() ? Game().bangumiList_.FirstElement() : nullptr;
+    if (!newest || newest->state_ != Bangumi::STATE_SALE) throw Failure("no programme is on air");
+    Array<std::int64_t> viewers(newest->chartSale_.Size(), 0);
+    int points = 0;
+    for (; !arguments.IsEmpty(); points++) {
+        if (points == viewers.Size()) throw Failure("a chart has " + std::to_string(viewers.Size()) + " points");
+        viewers[points] = arguments.TakeInt();
+    }
+    if (points == 0) throw Failure("give the viewers of one point or more");
+    newest->chartSale_ = viewers;
+    newest->chartSaleMax_ = viewers;
+    newest->chartIndex_ = points - 1;
+    newest->chartTime_ = newest->GetChartTime() / 2;
+    constexpr int CHART_TIME_A_TICK = 1440;
+    newest->chartUpdate_ = newest->chartTime_ / CHART_TIME_A_TICK;
+    newest->chartScale_ = std::numeric_limits<float>::quiet_NaN();
+    test.RunFrames(2);
+}
+
 // Pair by pair, found or not, so that a reader meets each title in the company of its genre and theme.
 void PrintEveryTitle(Playtest& test) {
     for (const GenruData& genru : Game().genruData_) {
@@ -226,6 +248,9 @@ void AddGameCommands(CommandTable& table) {
          {"", "loads the latest game from the title", [](Playtest& t, Arguments&) { Player(t).ContinueGame(); }}},
         {"play-until", {"GOAL", "makes programmes until a goal such as shoot, on-air or window 33", PlayUntil}},
         {"autoplay", {"YEAR MONTH", "plays up to that date, as the calendar shows it", Autoplay}},
+        {"chart",
+         {"VIEWERS...",
+          "sets the chart of the newest programme on air: the viewers of its first points, the last on air", SetChart}},
         {"titles",
          {"[COUNT [SEED]]",
           "prints every title that each genre and theme can make together, or COUNT made for pairs drawn at random",

@@ -236,6 +236,31 @@ std::vector<TextFault> FindLineBreakFaults(const std::vector<DrawnText>& texts,
     return faults;
 }
 
+namespace {
+
+// A space is about a quarter of its type's size wide; letters closer than that across a gap read as one word.
+constexpr float SPACE_SHARE = 0.25f;
+
+// The size of a text's type, in pixels: the height of its box over its lines.
+float TypeSizeOf(const DrawnText& text) {
+    return text.height / static_cast<float>(std::ranges::count(text.text, u'\n') + 1);
+}
+
+// Whether two texts stand on one line, their shown ink side by side with less than a space between them. Texts on
+// one line share the middle half of the shorter one's ink.
+bool StandCrowded(const DrawnText& a, const DrawnText& b, const Box& screen) {
+    if (a.layout >= 0 && a.layout == b.layout) return false;
+    const Box first = Intersect(Intersect(BoxOf(a), BoxOf(a.clip)), screen);
+    const Box second = Intersect(Intersect(BoxOf(b), BoxOf(b.clip)), screen);
+    const float shared = std::min(first.bottom, second.bottom) - std::max(first.top, second.top);
+    const float shorter = std::min(first.bottom - first.top, second.bottom - second.top);
+    if (shorter <= 0 || shared < shorter / 2) return false;
+    const float gap = first.left < second.left ? second.left - first.right : first.left - second.right;
+    return gap >= -SLACK && gap < SPACE_SHARE * std::min(TypeSizeOf(a), TypeSizeOf(b));
+}
+
+}  // namespace
+
 std::vector<TextFault> FindTextFaults(const std::vector<DrawnText>& texts, int screenWidth, int screenHeight) {
     const Box screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     std::vector<TextFault> faults;
@@ -249,6 +274,8 @@ std::vector<TextFault> FindTextFaults(const std::vector<DrawnText>& texts, int s
             if (!IsBlank(texts[j]) && Overlap(BoxOf(text), BoxOf(texts[j])) &&
                 Overlap(Intersect(BoxOf(text), BoxOf(texts[j])), Intersect(BoxOf(text.clip), BoxOf(texts[j].clip)))) {
                 faults.push_back({TextFault::Kind::Covers, text, texts[j]});
+            } else if (!IsBlank(texts[j]) && StandCrowded(text, texts[j], screen)) {
+                faults.push_back({TextFault::Kind::Crowded, text, texts[j]});
             }
         }
     }
@@ -381,6 +408,10 @@ std::string Describe(const TextFault& fault) {
                (fault.hangingRoom > 0 ? "" : ", in a box that leaves no room for a mark to hang");
     }
     if (fault.kind == TextFault::Kind::Covers) return Quoted(fault.text) + " over " + Quoted(fault.other);
+    if (fault.kind == TextFault::Kind::Crowded) {
+        return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") runs into " + Quoted(fault.other) +
+               " (ink " + BoxText(fault.other.ink) + "), closer than a space";
+    }
     if (fault.kind == TextFault::Kind::KeyCut) {
         const bool shows = Overlap(BoxOf(fault.text.ink), BoxOf(fault.text.clip));
         return "the soft key " + Quoted(fault.text) + (shows ? " is cut by" : " stands past") + " the screen's edge " +

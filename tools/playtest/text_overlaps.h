@@ -7,11 +7,11 @@
 
 namespace quendrast::playtest {
 
-// A text that another covers, one that its clip or the screen's edge cuts, or one that a picture, a shape or a line
-// drawn after it covers; or a line of a Japanese-style text that begins with a closing mark or ends with an opening
-// one, or that ends a paragraph with a single character besides its marks; or a text that a mark touches; or one
-// that shows a gain of nothing; or a soft key that stands past the screen's edge, as its label and the box of its
-// picture, with the part of the screen that shows as its clip.
+// A text that another covers, or that runs into another on its line, closer than a space; one that its clip or the
+// screen's edge cuts, or one that a picture, a shape or a line drawn after it covers; or a line of a Japanese-style
+// text that begins with a closing mark or ends with an opening one, or that ends a paragraph with a single character
+// besides its marks; or a text that a mark touches; or one that shows a gain of nothing; or a soft key that stands past
+// the screen's edge, as its label and the box of its picture, with the part of the screen that shows as its clip.
 struct TextFault {
     enum class Kind {
         Covers,
@@ -30,6 +30,7 @@ struct TextFault {
         Shrunk,
         WordTorn,
         BareTitle,
+        Crowded,
     };
 
     Kind kind = Kind::Covers;
@@ -45,7 +46,9 @@ struct TextFault {
 };
 
 // The faults among one frame's texts, as `JoinLabels` gives them, in the order they were drawn, on a screen of this
-// size.
+// size: each text that another covers, that its clip or the screen's edge cuts, or that stands beside another on its
+// line with less between their letters than a space of the smaller type, so that the two read as one word. The pieces
+// of one layout are its own affair.
 std::vector<TextFault> FindTextFaults(const std::vector<morvo::desktop::DrawnText>& texts, int screenWidth,
                                       int screenHeight);
 

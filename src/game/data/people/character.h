@@ -185,7 +185,8 @@ public:
     // The same in a given costume; -1 stands for the person's own body and for no hat.
     void Draw(Graphics& g, float x, float y, int sebId, int frame, int bodyImgId, int boushiImgId, int scale,
               int flag) const;
-    static void DrawStatusNum(Graphics& g, int status, int x, int y, int numSeb, int anchor);
+    // Returns its left edge.
+    static int DrawStatusNum(Graphics& g, int status, int x, int y, int numSeb, int anchor);
     // Returns the left edge of the badge.
     static float DrawNinkiRank(Graphics& g, float x, float y, int ninki, int anchor, int overwriteNumSeb = -1);
     static bool CheckUseHeadOffset(int bodyImgId, int sebId);

@@ -83,7 +83,7 @@ void Character::Draw(Graphics& g, float x, float y, int sebId, int frame, int bo
     }
 }
 
-void Character::DrawStatusNum(Graphics& g, int status, int x, int y, int numSeb, int anchor) {
+int Character::DrawStatusNum(Graphics& g, int status, int x, int y, int numSeb, int anchor) {
     Seb& badge = *AppData::GetInstance().resCom_->seb[RESCOM_GRADE2];
     const int grade = GetStatusGrade(status);
     const int badgeWidth = badge.GetBRect(grade).Width;
@@ -91,6 +91,7 @@ void Character::DrawStatusNum(Graphics& g, int status, int x, int y, int numSeb,
     x -= TakeHorizontalShift(anchor, badgeWidth + GetNumberWidth(status, numSeb));
     badge.DrawAnchor(g, x, GetLineMiddle(y, anchor), grade, Graphics::ANCHOR_MIDDLE);
     GUtil::DrawNumImage(g, numSeb, {}, status, {}, x + badgeWidth, y, 0, anchor);
+    return x;
 }
 
 float Character::DrawNinkiRank(Graphics& g, float x, float y, int ninki, int anchor, int overwriteNumSeb) {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int CHART_TOP = 4;  // within the row
 constexpr int CHART_HEIGHT = 26;
-constexpr float FIRST_BAR_HEIGHT = 19.5F;  // leaves the later ones room to rise
 constexpr int BARS_LEFT = 143;
 constexpr int BAR_PITCH = 9;
 constexpr int BAR_WIDTH = 8;
@@ -24,7 +23,12 @@ constexpr int LABEL_ROOM = 3;      // between the first bar and a label beside i
 constexpr int LABELS_RIGHT = 231;  // where the labels end once the chart has moved on
 constexpr int SLIDE_TICKS = 6;     // that the labels take, once the second point has begun, to reach the right
 constexpr int SLIDE_STEPS = 1000;  // of their way there
-constexpr int FLOOR_DROP = 3;      // from the bars' foot to the top of the floor's label, clear of them
+constexpr int FLOOR_DROP = 2;      // from the bars' foot to the top of the floor's label, between them and the frame
+// The chart's top keeps the room that the label of a line at the tallest bar's top takes above it, so that no bar
+// reaches the edge, and each line has room for its label.
+constexpr int TALLEST_BAR = CHART_HEIGHT - (LABEL_HEIGHT - LABEL_DROP);
+constexpr float FIRST_BAR_HEIGHT = TALLEST_BAR * 0.75F;  // leaves the later ones room to rise
+constexpr int BAR_ROOM = 2;  // between a bar and a label beside it, so that the two do not read as one
 
 // A line of the chart's grid, and the audience at it.
 struct Line {
@@ -86,12 +90,12 @@ void FitChart(Bangumi& bangumi) {
     for (int point = 0; point < bangumi.chartSale_.Size(); point++) {
         const std::int64_t viewers = bangumi.chartSale_[point];
         if (viewers > 0 && point < bangumi.chartIndex_) {
-            scale = std::min(scale, (point == 0 ? FIRST_BAR_HEIGHT : CHART_HEIGHT) / viewers);
+            scale = std::min(scale, (point == 0 ? FIRST_BAR_HEIGHT : TALLEST_BAR) / viewers);
         }
     }
     bangumi.chartScroll_ = 0;
     for (int point = 0; point < bangumi.chartSale_.Size(); point++) {
-        const std::int64_t room = ToLong((point == 0 ? FIRST_BAR_HEIGHT : CHART_HEIGHT) / scale + 0.1F);
+        const std::int64_t room = ToLong((point == 0 ? FIRST_BAR_HEIGHT : TALLEST_BAR) / scale + 0.1F);
         if (bangumi.chartSale_[point] >= room) bangumi.chartScroll_ = bangumi.chartSale_[point] - room;
     }
 }
@@ -128,11 +132,13 @@ bool Overlap(const RectF& a, const RectF& b) {
     return a.X < b.GetRight() && b.X < a.GetRight() && a.Y < b.GetBottom() && b.Y < a.GetBottom();
 }
 
-// The bars are drawn after the labels, and a bar where a label stands would cut it.
+// The bars are drawn after the labels, and a bar where a label stands would cut it; one that it touches reads as a part
+// of it.
 bool MeetsABar(const InfoRow& row, const Bangumi& bangumi, const RectF& box) {
+    const RectF room(box.X - BAR_ROOM, box.Y - BAR_ROOM, box.Width + 2 * BAR_ROOM, box.Height + 2 * BAR_ROOM);
     for (int point = 0; point < GetShownPoints(bangumi); point++) {
         const auto bar = GetBar(row, bangumi, point);
-        if (bar && Overlap(bar->In(row), box)) return true;
+        if (bar && Overlap(bar->In(row), room)) return true;
     }
     return false;
 }
@@ -227,8 +233,8 @@ void DrawLabelOverTheBars(const InfoRow& row, const Bangumi& bangumi, const Vect
 }
 
 // The audience at the chart's bottom edge, where the chart has scrolled up from 0: "2.4k" below its left end, so that
-// the bars' heights are not read from 0. Below 100,000 it keeps a tenth of a thousand; the number sprites keep whole
-// thousands only.
+// the bars' heights are not read from 0. Below 100,000 it keeps a tenth of a thousand, and below a thousand it is the
+// audience itself; the number sprites keep whole thousands only.
 void DrawFloor(const InfoRow& row, std::int64_t floor) {
     const FontScope font(row.g, LABEL_FONT);
     const float x = row.X(BARS_LEFT);
@@ -239,10 +245,12 @@ void DrawFloor(const InfoRow& row, std::int64_t floor) {
         return;
     }
     constexpr std::int64_t WHOLE_THOUSANDS_FROM = 100 * GRID_UNIT;
-    const String value = floor < WHOLE_THOUSANDS_FROM ? Concat(thousands, u".", floor % GRID_UNIT / (GRID_UNIT / 10))
-                                                      : Concat(thousands);
+    const String tenths = Concat(thousands, u".", floor % GRID_UNIT / (GRID_UNIT / 10));
+    const String text = floor < GRID_UNIT
+                            ? Concat(floor)
+                            : MyFormBase::LT(u"<0>k", floor < WHOLE_THOUSANDS_FROM ? tenths : Concat(thousands));
     row.g.SetColor(GUtil::COLOR_WHITE);
-    row.g.DrawStringBold(MyFormBase::LT(u"<0>k", value), x, top, GUtil::COLOR_BLACK, LEFT_TOP);
+    row.g.DrawStringBold(text, x, top, GUtil::COLOR_BLACK, LEFT_TOP);
 }
 
 // Gives back the lines when none of them could take a label clear of the bars.
@@ -254,7 +262,8 @@ Vector<Line> DrawGrid(const InfoRow& row, const Bangumi& bangumi) {
     const std::int64_t perPixel = ToLong(1 / bangumi.chartScale_ + 0.1F);
     // Each row of pixels stands for the viewers from `from` up to the next row's, and shows a line that falls there.
     Vector<Line> lines;
-    for (int pixel = 0; pixel < CHART_HEIGHT; pixel++) {
+    // No line stands higher than the tallest bar, where its label would have no room.
+    for (int pixel = 0; pixel < TALLEST_BAR; pixel++) {
         const std::int64_t from = bangumi.chartScroll_ + pixel * perPixel;
         const std::int64_t line = DivOrZero(from + spacing - 1, spacing) * spacing;
         if (line < from + perPixel) lines.Add({chartTop + CHART_HEIGHT - 1 - pixel, line});

@@ -111,6 +111,8 @@ float DrawLabelIn(Graphics& g, const String& text, float x, float y, float width
 // area, where what is drawn beside it leaves that much room.
 void DrawParagraph(Graphics& g, const String& text, const Rect& area, int color, int lineSpace,
                    int anchor = CENTER_MIDDLE, int hangingRoom = 0);
+// Whether DrawParagraph would draw the text at the font's own size, rather than shrink it to fit.
+bool FitsUnshrunk(Graphics& g, const String& text, const Rect& area, int lineSpace);
 // The text as DrawParagraph would wrap it, with a line break put in before its last `kept` characters where they
 // would otherwise be split over two lines.
 String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept,
@@ -146,8 +148,10 @@ void DrawGridCursor(Graphics& g, float x, float y);
 void DrawNextArrow(Graphics& g, float x, float y);
 // Draws the mark of a record that is new, and notes it in newFlag_ for ClearNewMarks().
 void DrawNewMark(Graphics& g, SubForm& form, const DiscoverableData& record, float x, float y);
-// A staff status's name, with room for its icon 20 to the left of x. `y` is the middle of the row.
-void DrawStatusName(Graphics& g, int status, int x, int y);
+// A staff status's name, with room for its icon 20 to the left of x. `y` is the middle of the row; the name shrinks to
+// fit `width`.
+inline constexpr int STATUS_NAME_WIDTH = 36;
+void DrawStatusName(Graphics& g, int status, int x, int y, int width = STATUS_NAME_WIDTH);
 // "Level up" across the title bar of a window without a title.
 void DrawLevelUpHeading(Graphics& g, const Window& window, int frame);
 

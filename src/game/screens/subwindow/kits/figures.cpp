@@ -40,10 +40,12 @@ void DrawPortrait(Graphics& g, int charaId, float x, float y) {
 
 int GetLastPoseFrame(int pose) { return BodySprite(pose)->GetMaxFrame() - 1; }
 
+// The name takes the room that the value leaves it, less a gap, so that a long one such as "Editing" keeps its type.
 void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight, int middle, int sheet) {
+    constexpr int VALUE_GAP = 3;
     DrawIcon(g, RESCOM_ICON_STATUS, nameX - 20, middle - 1, status);
-    DrawStatusName(g, status, nameX, middle);
-    Character::DrawStatusNum(g, value, valueRight, middle, sheet, RIGHT_MIDDLE);
+    const int valueLeft = Character::DrawStatusNum(g, value, valueRight, middle, sheet, RIGHT_MIDDLE);
+    DrawStatusName(g, status, nameX, middle, std::max(STATUS_NAME_WIDTH, valueLeft - VALUE_GAP - nameX));
 }
 
 void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle) {

@@ -34,14 +34,22 @@ void DrawAtWork(Graphics& g, const Edges& box, const Character& person) {
     Game().DrawJobLevel(g, box.right - 111, box.top + 9, person.GetJobLevel(), RIGHT);
 }
 
+// The gauge makes room for a long word before it, such as "Energy", rather than shrink it.
 void DrawStamina(Graphics& g, const Edges& box, const Character& person, std::optional<int> cost) {
+    constexpr int LABEL_LEFT = 1;
+    constexpr int LEAST_LABEL_WIDTH = 32;
+    constexpr int GAUGE_GAP = 2;
     const int y = box.top + 73;
     const int most = person.GetStatus(Character::STATUS_ENERGY);
     const FontScope small(g, 10);
-    DrawLabelIn(g, u"ｽﾀﾐﾅ", box.left + 3, y, 30, RED, RIGHT_MIDDLE);
+    const String label = MyFormBase::LT(u"ｽﾀﾐﾅ");
+    // A pixel more than its width, which the layout's rounding may take.
+    const int labelWidth = std::max(LEAST_LABEL_WIDTH, g.StringWidth(label) + 1);
+    DrawLabelIn(g, label, box.left + LABEL_LEFT, y, labelWidth, RED, RIGHT_MIDDLE);
     const String figures =
         cost ? Text(u"<0><co=255,0,0>-<1></co>", person.energy_, *cost) : Text(u"<0>/<1>", person.energy_, most);
-    const int gaugeRight = Game().DrawPowerGauge(g, box.left + 35, y, person.energy_, most);
+    const int gaugeRight =
+        Game().DrawPowerGauge(g, box.left + LABEL_LEFT + labelWidth + GAUGE_GAP, y, person.energy_, most);
     const int left = std::max(box.left + 73, gaugeRight + 2);
     DrawLabelIn(g, figures, left, y, box.right - 101 - left, cost ? BLACK : BLUE, LEFT_MIDDLE);
 }

@@ -69,18 +69,25 @@ void UpdateList(SubForm& form) {
 
 void FinishList(SubForm& form) { ClearNewMarks(Game().rokehanData_, form.newFlag_); }
 
+// The name keeps a space from the word after it, which would otherwise read as a part of it.
 void DrawScout(Graphics& g, const Window& window, const Character& scout, int energyNeeded) {
+    constexpr int NAME_LEFT = 20;
+    constexpr int LABEL_RIGHT = 80;  // from the box's right
+    constexpr int NAME_GAP = 4;
     const Edges& box = window.box;
     const int y = window.headerY + 6;
     const bool english = Speaks(Languages::English);
     Game().DrawHuman(g, box.left + 11, box.top, RESBODY_BUSTUP, DIR_LEFT, scout.id_);
-    DrawLabelIn(g, scout.name_, box.left + 23, y, 73, BLACK, LEFT_MIDDLE);
+    int labelWidth = 0;
     {
         const FontScope small(g, english ? 9 : 10);
-        DrawLabel(g, u"ｽﾀﾐﾅ", box.right - 84, y, RED, RIGHT_MIDDLE);
+        labelWidth = g.StringWidth(MyFormBase::LT(u"ｽﾀﾐﾅ"));
+        DrawLabel(g, u"ｽﾀﾐﾅ", box.right - LABEL_RIGHT, y, RED, RIGHT_MIDDLE);
     }
+    const int nameRight = box.right - LABEL_RIGHT - labelWidth - NAME_GAP;
+    DrawLabelIn(g, scout.name_, box.left + NAME_LEFT, y, nameRight - box.left - NAME_LEFT, BLACK, LEFT_MIDDLE);
     // Room between the gauge and a figure of three digits.
-    Game().DrawPowerGauge(g, box.right - 83, y, scout.energy_, scout.GetStatus(Character::STATUS_ENERGY));
+    Game().DrawPowerGauge(g, box.right - LABEL_RIGHT + 1, y, scout.energy_, scout.GetStatus(Character::STATUS_ENERGY));
     DrawLabel(g, Concat(scout.energy_), box.right - 19, y, scout.energy_ < energyNeeded ? RED : BLACK, RIGHT_MIDDLE);
     DrawLabel(g, Concat(-energyNeeded), box.right, y, RED, RIGHT_MIDDLE);
 }

@@ -32,6 +32,9 @@ bool IsSiteLabel(const Canvas::SoftLabel& label) {
 
 bool HasText(const Canvas::SoftLabel& label) { return label && !label->empty(); }
 
+// The question whether to quit is the device's box, which holds the game still and takes every press while it asks.
+bool IsQuitQuestionComing() { return FormManager::GetInstance().CheckShowTerminationDialog(); }
+
 bool IsMainMenuOnTop() {
     const auto window = RefCast<SubForm>(FormManager::GetInstance().GetTopForm());
     return window && window->IsMainMenu();
@@ -88,9 +91,10 @@ void GamePad::DrawBackdrop(Graphics& g, const Rect& box) const {
     }
 }
 
-// While the device's text entry is open it takes every key, and the pad's arrows and select key show as off.
+// While the device's text entry is open it takes every key, and the pad's arrows and select key show as off; beneath
+// the question whether to quit every button of the pad does.
 void GamePad::DrawFullPad(Graphics& g, float height) {
-    const bool keysReachTheGame = !FepPanel::GetCurrent();
+    const bool keysReachTheGame = !FepPanel::GetCurrent() && !IsQuitQuestionComing();
     AddTouch(g, 107, -1, ID_UP, KEY_UP, keysReachTheGame);
     AddTouch(g, 107, 106, ID_DOWN, KEY_DOWN, keysReachTheGame);
     AddTouch(g, 81, 26, ID_LEFT, KEY_LEFT, keysReachTheGame);
@@ -99,12 +103,12 @@ void GamePad::DrawFullPad(Graphics& g, float height) {
     DrawSoftKeys(g, LEFT_KEY, RIGHT_KEY, {5, 57}, {243, 57}, RIGHTS_NOTICE);
     DrawWatch(g, 320, 143);
     DrawBattery(g, 292, 142);
-    AddTouch(g, 5, height - SWITCH_FROM_BOTTOM, ID_PAD_OFF);
+    AddTouch(g, 5, height - SWITCH_FROM_BOTTOM, ID_PAD_OFF, 0, !IsQuitQuestionComing());
 }
 
 void GamePad::DrawPlainPad(Graphics& g, float height) {
     DrawSoftKeys(g, LEFT_KEY, RIGHT_KEY, {84, 7}, {164, 7}, RIGHTS_NOTICE);
-    if (HasRoomForFullPad()) AddTouch(g, 122, height - SWITCH_FROM_BOTTOM, ID_PAD_ON);
+    if (HasRoomForFullPad()) AddTouch(g, 122, height - SWITCH_FROM_BOTTOM, ID_PAD_ON, 0, !IsQuitQuestionComing());
 }
 
 bool GamePad::HasRoomForFullPad() const {
@@ -138,9 +142,11 @@ void GamePad::DrawOverlapPad(Graphics& g) {
 
 // The reduced soft keys leave the game a column of their width at each side, which the screens keep clear; the rights
 // notice and the clock with the battery stand there above the keys, shrunk to its width, since at their own size they
-// would lie over the game's bottom bar.
+// would lie over the game's bottom bar. The clock and the battery keep off the screen's edge as far as the faces of the
+// keys do within their outlines, so that the window's edge does not seem to cut their last pixels.
 void GamePad::DrawSideColumns(Graphics& g, float keyTop, bool site) {
     constexpr float MARGIN = 1;
+    constexpr float EDGE_ROOM = 3;
     constexpr float SPACING = 2;
     const float column = GetSideSize() - 2 * MARGIN;
     const float bottom = keyTop - SPACING - 1;
@@ -153,11 +159,12 @@ void GamePad::DrawSideColumns(Graphics& g, float keyTop, bool site) {
 
     // The clock's digits run from 70 (81 with the AM or PM mark) to 30 units left of its given right edge.
     const float clockWidth = Language::IsUSA() ? 51 : 40;
-    const float right = ToUnits(width_) - MARGIN;
-    const float clock = std::min(1.0f, column / clockWidth);
+    const float right = ToUnits(width_) - EDGE_ROOM;
+    const float room = column - (EDGE_ROOM - MARGIN);
+    const float clock = std::min(1.0f, room / clockWidth);
     const float clockTop = bottom - images_[TEX_0].h * clock;
     DrawWatch(g, right + 30 * clock, clockTop, clock);
-    const float battery = std::min(1.0f, column / images_[TEX_BATTERY0].w);
+    const float battery = std::min(1.0f, room / images_[TEX_BATTERY0].w);
     DrawBattery(g, right - images_[TEX_BATTERY0].w * battery, clockTop - SPACING - images_[TEX_BATTERY0].h * battery,
                 battery);
 }
@@ -167,15 +174,15 @@ void GamePad::DrawSoftKeys(Graphics& g, PointF left, PointF right, PointF third,
                            std::optional<PointF> notice) {
     const Canvas& canvas = Canvas::GetInstance();
     const bool site = IsSiteLabel(canvas.GetSoftLabelL());
+    const bool live = !IsQuitQuestionComing();
     // A key that has just gone is still there to take a press, which was meant for its label.
     for (const auto& [slot, at, id] :
          {std::tuple(SOFT_KEY_3, third, ID_SOFT3), std::tuple(SOFT_KEY_4, fourth, ID_SOFT4)}) {
         const bool shown = canvas.GetSoftLabel(slot).has_value();
-        if (!site && (shown || canvas.MayReadSettlingPress(slot)))
-            AddTouch(g, at.X, at.Y, id, KEY_SOFT1 << slot, shown);
+        if (!site && (shown || HearsGoneKey(id, slot))) AddTouch(g, at.X, at.Y, id, KEY_SOFT1 << slot, shown && live);
     }
-    AddTouch(g, left.X, left.Y, site ? ID_WEB : ID_SOFT1, KEY_SOFT1, HasText(canvas.GetSoftLabelL()));
-    AddTouch(g, right.X, right.Y, ID_SOFT2, KEY_SOFT2, HasText(canvas.GetSoftLabelR()));
+    AddTouch(g, left.X, left.Y, site ? ID_WEB : ID_SOFT1, KEY_SOFT1, live && HasText(canvas.GetSoftLabelL()));
+    AddTouch(g, right.X, right.Y, ID_SOFT2, KEY_SOFT2, live && HasText(canvas.GetSoftLabelR()));
     if (site && notice) DrawImage(g, notice->X, notice->Y, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
 }
 

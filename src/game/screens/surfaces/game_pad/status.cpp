@@ -8,6 +8,7 @@
 #include "game/state/constants/rules.h"
 #include "game/ui/form_manager.h"
 #include "graphics/graphics.h"
+#include "graphics/scopes.h"
 #include "shell/iapplication.h"
 #include "text/language.h"
 
@@ -61,8 +62,16 @@ void GamePad::DrawVersion(Graphics& g) const {
     if (!versionVisible_ || (Config::DEBUG && FormManager::GetInstance().capturing_)) return;
     g.SetColor(Graphics::WHITE);
     if (IsOverlapStyle()) {
-        g.DrawStringBold(GetVersionText(), ToUnits(width_) - 40, ToUnits(height_) - 60, COLOR_VERSION_OUTLINE,
-                         Graphics::ANCHOR_CENTER);
+        // The title's desks reach close to the screen's sides: in the corner, beside them or, beside the reduced keys,
+        // under them, above the right key.
+        constexpr float RIGHT_MARGIN = 4;
+        constexpr float ABOVE_THE_KEY = 37;
+        constexpr float ABOVE_THE_FRAME = 55;
+        constexpr int VERSION_FONT_SIZE = 11;  // narrow enough to stand beside the last desk
+        const FontScope small(g, VERSION_FONT_SIZE);
+        const float y = ToUnits(height_) - (IsSmallSideView() ? ABOVE_THE_KEY : ABOVE_THE_FRAME);
+        g.DrawStringBold(GetVersionText(), ToUnits(width_) - RIGHT_MARGIN, y, COLOR_VERSION_OUTLINE,
+                         Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE);
     } else {
         g.DrawString(GetVersionText(), 277, 45, Graphics::ANCHOR_CENTER);
     }
