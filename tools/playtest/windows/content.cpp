@@ -479,7 +479,10 @@ std::vector<WindowTextFault> SweepContentTexts(Playtest& test) {
     ReadRequestResults(test, reader);
     ReadReviews(test, reader);
     const host::Screen& screen = test.GetHost().GetScreen();
-    for (const String& title : widest.titles) {
+    // The host's lines are laid out but not drawn, with a made title of each width too.
+    std::vector<String> titles = widest.titles;
+    titles.insert(titles.end(), names.GetTitlesOfEachWidth().begin(), names.GetTitlesOfEachWidth().end());
+    for (const String& title : titles) {
         ReadHostLines(found, widest.station, title,
                       std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()), names.GetNames());
     }

@@ -30,6 +30,8 @@ public:
 
     // Every name of the game's people, stations, places and programmes, and every title that it makes.
     const NameList& GetNames() const { return names_; }
+    // Of the titles that the game makes, the first of each width.
+    const std::vector<morvo::String>& GetTitlesOfEachWidth() const { return titles_; }
 
     // Lays out the text of `layout` again in its box, in the font of its first line, with each other name where it
     // shows one that this takes, once for each text, box and font; lists where a line's end parts a name there.
