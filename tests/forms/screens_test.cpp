@@ -146,7 +146,7 @@ TEST_F(JapaneseScreensTest, TheReviewPromptOpensTheStoreOnceAndThenThanks) {
     TapText(u"レビューする");
     ASSERT_EQ(plugin_->webPages.size(), 1u);
     EXPECT_TRUE(plugin_->webPages[0].starts_with(Config::URL_REVIEW));
-    EXPECT_THAT(GetLabels(), Contains(u"レビューありがとう!!"));
+    EXPECT_THAT(GetLabels(), Contains(u"レビューありがとう！！"));
     EXPECT_TRUE(ReviewManager::IsFinish());
     Tap(4, 4);
     RunFrames(3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/services/folders.h"
+#include "pack/data/english.h"
 #include "pack/rules/rules.h"
 
 namespace quendrast::pack {
@@ -23,7 +24,7 @@ inline std::vector<std::string> ComplaintsAfter(const Edit& edit, const std::vec
 
     Project project(root.GetPath(), root.GetPath() / "cache");
     const Database database(project);
-    const GameData game{database, ReadMapLayouts(project, database)};
+    const GameData game{database, ReadMapLayouts(project, database), EnglishTexts(project).ListShown()};
     Problems problems;
     for (const Rule rule : rules) rule(game, problems);
     return problems.GetErrors();

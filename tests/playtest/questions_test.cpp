@@ -111,7 +111,7 @@ const Question QUESTIONS[] = {
     {"SkipTheExpo", "Skip this year's expo?", "出展を見送りますか？", "scene midgame\nopen 76\nkey return",
      Yes::GIVES_UP},
     // Exhibiting pays the programme's cost, which the expo does not give back.
-    {"Exhibit", "Exhibit it for", R"(「<0>」\n<1>で出展しますか？)", "scene midgame\nopen 76\nkey down\nkey return",
+    {"Exhibit", "Exhibit it for", R"(『<0>』\n<1>で出展しますか？)", "scene midgame\nopen 76\nkey down\nkey return",
      Yes::PAYS},
     // The offer's yes leads on to the stake, whose one button pays.
     {"TakeAChallenge", "A shot at more Fun", "screens/subwindow/staff/desk/challenge.cpp", "scene midgame\nopen 81",

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "pack/art/art.h"
+#include "pack/data/pairs.h"
 #include "pack/places/map_picture.h"
 #include "pack/sections.h"
 
@@ -19,6 +20,13 @@ namespace {
 void ListStandIns(const Problems& problems) {
     for (const std::string& name : problems.GetStandIns()) std::cout << "stand-in: " << name << '\n';
     std::cout << "stand-ins: " << problems.GetStandIns().size() << '\n';
+}
+
+void PrintTextPairs(const std::vector<TextPair>& pairs) {
+    int number = 0;
+    for (const TextPair& pair : pairs) {
+        std::cout << ++number << ". " << pair.where << "\n   " << pair.japanese << "\n   " << pair.english << '\n';
+    }
 }
 
 int Run(int argc, char** argv) {
@@ -53,6 +61,12 @@ int Run(int argc, char** argv) {
     map->add_option("FILE", output, "The PNG to write")->required();
     map->add_option("--scale", mapRequest.scale, "The enlargement")->check(CLI::Range(1, 8))->capture_default_str();
     map->add_flag("--whole", mapRequest.whole, "Show all that the widest and the tallest windows do");
+    CLI::App* pairs =
+        app.add_subcommand("pairs", "Print texts of the content drawn at random, in Japanese and English");
+    int pairCount = 200;
+    unsigned pairSeed = 1;
+    pairs->add_option("COUNT", pairCount, "How many; all with -1")->capture_default_str();
+    pairs->add_option("--seed", pairSeed, "Another seed draws others")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     Project project(std::filesystem::absolute(root).lexically_normal(), buildFolder / "pack-cache");
@@ -61,6 +75,7 @@ int Run(int argc, char** argv) {
             throw SourceError({root}, "holds no content/; use --root");
         if (*sheet) return WriteWholeFile(output, MakeContactSheet(project, request).ToPng());
         if (*map) return WriteWholeFile(output, MakeMapPicture(project, mapRequest).ToPng());
+        if (*pairs) return PrintTextPairs(DrawTextPairs(project, pairCount, pairSeed));
         Compile(project, only);
         if (*build && project.problems.GetErrors().empty()) project.WriteTo(output);
     });

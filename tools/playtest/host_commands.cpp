@@ -1,3 +1,6 @@
+#include <fstream>
+#include <set>
+
 #include "core/base.h"
 #include "playtest/commands.h"
 #include "playtest/key_names.h"
@@ -72,6 +75,38 @@ void Answer(Playtest& test, Arguments& arguments) {
 void PrintTexts(Playtest& test, Arguments&) {
     for (const std::string& text : test.GetTexts()) test.Out() << text << '\n';
     test.Out().flush();
+}
+
+// A text's kind: the text with each run of digits as one #, so that 1,200万円 and 980万円 are one.
+std::string KindOfText(const std::string& text) {
+    std::string kind;
+    for (const char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit || kind.empty() || kind.back() != '#') kind += digit ? '#' : c;
+    }
+    return kind;
+}
+
+// From now on, each text that the game shows goes into the file as it goes from the screen, the first time that a
+// text of its kind does, so that a reader meets a whole game's words in the order in which a player does. A text that
+// a talk is still writing out is left for the whole of it.
+void ReadAlong(Playtest& test, Arguments& arguments) {
+    const std::string file = arguments.TakeText();
+    const auto out = std::make_shared<std::ofstream>(file);
+    if (!*out) throw Failure("cannot write " + file);
+    const auto seen = std::make_shared<std::set<std::string>>();
+    const auto before = std::make_shared<std::vector<std::string>>();
+    test.OnFrame([&test, out, seen, before] {
+        const std::vector<std::string> now = test.GetTexts();
+        for (const std::string& text : *before) {
+            if (std::ranges::find(now, text) != now.end()) continue;
+            const bool grows = std::ranges::any_of(
+                now, [&](const std::string& shown) { return shown.size() > text.size() && shown.starts_with(text); });
+            if (!grows && seen->insert(KindOfText(text)).second) *out << text << '\n';
+        }
+        *before = now;
+        out->flush();
+    });
 }
 
 void Expect(Playtest& test, Arguments& arguments) {
@@ -160,6 +195,11 @@ void AddHostCommands(CommandTable& table) {
          {"FILE", "saves the window as a PNG", [](Playtest& t, Arguments& a) { t.SaveScreenshot(a.TakeText()); },
           IN_DIALOG}},
         {"texts", {"", "prints the texts of the last frame", PrintTexts, IN_DIALOG}},
+        {"read-along",
+         {"FILE",
+          "from now on writes each text that the game shows to FILE the first time that it shows, those that differ "
+          "only in their digits once",
+          ReadAlong, IN_DIALOG}},
         {"expect", {"TEXT", "fails unless a text of the last frame holds TEXT", Expect, IN_DIALOG}},
         {"status", {"", "prints the state of the game and of the run as one line of JSON", PrintStatus, IN_DIALOG}},
     });

@@ -387,6 +387,7 @@ std::string Describe(const TextFault& fault) {
                BoxText(fault.text.clip);
     }
     if (fault.kind == TextFault::Kind::PlusZero) return Quoted(fault.text) + " shows a gain of nothing";
+    if (fault.kind == TextFault::Kind::BareTitle) return Quoted(fault.text) + " sets a programme's title without 『』";
     if (fault.kind == TextFault::Kind::Touches) {
         return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") touched by a mark " +
                BoxText(fault.shape.box);

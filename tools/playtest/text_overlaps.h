@@ -29,6 +29,7 @@ struct TextFault {
         ParticleAfterLineFeed,
         Shrunk,
         WordTorn,
+        BareTitle,
     };
 
     Kind kind = Kind::Covers;

@@ -55,7 +55,7 @@ private:
     int touchDlgCmd_ = ID_DLGCMD;
     String titleMessage_ = u"おねがい";
     String fukidashiMessage_ = u"よかったらストアでレビューしてね";
-    String thanksMessage_ = u"レビューありがとう!!";
+    String thanksMessage_ = u"レビューありがとう！！";
     String writeMessage_ = u"レビューする";
     String endMessage_ = LABEL_BACK;
     int titleColor_ = static_cast<int>(0xFFFFFFFF);

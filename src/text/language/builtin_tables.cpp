@@ -114,7 +114,7 @@ constexpr BuiltInRow TRANSLATIONS[] = {
 
     // Support, recommendations and high score
     {u"セーブデータを受信する", u"Receive save data"},
-    {u"サポート専用\nお問合せｺｰﾄﾞを入力してください", u"Please enter your\ninquiry support code."},
+    {u"サポート専用\nお問合せコードを入力してください", u"Please enter your\ninquiry support code."},
     {u"お問合せｺｰﾄﾞ", u"Inquiry code"},
     {u"オススメアプリ情報", u"Recommended Apps"},
     {u"タイトル画面へ", u"To title screen"},
@@ -291,8 +291,8 @@ constexpr BuiltInRow TRANSLATIONS[] = {
     {u"全てのﾃﾞｰﾀを送信", u"Send all data"},
     {u"エラー内容を表示する", u"Show error details"},
     {u"全てのデータを送信します", u"All data will be sent."},
-    {u"中断データ<0> を送信します", u"Autosave <0> will be sent."},
-    {u"セーブデータ<0> を送信します", u"Save <0> will be sent."},
+    {u"中断データ<0>を送信します", u"Autosave <0> will be sent."},
+    {u"セーブデータ<0>を送信します", u"Save <0> will be sent."},
     {u"送信を完了しました。<br>ご協力ありがとうございます。<br>今後もモルボパークを宜しくお願い致します。",
      u"Data sent.<br>Thanks for your cooperation.<br>We hope you'll stick with us!"},
     {u"エラーが発生しました<br>リトライしますか？", u"An error has occurred.<br>Try again?"},

@@ -76,9 +76,10 @@ void CompileData(Project& project) {
 }
 
 void CheckRules(Project& project) {
-    EnglishTexts(project).FindMissing(project);
+    const EnglishTexts english(project);
+    english.FindMissing(project);
     const Database database(project);
-    const GameData game{database, ReadMapLayouts(project, database)};
+    const GameData game{database, ReadMapLayouts(project, database), english.ListShown()};
     if (!project.problems.GetErrors().empty()) return;
     for (const Rule rule : RULES) project.problems.Guard([&] { rule(game, project.problems); });
 }

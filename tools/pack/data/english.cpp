@@ -147,6 +147,25 @@ void EnglishTexts::AddTo(FileSet& archive, TranslationTemplates& templates) cons
     }
 }
 
+std::vector<CodeText> EnglishTexts::ListShown() const {
+    std::vector<CodeText> shown;
+    for (const auto& [japanese, place] : places_) {
+        if (!neverShown_.contains(japanese)) shown.push_back({japanese, place});
+    }
+    return shown;
+}
+
+std::vector<TextPair> EnglishTexts::ListPairs() const {
+    std::vector<TextPair> pairs;
+    for (const auto& table : {&texts_, &softKeys_}) {
+        for (const auto& [japanese, english] : *table) {
+            pairs.push_back(
+                {places_.at(japanese).ToString() + (table == &softKeys_ ? " soft key" : " code"), japanese, english});
+        }
+    }
+    return pairs;
+}
+
 void EnglishTexts::FindMissing(Project& project) const {
     std::set<std::string> covered = neverShown_;
     std::set<std::string> written;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "pack/data/pairs.h"
 #include "pack/data/templates.h"
+#include "pack/rules/rules.h"
 
 namespace quendrast::pack {
 
@@ -13,6 +15,10 @@ public:
     void AddTo(FileSet& archive, TranslationTemplates& templates) const;
     // Lists the Japanese texts of src/ that neither these nor the framework's own tables translate.
     void FindMissing(Project& project) const;
+    // The Japanese texts of the code that players see, each where its English is.
+    std::vector<CodeText> ListShown() const;
+    // Each text of the code that players see, with its English and where that is written.
+    std::vector<TextPair> ListPairs() const;
 
 private:
     std::map<std::string, std::string> texts_;

@@ -4,10 +4,17 @@
 
 namespace quendrast::pack {
 
+// A Japanese text of the code, where content/english translates it.
+struct CodeText {
+    std::string japanese;
+    Place place;
+};
+
 // The compiled content, as the rules see it.
 struct GameData {
     const Database& database;
     std::vector<MapLayout> maps;
+    std::vector<CodeText> codeTexts;
 };
 
 // Something that the game's code expects of its data, beyond the form of each cell.
@@ -28,7 +35,11 @@ void CheckPeople(const GameData& game, Problems& problems);
 void CheckProgrammes(const GameData& game, Problems& problems);
 void CheckBusiness(const GameData& game, Problems& problems);
 
+// Japanese that is typeset as a Japanese reader expects: full-width marks, no half-width spaces in a sentence, one
+// width of katakana to a text.
+void CheckWords(const GameData& game, Problems& problems);
+
 inline const std::vector<Rule> RULES = {CheckMaps,     CheckSets,    CheckPieces,   CheckPeople, CheckProgrammes,
-                                        CheckBusiness, CheckScripts, CheckProgress, CheckReach};
+                                        CheckBusiness, CheckScripts, CheckProgress, CheckReach,  CheckWords};
 
 }  // namespace quendrast::pack

@@ -12,6 +12,7 @@
 #include "game/screens/surfaces/game_pad.h"
 #include "game/ui/form_manager.h"
 #include "graphics/image.h"
+#include "playtest/bare_titles.h"
 #include "playtest/key_names.h"
 #include "playtest/line_break_faults.h"
 #include "playtest/playtest.h"
@@ -248,6 +249,7 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
     if (Language::IsJapaneseStyleTextLayout()) {
         std::ranges::move(FindLineBreakFaults(lines, fonts.GetLayouts()), std::back_inserter(faults));
         std::ranges::move(FindParticlesAfterLineFeeds(lines, fonts.GetLayouts()), std::back_inserter(faults));
+        std::ranges::move(FindBareTitles(lines, ListStationTitles()), std::back_inserter(faults));
     }
     std::ranges::move(FindPlusZeros(lines), std::back_inserter(faults));
     AddFaults(std::move(faults), found, sight);

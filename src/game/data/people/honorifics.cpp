@@ -10,6 +10,11 @@ namespace {
 constexpr StringView NAME_AND_HONORIFIC = u"<0>さん";
 constexpr StringView NAME = u"<0>";
 
+bool IsKatakana(char16_t c) { return (c >= u'ァ' && c <= u'ヺ') || c == u'ー'; }
+bool IsJapaneseLetter(char16_t c) {
+    return IsKatakana(c) || (c >= u'ぁ' && c <= u'ゖ') || (c >= 0x4E00 && c <= 0x9FFF) || c == u'々';
+}
+
 }  // namespace
 
 bool EndsInHonorific(StringView name) {
@@ -27,6 +32,20 @@ String NameText(const String& text, const String& name) {
         pattern = StringUtil::Replace(pattern, NAME_AND_HONORIFIC, NAME);
     }
     return StringUtil::Replace(pattern, name);
+}
+
+String NameInSentence(const String& name) {
+    if (!Language::Japanese()) return name;
+    String shown;
+    for (std::size_t at = 0; at < name.size(); at++) {
+        const bool between = name[at] == u' ' && at > 0 && at + 1 < name.size() && name[at + 1] != u' ' &&
+                             (IsJapaneseLetter(name[at - 1]) || IsJapaneseLetter(name[at + 1]));
+        if (!between)
+            shown += name[at];
+        else if (IsKatakana(name[at - 1]) && IsKatakana(name[at + 1]))
+            shown += u'・';
+    }
+    return shown;
 }
 
 }  // namespace quendrast

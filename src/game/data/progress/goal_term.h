@@ -44,9 +44,9 @@ Ptr<const Row> FindGoalRow(const FixedArray<Row, N>& rows, int code) {
 }
 
 // Advice that both kinds of goal give.
-inline constexpr const char16_t* HINT_EXPLORE = u"ロケハンやお便りｺｰﾅｰをクリアしましょう";
+inline constexpr const char16_t* HINT_EXPLORE = u"ロケハンやお便りコーナーをクリアしましょう";
 inline constexpr const char16_t* HINT_SCOUT = u"ロケハンに行きましょう";
-inline constexpr const char16_t* HINT_LETTERS = u"お便りｺｰﾅｰをクリアしましょう";
+inline constexpr const char16_t* HINT_LETTERS = u"お便りコーナーをクリアしましょう";
 inline constexpr const char16_t* HINT_ADVERTISE = u"宣伝広告を実行しましょう";
 inline constexpr const char16_t* HINT_QUALITY = u"番組の<pic=icon_para0>おもしろさを中心にすべての品質を高めましょう";
 

@@ -258,7 +258,7 @@ InstallManager& MyInstall::GetInstance() {
 bool MyInstall::ExecuteApplyBonus(Ref<BonusItem> item) {
     IApplication::RunOnUiThread([&] {
         AppData::GetInstance().Push(
-            SubForm::MakeDialog(Language::LT(u"ボーナスを<0>受け取りました!", item->bonusValue_)));
+            SubForm::MakeDialog(Language::LT(u"ボーナスを<0>受け取りました！", item->bonusValue_)));
     });
     Provisioning(item);
     return true;

@@ -110,7 +110,7 @@ bool Migration::Draw(Graphics& g) const {
     const StringView text =
         migSave_.ints[MIGSAVEI_MIGRATION_STATE] == MorvoBase::MIGRATION_START
             ? u"移行先の端末を起動して、\nﾃﾞｰﾀｺｰﾄﾞを入力してください。\n\nﾃﾞｰﾀｺｰﾄﾞ『<co=255,255,0><0></co>』"
-            : u"データの移行が完了しました。\nこちらのアプリは削除してください。\nﾃﾞｰﾀｺｰﾄﾞ『<0>』";
+            : u"データの移行が完了しました。\nこちらのアプリは削除してください。\nデータコード『<0>』";
     TextLayout::Draw(g, Language::LT(text, migSave_.strs[MIGSAVES_MIGRATION_CODE]), centre - 100, top + 125, 200, 70,
                      Graphics::WHITE, 6, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     return false;

@@ -60,7 +60,7 @@ String AskToSend(int kind) {
     if (kind == SavePackage::KIND_STORE) return MyFormBase::LT(u"すべてのデータを送信します");
     if (kind == SavePackage::KIND_SCRATCH_PADS) return MyFormBase::LT(u"まるごと送信します");
     const SaveBox box = SavePackage::GetBox(kind);
-    return MyFormBase::LT(box.autoSave ? u"中断データ<0> を送信します" : u"セーブデータ<0> を送信します", box.slot + 1);
+    return MyFormBase::LT(box.autoSave ? u"中断データ<0>を送信します" : u"セーブデータ<0>を送信します", box.slot + 1);
 }
 
 void Tell(const String& title, const String& text) {
@@ -148,7 +148,7 @@ void SpForm::Choose(const Command& command) {
 
 void SpForm::AskForCode() {
     const ScopeExit keepLabels([&] { ChangeState(state_); });
-    const auto entry = MakeRef<panel::MainPanel>(MorvoText::LT(u"サポート専用\nお問合せｺｰﾄﾞを入力してください"),
+    const auto entry = MakeRef<panel::MainPanel>(MorvoText::LT(u"サポート専用\nお問合せコードを入力してください"),
                                                  Config::DEBUG && !Config::PTW ? u"save" : u"", CODE_LENGTH, 0,
                                                  MorvoText::LT(u"お問合せｺｰﾄﾞ"));
     entry->SetEndMark(false);

@@ -193,7 +193,7 @@ void LookForwardToStar(Human& walker, const Array<int>& cast) {
     for (int i = 0; i < cast.Size(); i++) {
         const Character& talent = *Game().characters_[cast[(start + i) % cast.Size()]];
         if (!talent.tyuumoku_) continue;
-        walker.fukidashiText_ = NameText(u"<0>さん楽しみ", talent.name_);
+        walker.fukidashiText_ = NameText(u"<0>さん楽しみ", NameInSentence(talent.name_));
         return;
     }
 }

@@ -28,7 +28,7 @@ const FixedArray<String, FUKIDASHI_END> FUKIDASHITEXT = {
     u"ねえねえ",        // NENE
     u"ふーん",          // HUUN
     u"なるほど！",      // NARUHODO
-    u"なんと!?",        // NANTO
+    u"なんと！？",      // NANTO
     u"どきどき",        // NT_DOKIDOKI
     u"どうぞ",          // DOUZO
     u"頑張るぞ",        // GANBARUZO
@@ -57,7 +57,7 @@ const FixedArray<String, FUKIDASHI_END> FUKIDASHITEXT = {
     u"帰ろう",          // KAEROU
     u"おもしろい",      // OMOSHIROI
     u"そうだ！",        // SOUDA
-    u"おめでとう!",     // OMEDETOU
+    u"おめでとう！",    // OMEDETOU
     u"アハハ",          // AHAHA
     u"フフフ",          // HUHUHU
     u"ワー♪",           // WAA
@@ -76,7 +76,7 @@ const FixedArray<String, FUKIDASHI_END> FUKIDASHITEXT = {
     u"成功！",          // SEIKOU
     u"大成功！",        // DAISEIKOU
     u"観覧楽しみ♪",     // KANRAN_TANOSHIMI
-    u"宣伝見たよ!",     // SENDEN_MITAYO
+    u"宣伝見たよ！",    // SENDEN_MITAYO
     u"ﾜｰｲ♪",            // WAAI
     u"新記録",          // SHINKIROKU_AURA
     u"やる気満タン",    // YARUKI_MANTAN

@@ -221,7 +221,7 @@ struct Action {
     }
 
     Ref<SubForm> Levy(int amount) const {
-        const String notice = MyFormBase::LT(u"<co=60,100,200><0></co> 徴収されました", MyFormBase::YEN(amount));
+        const String notice = MyFormBase::LT(u"<co=60,100,200><0></co>が徴収されました", MyFormBase::YEN(amount));
         const Ref<SubForm> window = Open(SubForm::MakeDialog(notice));
         game.SubMoney(amount, REPORT_ETC);
         return window;

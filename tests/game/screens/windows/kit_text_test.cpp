@@ -32,6 +32,16 @@ TEST_F(KitTextTest, ANameThatEndsInAnHonorificTakesNoSecond) {
     }
 }
 
+// Lists keep a name's halves apart with a space; a sentence sets them together, as 「今年の注目は朝倉はるか。」.
+TEST_F(KitTextTest, ANameInASentenceKeepsNoSpaceBetweenItsHalves) {
+    const struct {
+        String name, expected;
+    } cases[] = {{u"朝倉 はるか", u"朝倉はるか"},    {u"星野 P", u"星野P"},
+                 {u"月島 CEO", u"月島CEO"},          {u"ジョン スミス", u"ジョン・スミス"},
+                 {u"レジナルド卿", u"レジナルド卿"}, {u"Big Ben", u"Big Ben"}};
+    for (const auto& [name, expected] : cases) EXPECT_EQ(NameInSentence(name), expected) << ToUtf8(name);
+}
+
 // Lines of 60 pixels hold five characters; the last three, "他2名", are kept together. The lines break where the box
 // fills, as without a dictionary of phrases.
 TEST_F(KitTextTest, TheEndOfAParagraphStartsALineRatherThanBeSplit) {

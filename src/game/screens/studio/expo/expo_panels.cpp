@@ -23,7 +23,7 @@ int HeightOf(const Seb& bar) { return bar.GetBRect(0).Height; }
 // The record banner blinks for a while in the heading's place.
 String HeadingOf(Expo& expo, const Bangumi& programme) {
     if (expo.FenroSaikoTime < 1 || expo.FenroSaikoTime > Expo::RECORD_BANNER_DRAWS)
-        return MyFormBase::LT(u"<0>ブース前", programme.name_);
+        return MyFormBase::LT(u"『<0>』ブース前", programme.name_);
     return ++expo.FenroSaikoTime / BLINK_DRAWS % 2 == 0 ? u"最高来場者更新！" : u"";
 }
 

@@ -1,4 +1,5 @@
 // The calendar, and everything that is tied to it.
+#include "game/data/people/honorifics.h"
 #include "game/screens/studio/support.h"
 
 namespace quendrast {
@@ -165,7 +166,7 @@ void ReportFirstHotTalent(const Moment& now) {
     const bool due = now.year > 2 || (now.year == 2 && (now.month > 1 || now.week == 2));
     if (!due || Game().CheckAlreadyEvent(EventData::ID_NEWS_NINKI_TALENT)) return;
     const Ptr<Character> hot = Character::GetTyuumokuTalentList().FirstElement();
-    if (hot) Game().ExecEvent(EventData::ID_NEWS_NINKI_TALENT, hot->name_);
+    if (hot) Game().ExecEvent(EventData::ID_NEWS_NINKI_TALENT, NameInSentence(hot->name_));
 }
 
 // The fans ask for a new programme, each time after a longer wait.

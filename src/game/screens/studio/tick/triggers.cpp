@@ -1,4 +1,5 @@
 // What the tables' conditions and the calendar set off: hints, events, new content, the wages and the ending.
+#include "game/data/people/honorifics.h"
 #include "game/screens/studio/support.h"
 #include "game/screens/studio/tick/steps.h"
 #include "game/state/text_history.h"
@@ -103,7 +104,7 @@ void RunFixedEvents() {
         const Ptr<Character> master = FindFirst(Character::GetStaffList(), [](const Character& staff) {
             return std::count(staff.jobLevels_.begin(), staff.jobLevels_.end(), JobData::LEVEL_MAX) > 1;
         });
-        if (master) game.ExecEvent(EventData::ID_NEWS_SYOKUGYOU_MASTER, master->name_);
+        if (master) game.ExecEvent(EventData::ID_NEWS_SYOKUGYOU_MASTER, NameInSentence(master->name_));
     }
     if (game.areaData_[game.areaData_.Size() - 1]->IsAllWin()) RunOnce(EventData::ID_SUBETENO_RIVAL_KATTA);
 }
@@ -179,7 +180,8 @@ bool RunDueEvent() {
         }
         if (const Ref<Bangumi> subject = FindSubjectOfLetter(event)) {
             const auto cast = subject->GetTalentList();
-            game.ExecEvent(event.id_, JoinArgs({subject->name_, cast.IsEmpty() ? String() : cast[0]->name_}));
+            game.ExecEvent(event.id_,
+                           JoinArgs({subject->name_, cast.IsEmpty() ? String() : NameInSentence(cast[0]->name_)}));
             return true;
         }
     }

@@ -178,13 +178,13 @@ void DrawLessons(Graphics& g, Extraction work, const Rect& box, int chevronX) {
 }
 
 String DescribeProgress(const SubForm& form) {
-    if (form.mode_ == DONE) return Text(u"<0>の知識GET！", form.bangumi_->name_);
+    if (form.mode_ == DONE) return Text(u"『<0>』の知識GET！", form.bangumi_->name_);
     return form.mode_ == FAILED ? u"失敗しました" : u"番組から知識を抽出中…";
 }
 
 void Draw(SubForm& form, Graphics& g) {
     const Window window = DrawStandardWindow(
-        g, form, {.title = Text(u"<0>の検証", form.bangumi_->name_), .height = 207, .top = 91, .flag = 0});
+        g, form, {.title = Text(u"『<0>』の検証", form.bangumi_->name_), .height = 207, .top = 91, .flag = 0});
     const Rect picture(window.left + 21, window.top + 7, WidthOf(EventSprite(RESEVENT_BG3)),
                        HeightOf(EventSprite(RESEVENT_BG3)));
     DrawViewing(g, form, picture);

@@ -45,7 +45,7 @@ void DrawLastLine(Graphics& g, const Edges& box, const String& text, int color, 
 // ---- The choice ----
 
 void InitChoice(SubForm& form) {
-    const String subject = Text(u"<co=25,85,255><0>の知識</co>", form.bangumi_->name_);
+    const String subject = Text(u"<co=25,85,255>『<0>』の知識</co>", form.bangumi_->name_);
     Game().ExecEvent(EventData::ID_MAIKAI_BANGUMI_KENSYOUGO, subject);
     RunOnce(EventData::ID_HAZIMETE_BANGUMI_KENSYOU_ATO, subject);
 }
@@ -68,7 +68,7 @@ void UpdateChoice(SubForm& form) {
     StepHorizontally(form.page_, staff.Size());
     form.chara_ = staff[form.page_];
     if (SelectPressed()) {
-        Ask(form, NameText(u"<0>さんに\n知識を渡しますか？", form.chara_->name_), GIVE_QUESTION);
+        Ask(form, NameText(u"<0>さんに\n知識を渡しますか？", NameInSentence(form.chara_->name_)), GIVE_QUESTION);
     } else if (SoftKeyPressed(SOFT_MODORU)) {
         Ask(form, u"知識を渡すのをやめますか？", DROP_QUESTION);
     }
@@ -113,7 +113,7 @@ void InitHandOver(SubForm& form) {
         form.qlist1_.Add({person.GetStatus(status), 0, GetImprovement(form, status)});
 
     person.staffRegularBonus_ = form.list3_;
-    person.regularBonusName_ = Text(u"<0>の知識", form.bangumi_->name_);
+    person.regularBonusName_ = Text(u"『<0>』の知識", form.bangumi_->name_);
     for (int i = 0; i < form.qlist1_.Size(); i++) {
         Array<int>& row = form.qlist1_[i];
         row[STILL_TO_SHOW] = person.GetStatus(Character::MAIN_STATUS[i]) - row[SHOWN];

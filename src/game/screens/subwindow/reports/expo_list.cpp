@@ -36,7 +36,7 @@ void Propose(SubForm& form, int entry) {
     if (entry == STAY_AWAY) return Ask(form, u"出展を見送りますか？");
     const Bangumi& programme = *GetProgramme(entry);
     if (!RequireMoney(form, programme.cost_)) return;
-    Ask(form, Text(u"「<0>」\n<1>で出展しますか？", programme.name_, MoneyText(programme.cost_)));
+    Ask(form, Text(u"『<0>』\n<1>で出展しますか？", programme.name_, MoneyText(programme.cost_)));
 }
 
 void Confirm(SubForm& form, int entry) {

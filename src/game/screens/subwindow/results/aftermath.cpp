@@ -1,6 +1,7 @@
 #include "game/screens/subwindow/results/aftermath.h"
 
 #include "core/text/jstring.h"
+#include "game/data/people/honorifics.h"
 #include "game/screens/subwindow/kits.h"
 
 namespace quendrast::windows {
@@ -44,11 +45,12 @@ bool PraiseParam(const Bangumi& programme) {
 bool PraiseCast(const Bangumi& programme) {
     if (CountBroadcasts() < 2) return false;
     const Bangumi::CharacterList cast = programme.GetTalentList();
-    if (RunOnce(EventData::ID_FANLETTER_TALENT_FAN, Arguments(cast.FirstElement()->name_, programme.name_)))
+    if (RunOnce(EventData::ID_FANLETTER_TALENT_FAN,
+                Arguments(NameInSentence(cast.FirstElement()->name_), programme.name_)))
         return true;
     for (const Ptr<Character> member : cast) {
         if (member->GetJob()->GetTokui(*programme.GetGenru(), *programme.GetTheme()) < JobData::TOKUI_GOOD) continue;
-        return RunOnce(EventData::ID_FANLETTER_KUMIAWASE, Arguments(programme.name_, member->name_));
+        return RunOnce(EventData::ID_FANLETTER_KUMIAWASE, Arguments(programme.name_, NameInSentence(member->name_)));
     }
     return false;
 }
@@ -64,7 +66,7 @@ String GetWeakestParamName(const Bangumi& programme) {
 bool Criticise(const Bangumi& programme) {
     if (CountBroadcasts() < 5) return false;
     const int rank = programme.bonusRank_;
-    const String subject = Arguments(programme.name_, programme.GetGenru()->name_, programme.GetTheme()->name_);
+    const String subject = Arguments(programme.name_, programme.GetGenru()->called_, programme.GetTheme()->called_);
     const auto tryCritique = [](bool applies, int event, const String& text) {
         const bool comes = applies && AppData::SRandom(4) == 0;
         if (comes) Game().ExecEvent(event, text);

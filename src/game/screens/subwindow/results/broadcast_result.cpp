@@ -138,7 +138,7 @@ void DrawMessage(Graphics& g, const SubForm& form, const Rect& box) {
     Game().DrawBox(g, box.X, box.Y, box.GetRight(), box.GetBottom());
 
     const ClipScope inside(g, box.X, box.Y + 2, box.Width, box.Height - 4);
-    DrawParagraph(g, Text(u"<0>\nの放送が終了しました", programme.name_), {box.X + 6, top + 6, 178, 30}, BLACK, 4);
+    DrawParagraph(g, Text(u"『<0>』\nの放送が終了しました", programme.name_), {box.X + 6, top + 6, 178, 30}, BLACK, 4);
     Rect line{box.X + 4, top + 45, 182, 19};
     DrawIcon(g, RESCOM_ICON_MONEY, line.X + 6, line.GetCenter().Y);
     DrawMoneyLine(g, line, u"視聴売上", BLUE, programme.profit_ / YEN_PER_MONEY);
@@ -153,7 +153,7 @@ void Draw(SubForm& form, Graphics& g) {
     WashScreen(g, WHITE);
     EventSprite(RESEVENT_HOUSOUKEKKA_BAR)->Draw(g, 0, 0, 0);
     g.SetColor(BLACK);
-    g.DrawTextBold(Text(u"<0>の放送結果", programme.name_), banner.X, banner.GetCenter().Y, banner.Width, WHITE,
+    g.DrawTextBold(Text(u"『<0>』の放送結果", programme.name_), banner.X, banner.GetCenter().Y, banner.Width, WHITE,
                    CENTER_MIDDLE);
     EventSprite(RESEVENT_TV03)->DrawAnchor(g, center, banner.GetBottom() + 5, 0, CENTER);
 

@@ -76,14 +76,14 @@ void Update(SubForm& form) {
 
 String GetVerdict(Feed feed) {
     if (feed.PairingRank() <= Bangumi::BONUSRANK_FOOL) {
-        return u"ジャンルとテーマの意外な\n組合せがSNSで話題になっています!\n番組の品質を高めましょう!";
+        return u"ジャンルとテーマの意外な\n組合せがSNSで話題になっています！\n番組の品質を高めましょう！";
     }
     switch (feed.Expectation()) {
         case Bangumi::KITAI_BIG:
             return u"ジャンルとテーマの組合せが良く\n期待の声が高まっています！\n視聴率が楽しみです！";
         case Bangumi::KITAI_MIDDLE:
-            return u"ジャンルとテーマの組合せが良く\nSNSで話題になっています!\n視聴率に期待が持てそうです!";
-        case Bangumi::KITAI_SMALL: return u"期待の声をわずかに\n見つけることができました!\n番組の品質を高めましょう!";
+            return u"ジャンルとテーマの組合せが良く\nSNSで話題になっています！\n視聴率に期待が持てそうです！";
+        case Bangumi::KITAI_SMALL: return u"期待の声をわずかに\n見つけることができました！\n番組の品質を高めましょう！";
         default: return {};
     }
 }

@@ -59,7 +59,7 @@ constexpr FixedArray<Rating, 2> SET_RATINGS{{
     {26, Rgb(2, 173, 10), NO_STAMP, NO_JINGLE, RESBODY_FRONT, u"う～ん", BLACK,
      u"スタジオセットとテーマの\n組合せが微妙ですね…\n撮影で挽回しましょう"},
     {34, Rgb(255, 83, 204), NO_STAMP, RESSOUND_JINGLE_YOROKOBI, RESBODY_HAPPY, u"イエイ♪", DARK_BLUE,
-     u"テーマを活かせる\nスタジオセットが完成しました!\n撮影が楽しみです"},
+     u"テーマを活かせる\nスタジオセットが完成しました！\n撮影が楽しみです"},
 }};
 
 bool JudgesSet(const SubForm& form) { return form.type_ == SubForm::TYPE_SET_THEME_RESULT; }
@@ -81,7 +81,7 @@ void Update(SubForm& form) {
     if (!acknowledged) return;
 
     if (!JudgesSet(form) && form.value1_ == Bangumi::BONUSRANK_DOKUSOUTEKI) {
-        RunOnce(EventData::ID_HAZIMETE_DOKUSOUTEKI_KUMIAWASE, Arguments(form.genru_->name_, form.theme_->name_));
+        RunOnce(EventData::ID_HAZIMETE_DOKUSOUTEKI_KUMIAWASE, Arguments(form.genru_->called_, form.theme_->called_));
     }
     form.Pop();
 }

@@ -88,7 +88,7 @@ void DrawBackNumber(Graphics& g, const ListRow& row, const Bangumi& programme) {
 }
 
 void DrawBackNumbers(SubForm& form, Graphics& g) {
-    DrawList(g, form, {u"バックナンバー", u"最高視聴率", u"過去 36作品まで記録されます"}, DrawBackNumber);
+    DrawList(g, form, {u"バックナンバー", u"最高視聴率", u"過去36作品まで記録されます"}, DrawBackNumber);
 }
 
 // ---- The candidates. Present and former regulars are listed too, but the offer window turns them down ----

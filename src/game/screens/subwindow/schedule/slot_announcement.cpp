@@ -1,5 +1,6 @@
 // A programme has taken the slot value1_: its entry in the TV guide, and then who watches at that time.
 
+#include "game/data/people/honorifics.h"
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
 #include "game/screens/subwindow/kits/topic_icons.h"
@@ -80,7 +81,7 @@ String WriteBlurb(const Bangumi& programme) {
     };
     fill(u"<genru>", programme.GetGenru()->name_);
     fill(u"<theme>", programme.GetTheme()->called_);
-    fill(u"<talent>", cast.FirstElement()->name_);
+    blurb = MyFormBase::Replace(blurb, u"<talent>", NameInSentence(MyFormBase::LT(cast.FirstElement()->name_)));
     return blurb;
 }
 

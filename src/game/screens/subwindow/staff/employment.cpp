@@ -1,6 +1,7 @@
 // Hiring from the applicants of a recruitment drive (list1_), and the two windows that it can lead to: a look at the
 // present staff, and a dismissal to make room.
 
+#include "game/data/people/honorifics.h"
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
 #include "game/screens/subwindow/staff/family.h"
@@ -71,7 +72,7 @@ void OfferContract(SubForm& form) {
     const Character& applicant = GetShownPerson(form);
     if (!RequireMoney(form, applicant.contract_)) return;
     if (Game().GetStaffNum() < Game().GetStaffMax()) return Hire(form);
-    Game().ExecEvent(EventData::ID_EMPLOY_MAX, applicant.name_);
+    Game().ExecEvent(EventData::ID_EMPLOY_MAX, NameInSentence(applicant.name_));
     OpenChild(form, SubForm::TYPE_STAFF_KAIKO).arg1_ = FROM_HIRING;
 }
 
@@ -136,7 +137,7 @@ void UpdateDismissal(SubForm& form) {
     if (Game().bangumi_ && form.list1_.Size() <= 1) {
         form.Push(u"番組制作中はスタッフが\n一人必要です");
     } else {
-        Ask(form, NameText(u"<0>さんを解雇します", GetShownPerson(form).name_));
+        Ask(form, NameText(u"<0>さんを解雇します", NameInSentence(GetShownPerson(form).name_)));
     }
 }
 

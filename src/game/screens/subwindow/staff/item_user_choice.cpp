@@ -1,5 +1,6 @@
 // The choice of who uses an item: a stamina drink, a change of job, or a technique for the programme in production.
 
+#include "game/data/people/honorifics.h"
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/staff/family.h"
 #include "game/screens/subwindow/staff/staff_page.h"
@@ -30,7 +31,7 @@ void Drink(SubForm& form) {
     if (HasFullStamina(person)) return;
     form.item_->AddStock(-1);
     person.status_[Character::STATUS_ENERGY]++;
-    RunAs(person, EventData::ID_ENERGY_DRINK, person.name_);
+    RunAs(person, EventData::ID_ENERGY_DRINK, NameInSentence(person.name_));
     form.Pop();
 }
 

@@ -216,7 +216,7 @@ void DrawRivals(SubForm& form, Graphics& g) {
         DrawFadingIn(g, form, *CurrentArea().GetRivalChara(slot), 130 + 16 * slot, floor);
     }
     DrawGreeting(g, form, 130, floor - 32, FUKIDASHI_MAKENAIZO);
-    DrawNews(g, form, window.box, window.box.top + 4, u"放送エリアが変わって\n新しいライバル達が現れました!", 0);
+    DrawNews(g, form, window.box, window.box.top + 4, u"放送エリアが変わって\n新しいライバル達が現れました！", 0);
     AwaitTap(g, form, window.box);
 }
 

@@ -163,7 +163,7 @@ void Draw(SubForm& form, Graphics& g) {
 
     if (counting) {
         DrawFooter(g, window,
-                   Text(u"<0>が <1>ｱｯﾌﾟしました！", Bangumi::PARAMNAMES[technology.Param()], technology.Result()),
+                   Text(u"<0>が<1>ｱｯﾌﾟしました！", Bangumi::PARAMNAMES[technology.Param()], technology.Result()),
                    PURE_BLUE);
     }
     AnimateNextArrow();

@@ -115,7 +115,7 @@ void Init(SubForm& form) {
     up.NewSalary() = GetRaisedSalary(person.cost_, percent);
     up.SalaryText() =
         Text(u"年俸 <0>%ｱｯﾌﾟ <1> → <2>", percent - 100, MoneyText(person.cost_), MoneyText(up.NewSalary()));
-    up.LevelText() = Text(u"<0> Lv.<1> になります", person.GetJob()->name_, person.GetJobLevel() + 1);
+    up.LevelText() = Text(u"<0>Lv.<1>になります", person.GetJob()->name_, person.GetJobLevel() + 1);
 }
 
 void Promote(LevelUp up) {

@@ -170,7 +170,7 @@ void DrawStatuses(Graphics& g, Lesson lesson, const Edges& box) {
 
 String GetMessage(Lesson lesson) {
     const bool counted = lesson.Step() == STEP_OUTCOME;
-    if (lesson.IsJob()) return Text(counted ? u"報酬 <0> GET！" : u"報酬 <0>", MoneyText(lesson.Wage()));
+    if (lesson.IsJob()) return Text(counted ? u"報酬<0>GET！" : u"報酬 <0>", MoneyText(lesson.Wage()));
     if (lesson.IsBigSuccess()) return counted ? u"能力が大幅アップしました！" : u"大成功！";
     if (lesson.ChangedRows() == 0) return u"失敗…";
     return counted ? u"能力がアップしました" : u"完了";
