@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/data/people/character.h"
+#include "game/data/people/honorifics.h"
 #include "game/data/programmes/area_data.h"
 #include "game/data/programmes/genru_data.h"
 #include "game/data/programmes/rokehan_data.h"
@@ -77,8 +78,10 @@ String JoinLines(const std::vector<desktop::DrawnLine>& lines) {
 
 GameNames::GameNames() : people_(ListPeople()), places_(ListPlaces()) {
     const AppData& game = AppData::GetInstance();
-    everyone_ = people_;
+    for (const String& name : people_) AddShown(peopleInSentences_, NameInSentence(name));
+    everyone_ = peopleInSentences_;
     everyone_.insert(everyone_.end(), places_.begin(), places_.end());
+    for (const String& name : people_) names_.Add(name);
     for (const String& name : everyone_) names_.Add(name);
     for (const AreaData& area : game.areaData_) {
         for (const String& show : area.rivalBangumiName_) names_.Add(Language::LT(show));
@@ -103,6 +106,10 @@ GameNames GameNames::ForContent(const std::vector<String>& names, const std::vec
 GameNames GameNames::OfTheScene() {
     GameNames known;
     for (const String& name : known.people_) known.shown_.emplace_back(name, Kind::PERSON);
+    for (const String& name : known.peopleInSentences_) {
+        if (std::ranges::find(known.people_, name) == known.people_.end())
+            known.shown_.emplace_back(name, Kind::PERSON_IN_SENTENCE);
+    }
     for (const String& name : known.places_) known.shown_.emplace_back(name, Kind::PLACE);
     for (const Ref<Bangumi>& programme : AppData::GetInstance().bangumiList_)
         known.shown_.emplace_back(programme->name_, Kind::TITLE);
@@ -112,6 +119,7 @@ GameNames GameNames::OfTheScene() {
 const std::vector<String>& GameNames::ListOthers(Kind kind) const {
     switch (kind) {
         case Kind::PERSON: return people_;
+        case Kind::PERSON_IN_SENTENCE: return peopleInSentences_;
         case Kind::PLACE: return places_;
         case Kind::ANY: return everyone_;
         case Kind::TITLE: return titles_;

@@ -18,12 +18,12 @@ struct TornWith {
 };
 
 // The names of the running game that a reader takes whole, and what else may stand where a text shows one: each
-// person's name in place of a person's, each place's in place of a place's, and a title of each width that the game
-// makes in place of a programme's title.
+// person's name in place of a person's, as a list sets it or as a sentence does, each place's in place of a place's,
+// and a title of each width that the game makes in place of a programme's title.
 class GameNames {
 public:
-    // For the content's texts, with what the sweep put into them: any person's or place's name in place of `names`,
-    // and the titles in place of `titles`, which the names know too.
+    // For the content's texts, with what the sweep put into them: any person's name as a sentence sets it or any
+    // place's name in place of `names`, and the titles in place of `titles`, which the names know too.
     static GameNames ForContent(const std::vector<morvo::String>& names, const std::vector<morvo::String>& titles);
     // For the windows: in place of the names of the game's people and places, and of the station's programmes.
     static GameNames OfTheScene();
@@ -38,15 +38,16 @@ public:
     std::vector<TornWith> LayOutWithOthers(const morvo::desktop::DrawnLayout& layout);
 
 private:
-    enum class Kind { PERSON, PLACE, ANY, TITLE };
+    enum class Kind { PERSON, PERSON_IN_SENTENCE, PLACE, ANY, TITLE };
 
     GameNames();
     const std::vector<morvo::String>& ListOthers(Kind kind) const;
 
     NameList names_;
     std::vector<morvo::String> people_;
+    std::vector<morvo::String> peopleInSentences_;
     std::vector<morvo::String> places_;
-    std::vector<morvo::String> everyone_;                // the people and the places
+    std::vector<morvo::String> everyone_;                // the people in sentences, and the places
     std::vector<morvo::String> titles_;                  // one of each width
     std::vector<std::pair<morvo::String, Kind>> shown_;  // what a text may show, and what may stand in its place
     // The texts looked at and those laid out with other names, by the box's width and the letters' height.
