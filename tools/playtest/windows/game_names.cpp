@@ -37,10 +37,14 @@ void AddShown(std::vector<String>& names, const String& name) {
     if (!shown.empty() && std::ranges::find(names, shown) == names.end()) names.push_back(shown);
 }
 
-// The names of the game's people, as its language shows them.
-std::vector<String> ListPeople() {
+// The names of the game's people, as its language shows them: with `workers`, only its talents' and staff's, the
+// people whom texts and casts name.
+std::vector<String> ListPeople(bool workers) {
     std::vector<String> names;
-    for (const Character& person : AppData::GetInstance().characters_) AddShown(names, person.name_);
+    for (const Character& person : AppData::GetInstance().characters_) {
+        const bool worker = person.type_ == Character::TYPE_TALENT || person.type_ == Character::TYPE_STAFF;
+        if (worker || !workers) AddShown(names, person.name_);
+    }
     return names;
 }
 
@@ -76,13 +80,16 @@ String JoinLines(const std::vector<desktop::DrawnLine>& lines) {
 
 }  // namespace
 
-GameNames::GameNames() : people_(ListPeople()), places_(ListPlaces()) {
+GameNames::GameNames() : people_(ListPeople(true)), places_(ListPlaces()) {
     const AppData& game = AppData::GetInstance();
     for (const String& name : people_) AddShown(peopleInSentences_, NameInSentence(name));
     everyone_ = peopleInSentences_;
     everyone_.insert(everyone_.end(), places_.begin(), places_.end());
-    for (const String& name : people_) names_.Add(name);
-    for (const String& name : everyone_) names_.Add(name);
+    for (const String& name : ListPeople(false)) {
+        names_.Add(name);
+        names_.Add(NameInSentence(name));
+    }
+    for (const String& name : places_) names_.Add(name);
     for (const AreaData& area : game.areaData_) {
         for (const String& show : area.rivalBangumiName_) names_.Add(Language::LT(show));
     }

@@ -18,14 +18,15 @@ struct TornWith {
 };
 
 // The names of the running game that a reader takes whole, and what else may stand where a text shows one: each
-// person's name in place of a person's, as a list sets it or as a sentence does, each place's in place of a place's,
-// and a title of each width that the game makes in place of a programme's title.
+// talent's and staff member's name in place of one of theirs, as a list sets it or as a sentence does, each place's in
+// place of a place's, and a title of each width that the game makes in place of a programme's title.
 class GameNames {
 public:
-    // For the content's texts, with what the sweep put into them: any person's name as a sentence sets it or any
-    // place's name in place of `names`, and the titles in place of `titles`, which the names know too.
+    // For the content's texts, with what the sweep put into them: any talent's or staff member's name as a sentence
+    // sets it or any place's name in place of `names`, and the titles in place of `titles`, which the names know too.
     static GameNames ForContent(const std::vector<morvo::String>& names, const std::vector<morvo::String>& titles);
-    // For the windows: in place of the names of the game's people and places, and of the station's programmes.
+    // For the windows: in place of the names of the game's talents, staff and places, and of the station's
+    // programmes.
     static GameNames OfTheScene();
 
     // Every name of the game's people, stations, places and programmes, and every title that it makes.
