@@ -113,6 +113,14 @@ std::pair<std::size_t, std::size_t> WithItsMarks(std::u16string_view text, std::
     return {first, end};
 }
 
+// Where the part of the text that ends at `end` ends with the particle that clings to it and the marks after that, as
+// 『うた』が、 does: a line may not begin with them either.
+std::size_t WithItsParticle(std::u16string_view text, std::size_t first, std::size_t end) {
+    end += japanese::CountTornParticle(text.substr(first, end - first), text.substr(end));
+    while (end < text.size() && japanese::BeginsNoLine(text[end])) end++;
+    return end;
+}
+
 bool HoldsALetter(std::u16string_view text) { return std::ranges::any_of(text, IsLetter); }
 
 // The line of `starts` that holds the text's character at `index`.
@@ -121,11 +129,13 @@ std::size_t LineOf(const std::vector<std::size_t>& starts, std::size_t index) {
 }
 
 // Whether the part of the text from `first` to `end` stands whole on one line of the layout, in the font of the line
-// that it begins on: a closing mark at its end may hang into the room beside the box.
+// that it begins on, with the particle that clings to it: a closing mark at its end may hang into the room beside the
+// box.
 bool FitsALine(const DrawnLayout& layout, const JoinedLines& joined, std::size_t first, std::size_t end) {
     const std::optional<morvo::Font>& font = layout.lines[LineOf(joined.starts, first)].font;
     if (!font) return false;
-    const std::u16string_view part = std::u16string_view(joined.text).substr(first, end - first);
+    const std::u16string_view text = joined.text;
+    const std::u16string_view part = text.substr(first, WithItsParticle(text, first, end) - first);
     const float room = japanese::BeginsNoLine(part.back()) ? layout.hangingRoom : 0;
     return font->MeasureRun(part) <= layout.lineWidth + room;
 }

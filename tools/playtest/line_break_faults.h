@@ -53,9 +53,9 @@ struct TornName {
 };
 
 // Each drawn line, of the layouts given, that the box's width began inside a name of `names` or a title in 『』, where
-// the name or title, with the opening brackets before it and the closing marks after it, is no wider than the line and
-// so could have gone down whole. A part of brackets and marks alone is what `FindLineBreakFaults` lists. `texts` are as
-// `JoinLabels` gives them.
+// the name or title, with the opening brackets before it, the closing marks after it and the particle that clings to
+// it, is no wider than the line and so could have gone down whole. A part of brackets and marks alone is what
+// `FindLineBreakFaults` lists. `texts` are as `JoinLabels` gives them.
 std::vector<TornName> FindTornNames(const std::vector<morvo::desktop::DrawnText>& texts,
                                     const std::vector<morvo::desktop::DrawnLayout>& layouts, const NameList& names);
 
