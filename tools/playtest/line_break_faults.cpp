@@ -113,10 +113,22 @@ std::pair<std::size_t, std::size_t> WithItsMarks(std::u16string_view text, std::
     return {first, end};
 }
 
+// How many characters of `rest` make a particle that clings to `part`. After a closing bracket, a particle's letter
+// begins no word of its own, as が does in 『うた』がおもしろい.
+std::size_t CountClingingParticle(std::u16string_view part, std::u16string_view rest) {
+    const std::size_t found = japanese::CountTornParticle(part, rest);
+    if (found > 0 || part.empty() || !japanese::IsClosingBracket(part.back())) return found;
+    constexpr std::size_t LONGEST_PARTICLE = 3;
+    for (std::size_t length = std::min(LONGEST_PARTICLE, rest.size()); length > 0; length--) {
+        if (japanese::CountTornParticle(part, rest.substr(0, length)) == length) return length;
+    }
+    return 0;
+}
+
 // Where the part of the text that ends at `end` ends with the particle that clings to it and the marks after that, as
 // 『うた』が、 does: a line may not begin with them either.
 std::size_t WithItsParticle(std::u16string_view text, std::size_t first, std::size_t end) {
-    end += japanese::CountTornParticle(text.substr(first, end - first), text.substr(end));
+    end += CountClingingParticle(text.substr(first, end - first), text.substr(end));
     while (end < text.size() && japanese::BeginsNoLine(text[end])) end++;
     return end;
 }
