@@ -18,6 +18,9 @@ enum class FileFault {
     FileInTheWay,    // a file stands where a folder is needed
     FolderInTheWay,  // a folder stands where a file is needed
     SizeLimit,       // the file would pass the largest size that the process may write
+    Unreadable,      // the file, for lack of permission to read it
+    LinkLoop,        // a symbolic link that leads round to itself, or through more links than are followed
+    NoFolder,        // the folder that a symbolic link leads into, outside the data folder, does not exist
 };
 
 // `path` names the place of the fault, where it is known.
@@ -34,11 +37,11 @@ private:
     std::u16string path_;
 };
 
-// The file system refused for lack of permission.
+// The file system refused for lack of permission: to change something, or, where the fault says so, to read it.
 class AccessDenied : public FileError {
 public:
-    explicit AccessDenied(const std::string& message, std::u16string path = {})
-        : FileError(message, FileFault::ReadOnly, std::move(path)) {}
+    explicit AccessDenied(const std::string& message, std::u16string path = {}, FileFault fault = FileFault::ReadOnly)
+        : FileError(message, fault, std::move(path)) {}
 };
 
 // The local file system and the read-only pack. What is absent is no error; other failures throw `FileError`.
@@ -70,6 +73,9 @@ public:
     virtual void CreateFolder(Path path) = 0;
     virtual void RemoveFile(Path path) = 0;
     virtual void RemoveFolder(Path path) = 0;  // with all that it holds
+    // Gives a file, a folder or a symbolic link itself another name in the same folder, without reading it. A name
+    // that is taken is not replaced: that throws `FileError` with the fault `FileInTheWay`.
+    virtual void Rename(Path path, Path newPath) = 0;
 
     // Sorted names relative to `folder`.
     virtual std::vector<std::u16string> ListFiles(Path folder, bool recursive) const = 0;

@@ -204,8 +204,11 @@ Bytes RecordStore::ReadRecord(int rcId) const {
     return payload;
 }
 
+// A file is measured without being read, as one in a record's place may be of any length.
 int RecordStore::GetRecordSize(int rcId) const {
-    const auto body = ReadBody(GetFileName(rsId_, rcId));
+    const String name = GetFileName(rsId_, rcId);
+    if (!IsPackaged() && !Shared().usePreference) return storage_.GetSize(name);
+    const auto body = ReadBody(name);
     return body ? body->Size() : -1;
 }
 

@@ -21,6 +21,7 @@ public:
     virtual bool Exists(const String& name) = 0;
     virtual void Write(const String& /*name*/, const Bytes& /*data*/) {}
     virtual void Delete(const String& /*name*/) {}
+    virtual void Rename(const String& /*name*/, const String& /*newName*/) {}
     virtual Array<String> GetFiles() { return {}; }
     virtual int GetSize(const String& name) {
         const auto data = Read(name);
@@ -49,6 +50,10 @@ public:
     }
     void Delete(const String& name) override {
         if (Exists(name)) files_.erase(Find(name));
+    }
+    void Rename(const String& name, const String& newName) override {
+        if (Exists(newName)) throw IOException(Concat(u"the name is taken: ", newName));
+        if (Exists(name)) Find(name)->name = newName;
     }
     Array<String> GetFiles() override {
         Array<String> names;
@@ -95,6 +100,14 @@ public:
         WithFiles([&](host::Files& files) {
             IsFolderName(name) ? files.RemoveFolder(PathOf(name)) : files.RemoveFile(PathOf(name));
         });
+    }
+
+    // The file is not read, so that one of any length is set aside at once. A replay changes nothing, as in Write.
+    void Rename(const String& name, const String& newName) override {
+        if (AppService::Get().IsReplayRunning() || IsFolderName(name) || IsFolderName(newName)) return;
+        const String from = PathOf(name);
+        const String to = PathOf(newName);
+        WithFiles([&](host::Files& files) { files.Rename(from, to); });
     }
 
     Array<String> GetFiles() override {
@@ -183,11 +196,15 @@ void Storage::Write(int media, bool, const String& name, const Bytes& data) { Op
 bool Storage::Exists(int media, const String& name) { return OpenKnown(media).Exists(name); }
 bool Storage::Exists(int media, bool, const String& name) { return Exists(media, name); }
 void Storage::Delete(int media, const String& name) { OpenKnown(media).Delete(name); }
+void Storage::Rename(int media, const String& name, const String& newName) { OpenKnown(media).Rename(name, newName); }
 
 std::optional<Bytes> Storage::Read(const String& name) const { return medium_->Read(Config::ConvertExtension(name)); }
 bool Storage::Exists(const String& name) const { return medium_->Exists(Config::ConvertExtension(name)); }
 void Storage::Write(const String& name, const Bytes& data) { medium_->Write(Config::ConvertExtension(name), data); }
 void Storage::Delete(const String& name) { medium_->Delete(Config::ConvertExtension(name)); }
+void Storage::Rename(const String& name, const String& newName) {
+    medium_->Rename(Config::ConvertExtension(name), Config::ConvertExtension(newName));
+}
 int Storage::GetSize(const String& name) const { return medium_->GetSize(Config::ConvertExtension(name)); }
 Array<String> Storage::GetFiles() const { return medium_->GetFiles(); }
 

@@ -43,11 +43,14 @@ public:
     static bool Exists(int media, const String& name);
     static bool Exists(int media, bool security, const String& name);
     static void Delete(int media, const String& name);
+    // Gives a file another name without reading it; a name that is taken is not replaced, but throws.
+    static void Rename(int media, const String& name, const String& newName);
 
     std::optional<Bytes> Read(const String& name) const;
     bool Exists(const String& name) const;
     void Write(const String& name, const Bytes& data);
     void Delete(const String& name);
+    void Rename(const String& name, const String& newName);
     // -1 when absent.
     int GetSize(const String& name) const;
     // Every file, sub-folders included, named relative to the medium's folder.

@@ -117,6 +117,92 @@ TEST(LocalFilesTest, AWriteThroughASymbolicLinkReplacesTheFileThatItNames) {
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 4);  // slot1, slot3, notes and its look-alike
 }
 
+// The fault that stops each operation on what is no readable file, for the player to be told.
+host::FileFault FaultOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const host::FileError& error) {
+        return error.GetFault();
+    }
+    ADD_FAILURE() << "no fault";
+    return host::FileFault::Other;
+}
+
+// A link round to itself is no file, and neither stops the listing of the records beside it nor stays for good: it is
+// removed itself, and a write replaces it. A link into a folder that is missing outside the data folder, as on a disk
+// that is not mounted, makes no folder there: the write says why it failed.
+TEST(LocalFilesTest, ALinkThatLeadsNowhereStopsNoListingAndMakesNoFolderOutside) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", rs = data / "rs", unmounted = folder.GetPath() / "unmounted";
+    fs::create_directories(rs);
+    std::ofstream(rs / "0000") << "kept";
+    fs::create_symlink("0001", rs / "0001");
+    fs::create_symlink("0003", rs / "0003");
+    fs::create_symlink(unmounted / "rs/0002", rs / "0002");
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    const auto path = [&](const char* name) { return FromUtf8((rs / name).string()); };
+
+    EXPECT_THAT(files.ListFiles(FromUtf8(rs.string()), true), ElementsAre(u"0000"));
+    EXPECT_EQ(FaultOf([&] { files.Read(path("0001")); }), host::FileFault::LinkLoop);
+    EXPECT_EQ(FaultOf([&] { files.Write(path("0002"), Data{2}); }), host::FileFault::NoFolder);
+    EXPECT_FALSE(fs::exists(unmounted));
+    EXPECT_TRUE(fs::is_symlink(rs / "0002"));
+
+    files.RemoveFile(path("0001"));
+    EXPECT_FALSE(fs::is_symlink(rs / "0001"));
+    files.Write(path("0003"), Data{3});
+    EXPECT_EQ(files.Read(path("0003")), Data{3});
+    EXPECT_FALSE(fs::is_symlink(rs / "0003"));
+}
+
+// A file is set aside by its name alone, whatever its length; a name that is taken is not replaced.
+TEST(LocalFilesTest, ARenameMovesTheFileItselfAndReplacesNothing) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "taken") << "the user's";
+    std::ofstream(data / "long");
+    fs::resize_file(data / "long", std::uintmax_t{5} << 30);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    const auto path = [&](const char* name) { return FromUtf8((data / name).string()); };
+    const auto inode = [](const fs::path& file) {
+        struct stat status = {};
+        return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto before = inode(data / "long");
+
+    EXPECT_EQ(FaultOf([&] { files.Rename(path("long"), path("taken")); }), host::FileFault::FileInTheWay);
+    files.Rename(path("long"), path("long_damaged"));
+    EXPECT_EQ(inode(data / "long_damaged"), before);
+    EXPECT_FALSE(fs::exists(data / "long"));
+    EXPECT_EQ(files.Read(path("taken")), (Data{'t', 'h', 'e', ' ', 'u', 's', 'e', 'r', '\'', 's'}));
+}
+
+// A file that the user may not read is called unreadable, not read-only; the superuser reads anything, so a user
+// without an account tries it.
+TEST(LocalFilesTest, AFileThatMayNotBeReadIsToldOfAsUnreadable) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", file = data / "0001";
+    fs::create_directories(data);
+    std::ofstream(file) << "a save";
+    fs::permissions(file, fs::perms::none);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    EXPECT_EXIT(
+        {
+            if (getuid() == 0 &&
+                (chmod(folder.GetPath().c_str(), 0755) != 0 || chmod(data.c_str(), 0755) != 0 || setuid(54'321) != 0)) {
+                _exit(2);
+            }
+            try {
+                files.Read(FromUtf8(file.string()));
+            } catch (const host::AccessDenied& error) {
+                _exit(error.GetFault() == host::FileFault::Unreadable ? 1 : 3);
+            }
+            _exit(0);
+        },
+        testing::ExitedWithCode(1), "");
+}
+
 // Without a home folder from the root in HOME, the game takes the one of the user's account, never the current folder;
 // with neither it stops.
 TEST(FoldersTest, WithoutHomeTheAccountsHomeIsTakenAndWithNeitherTheGameStops) {
@@ -325,6 +411,31 @@ TEST(LocalFilesTest, DamagedPreferencesAreSetAsideAndThoseThatCannotBeReadStopTh
             _exit(0);
         },
         testing::ExitedWithCode(1), "^the preferences cannot be read: " + file.string() + ": Permission denied$");
+}
+
+// A folder or a link round to itself where the preferences belong is set aside as a damaged file is: the game is told
+// once, starts, and keeps its settings from then on.
+TEST(LocalFilesTest, PreferencesThatAreAFolderOrALinkToThemselvesAreSetAsideAsDamaged) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", file = data / "preferences";
+    fs::create_directories(data);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { fs::create_directory(file); }, "preferences_damaged"},
+        {[&] { fs::create_symlink("preferences", file); }, "preferences_damaged_2"}};
+    for (const auto& [make, kept] : cases) {
+        fs::remove(file);
+        make();
+        {
+            desktop::FilePreferences preferences{files};
+            EXPECT_TRUE(preferences.TakeDamageFound()) << kept;
+            preferences.SetInt(u"a", 7);
+            preferences.Save();
+        }
+        EXPECT_EQ(desktop::FilePreferences{files}.GetInt(u"a"), 7) << kept;
+    }
+    EXPECT_TRUE(fs::is_directory(data / "preferences_damaged"));
+    EXPECT_TRUE(fs::is_symlink(data / "preferences_damaged_2"));
 }
 
 TEST_F(ServicesTest, BothPreferenceStoresOutlastTheirOwners) {

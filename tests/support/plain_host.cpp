@@ -156,6 +156,14 @@ public:
         if (IsFolder(path)) Guarded([&] { fs::remove_all(ToPath(path)); });
     }
 
+    void Rename(Path path, Path newPath) override {
+        std::error_code unseen;
+        if (fs::symlink_status(ToPath(newPath), unseen).type() != fs::file_type::not_found) {
+            throw host::FileError(ToUtf8(newPath) + ": is taken", host::FileFault::FileInTheWay, String(newPath));
+        }
+        Guarded([&] { fs::rename(ToPath(path), ToPath(newPath)); });
+    }
+
     std::vector<std::u16string> ListFiles(Path folder, bool recursive) const override {
         return recursive ? List<fs::recursive_directory_iterator>(ToPath(folder), fs::file_type::regular)
                          : List<fs::directory_iterator>(ToPath(folder), fs::file_type::regular);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <variant>
 
 #include "core/base.h"
 #include "desktop/services/native_path.h"
@@ -31,14 +32,25 @@ std::optional<std::string_view> TakeField(std::string_view& file) {
 // that a file this long is not one of its own, and is set aside before it is read.
 constexpr std::int64_t MAX_FILE_BYTES = 64 << 20;
 
-// None where the file is far longer than any that the game writes, and so is not one of its own.
-std::optional<host::Files::Data> ReadWhole(host::Files& files, StringView path) {
+// What stands at the path where the file is not there to read as it is.
+enum class Unfit { TooLong, NoFile };
+
+std::string Describe(Unfit unfit) {
+    if (unfit == Unfit::NoFile) return "is no file that can be read, but a folder or a link that leads to no file";
+    return "is more than " + std::to_string(MAX_FILE_BYTES) + " bytes long, far more than preferences are";
+}
+
+// Where the file is far longer than any that the game writes, it is not one of its own. A folder or a link that leads
+// round to itself stands in its place as a damaged file does: the game could keep nothing there.
+std::variant<host::Files::Data, Unfit> ReadWhole(host::Files& files, StringView path) {
     try {
-        if (files.GetSize(path).value_or(0) > MAX_FILE_BYTES) return std::nullopt;
+        if (files.IsFolder(path)) return Unfit::NoFile;
+        if (files.GetSize(path).value_or(0) > MAX_FILE_BYTES) return Unfit::TooLong;
         auto data = files.Read(path).value_or(host::Files::Data{});
-        if (static_cast<std::int64_t>(data.size()) > MAX_FILE_BYTES) return std::nullopt;  // it grew while it was read
+        if (static_cast<std::int64_t>(data.size()) > MAX_FILE_BYTES) return Unfit::TooLong;  // it grew as it was read
         return data;
     } catch (const host::FileError& error) {
+        if (error.GetFault() == host::FileFault::LinkLoop) return Unfit::NoFile;
         // The host's message names the file already.
         throw std::runtime_error("the preferences cannot be read: " + std::string(error.what()));
     }
@@ -48,31 +60,35 @@ std::optional<host::Files::Data> ReadWhole(host::Files& files, StringView path) 
 
 // Of a damaged file, the entries before the damage are kept.
 KeyValueFile::KeyValueFile(host::Files& files, String path) : files_(files), path_(std::move(path)) {
-    const auto data = ReadWhole(files_, path_);
-    if (!data) {
-        SetAside(true);
+    const auto read = ReadWhole(files_, path_);
+    if (const Unfit* unfit = std::get_if<Unfit>(&read)) {
+        SetAside(Describe(*unfit));
         return;
     }
-    std::string_view file(reinterpret_cast<const char*>(data->data()), data->size());
+    const auto& data = std::get<host::Files::Data>(read);
+    std::string_view file(reinterpret_cast<const char*>(data.data()), data.size());
     while (const auto key = TakeField(file)) {
         const auto value = TakeField(file);
         if (!value) break;
         entries_[FromUtf8(*key)] = *value;
     }
-    if (!file.empty()) SetAside(false);
+    if (!file.empty()) SetAside(std::nullopt);
 }
 
-// The damaged file is moved, not copied, as it may be of any length; a later save writes what was read of it anew. One
-// that was too long to read cannot be left where it is, as it would stop every start.
-void KeyValueFile::SetAside(bool tooLong) {
+// The damaged file is renamed, not copied, as it may be of any length; a later save writes what was read of it anew.
+// One that could not be read at all (`unfit` says why) cannot be left where it is, as it would stop every start or
+// take every save.
+void KeyValueFile::SetAside(const std::optional<std::string>& unfit) {
     namespace fs = std::filesystem;
-    const String kept = DamagedFileName(path_, [&](const String& name) { return fs::exists(NativePath(name)); });
-    std::error_code error;
-    fs::rename(NativePath(path_), NativePath(kept), error);
-    if (error && tooLong) {
-        throw std::runtime_error(
-            ToUtf8(path_) + ": is more than " + std::to_string(MAX_FILE_BYTES) +
-            " bytes long, far more than preferences are, and cannot be set aside: " + error.message());
+    const String kept = DamagedFileName(path_, [&](const String& name) {
+        std::error_code unseen;
+        return fs::symlink_status(NativePath(name), unseen).type() != fs::file_type::not_found;
+    });
+    try {
+        files_.Rename(path_, kept);
+    } catch (const host::FileError& error) {
+        if (unfit)
+            throw std::runtime_error(ToUtf8(path_) + ": " + *unfit + ", and cannot be set aside: " + error.what());
     }
     damageFound_ = true;
     changed_ = true;

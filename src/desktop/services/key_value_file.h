@@ -14,8 +14,8 @@ namespace morvo::desktop {
 class KeyValueFile {
 public:
     // A missing file holds nothing. One that is damaged, or far longer than any that the game writes, is set aside
-    // beside it, under a name of its own, and the store holds what could be read of it. Throws, with a one-line message
-    // that names the file, where it cannot be read.
+    // beside it, under a name of its own, and the store holds what could be read of it; so is a folder or a link that
+    // leads round to itself in its place. Throws, with a one-line message that names the file, where it cannot be read.
     KeyValueFile(host::Files& files, std::u16string path);
 
     std::optional<std::string> Get(std::u16string_view key) const;
@@ -31,7 +31,7 @@ public:
     bool TakeDamageFound();
 
 private:
-    void SetAside(bool tooLong);
+    void SetAside(const std::optional<std::string>& unfit);
 
     using Entries = std::map<std::u16string, std::string, std::less<>>;
 

@@ -30,15 +30,27 @@ host::FileFault FaultOf(const std::error_code& error) {
     if (error == std::errc::read_only_file_system) return ReadOnly;
     if (error == std::errc::not_a_directory || error == std::errc::file_exists) return FileInTheWay;
     if (error == std::errc::is_a_directory) return FolderInTheWay;
+    if (error == std::errc::too_many_symbolic_link_levels) return LinkLoop;
     return Other;
+}
+
+bool IsRefusal(const std::error_code& error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
 }
 
 [[noreturn]] void Fail(const fs::path& path, std::error_code error = {errno, std::generic_category()}) {
     const std::string message = path.string() + ": " + error.message();
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        throw host::AccessDenied(message, PathText(path));
-    }
+    if (IsRefusal(error)) throw host::AccessDenied(message, PathText(path));
     throw host::FileError(message, FaultOf(error), PathText(path));
+}
+
+// A refusal here is one to read, not to change.
+[[noreturn]] void FailToRead(const fs::path& path) {
+    const std::error_code error(errno, std::generic_category());
+    if (IsRefusal(error)) {
+        throw host::AccessDenied(path.string() + ": " + error.message(), PathText(path), host::FileFault::Unreadable);
+    }
+    Fail(path, error);
 }
 
 // Runs a standard file-system operation, and gives its failure as the host's kind of error.
@@ -124,6 +136,15 @@ fs::path FollowLinks(const fs::path& path) {
     return fs::is_symlink(followed, error) ? path : followed;
 }
 
+// The folder of a file that a link leads to outside the data folder must be there already: the game makes none of the
+// user's folders, and one that is missing may be a disk that is not mounted, whose files a new folder would hide.
+void RequireFolderOutside(const fs::path& folder, const fs::path& target) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return;
+    throw host::FileError(target.string() + ": a symbolic link leads here, into a folder that does not exist",
+                          host::FileFault::NoFolder, PathText(target));
+}
+
 // Holds the folder that stands at the path now, where there is one.
 void TakeFolderHandle(std::optional<FileDescriptor>& handle, const fs::path& folder) {
     if (const int number = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); number >= 0) handle.emplace(number);
@@ -142,7 +163,9 @@ std::vector<String> List(const fs::path& folder, fs::file_type type) {
     Guarded([&] {
         if (!fs::is_directory(folder)) return;
         for (const fs::directory_entry& entry : Iterator(folder)) {
-            if (entry.status().type() != type) continue;
+            // A link that leads round to itself is neither, and does not stop the listing of the others.
+            std::error_code unknown;
+            if (entry.status(unknown).type() != type) continue;
             names.push_back(PathText(entry.path().lexically_relative(folder)));
         }
     });
@@ -195,14 +218,14 @@ std::optional<LocalFiles::Data> LocalFiles::Read(Path path) const {
     if (!size) return std::nullopt;
     const fs::path native = Native(path);
     const FileDescriptor file(open(native.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) Fail(native);
+    if (!file) FailToRead(native);
 
     // One byte more than expected, so that the end is seen without growing.
     Data data(*size + 1);
     for (std::size_t filled = 0;;) {
         if (filled == data.size()) data.resize(filled * 2);
         const ssize_t count = read(file.Get(), data.data() + filled, data.size() - filled);
-        if (count < 0 && errno != EINTR) Fail(native);
+        if (count < 0 && errno != EINTR) FailToRead(native);
         if (count > 0) filled += count;
         if (count != 0) continue;
         data.resize(filled);
@@ -216,7 +239,11 @@ void LocalFiles::Write(Path path, std::span<const std::uint8_t> data) {
     RequireOwnDataFolder(named);
     RequireOwnDataFolder(target);
     const fs::path folder = target.parent_path();
-    Guarded([&] { fs::create_directories(folder); });
+    if (target == named || IsWithin(folder, Native(dataFolder_))) {
+        Guarded([&] { fs::create_directories(folder); });
+    } else {
+        RequireFolderOutside(folder, target);
+    }
     {
         // Once a folder and process, before this process has a temporary there of its own: the first write into a
         // folder of the data folder removes the leftovers of every file in it, such as those of every record at the
@@ -261,8 +288,10 @@ void LocalFiles::CreateFolder(Path path) {
     Guarded([&] { fs::create_directories(Native(path)); });
 }
 
+// A symbolic link is removed itself, whatever it leads to: a file, nothing, or round to itself.
 void LocalFiles::RemoveFile(Path path) {
-    if (!IsFile(path)) return;
+    std::error_code unseen;
+    if (!fs::is_symlink(Native(path), unseen) && !IsFile(path)) return;
     RequireOwnDataFolder(fs::absolute(Native(path)));
     Guarded([&] { fs::remove(Native(path)); });
 }
@@ -271,6 +300,20 @@ void LocalFiles::RemoveFolder(Path path) {
     if (!IsFolder(path)) return;
     RequireOwnDataFolder(fs::absolute(Native(path)));
     Guarded([&] { fs::remove_all(Native(path)); });
+}
+
+void LocalFiles::Rename(Path path, Path newPath) {
+    const fs::path from = fs::absolute(Native(path));
+    const fs::path to = fs::absolute(Native(newPath));
+    RequireOwnDataFolder(from);
+    RequireOwnDataFolder(to);
+    std::error_code error;
+    if (fs::symlink_status(to, error).type() != fs::file_type::not_found) {
+        Fail(to, std::make_error_code(std::errc::file_exists));
+    }
+    if (rename(from.c_str(), to.c_str()) != 0) Fail(from);
+    const FileDescriptor handle(open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle) fsync(handle.Get());
 }
 
 std::vector<String> LocalFiles::ListFiles(Path folder, bool recursive) const {

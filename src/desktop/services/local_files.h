@@ -12,9 +12,9 @@ namespace morvo::desktop {
 
 // The files of this machine. What it writes, only the user can read. A write first removes what earlier writes of
 // the files of its folder, cut short by a crash, left beside them; it writes through a symbolic link, to the file that
-// the link names. Nothing in the data folder is changed once the folder at its path is no longer the one that was
-// there first: the game's lock stays with a folder that is moved away, and another game may have claimed what stands
-// at the path since.
+// the link names, and makes no folder outside the data folder that a link leads into. Nothing in the data folder is
+// changed once the folder at its path is no longer the one that was there first: the game's lock stays with a folder
+// that is moved away, and another game may have claimed what stands at the path since.
 class LocalFiles : public host::Files {
 public:
     LocalFiles(const std::filesystem::path& dataFolder, std::filesystem::path packFolder);
@@ -31,6 +31,7 @@ public:
     void CreateFolder(Path path) override;
     void RemoveFile(Path path) override;
     void RemoveFolder(Path path) override;
+    void Rename(Path path, Path newPath) override;
     std::vector<std::u16string> ListFiles(Path folder, bool recursive) const override;
     std::vector<std::u16string> ListFolders(Path folder) const override;
 

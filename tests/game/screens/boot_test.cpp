@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/config.h"
@@ -20,6 +22,7 @@ namespace quendrast::test {
 namespace {
 
 namespace key = host::key;
+namespace fs = std::filesystem;
 
 constexpr SaveBox FIRST_SAVE{0, false};
 constexpr SaveBox FIRST_AUTO{0, true};
@@ -70,6 +73,107 @@ TEST_F(BootTest, DamagedSystemRecordIsSetAsideAndCostsNoGame) {
     for (const auto& [damaged, kept] : cases) {
         EXPECT_EQ(Storage::Read(Storage::MEDIA_RECORDSTORE, false, kept), damaged) << ToUtf8(kept);
     }
+}
+
+fs::path RecordPath(int record) {
+    return ToUtf8(*Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + u"/" + RecordStore::GetFileName(RS_SYSTEM, record));
+}
+
+// Past its bound a system record is damaged before it is read, and it is set aside by its name alone: the file is the
+// same, sparse as it was, and nothing of it was copied into memory or onto the disk.
+TEST_F(BootTest, ASystemRecordPastItsBoundIsSetAsideWithoutBeingRead) {
+    StartNewGame(u"Survivor");
+    Game().SaveGame();
+    const fs::path file = RecordPath(RSSYS_SYSSAVE);
+    fs::resize_file(file, std::uintmax_t{32} << 20);
+    struct stat before = {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
+    ASSERT_TRUE(RunUntilTop<SubForm>());
+    EXPECT_EQ(Top<SubForm>()->text_, u"Damaged settings and records<br>were reset.<br>Your saves are safe.");
+    struct stat kept = {};
+    ASSERT_EQ(stat((file.string() + "_damaged").c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, before.st_ino);
+    EXPECT_EQ(kept.st_blocks, before.st_blocks);
+    EXPECT_LT(fs::file_size(file), 4096U);
+    Press(key::RETURN);
+    BootToTitle();
+    EXPECT_EQ(FIRST_SAVE.GetName(), u"Survivor");
+}
+
+// A slot that the file system will not give (a link round to itself) is that slot's fault alone: the game starts, the
+// slot is listed as damaged, and the system record stays as it was, with no copy beside it.
+TEST_F(BootTest, ASlotThatIsALinkToItselfCostsNeitherTheStartNorTheSystemRecord) {
+    StartNewGame(u"Survivor");
+    Game().SaveGame();
+    Game().SaveGame(true);
+    Game().save_ = nullptr;
+    Reboot();
+    const String system = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
+    const auto systemBody = Storage::Read(Storage::MEDIA_RECORDSTORE, false, system);
+    for (const int record : {RSSYS_AUTO1, RSSYS_SAVE1}) {
+        fs::remove(RecordPath(record));
+        fs::create_symlink(RecordPath(record).filename(), RecordPath(record));
+        FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
+        ASSERT_TRUE(RunUntilTop<TitleForm>()) << record;
+        EXPECT_TRUE(Game().frmTitle_->IsDamaged(SaveBox::OfRecord(record))) << record;
+        EXPECT_FALSE(Game().frmTitle_->IsUnreadable(SaveBox::OfRecord(record))) << record;
+        EXPECT_EQ(Storage::Read(Storage::MEDIA_RECORDSTORE, false, system), systemBody) << record;
+    }
+    EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDSTORE, system + u"_damaged"));
+    EXPECT_EQ(FIRST_SAVE.GetName(), u"Survivor");
+}
+
+// A game saved in the first slot, and the place of the system record.
+class SystemRecordTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartNewGame(u"Survivor");
+        Game().SaveGame();
+        Game().save_ = nullptr;
+        Reboot();
+        fs::remove(file_);
+    }
+
+    // Boots again, and expects the start to end in `told`, with the link still in the record's place and no copy.
+    void ExpectTheStartToEndIn(const String& told) {
+        FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
+        ASSERT_TRUE(RunUntilTop<SubForm>());
+        EXPECT_EQ(Top<SubForm>()->text_, told);
+        EXPECT_EQ(Game().frmBoot_->state_, BootForm::STATE_ERROR);
+        EXPECT_EQ(Faults::Take().size(), 1U);
+        EXPECT_TRUE(fs::is_symlink(file_));
+        EXPECT_FALSE(fs::exists(file_.string() + "_damaged"));
+    }
+
+    const fs::path file_ = RecordPath(RSSYS_SYSSAVE);
+};
+
+// What stands in the system record's place and is no file that the game can read is told of by its place and cause,
+// and left as it is.
+TEST_F(SystemRecordTest, ALinkRoundToItselfEndsTheStartSayingWhereAndWhy) {
+    fs::create_symlink(file_.filename(), file_);
+    ExpectTheStartToEndIn(u"The game cannot keep its data: " + FromUtf8(file_.string()) +
+                          u" is a symbolic link that leads to no file.");
+}
+
+// As on a disk that is not mounted: the game makes no folder outside the data folder.
+TEST_F(SystemRecordTest, ALinkIntoAMissingFolderOutsideMakesNoFolderThere) {
+    const fs::path elsewhere = file_.parent_path().parent_path().parent_path() / "elsewhere";
+    fs::create_symlink(elsewhere / "rs/0000", file_);
+    ExpectTheStartToEndIn(u"The game cannot keep its data: a symbolic link leads to " +
+                          FromUtf8((elsewhere / "rs/0000").string()) + u", in a folder that does not exist.");
+    EXPECT_FALSE(fs::exists(elsewhere));
+}
+
+// Beside the saves, a missing system record held nothing that they need: it is made anew without a word.
+TEST_F(SystemRecordTest, AMissingOneBesideTheSavesIsMadeAnewWithoutAWord) {
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
+    ASSERT_TRUE(RunUntilTop<TitleForm>());
+    EXPECT_EQ(FIRST_SAVE.GetName(), u"Survivor");
+    EXPECT_TRUE(fs::is_regular_file(file_));
+    EXPECT_FALSE(fs::exists(file_.string() + "_damaged"));
 }
 
 // The preferences hold the chosen language, which a damaged file takes back to the device's: the player is told so

@@ -73,15 +73,16 @@ void AddMissingRecords() {
 }
 
 // Kept beside the new one, as "0000_damaged" (or "0000_damaged_2" and on, where one is kept already), for the support
-// desk: high scores and the carry-over may still be got out of it, and the name reads as no record. A record that is
-// missing leaves nothing to keep.
+// desk: high scores and the carry-over may still be got out of it, and the name reads as no record. It is renamed, not
+// read, as a damaged file may be of any length. A record that is missing leaves nothing to keep.
 void KeepDamagedSystemRecord() {
     const String name = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
-    const auto body = Storage::Read(Storage::MEDIA_RECORDSTORE, false, name);
-    if (!body) return;
-    const String kept =
-        DamagedFileName(name, [](const String& taken) { return Storage::Exists(Storage::MEDIA_RECORDSTORE, taken); });
-    Storage::Write(Storage::MEDIA_RECORDSTORE, false, kept, *body);
+    if (!Storage::Exists(Storage::MEDIA_RECORDSTORE, name)) return;
+    const String kept = DamagedFileName(name, [](const String& taken) {
+        return Storage::Exists(Storage::MEDIA_RECORDSTORE, taken) ||
+               Storage::Exists(Storage::MEDIA_RECORDSTORE, taken + u"/");
+    });
+    Storage::Rename(Storage::MEDIA_RECORDSTORE, name, kept);
 }
 
 // A debug build may bring a game along for the first slot.
@@ -152,6 +153,7 @@ String BootForm::ToString() const { return Concat(u"BootForm:", state_.load()); 
 bool BootForm::Init() {
     MyFormBase::Init();
     if (MyConfig::LOAD_ATLAS) LoadAtlas(0);
+    dialog_ = nullptr;  // each boot that fails opens its own message
     try {
         OpenSaves();
     } catch (const std::exception& e) {
@@ -173,14 +175,20 @@ bool BootForm::Init() {
 }
 
 // A damaged system record costs the settings, never a saved game: the summaries are rebuilt from the slots. As a new
-// store is never left with an empty system record, an empty one is damaged too.
+// store is never left with an empty system record, an empty one is damaged too; one that is missing beside the slots
+// held nothing that they need, and is made anew without a word. What the file system refuses (a record that cannot be
+// read, a link that leads nowhere) is no damage of the record's: it ends the start, saying where and why, and every
+// file stays as it was.
 void BootForm::OpenSaves() {
     try {
+        const RecordStore store = RecordStore::OpenRecordStore(RS_SYSTEM);
+        if (store.GetNumRecords() > 0 && !store.ExistRecord(RSSYS_SYSSAVE)) return InitApp();
         if (apdat_->LoadSystem()) {
             AddMissingRecords();
             return;
         }
     } catch (const IOException& e) {
+        if (IsFileSystemFault(e)) throw;
         Log::Info(e);
         KeepDamagedSystemRecord();
         notices_.Add(LT(u"設定と記録が壊れていたため<br>初期化しました。<br>セーブは無事です。"));

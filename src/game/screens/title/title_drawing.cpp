@@ -266,11 +266,12 @@ void TitleForm::DrawSaveBox(Graphics& g, int box) {
     DrawSummary(g, save, frame);
 }
 
-// A damaged game shows what it is, in place of a date and money that it may no longer hold.
+// A damaged game shows what it is, in place of a date and money that it may no longer hold; one that cannot be read
+// is not called damaged, as it may be whole once the player lets the game read it.
 void TitleForm::DrawSummary(Graphics& g, SaveBox save, const Rect& frame) {
     if (IsDamaged(save)) {
-        g.DrawString(LT(u"データが壊れています"), frame.GetCenter().X, frame.Y + 24, Graphics::ANCHOR_CENTER,
-                     GUtil::COLOR_RED);
+        const String text = IsUnreadable(save) ? LT(u"データを読み込めません") : LT(u"データが壊れています");
+        g.DrawString(text, frame.GetCenter().X, frame.Y + 24, Graphics::ANCHOR_CENTER, GUtil::COLOR_RED);
         return;
     }
     g.SetColor(GUtil::COLOR_BLACK);

@@ -110,17 +110,21 @@ bool TitleForm::Init() {
 
 bool TitleForm::IsDamaged(SaveBox box) const { return damaged_[RecordIndex(box)]; }
 
+bool TitleForm::IsUnreadable(SaveBox box) const { return unreadable_[RecordIndex(box)]; }
+
 // The summaries in the system save outlive a record that was damaged since, so each listed game is read once.
 void TitleForm::FindDamagedSaves() {
     for (const SaveBox box : SAVE_BOXES) {
         bool& damaged = damaged_[RecordIndex(box)];
-        damaged = false;
+        bool& unreadable = unreadable_[RecordIndex(box)];
+        damaged = unreadable = false;
         if (!box.HasGame()) continue;
         try {
             SaveBox::Parse(RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord()));
         } catch (const std::exception& e) {
             Log::Info(e);
             damaged = true;
+            unreadable = quendrast::IsUnreadable(e);
         }
     }
 }

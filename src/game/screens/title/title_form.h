@@ -45,6 +45,8 @@ public:
     SaveBox GetSelectedBox() const { return {selectSave_, selectSaveType_ == BOX_SUSPENDED}; }
     // A listed game whose record cannot be read back, or that failed to load.
     bool IsDamaged(SaveBox box) const;
+    // Of those, one whose file the file system refuses to let the game read: it may be whole.
+    bool IsUnreadable(SaveBox box) const;
 
     int state_ = STATE_MENU;
     int selMenu_ = MENU_START;
@@ -106,6 +108,7 @@ private:
     Vector<Performer> charaListM_;       // on the monitors
     Vector<Ptr<Character>> charaListD_;  // at the desks
     FixedArray<bool, 4> damaged_{};      // for the four records of games, from the first on
+    FixedArray<bool, 4> unreadable_{};   // the same
 };
 
 }  // namespace quendrast

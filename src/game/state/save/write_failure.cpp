@@ -33,6 +33,9 @@ std::optional<String> ExplainSaveFailure(const std::exception& error) {
         case FileFault::FileInTheWay: return Language::LT(u"同じ名前のファイルがあります。");
         case FileFault::FolderInTheWay: return Language::LT(u"同じ名前のフォルダがあります。");
         case FileFault::SizeLimit: return Language::LT(u"サイズの上限に達しました。");
+        case FileFault::NoFolder: return Language::LT(u"リンク先のフォルダがありません。");
+        case FileFault::Unreadable:
+        case FileFault::LinkLoop:
         case FileFault::Other: break;
     }
     return std::nullopt;
@@ -52,9 +55,21 @@ std::optional<String> ExplainStorageFailure(const std::exception& error) {
             return Language::LT(u"<0>がファイルではなくフォルダのため、データを保存できません。", place);
         case FileFault::SizeLimit:
             return Language::LT(u"ファイルサイズの上限に達したため、<0>にデータを保存できません。", place);
+        case FileFault::Unreadable: return Language::LT(u"<0>を読み込めないため、ゲームを始められません。", place);
+        case FileFault::LinkLoop:
+            return Language::LT(u"<0>がファイルにたどり着かないリンクのため、データを保存できません。", place);
+        case FileFault::NoFolder:
+            return Language::LT(u"リンク先の<0>のフォルダがないため、データを保存できません。", place);
         case FileFault::Other: break;
     }
     return std::nullopt;
+}
+
+bool IsFileSystemFault(const std::exception& error) { return FindFileError(error).has_value(); }
+
+bool IsUnreadable(const std::exception& error) {
+    const auto fileError = FindFileError(error);
+    return fileError && fileError->GetFault() == FileFault::Unreadable;
 }
 
 }  // namespace quendrast

@@ -14,4 +14,10 @@ std::optional<String> ExplainSaveFailure(const std::exception& error);
 // its data at all.
 std::optional<String> ExplainStorageFailure(const std::exception& error);
 
+// Whether the file system stopped the operation (a refusal, a link, a full disk), rather than what a file holds.
+bool IsFileSystemFault(const std::exception& error);
+
+// Whether the file system refused to let a file be read.
+bool IsUnreadable(const std::exception& error);
+
 }  // namespace quendrast
