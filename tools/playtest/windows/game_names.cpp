@@ -141,7 +141,8 @@ std::vector<TornWith> GameNames::LayOutWithOthers(const desktop::DrawnLayout& la
     const Font& font = *layout.lines.front().font;
     if (!seen_.emplace(layout.lineWidth, font.GetHeight(), shown).second) return found;
     for (const auto& [name, kind] : shown_) {
-        if (name.empty() || !scan::Contains(shown, name)) continue;
+        // A name of one letter would be found in other words too.
+        if (name.size() < 2 || !scan::Contains(shown, name)) continue;
         for (const String& other : ListOthers(kind)) {
             const String text = scan::ReplaceAll(shown, name, other);
             if (other == name || !laidOut_.emplace(layout.lineWidth, font.GetHeight(), text).second) continue;
