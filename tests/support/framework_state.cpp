@@ -24,6 +24,7 @@
 #include "shell/sound/sound_player.h"
 #include "support/state_layers.h"
 #include "text/font.h"
+#include "text/kept_names.h"
 #include "text/language.h"
 #include "text/language_tracking.h"
 #include "text/message_service.h"
@@ -37,8 +38,8 @@ namespace {
 void NoteFramework() {
     // Like core's, none before the first test.
     KeepServices<ApplicationService, DeviceService, CanvasService, SurfaceService, SoundService, ScreenService,
-                 TextService, MessageService, LanguageTracking, TextScreens, DialogService, ClientService,
-                 PhraseBreaks>();
+                 TextService, MessageService, LanguageTracking, TextScreens, DialogService, ClientService, PhraseBreaks,
+                 KeptNames>();
     KeepThrough(TextLayout::GetCacheSize, TextLayout::SetCacheSize);
     KeepThrough(TextLayout::IsPictographVisible, TextLayout::SetPictographVisible);
     KeepThrough(TextLayout::IsButtonVisible, TextLayout::SetButtonVisible);

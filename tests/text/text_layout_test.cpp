@@ -1,8 +1,11 @@
 #include "text/text_layout.h"
 
+#include <span>
+
 #include "graphics/scopes.h"
 #include "support/form_app.h"
 #include "text/balloon.h"
+#include "text/kept_names.h"
 #include "text/language.h"
 #include "text/layout/balloon_clip.h"
 #include "text/phrase_breaks.h"
@@ -39,6 +42,18 @@ protected:
         std::vector<String> runs;
         for (const auto& block : layout.GetTextBlocks()) runs.push_back(block.text_);
         return runs;
+    }
+
+    // A text, the width of its box, and the lines that it should be laid out in.
+    struct LinesCase {
+        String text;
+        float width;
+        std::vector<String> lines;
+    };
+    static void ExpectLines(std::span<const LinesCase> cases) {
+        for (const LinesCase& test : cases) {
+            EXPECT_EQ(GetLines(Lay(test.text, test.width)), test.lines) << ToUtf8(test.text) << " in " << test.width;
+        }
     }
 
     // The text of each line, joined over its runs.
@@ -231,12 +246,7 @@ TEST_F(LetterBreaksTest, KeepsAParticleAfterALineFeedWithTheWordsBeforeIt) {
 // With the dictionary's phrases a line breaks between them wherever the phrase fits a line, and between letters only
 // where it does not. A name that the game puts together is one word, and a verb keeps its ending.
 TEST_F(TextLayoutTest, BreaksBetweenPhrasesWhereThePhraseFits) {
-    struct Case {
-        String text;
-        float width;
-        std::vector<String> lines;
-    };
-    const Case cases[] = {
+    const LinesCase cases[] = {
         {u"新しいお便りはありません。\nロケハンを実行すると新しいお便りが届くかもしれません。",
          132,
          {u"新しいお便りは", u"ありません。", u"ロケハンを実行すると", u"新しいお便りが届く", u"かもしれません。"}},
@@ -253,29 +263,75 @@ TEST_F(TextLayoutTest, BreaksBetweenPhrasesWhereThePhraseFits) {
         // A phrase longer than the line breaks between its letters, the marks' rules holding.
         {u"イリュージョンを召し上がれ", 60, {u"イリュー", u"ジョンを", u"召し上がれ"}},
     };
-    for (const Case& test : cases) {
-        EXPECT_EQ(GetLines(Lay(test.text, test.width)), test.lines) << ToUtf8(test.text) << " in " << test.width;
-    }
+    ExpectLines(cases);
 
-    // A fan letter's first paragraph in its window: the bracket would hang and the comma not, and the verb goes down
-    // with its ending rather than leave it alone on the last line.
+    // A fan letter's first paragraph in its window: the title is longer than the line, and parts after its particle
+    // rather than inside its verb.
     TextLayout letter;
     letter.SetSize(170, -1);
     letter.SetHangingRoom(7);
     letter.SetText(u"『イリュージョンを召し上がれ』、\nあんな発想はどこから");
-    EXPECT_THAT(GetLines(letter), ElementsAre(u"『イリュージョンを召し", u"上がれ』、", u"あんな発想はどこから"));
+    EXPECT_THAT(GetLines(letter), ElementsAre(u"『イリュージョンを", u"召し上がれ』、", u"あんな発想はどこから"));
 
     // Where the phrases would take the text past its box and the letters would not, the letters win.
-    const String talk = u"『ワンダーワールド・マックス放送スペシャル』の売上が\n維持費を下回りました。";
+    const String talk = u"ワンダーワールド・マックス放送スペシャルの売上が\n維持費を下回りました。";
     TextLayout box;
     box.SetLineSpace(4);
     box.SetSize(172, 44);  // three lines
     box.SetText(talk);
     EXPECT_THAT(GetLines(box),
-                ElementsAre(u"『ワンダーワールド・マックス", u"放送スペシャル』の売上が", u"維持費を下回りました。"));
+                ElementsAre(u"ワンダーワールド・マックス放", u"送スペシャルの売上が", u"維持費を下回りました。"));
     box.SetSize(172, -1);
     box.SetText(talk);
     EXPECT_EQ(GetLines(box).size(), 4u) << "a box that grows to its text";
+}
+
+// The names that the game knows, as its own registry finds them in a text.
+class FakeKeptNames : public NullKeptNames {
+public:
+    explicit FakeKeptNames(std::vector<String> names) : names_(std::move(names)) {}
+    Array<Span> FindNames(StringView text) override {
+        Array<Span> spans;
+        for (const String& name : names_) {
+            for (std::size_t at = text.find(name); at != StringView::npos; at = text.find(name, at + 1))
+                spans.Add({static_cast<int>(at), Length(name)});
+        }
+        return spans;
+    }
+
+private:
+    std::vector<String> names_;
+};
+
+// A name goes down whole where it fits on a line, and so does a title in brackets: the line breaks before it rather
+// than at a phrase inside it, also at a name's own space. A title longer than the line parts after a particle.
+TEST_F(TextLayoutTest, KeepsNamesAndTitlesWholeWhereTheyFit) {
+    FakeKeptNames names({u"密林 ラン", u"おかみ 千代", u"たこ八亭 丸", u"ぽん太", u"ほがらかテレビ", u"朝倉 はるか"});
+    KeptNames::Register(&names);
+    const LinesCase cases[] = {
+        // The cast in the TV guide, where the line could end before the name.
+        {u"【出演】　レジナルド卿　密林 ラン　おかみ 千代",
+         176,
+         {u"【出演】　レジナルド卿　", u"密林 ラン　おかみ 千代"}},
+        {u"【出演】　たこ八亭 丸　ぽん太　他2名", 120, {u"【出演】　", u"たこ八亭 丸　", u"ぽん太　他2名"}},
+        {u"【出演】　うさぎ　ぽん太　他2名", 120, {u"【出演】　うさぎ　", u"ぽん太　他2名"}},
+        {u"今年の注目は朝倉 はるか。", 120, {u"今年の注目は", u"朝倉 はるか。"}},
+        // The station's name in the news, and titles in it and in a letter.
+        {u"市内の全時間帯でほがらかテレビが\n首位に立った。",
+         144,
+         {u"市内の全時間帯で", u"ほがらかテレビが", u"首位に立った。"}},
+        {u"新顔の局の『ダジャレでポン!』が\n視聴率5%を記録した。",
+         138,
+         {u"新顔の局の", u"『ダジャレでポン!』が", u"視聴率5%を記録した。"}},
+        {u"入院中に『ずっこけダジャレ』を\n見て、", 138, {u"入院中に", u"『ずっこけダジャレ』を", u"見て、"}},
+        {u"『ケーキを召し上がれ』、\nあんな", 84, {u"『ケーキを", u"召し上がれ』、", u"あんな"}},
+        // A title that fits a line only without the particle that it keeps parts where its line fills.
+        {u"大手の『ダジャレでポン!』が", 120, {u"大手の『ダジャレで", u"ポン!』が"}},
+        {u"あのね『ずっこけダジャレ』を見た", 120, {u"あのね『ずっこけ", u"ダジャレ』を見た"}},
+        // A name longer than the line still parts, at its phrases first.
+        {u"ほがらかテレビが", 60, {u"ほがらか", u"テレビが"}},
+    };
+    ExpectLines(cases);
 }
 
 // What is measured of a text, and what is drawn of it, are the lines that it is laid out in.

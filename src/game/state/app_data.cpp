@@ -8,6 +8,7 @@
 #include "game/screens/surfaces/surface_manager.h"
 #include "game/screens/title/title_form.h"
 #include "game/state/record_key.h"
+#include "game/state/text_names.h"
 #include "shell/iapplication.h"
 #include "storage/asset_reader.h"
 #include "storage/codecs.h"
@@ -64,6 +65,7 @@ AppData& AppData::GetInstance() {
 }
 
 void AppData::Dispose() {
+    WithdrawTextNames();
     delete std::exchange(Instance(), nullptr).get();
     // What the class keeps for all games, as before the first.
     GRADE_NAME[GRADE_SS] = u"SS";
@@ -86,6 +88,7 @@ void AppData::Init() {
     frmBoot_ = MakeRef<BootForm>();
     frmTitle_ = MakeRef<TitleForm>();
     frmGame_ = MakeRef<GameForm>();
+    RegisterTextNames();
 }
 
 }  // namespace quendrast

@@ -5,8 +5,8 @@
 #include "text/language.h"
 #include "text/layout/inline_picture.h"
 #include "text/layout/markup.h"
+#include "text/layout/phrase_places.h"
 #include "text/line_break_marks.h"
-#include "text/phrase_breaks.h"
 #include "text/scan.h"
 #include "text/text_layout.h"
 
@@ -48,91 +48,24 @@ struct PlacedItem {
     char16_t mark;       // the character, or 0 for a picture
 };
 
-// How firmly a line may break before a character, from a phrase's own start down to any place between letters.
-enum class BreakPlace : std::uint8_t {
+// How a Japanese line chooses where to break, from the firmest way down to where the box fills.
+enum class Breaking {
+    // Between phrases, keeping names and titles whole where they fit on a line.
+    KeepingNames,
+    Phrases,
+    // Between letters, the marks' rules aside.
     Letters,
-    // Where the dictionary sees a new phrase although the reader would not, as in くだ|さい.
-    DictionaryPhrase,
-    Phrase,
 };
-
-enum class Script { Kanji, Katakana, Hiragana, Other };
-
-Script ScriptOf(char16_t c) {
-    const auto within = [c](char16_t first, char16_t last) { return c >= first && c <= last; };
-    if (within(u'一', u'鿿') || c == u'々' || c == u'〆') return Script::Kanji;
-    if (within(u'ァ', u'ヺ') || c == u'ー' || within(u'ｦ', u'ﾟ')) return Script::Katakana;
-    if (within(u'ぁ', u'ゖ') || c == u'ゝ' || c == u'ゞ') return Script::Hiragana;
-    return Script::Other;
-}
-
-bool IsWordLetter(Script script) { return script == Script::Kanji || script == Script::Katakana; }
-
-// Whether a dictionary's phrase that begins at `at` of `plain` and runs to `end` is no phrase of its own to a reader.
-// Kanji and katakana side by side are one word, as the names that the game puts together (密林ラン, アイデア賞)
-// are; a few kana after a word are its ending (ください, 受賞しました).
-bool ContinuesPhrase(StringView plain, std::size_t at, std::size_t end) {
-    constexpr int MOST_ENDING_LETTERS = 4;
-    const Script before = ScriptOf(plain[at - 1]);
-    const Script after = ScriptOf(plain[at]);
-    if (IsWordLetter(before) && IsWordLetter(after)) return true;
-    if (before == Script::Other || after != Script::Hiragana) return false;
-    int letters = 0;
-    for (std::size_t i = at; i < end; i++) {
-        const char16_t c = plain[i];
-        if (c == u'\n') break;
-        if (line_break_marks::IsClosing(c) || line_break_marks::IsTrailing(c)) continue;
-        if (ScriptOf(c) != Script::Hiragana || ++letters > MOST_ENDING_LETTERS) return false;
-    }
-    return true;
-}
-
-// Where a line may break in `text` (tags and all, indexed as it is) between phrases, for each of its characters and
-// one past the end. The phrases are found in the text as it reads, without its tags; a picture stands there as an
-// object.
-Array<BreakPlace> FindPhrases(StringView text) {
-    constexpr char16_t OBJECT = u'\uFFFC';
-    String plain;
-    Array<int> origins;  // where each character of `plain` stands in `text`
-    for (std::size_t i = 0; i < text.size(); i++) {
-        if (text[i] == u'<') {
-            const std::size_t close = text.find(u'>', i);
-            if (close != StringView::npos && close + 1 - i > MarkupTag::MAX_LENGTH) continue;
-            const auto tag = close == StringView::npos ? std::nullopt : MarkupTag::Parse(text.substr(i, close + 1 - i));
-            if (tag) {
-                if (tag->kind == MarkupTag::Kind::Pictograph || tag->kind == MarkupTag::Kind::Button) {
-                    plain += OBJECT;
-                    origins.Add(static_cast<int>(i));
-                }
-                i = close;
-                continue;
-            }
-        }
-        plain += text[i];
-        origins.Add(static_cast<int>(i));
-    }
-    Array<BreakPlace> places(static_cast<int>(text.size()) + 1, BreakPlace::Letters);
-    const Array<int> starts = PhraseBreaks::Get().FindPhraseStarts(plain);
-    for (int k = 0; k < starts.Size(); k++) {
-        const std::size_t at = starts[k];
-        if (at == 0 || at >= plain.size()) continue;
-        const std::size_t end = k + 1 < starts.Size() ? starts[k + 1] : plain.size();
-        places[origins[static_cast<int>(at)]] =
-            ContinuesPhrase(plain, at, end) ? BreakPlace::DictionaryPhrase : BreakPlace::Phrase;
-    }
-    return places;
-}
 
 }  // namespace
 
 class TextLayout::Builder {
 public:
-    // Without `usesPhrases`, lines break where the box fills, the marks' rules aside.
-    Builder(const TextLayout& layout, const Font& font, String text, bool usesPhrases)
+    Builder(const TextLayout& layout, const Font& font, String text, Breaking breaking)
         : layout_(layout),
           baseFont_(font),
           text_(std::move(text)),
-          usesPhrases_(usesPhrases),
+          breaking_(breaking),
           dropsSpaces_(!Language::IsJapaneseStyleTextLayout()),
           keepsMarksOffEdges_(!dropsSpaces_),
           wrapsWords_(dropsSpaces_ && layout.multiLine_ && HasWidth() && scan::Contains(text_, u' ')),
@@ -159,7 +92,9 @@ public:
     float GetTextWidth() const { return textWidth_; }
     // The height of the lines, before they are aligned in the box.
     float GetHeight() const { return y_; }
-    bool HasUsedPhrases() const { return phrases_.has_value() && usesPhrases_; }
+    bool HasUsedPhrases() const { return phrases_.has_value() && breaking_ != Breaking::Letters; }
+    // Whether a name or a title was kept whole, so that the phrases alone could break the lines elsewhere.
+    bool HasKeptNames() const { return phrases_.has_value() && phrases_->keepsAny; }
 
 private:
     bool HasWidth() const { return layout_.width_ != UNBOUNDED; }
@@ -317,7 +252,11 @@ private:
         int carried = 0;
         if (keepsMarksOffEdges_) {
             carried = CountCarriedToPhrase(next, from, BreakPlace::Phrase);
+            // Only a title's or a name's places are of the firmness between.
+            const bool kept = HasKeptNames();
+            if (carried < 0 && kept) carried = CountCarriedToPhrase(next, from, BreakPlace::TitlePhrase);
             if (carried < 0) carried = CountCarriedToPhrase(next, from, BreakPlace::DictionaryPhrase);
+            if (carried < 0 && kept) carried = CountCarriedToPhrase(next, from, BreakPlace::InsideName);
             if (carried < 0) carried = CountCarriedByLetters(next, from);
         }
         if (carried == 0) {
@@ -374,10 +313,8 @@ private:
     // and that phrase fits a line; -1 where none does. The line keeps at least one item, and a paragraph's last line
     // its letters.
     int CountCarriedToPhrase(char16_t next, std::size_t from, BreakPlace firmness) {
-        const Array<BreakPlace>& places = GetPhrases();
-        std::size_t phraseEnd = from + 1;
-        while (phraseEnd < text_.size() && places[static_cast<int>(phraseEnd)] < firmness && text_[phraseEnd] != u'\n')
-            phraseEnd++;
+        const Array<BreakPlace>& places = GetPhrases().places;
+        const std::size_t phraseEnd = FindPhraseEnd(from, firmness);
         for (int carried = 0; carried < placed_.Size(); carried++) {
             const std::size_t at = PlaceBack(carried, from);
             if (places[static_cast<int>(at)] < firmness) continue;
@@ -385,6 +322,21 @@ private:
             return MeasurePhrase(at, phraseEnd) <= layout_.width_ ? carried : -1;
         }
         return -1;
+    }
+
+    // Where the phrase that runs on past `from` ends: at the next place of at least `firmness` where a line may break,
+    // so that a closing mark, or the particle that a closing bracket keeps (『…』が), goes with the phrase before it.
+    std::size_t FindPhraseEnd(std::size_t from, BreakPlace firmness) {
+        const Array<BreakPlace>& places = GetPhrases().places;
+        std::size_t end = from + 1;
+        while (true) {
+            while (end < text_.size() && places[static_cast<int>(end)] < firmness && text_[end] != u'\n') end++;
+            if (end >= text_.size() || text_[end] == u'\n') return end;
+            const bool keptWithPhrase = line_break_marks::IsClosing(text_[end]) ||
+                                        line_break_marks::BeginsBracketsParticle(text_[end - 1], Slice(end, 2));
+            if (!keptWithPhrase) return end;
+            end++;
+        }
     }
 
     // The width of the text from `from` to `end` on a line of its own, a mark that may hang at its end aside.
@@ -411,10 +363,11 @@ private:
         return Measure(shown) + pictures;
     }
 
-    const Array<BreakPlace>& GetPhrases() {
+    const PhrasePlaces& GetPhrases() {
         if (!phrases_) {
-            phrases_ = usesPhrases_ ? FindPhrases(text_)
-                                    : Array<BreakPlace>(static_cast<int>(text_.size()) + 1, BreakPlace::Letters);
+            phrases_ = breaking_ != Breaking::Letters
+                           ? FindPhrases(text_, breaking_ == Breaking::KeepingNames)
+                           : PhrasePlaces{Array<BreakPlace>(static_cast<int>(text_.size()) + 1, BreakPlace::Letters)};
         }
         return *phrases_;
     }
@@ -585,7 +538,7 @@ private:
     const TextLayout& layout_;
     const Font baseFont_;
     const String text_;
-    const bool usesPhrases_;
+    const Breaking breaking_;
     const bool dropsSpaces_;  // the space at which a line breaks
     const bool keepsMarksOffEdges_;
     bool wrapsWords_;
@@ -606,10 +559,10 @@ private:
     float textWidth_ = 0;
     float widestLine_ = 0;  // of the lines before this one
 
-    Array<PlacedItem> placed_;                  // the items of this line, the latest last
-    std::optional<Array<BreakPlace>> phrases_;  // found at the first line that overflows
-    float hang_ = 0;                            // how far a closing mark hangs past the box
-    bool hasLetters_ = false;                   // this line holds more than closing marks
+    Array<PlacedItem> placed_;             // the items of this line, the latest last
+    std::optional<PhrasePlaces> phrases_;  // found at the first line that overflows
+    float hang_ = 0;                       // how far a closing mark hangs past the box
+    bool hasLetters_ = false;              // this line holds more than closing marks
 };
 
 void TextLayout::MakeTextBlocks() {
@@ -618,17 +571,23 @@ void TextLayout::MakeTextBlocks() {
     if (requestFontSize_ == -1) requestFontSize_ = font.GetHeight();
 
     const String shown = scan::ReplaceAll(Language::UnicodeToChanakya(Language::TranslateText(text_)), u"<br>", u"\n");
-    Builder builder(*this, font, shown, true);
+    Builder builder(*this, font, shown, Breaking::KeepingNames);
     textBlocks_ = builder.Build();
     textWidth_ = builder.GetTextWidth();
-    // A box holds as many lines as its texts were written for. Where breaking between phrases makes a text overflow
-    // a box that does not shrink its text to fit, and breaking between letters takes fewer lines, the letters win.
+    // A box holds as many lines as its texts were written for. Where keeping names whole, or breaking between
+    // phrases at all, makes a text overflow a box that does not shrink its text to fit, the looser way that takes
+    // fewer lines wins: phrases that may part a name, then letters.
     if (builder.HasUsedPhrases() && !autoScale_ && height_ != UNBOUNDED && builder.GetHeight() > height_) {
-        Builder letters(*this, font, shown, false);
-        Array<TextBlock> blocks = letters.Build();
-        if (letters.GetHeight() < builder.GetHeight()) {
+        float height = builder.GetHeight();
+        for (const Breaking looser : {Breaking::Phrases, Breaking::Letters}) {
+            if (looser == Breaking::Phrases && !builder.HasKeptNames()) continue;
+            Builder other(*this, font, shown, looser);
+            Array<TextBlock> blocks = other.Build();
+            if (other.GetHeight() >= height) continue;
+            height = other.GetHeight();
             textBlocks_ = std::move(blocks);
-            textWidth_ = letters.GetTextWidth();
+            textWidth_ = other.GetTextWidth();
+            if (height <= height_) break;
         }
     }
 

@@ -34,8 +34,9 @@ String NameText(const String& text, const String& name) {
     return StringUtil::Replace(pattern, name);
 }
 
-String NameInSentence(const String& name) {
-    if (!Language::Japanese()) return name;
+String NameInSentence(const String& name) { return Language::Japanese() ? NameAsJapaneseSentencesSetIt(name) : name; }
+
+String NameAsJapaneseSentencesSetIt(const String& name) {
     String shown;
     for (std::size_t at = 0; at < name.size(); at++) {
         const bool between = name[at] == u' ' && at > 0 && at + 1 < name.size() && name[at + 1] != u' ' &&

@@ -14,5 +14,7 @@ String NameText(const String& text, const String& name);
 // A person's name as a Japanese sentence sets it: 朝倉 はるか reads 朝倉はるか there, without the space that parts its
 // halves in lists, and a name of two katakana words keeps them apart with a ・. Other languages keep the name as it is.
 String NameInSentence(const String& name);
+// The same in any language: what NameInSentence gives where the language is Japanese.
+String NameAsJapaneseSentencesSetIt(const String& name);
 
 }  // namespace quendrast

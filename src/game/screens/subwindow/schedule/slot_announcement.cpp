@@ -68,9 +68,11 @@ String WriteEnglishCastLine(const Bangumi::CharacterList& cast) {
 String WriteCastLine(const Bangumi::CharacterList& cast) {
     if (Speaks(Languages::English)) return WriteEnglishCastLine(cast);
     const char16_t gap = Speaks(Languages::Korean) ? u' ' : u'　';
-    String line = Concat(u"【", MyFormBase::LT(u"出演"), u"】", gap);
-    for (int i = 0; i < std::min(cast.Size(), NAMED_CAST); i++) line += MyFormBase::LT(cast[i]->name_) + gap;
-    return line + OthersText(cast);
+    // A gap stands between the names and nowhere after the last, where it could begin a line of its own.
+    String line = Concat(u"【", MyFormBase::LT(u"出演"), u"】");
+    for (int i = 0; i < std::min(cast.Size(), NAMED_CAST); i++) line += gap + MyFormBase::LT(cast[i]->name_);
+    const String others = OthersText(cast);
+    return others.empty() ? line : line + gap + others;
 }
 
 String WriteBlurb(const Bangumi& programme) {
