@@ -49,6 +49,8 @@ public:
                             std::function<void()> created) override;
     void CaptureScreenshot(const std::u16string& path) override { screenshots_.push_back(path); }
     void Quit() override { quitting_ = true; }
+    void NoteFailure() override { failed_ = true; }
+    bool HasFailed() const { return failed_; }
 
 private:
     static constexpr int DEFAULT_FRAME_RATE = 60;
@@ -80,6 +82,7 @@ private:
 
     std::atomic<bool> quitting_ = false;
     bool finished_ = false;
+    bool failed_ = false;
     bool focused_ = true;
     bool paused_ = false;
 

@@ -8,6 +8,7 @@
 #include "desktop/services/folders.h"
 #include "desktop/services/framework_pack.h"
 #include "desktop/services/process_start.h"
+#include "desktop/window/message_box.h"
 #include "desktop/window/window.h"
 #include "game/application.h"
 
@@ -54,7 +55,8 @@ HostOptions OptionsFor(const Arguments& arguments) {
     return options;
 }
 
-void Play(const HostOptions& options) {
+// The process's status: whether the game could do its work.
+int Play(const HostOptions& options) {
     RequireAddressSpace();
     // A game without a display leaves no data folder behind.
     RequireDisplay();
@@ -65,6 +67,15 @@ void Play(const HostOptions& options) {
     host.GetEngine().Start(quendrast::CreateApplication(), [&] { RequireFrameworkPack(options.packFolder); });
     while (host.GetEngine().Step()) {
     }
+    return host.GetEngine().HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+// A line of standard error ends the game; the player who sees no terminal is shown it too, in a box.
+int Refuse(std::string reason) {
+    morvo::WriteErrorLine("quendrast: " + reason);
+    if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
+    ShowMessageBox(reason);
+    return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -90,15 +101,12 @@ int main(int argc, char** argv) {
                                         : std::string("A settings file; needed without a home folder"))
             ->type_name("FILE");
         command.parse(argc, argv);
-        Play(OptionsFor(arguments));
-        return EXIT_SUCCESS;
+        return Play(OptionsFor(arguments));
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::bad_alloc&) {
-        morvo::WriteErrorLine("quendrast: the game ran out of memory");
-        return EXIT_FAILURE;
+        return Refuse("the game ran out of memory");
     } catch (const std::exception& error) {
-        morvo::WriteErrorLine("quendrast: " + morvo::ToPrintableText(error.what()));
-        return EXIT_FAILURE;
+        return Refuse(morvo::ToPrintableText(error.what()));
     }
 }

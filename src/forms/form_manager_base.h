@@ -119,6 +119,8 @@ public:
     // With `terminate`, a key that no form takes asks whether to quit.
     void ProcessBackKey(bool terminate = true) override;
     void ShowTerminationDialog() override;
+    // From the moment the question is asked for until it shows. It holds the game still, and the frame that shows it
+    // coming draws what cannot act beneath it as off.
     bool CheckShowTerminationDialog() const { return showTerminationDialog_; }
     virtual bool DoTerminationDialog();
 
@@ -233,6 +235,8 @@ private:
     bool surfaceChanged_ = false;
     bool surfaceInitialized_ = false;
     bool showTerminationDialog_ = false;
+    bool terminationDialogDrawn_ = false;   // a frame has shown the question coming
+    bool terminationDialogWaited_ = false;  // a pass has waited for that frame
     bool notifiedExitEvent_ = false;
     bool serviceUpdate_ = false;
     bool warning_ = false;

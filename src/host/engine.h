@@ -77,6 +77,8 @@ public:
 
     // Ends the loop after this frame. Any thread.
     virtual void Quit() = 0;
+    // The application cannot do its work, however it then ends: the process's status will say that it failed.
+    virtual void NoteFailure() = 0;
 };
 
 }  // namespace morvo::host

@@ -236,8 +236,9 @@ TEST(GameProcessTest, UnderAFileSizeLimitTheGameSaysThatItCannotWrite) {
     });
     EXPECT_TRUE(game.WaitFor([&] { return game.GetOutput().find("File too large") != std::string::npos; }, 60))
         << game.GetOutput();
+    // A game that cannot keep its data has failed, however it is then ended.
     game.Signal(SIGTERM);
-    EXPECT_EQ(game.WaitForEnd(30), 0);
+    EXPECT_EQ(game.WaitForEnd(30), EXIT_FAILURE);
 }
 
 // Settings with a key that the game does not know, so that the game writes a line to standard error as it starts.

@@ -242,10 +242,14 @@ TEST_F(FormStackTest, KeysGoToTheHighestComponentThatTakesThem) {
     EXPECT_EQ(receiver(), u"canvas");
 }
 
+// The question shows over the last frame, so a frame that shows it coming, in which nothing updates, comes first.
 TEST_F(FormStackTest, TheBackKeyAsksBeforeItEndsTheApplication) {
     plugin_->dialogAnswers = {Dialog::BUTTON_NO, Dialog::BUTTON_YES};
     forms_->ProcessBackKey();
+    EXPECT_THAT(Frame(), testing::IsEmpty());
+    EXPECT_TRUE(plugin_->dialogs.empty());
     EXPECT_THAT(Frame(), ElementsAre("base.Update"));
+    EXPECT_EQ(plugin_->dialogs.size(), 1U);
 
     base_->onFinish = [](Probe& self) { return self.Push(MakeProbe("too late")); };
     forms_->ProcessBackKey();

@@ -17,13 +17,19 @@ constexpr const char* QUESTION = "Quit the game?";
 class ClosingTest : public PlayedGameTest {
 protected:
     // Presses the close button, and answers each question of the device by posting these events.
-    void Close(std::vector<desktop::Event> answer = {}) {
+    void Close(std::vector<desktop::Event> answer = {}) { Ask({desktop::CloseEvent{}}, std::move(answer)); }
+
+    // Posts `asking`, and answers as Close does. The question waits for a frame that shows it coming.
+    void Ask(std::vector<desktop::Event> asking, std::vector<desktop::Event> answer) {
         const ScopedValue answering(test_.dialogOperator_, [&](desktop::Panel& panel) {
             if (asked_.empty() || asked_.back() != panel.GetTexts().at(0)) asked_.push_back(panel.GetTexts().at(0));
+            if (labelsUnder_.empty()) {
+                for (const desktop::DrawnText& label : GetTexts()) labelsUnder_.push_back(ToUtf8(label.text));
+            }
             for (desktop::Event& event : std::exchange(answer, {})) Post(std::move(event));
         });
-        Post(desktop::CloseEvent{});
-        RunFrames();
+        for (desktop::Event& event : asking) Post(std::move(event));
+        RunFrames(2);
     }
 
     static std::vector<desktop::Event> Press(int code) {
@@ -31,6 +37,8 @@ protected:
     }
 
     std::vector<std::string> asked_;
+    // What the game had drawn when the first question came, which shows beneath it.
+    std::vector<std::string> labelsUnder_;
 };
 
 TEST_F(ClosingTest, DuringAShootItAsksAndAHastyReturnPlaysOn) {
@@ -56,6 +64,25 @@ TEST_F(ClosingTest, ASecondCloseWhileItAsksEndsTheGame) {
     Close({desktop::CloseEvent{}});
     EXPECT_THAT(asked_, ElementsAre(StartsWith(QUESTION)));
     EXPECT_FALSE(RunFrames());
+}
+
+// The question holds the game still, so a soft key that showed live beneath it would do nothing: the pad's keys are
+// drawn off, as an empty one is, and are back once the player plays on.
+TEST_F(ClosingTest, BeneathTheQuestionThePadsKeysAreOff) {
+    Play("scene midgame\nwait 10");
+    ASSERT_TRUE(test_.ShowsText("Save"));
+    ASSERT_TRUE(test_.ShowsText("Menu"));
+    const std::vector<std::vector<desktop::Event>> askings{{desktop::CloseEvent{}}, Press(host::key::ESCAPE)};
+    for (const std::vector<desktop::Event>& asking : askings) {
+        labelsUnder_.clear();
+        Ask(asking, Press(host::key::RETURN));
+        EXPECT_THAT(std::exchange(asked_, {}), ElementsAre(StartsWith(QUESTION)));
+        EXPECT_THAT(labelsUnder_, testing::Not(testing::Contains("Save")));
+        EXPECT_THAT(labelsUnder_, testing::Not(testing::Contains("Menu")));
+        EXPECT_FALSE(labelsUnder_.empty());
+        RunFrames(2);
+        EXPECT_TRUE(test_.ShowsText("Save"));
+    }
 }
 
 // The question is asked of the game as it stands: never saved, just saved or loaded, and played on since.
@@ -99,6 +126,7 @@ TEST_P(ClosingBeforeAGameTest, EndsAtOnce) {
     Close();
     EXPECT_TRUE(asked_.empty());
     EXPECT_TRUE(host_.GetEngine().IsFinished());
+    EXPECT_FALSE(host_.GetEngine().HasFailed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClosingBeforeAGameTest, testing::Values("wait 2", "until title\nwait 20"));

@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "game/screens/subwindow/kits/game.h"
 #include "game/screens/subwindow/making/production.h"
@@ -27,14 +28,13 @@ protected:
 };
 
 // A title puts a theme's word where English wants a noun that stands alone, as in "All About <word>" or
-// "Chatty <word>". Plurals do; so do these, which English does not count, and names.
+// "Wacky <word>". Plurals do; so do these, which English does not count, and names.
 const std::set<String> STAND_ALONE_SINGULARS = {
-    u"Art",         u"Big Fish",  u"Boogie",   u"Bonsai",  u"Boxing", u"Cake",         u"Camping",
-    u"Dance",       u"Fashion",   u"Fishing",  u"Fitness", u"Health", u"Home Cooking", u"Homework",
-    u"Karaoke",     u"Magic",     u"Matcha",   u"Mecha",   u"Ramen",  u"Rock",         u"Romance",
-    u"Samurai",     u"School",    u"Sea Life", u"Soccer",  u"Space",  u"Steam",        u"Style",
-    u"Sumo",        u"Summer",    u"Supper",   u"Sushi",   u"Tea",    u"Tennis",       u"Thrift",
-    u"Time Travel", u"Townsfolk", u"Treasure", u"Trivia",  u"Tuna",   u"Wrestling"};
+    u"Art",    u"Big Fish", u"Boogie",      u"Bonsai",    u"Boxing",   u"Cake",     u"Camping", u"Comfort Food",
+    u"Dance",  u"Fashion",  u"Fishing",     u"Fitness",   u"Health",   u"Homework", u"Karaoke", u"Magic",
+    u"Matcha", u"Mecha",    u"Ramen",       u"Rock",      u"Romance",  u"Samurai",  u"School",  u"Sea Life",
+    u"Soccer", u"Space",    u"Steam",       u"Style",     u"Sumo",     u"Summer",   u"Sushi",   u"Tea",
+    u"Tennis", u"Thrift",   u"Time Travel", u"Townsfolk", u"Treasure", u"Trivia",   u"Tuna",    u"Wrestling"};
 
 bool IsPlural(const String& word) {
     return !STAND_ALONE_SINGULARS.contains(word) && word.ends_with(u's') && !word.ends_with(u"ss");
@@ -159,6 +159,77 @@ TEST_F(ProgrammeTitles, MakeEveryPairsTitlesFromItsWords) {
         }
     });
     EXPECT_GT(titles, Game().genruData_.Size() * Game().themeData_.Size() * 8);
+}
+
+// The titles that a reader counts: made as the game makes them, for pairs drawn at random, the same for one seed.
+class RandomProgrammeTitles : public PlayedGameTest {};
+
+TEST_F(RandomProgrammeTitles, AreTheSameForOneSeed) {
+    Play("scene midgame\ntitles 300 7\ntitles 300 7\ntitles 300 8");
+    std::vector<std::string> lines;
+    std::istringstream printed(out_.str());
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 900u);
+    const std::vector<std::string> first(lines.begin(), lines.begin() + 300);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), lines.begin() + 300));
+    EXPECT_FALSE(std::equal(first.begin(), first.end(), lines.begin() + 600));
+
+    std::set<std::string> made;
+    for (const GenruData& genru : Game().genruData_) {
+        for (const ThemeData& theme : Game().themeData_) {
+            const std::string pair =
+                "  (" + ToUtf8(MyFormBase::LT(genru.name_)) + ", " + ToUtf8(MyFormBase::LT(theme.name_)) + ")";
+            for (const String& title : windows::ListProgrammeTitles(genru, theme)) made.insert(ToUtf8(title) + pair);
+        }
+    }
+    for (std::size_t k = 0; k < first.size(); k++) {
+        const std::string number = std::to_string(k + 1) + ". ";
+        ASSERT_TRUE(first[k].starts_with(number)) << first[k];
+        EXPECT_TRUE(made.contains(first[k].substr(number.size()))) << first[k];
+    }
+}
+
+class ProgrammeTitlesInJapanese : public PlayedGameTest {
+protected:
+    ProgrammeTitlesInJapanese() : PlayedGameTest("ja_JP") {}
+    void SetUp() override { Play("scene midgame"); }
+};
+
+bool IsKanji(char16_t letter) { return letter >= u'\u4e00' && letter <= u'\u9fff'; }
+bool IsKatakana(char16_t letter) { return (letter >= u'\u30a1' && letter <= u'\u30fa') || letter == u'\u30fc'; }
+
+// The words that a text holds: each two kanji side by side, as a word of kanji is often made of such, and each whole
+// run of katakana.
+std::set<String> WordsIn(const String& text) {
+    std::set<String> words;
+    for (std::size_t at = 0; at + 1 < text.size(); at++) {
+        if (IsKanji(text[at]) && IsKanji(text[at + 1])) words.insert(text.substr(at, 2));
+    }
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at;
+        while (end < text.size() && IsKatakana(text[end])) end++;
+        if (end - at >= 2) words.insert(text.substr(at, end - at));
+        at = std::max(end, at + 1);
+    }
+    return words;
+}
+
+// A genre's part and a theme's word that share a word say it twice in their title: 「特売特売」, 「世界の世界飯」.
+TEST_F(ProgrammeTitlesInJapanese, SayNoWordTwice) {
+    for (const GenruData& genru : Game().genruData_) {
+        for (const ThemeData& theme : Game().themeData_) {
+            for (const Array<String>* genreParts :
+                 {&genru.namePre_, &genru.nameAft_, &genru.namePA_, &genru.nameHasamu_}) {
+                for (const String& part : *genreParts) {
+                    const std::set<String> partsWords = WordsIn(MyFormBase::LT(part));
+                    for (const String& word : theme.namePA_) {
+                        for (const String& inWord : WordsIn(MyFormBase::LT(word)))
+                            EXPECT_FALSE(partsWords.contains(inWord)) << ToUtf8(part) << " and " << ToUtf8(word);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -147,6 +147,8 @@ const Question QUESTIONS[] = {
 const std::pair<const char*, const char*> ASKED_ELSEWHERE[] = {
     // Opens on no; TitleTest.ANewGameBesideAnAutoSaveAsksBeforeReplacingIt asks it.
     {R"(中断データに\n上書きされます)", "a new game beside an auto-saved one"},
+    // Opens on no; TitleTest.StartingOverNamesTheAutoSaveThatItWouldReplace asks it.
+    {R"(今のセーブデータと中断データに\n上書きされます)", "starting over in a slot that also holds an auto-save"},
     // Opens on yes: only a failed transfer asks it.
     {R"(エラーが発生しました\nリトライしますか？)", "the support screen's retry"},
     // Opens on no: no screen shows the pending move.

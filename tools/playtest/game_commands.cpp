@@ -93,14 +93,36 @@ void Until(Playtest& test, Arguments& arguments) {
 }
 
 // Pair by pair, found or not, so that a reader meets each title in the company of its genre and theme.
-void PrintTitles(Playtest& test, Arguments&) {
-    if (!IsGameRunning()) throw Failure("no game is running");
+void PrintEveryTitle(Playtest& test) {
     for (const GenruData& genru : Game().genruData_) {
         for (const ThemeData& theme : Game().themeData_) {
             test.Out() << "## " << ToUtf8(MyFormBase::LT(genru.name_)) << ", on " << ToUtf8(MyFormBase::LT(theme.name_))
                        << '\n';
             for (const String& title : windows::ListProgrammeTitles(genru, theme)) test.Out() << ToUtf8(title) << '\n';
         }
+    }
+}
+
+// Titles as the game makes them for a programme whose genre and theme are drawn at random, found or not, one a
+// line with its pair, so that a reader can count how many of a sample read well. The same seed gives the same ones.
+void PrintRandomTitles(Playtest& test, int count, int seed) {
+    AppData::SetSRandomSeed(seed);
+    for (int k = 1; k <= count; k++) {
+        const GenruData& genru = *Game().genruData_[AppData::SRandom(Game().genruData_.Size())];
+        const ThemeData& theme = *Game().themeData_[AppData::SRandom(Game().themeData_.Size())];
+        test.Out() << k << ". " << ToUtf8(windows::MakeProgrammeTitle(genru, theme)) << "  ("
+                   << ToUtf8(MyFormBase::LT(genru.name_)) << ", " << ToUtf8(MyFormBase::LT(theme.name_)) << ")\n";
+    }
+    AppData::ForgetSRandomSeed();
+}
+
+void PrintTitles(Playtest& test, Arguments& arguments) {
+    if (!IsGameRunning()) throw Failure("no game is running");
+    if (arguments.IsEmpty()) {
+        PrintEveryTitle(test);
+    } else {
+        const int count = arguments.TakeInt();
+        PrintRandomTitles(test, count, arguments.IsEmpty() ? 1 : arguments.TakeInt());
     }
     test.Out().flush();
 }
@@ -204,7 +226,10 @@ void AddGameCommands(CommandTable& table) {
          {"", "loads the latest game from the title", [](Playtest& t, Arguments&) { Player(t).ContinueGame(); }}},
         {"play-until", {"GOAL", "makes programmes until a goal such as shoot, on-air or window 33", PlayUntil}},
         {"autoplay", {"YEAR MONTH", "plays up to that date, as the calendar shows it", Autoplay}},
-        {"titles", {"", "prints every title that each genre and theme can make together", PrintTitles}},
+        {"titles",
+         {"[COUNT [SEED]]",
+          "prints every title that each genre and theme can make together, or COUNT made for pairs drawn at random",
+          PrintTitles}},
         {"idle", {"YEAR MONTH", "lets the game run to that date, only answering what asks for it", Idle}},
         {"scene", {"NAME", "sets up " + ListScenes(), [](Playtest& t, Arguments& a) { SetUpScene(t, a.TakeWord()); }}},
     });

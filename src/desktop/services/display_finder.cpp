@@ -62,4 +62,10 @@ void RequireDisplay() {
     throw std::runtime_error("cannot open a display");
 }
 
+bool IsDisplayAtHand() {
+    const std::string driver = GetVariable("SDL_VIDEODRIVER");
+    if (driver == "offscreen" || driver == "dummy") return false;
+    return HasXDisplay() || HasWaylandDisplay();
+}
+
 }  // namespace morvo::desktop

@@ -7,4 +7,8 @@ namespace morvo::desktop {
 // A video driver chosen in SDL_VIDEODRIVER is the user's to answer for.
 void RequireDisplay();
 
+// Whether a player may see what the game shows: a display answers, and the video library is not told to draw where
+// nobody looks.
+bool IsDisplayAtHand();
+
 }  // namespace morvo::desktop

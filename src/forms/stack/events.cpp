@@ -47,6 +47,7 @@ void FormManagerBase::ProcessBackKey(bool terminate) {
 void FormManagerBase::ShowTerminationDialog() {
     Deactivate();
     showTerminationDialog_ = true;
+    terminationDialogWaited_ = false;
 }
 
 bool FormManagerBase::DoTerminationDialog() { return MakeExitQuestion().ShowSelection() == Dialog::BUTTON_YES; }

@@ -76,6 +76,12 @@ bool FormManagerBase::RunPassSteps() {
         return true;
     }
 
+    // The question shows over the last frame, so one pass waits for a frame that shows it coming, unless a frame
+    // drawn since it was asked for already has.
+    if (showTerminationDialog_ && !terminationDialogDrawn_ && !std::exchange(terminationDialogWaited_, true)) {
+        return true;
+    }
+
     BeginPass();
     RunPendingResume();
     ExecuteInitAndFinish();

@@ -89,6 +89,7 @@ void FormManagerBase::OnDraw() {
     BeginDrawStatistics();
     if (const auto surfaces = canvas.GetSurfaceManager()) surfaces->ClearTouchComponent();
     if (!drawskip_) Paint();
+    terminationDialogDrawn_ = showTerminationDialog_ && !drawskip_;
 
     // Only a form that has been shown may be updated again.
     if (const Ref<FormBase> top = GetTopForm(); top && top->IsAlive()) top->formProcMode_ = MODE_PREUPDATE;

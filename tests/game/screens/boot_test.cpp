@@ -364,6 +364,26 @@ TEST_F(TitleTest, ANewGameBesideAnAutoSaveAsksBeforeReplacingIt) {
     EXPECT_TRUE(RunUntil([&] { return Top<SubForm>() && Top<SubForm>()->type_ == SubForm::TYPE_NEWGAME; }, 10));
 }
 
+// Starting over in a slot replaces its saved game, and with the first auto-save its auto-saved game too: where the
+// slot holds one, the question names both.
+TEST_F(TitleTest, StartingOverNamesTheAutoSaveThatItWouldReplace) {
+    const auto askStartOver = [&] {
+        Game().save_ = nullptr;
+        Reboot();
+        OpenSlots();
+        Press(key::RETURN);
+        TapText(u"Start Over");
+        return std::pair(Shows(u"saved game"), Shows(u"auto-save"));
+    };
+    StartNewGame(u"Saved");
+    Game().SaveGame();
+    EXPECT_EQ(askStartOver(), std::pair(true, false));
+    Game().LoadGame(0, false);
+    Game().SaveGame(true);
+    ASSERT_TRUE((SaveBox{0, true}.HasGame()));
+    EXPECT_EQ(askStartOver(), std::pair(true, true));
+}
+
 TEST_F(TitleTest, DamagedSaveLeavesTheTitleUsable) {
     StartNewGame();
     Game().SaveGame(true);

@@ -83,7 +83,11 @@ Ref<CheckedWindow> OpenWindow(Playtest& test, int type, const std::function<void
 namespace {
 
 // The states beside their samples that the sweeps reach, of every window.
-Array<WindowState> AllStates() { return TalentStates(); }
+Array<WindowState> AllStates() {
+    Array<WindowState> states = TalentStates();
+    for (const WindowState& state : ReportStates()) states.Add(state);
+    return states;
+}
 
 void Open(Playtest& test, Arguments& arguments) {
     const int type = arguments.TakeInt();
@@ -566,7 +570,7 @@ void AddWindowCommands(CommandTable& table) {
         {"open",
          {"TYPE [STATE]",
           "opens that sub-window on a sample subject, or in a state that the sample does not reach (60 and 61: "
-          "in-production, on-air; 60: empty, all-answered); meant for the scene midgame",
+          "in-production, on-air; 60: empty, all-answered; 58: reached); meant for the scene midgame",
           Open}},
         {"leave", {"keys|taps", "presses or taps at random until the opened window has closed", Leave}},
         {"overlaps",

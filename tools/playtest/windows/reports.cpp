@@ -34,7 +34,16 @@ void ChooseAmount(SubForm& window) {
     window.value4_ = 300;
 }
 
+// The rank-up goals with every one of them reached, which offers the rank-up.
+void ReachEveryGoal(SubForm&) {
+    for (const Ptr<RankupData> goal : RankupData::GetRankupList(Game().GetRank())) {
+        goal->ChangeState(RankupData::STATE_CLEAR);
+    }
+}
+
 }  // namespace
+
+Array<WindowState> ReportStates() { return {{SubForm::TYPE_RANKUP_LIST, "reached", ReachEveryGoal}}; }
 
 Array<WindowSample> ReportSamples() {
     return {

@@ -31,5 +31,6 @@ struct WindowState {
 };
 
 Array<WindowState> TalentStates();
+Array<WindowState> ReportStates();
 
 }  // namespace quendrast::playtest

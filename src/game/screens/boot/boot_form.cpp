@@ -17,7 +17,9 @@
 #include "graphics/image_atlas_manager.h"
 #include "graphics/resource_manager.h"
 #include "graphics/scopes.h"
+#include "host/engine.h"
 #include "host/graphics_device.h"
+#include "host/host.h"
 #include "host/input.h"
 #include "platform/services/trophy.h"
 #include "shell/canvas.h"
@@ -261,9 +263,11 @@ bool BootForm::Update() {
     return true;
 }
 
-// The game ends once the message is closed, unless the player holds "#" to get to the support screen.
+// The game ends once the message is closed, unless the player holds "#" to get to the support screen. Either way the
+// process ends as one that failed.
 void BootForm::UpdateError() {
     if (!dialog_) {
+        host::Get().GetEngine().NoteFailure();
         if (apdat_->resCom_) {
             dialog_ = SubForm::MakeDialog(error_);
             Push(dialog_);

@@ -1,6 +1,7 @@
 #include "game/screens/windows/window_test.h"
 #include "graphics/resource_manager.h"
 #include "shell/sound/sound_player.h"
+#include "text/language.h"
 
 namespace quendrast::test {
 namespace {
@@ -91,6 +92,64 @@ TEST_F(ReportWindowTest, AGoalPaysOnceAndTheRankRisesAfterTheCeremony) {
     EXPECT_EQ(Game().GetRank(), GRADE_E);
     EXPECT_EQ(Game().eventNum_[EventData::ID_RANKUP_E], celebrated + 1);
 }
+
+// Once every goal is reached the rows are no choices: a tap on one does nothing, and only the button ranks up.
+TEST_F(ReportWindowTest, OnceEveryGoalIsReachedOnlyTheButtonRanksUp) {
+    const auto goals = RankupData::GetRankupList(GRADE_F);
+    ASSERT_GE(goals.Size(), 3);
+    for (const Ptr<RankupData> goal : goals) goal->clearTermScript_ = MakeScript({{0, TERM_RANK, GRADE_F}});
+    const auto list = Open(SubForm::TYPE_RANKUP_LIST);
+    for (int row = 0; row < 3; row++) {
+        TapText(Language::TranslateText(goals[row]->GetName()));
+        ASSERT_EQ(Top<SubForm>(), list) << row;
+        EXPECT_EQ(list->select_, 0) << row;  // the view has not moved either
+    }
+    TapText(u"Rank Up!");
+    ASSERT_EQ(Top<SubForm>()->type_, SubForm::TYPE_RANKUP);
+    EXPECT_EQ(Game().GetRank(), GRADE_F);
+}
+
+// Every hint of every rank's goals, each of them in turn, stands at its type's size or a pixel under it: a long one
+// takes a third line rather than shrink.
+class RankUpHintTest : public WindowTest, public testing::WithParamInterface<const char*> {
+protected:
+    RankUpHintTest() : WindowTest({.pixels = true, .locale = GetParam()}) {}
+};
+
+TEST_P(RankUpHintTest, StandsAtItsTypesSize) {
+    constexpr int FRAMES_PER_HINT = 80;
+    constexpr int MOST_HINTS = 3;
+    constexpr int TYPE_SIZE = 12;  // the window's text
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    int hintsSeen = 0;
+    for (int rank = GRADE_F; rank < GRADE_SS; rank++) {
+        SaveInt(SAVEI_RANK) = rank;
+        const auto goals = RankupData::GetRankupList(rank);
+        if (RankupData::IsClear(rank)) continue;
+        const auto list = Open(SubForm::TYPE_RANKUP_LIST);
+        for (int goal = 0; goal < goals.Size() && goals[goal]->state_ != RankupData::STATE_CLEAR; goal++) {
+            for (int hint = 0; hint < MOST_HINTS; hint++) {
+                list->select_ = goal;
+                list->draw_ = hint * FRAMES_PER_HINT;
+                RunFrames(1);
+                const String shown = Language::TranslateText(goals[goal]->GetHintText(hint * FRAMES_PER_HINT));
+                const auto& layouts = host_.GetStage().GetFonts().GetLayouts();
+                const auto found = std::ranges::find_if(layouts, [&](const desktop::DrawnLayout& layout) {
+                    return !layout.lines.empty() && layout.lines[0].text.starts_with(shown.substr(0, 2));
+                });
+                ASSERT_NE(found, layouts.end()) << rank << " " << ToUtf8(shown);
+                hintsSeen++;
+                EXPECT_GE(found->drawnHeight, TYPE_SIZE - 1)
+                    << "rank " << rank << ", drawn at " << found->drawnHeight << ": " << ToUtf8(shown);
+            }
+        }
+        Game().RemoveAllSubForms();
+        RunFrames(2);
+    }
+    EXPECT_GT(hintsSeen, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RankUpHintTest, testing::Values("en_US", "ja_JP"));
 
 TEST_F(ReportWindowTest, EachAchievementIsPaidOnce) {
     const ScriptLine pay{SCR_MONEY, 100, REPORT_ETC}, flag{SCR_FLAG_ON, FLAG_EXPL_BUILD};

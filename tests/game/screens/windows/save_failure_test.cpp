@@ -53,7 +53,8 @@ TEST_F(SaveFailureTest, ASaveThatFailsSaysWhy) {
 
 using BootFailureTest = GameTest;
 
-// A game that cannot keep its records at all ends with one line that says what is wrong and where.
+// A game that cannot keep its records at all ends with one line that says what is wrong and where, and the run counts
+// as failed, as the process's status then says.
 TEST_F(BootFailureTest, ARecordFolderThatIsAFileIsNamed) {
     const String folder = host_.GetFiles().GetDataPath() + u"/rs";
     host_.GetFiles().Write(folder, {});
@@ -62,6 +63,8 @@ TEST_F(BootFailureTest, ARecordFolderThatIsAFileIsNamed) {
     EXPECT_EQ(plugin_->dialogs[0].message,
               u"The game cannot keep its data: " + folder + u" is a file, where it needs a folder.");
     EXPECT_EQ(Faults::Take().size(), 1U);
+    EXPECT_FALSE(RunFrames(10));
+    EXPECT_TRUE(host_.GetEngine().HasFailed());
 }
 
 TEST_F(BootFailureTest, AFileSizeLimitAtTheFirstStartIsNamed) {

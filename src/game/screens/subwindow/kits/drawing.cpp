@@ -103,11 +103,11 @@ void DrawParagraph(Graphics& g, const String& text, const Rect& area, int color,
                      static_cast<float>(hangingRoom));
 }
 
-String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept,
-                       int hangingRoom) {
-    if (kept <= 0 || kept >= Length(text)) return text;
-    // Laid out as the drawing lays it out, so that its lines are the ones that would be seen.
-    TextLayout layout(true, false);
+namespace {
+
+// Laid out as the drawing lays it out, so that its lines are the ones that would be seen.
+void LayOutAsDrawn(TextLayout& layout, const Graphics& g, const String& text, const Rect& area, int lineSpace,
+                   int anchor, int hangingRoom) {
     layout.SetSize(static_cast<float>(area.Width), static_cast<float>(area.Height));
     layout.SetFontSize(g.GetFont().size_);
     layout.SetLineSpace(lineSpace);
@@ -115,6 +115,21 @@ String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int li
     layout.SetGraphicsScale(g.scale_);
     layout.SetHangingRoom(static_cast<float>(hangingRoom));
     layout.SetText(text);
+}
+
+}  // namespace
+
+bool FitsUnshrunk(Graphics& g, const String& text, const Rect& area, int lineSpace) {
+    TextLayout layout(true, false);
+    LayOutAsDrawn(layout, g, text, area, lineSpace, CENTER_MIDDLE, 0);
+    return layout.GetRenderingFontSize() >= layout.GetRenderingRequestFontSize();
+}
+
+String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept,
+                       int hangingRoom) {
+    if (kept <= 0 || kept >= Length(text)) return text;
+    TextLayout layout(true, false);
+    LayOutAsDrawn(layout, g, text, area, lineSpace, anchor, hangingRoom);
     // Each block lies on one line, so the end is split if the blocks that hold it lie at more than one height.
     const auto& blocks = layout.GetTextBlocks();
     std::size_t counted = 0;

@@ -111,6 +111,8 @@ float DrawLabelIn(Graphics& g, const String& text, float x, float y, float width
 // area, where what is drawn beside it leaves that much room.
 void DrawParagraph(Graphics& g, const String& text, const Rect& area, int color, int lineSpace,
                    int anchor = CENTER_MIDDLE, int hangingRoom = 0);
+// Whether DrawParagraph would draw the text at the font's own size, rather than shrink it to fit.
+bool FitsUnshrunk(Graphics& g, const String& text, const Rect& area, int lineSpace);
 // The text as DrawParagraph would wrap it, with a line break put in before its last `kept` characters where they
 // would otherwise be split over two lines.
 String KeepingEndWhole(Graphics& g, const String& text, const Rect& area, int lineSpace, int anchor, int kept,

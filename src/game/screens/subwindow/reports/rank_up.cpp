@@ -87,11 +87,18 @@ void DrawRankUpButton(Graphics& g, const Rect& panel) {
 }
 
 // English letters reach lower below their line than Japanese ones, so an English hint stands higher and a line
-// space of 3 keeps the tails of its first line off an icon that the second line holds.
+// space of 3 keeps the tails of its first line off an icon that the second line holds. A hint too long for two lines
+// takes three, closer together and up to the goals' edge, rather than shrink out of reading.
 void DrawHint(Graphics& g, const Rect& panel, const String& hint) {
     const bool english = Speaks(Languages::English);
-    DrawParagraph(g, hint, {panel.X + 22, panel.Y - (english ? 2 : 0), panel.Width - 44, panel.Height}, BLUE,
-                  english ? 3 : 4);
+    const Rect twoLines(panel.X + 22, panel.Y - (english ? 2 : 0), panel.Width - 44, panel.Height);
+    const int lineSpace = english ? 3 : 4;
+    if (FitsUnshrunk(g, hint, twoLines, lineSpace)) {
+        DrawParagraph(g, hint, twoLines, BLUE, lineSpace);
+    } else {
+        const FontScope smaller(g, g.GetFont().GetUnscaledHeight() - 1);
+        DrawParagraph(g, hint, {twoLines.X, panel.Y - 3, twoLines.Width, panel.Height + 3}, BLUE, 1);
+    }
     DrawBystanders(g, panel, RESBODY_FRONT, 0);
 }
 
@@ -108,10 +115,13 @@ void DrawGoals(SubForm& form, Graphics& g) {
         DrawLabel(g, Text(u"達成 <co=28,37,239><0>/<1></co>", RankupData::GetTasseiNum(rank), goals.Size()),
                   strip.GetRight(), strip.GetCenter().Y, BLACK, RIGHT_MIDDLE);
     }
+    // Once every goal is reached the rows are no choices, and the button below them is the only one.
+    const bool choosing = !AreGoalsReached();
     for (const ListRow& row :
          GetListRows(form, {box.left + 4, box.top + 4, box.width - 9, 30}, 31, goals.Size(), GOAL_ROWS)) {
         DrawGoal(g, row, *goals[row.index]);
-        if (!AreGoalsReached()) DrawRowCursor(g, row);
+        if (!choosing) continue;
+        DrawRowCursor(g, row);
         AddRowTouch(g, row);
     }
 

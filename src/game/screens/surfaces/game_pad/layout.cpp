@@ -32,6 +32,9 @@ bool IsSiteLabel(const Canvas::SoftLabel& label) {
 
 bool HasText(const Canvas::SoftLabel& label) { return label && !label->empty(); }
 
+// The question whether to quit is the device's box, which holds the game still and takes every press while it asks.
+bool IsQuitQuestionComing() { return FormManager::GetInstance().CheckShowTerminationDialog(); }
+
 bool IsMainMenuOnTop() {
     const auto window = RefCast<SubForm>(FormManager::GetInstance().GetTopForm());
     return window && window->IsMainMenu();
@@ -88,9 +91,10 @@ void GamePad::DrawBackdrop(Graphics& g, const Rect& box) const {
     }
 }
 
-// While the device's text entry is open it takes every key, and the pad's arrows and select key show as off.
+// While the device's text entry is open it takes every key, and the pad's arrows and select key show as off; beneath
+// the question whether to quit every button of the pad does.
 void GamePad::DrawFullPad(Graphics& g, float height) {
-    const bool keysReachTheGame = !FepPanel::GetCurrent();
+    const bool keysReachTheGame = !FepPanel::GetCurrent() && !IsQuitQuestionComing();
     AddTouch(g, 107, -1, ID_UP, KEY_UP, keysReachTheGame);
     AddTouch(g, 107, 106, ID_DOWN, KEY_DOWN, keysReachTheGame);
     AddTouch(g, 81, 26, ID_LEFT, KEY_LEFT, keysReachTheGame);
@@ -99,12 +103,12 @@ void GamePad::DrawFullPad(Graphics& g, float height) {
     DrawSoftKeys(g, LEFT_KEY, RIGHT_KEY, {5, 57}, {243, 57}, RIGHTS_NOTICE);
     DrawWatch(g, 320, 143);
     DrawBattery(g, 292, 142);
-    AddTouch(g, 5, height - SWITCH_FROM_BOTTOM, ID_PAD_OFF);
+    AddTouch(g, 5, height - SWITCH_FROM_BOTTOM, ID_PAD_OFF, 0, !IsQuitQuestionComing());
 }
 
 void GamePad::DrawPlainPad(Graphics& g, float height) {
     DrawSoftKeys(g, LEFT_KEY, RIGHT_KEY, {84, 7}, {164, 7}, RIGHTS_NOTICE);
-    if (HasRoomForFullPad()) AddTouch(g, 122, height - SWITCH_FROM_BOTTOM, ID_PAD_ON);
+    if (HasRoomForFullPad()) AddTouch(g, 122, height - SWITCH_FROM_BOTTOM, ID_PAD_ON, 0, !IsQuitQuestionComing());
 }
 
 bool GamePad::HasRoomForFullPad() const {
@@ -167,14 +171,16 @@ void GamePad::DrawSoftKeys(Graphics& g, PointF left, PointF right, PointF third,
                            std::optional<PointF> notice) {
     const Canvas& canvas = Canvas::GetInstance();
     const bool site = IsSiteLabel(canvas.GetSoftLabelL());
+    const bool live = !IsQuitQuestionComing();
     // A key that has just gone is still there to take a press, which was meant for its label.
     for (const auto& [slot, at, id] :
          {std::tuple(SOFT_KEY_3, third, ID_SOFT3), std::tuple(SOFT_KEY_4, fourth, ID_SOFT4)}) {
         const bool shown = canvas.GetSoftLabel(slot).has_value();
-        if (!site && (shown || canvas.IsSoftLabelSettling(slot))) AddTouch(g, at.X, at.Y, id, KEY_SOFT1 << slot, shown);
+        if (!site && (shown || canvas.IsSoftLabelSettling(slot)))
+            AddTouch(g, at.X, at.Y, id, KEY_SOFT1 << slot, shown && live);
     }
-    AddTouch(g, left.X, left.Y, site ? ID_WEB : ID_SOFT1, KEY_SOFT1, HasText(canvas.GetSoftLabelL()));
-    AddTouch(g, right.X, right.Y, ID_SOFT2, KEY_SOFT2, HasText(canvas.GetSoftLabelR()));
+    AddTouch(g, left.X, left.Y, site ? ID_WEB : ID_SOFT1, KEY_SOFT1, live && HasText(canvas.GetSoftLabelL()));
+    AddTouch(g, right.X, right.Y, ID_SOFT2, KEY_SOFT2, live && HasText(canvas.GetSoftLabelR()));
     if (site && notice) DrawImage(g, notice->X, notice->Y, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
 }
 
