@@ -46,6 +46,27 @@ TEST_F(DrawnLines, AreTheBlocksThatShareALineAndKnowWhereTheTextBrokeThem) {
     }
 }
 
+// What tells whether a name could have gone down whole: the width at which the lines break, and a font for each line
+// that measures its letters as the layout did.
+TEST_F(DrawnLines, KnowTheWidthAtWhichTheyBreakAndMeasureTheirLettersAsTheLayoutDid) {
+    TextLayout layout;
+    layout.SetSize(50, -1);
+    layout.SetText(u"あいう<si=1>えお</si><br><pic=none>");
+    EXPECT_EQ(desktop::FindLineWidth(layout), 50);
+    const std::vector<DrawnLine> lines = ListLines(layout);
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_TRUE(lines[0].font && lines[1].font);
+    EXPECT_EQ(lines[0].font->MeasureRun(lines[0].text), 36);
+    EXPECT_EQ(lines[1].font->MeasureRun(u"え"), 24) << "the font of the line's first letters";
+    EXPECT_FALSE(lines[2].font) << "a line of a picture alone has no letters to measure";
+
+    layout.multiLine_ = false;
+    EXPECT_EQ(desktop::FindLineWidth(layout), TextLayout::UNBOUNDED);
+    TextLayout unbounded;
+    unbounded.SetText(u"あいう");
+    EXPECT_EQ(desktop::FindLineWidth(unbounded), TextLayout::UNBOUNDED);
+}
+
 // A text in a box too narrow for it is drawn in smaller letters than it asks for, and the recorder keeps both heights.
 // Smaller letters that the text asks for itself are no shrinking.
 TEST_F(DrawnLines, KnowHowHighTheLettersWereAskedForAndHowHighTheyWereDrawn) {

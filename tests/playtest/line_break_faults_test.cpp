@@ -1,6 +1,7 @@
 #include "playtest/line_break_faults.h"
 
 #include "support/host_test.h"
+#include "text/phrase_breaks.h"
 #include "text/text_layout.h"
 
 namespace quendrast::playtest {
@@ -97,6 +98,103 @@ TEST_F(LaidOutLineBreakFaults, AreThoseOfTheLinesThatTheLayoutMakes) {
     const auto parted = find(u"ご近所様\nの放送");
     ASSERT_EQ(parted.size(), 1u);
     EXPECT_THAT(parted.front(), testing::HasSubstr("\"の放送\""));
+}
+
+class TornNames : public morvo::test::HostTest {
+protected:
+    TornNames() : HostTest({.locale = "ja_JP"}) {}
+};
+
+// Each line is drawn whole, in the default font, in a box as many full-width letters wide as `letters`.
+TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThemWhole) {
+    NameList names;
+    for (const char16_t* name : {u"密林 ラン", u"レジナルド卿", u"おかみ 千代", u"うさ美 みみ", u"ぽん太",
+                                 u"ほがらかテレビ", u"ダジャレでポン!", u"Ran Mitsurin", u"月"}) {
+        names.Add(name);
+    }
+    struct Drawing {
+        const char* name;
+        std::vector<DrawnLine> lines;
+        int letters;
+        const char* torn;  // as `Describe` shows it, or null
+    };
+    const Drawing drawings[] = {
+        {"a name parted at its own space",
+         {{u"【出演】　レジナルド卿　密林 "}, {u"ラン　おかみ 千代　他2名"}},
+         15,
+         "密林 ／ラン"},
+        {"a name parted inside a word", {{u"レジナルド卿　密"}, {u"林 ラン　おかみ"}}, 10, "密／林 ラン"},
+        {"a break between two names", {{u"レジナルド卿　密林 ラン"}, {u"おかみ 千代　他2名"}}, 12, nullptr},
+        {"a name longer than the line", {{u"密林"}, {u" ラン"}}, 3, nullptr},
+        {"a name without its space, and its full stop", {{u"今年の注目はうさ美"}, {u"みみ。"}}, 9, "うさ美／みみ。"},
+        {"a space of the text where the name has none", {{u"すっぽん　"}, {u"太郎です"}}, 6, nullptr},
+        {"a title in its brackets", {{u"入院中に『ずっこけ"}, {u"ダジャレ』を"}}, 11, "『ずっこけ／ダジャレ』"},
+        {"a title that fits without the particle that clings to it",
+         {{u"入院中に『ずっこけ"}, {u"ダジャレ』を"}},
+         10,
+         nullptr},
+        {"the same before a particle that looks as if it began a word",
+         {{u"新顔の局の『ダジャレで"}, {u"ポン!』がおもしろい"}},
+         10,
+         nullptr},
+        {"a title that the names hold", {{u"新顔の局の『ダジャレで"}, {u"ポン!』が首位"}}, 11, "『ダジャレで／ポン!』"},
+        {"a title longer than the line", {{u"『イリュージョンを召し"}, {u"上がれ』、"}}, 11, nullptr},
+        {"a station's name in a sentence",
+         {{u"全時間帯でほがらか"}, {u"テレビが首位に立った。"}},
+         11,
+         "ほがらか／テレビ"},
+        {"a name that the text breaks itself", {{u"レジナルド卿　密林"}, {u"ラン", true}}, 10, nullptr},
+        {"a closing bracket alone past the break", {{u"局の『ダジャレでポン!"}, {u"』が"}}, 11, nullptr},
+        {"an English name that lost its space to the break",
+         {{u"Sir Reginald, Ran"}, {u"Mitsurin, Mama Chiyo"}},
+         20,
+         "Ran／Mitsurin,"},
+    };
+    const morvo::Font font;
+    const float letter = font.MeasureRun(u"あ");
+    for (const Drawing& drawing : drawings) {
+        DrawnLayout layout{.lines = drawing.lines, .lineWidth = letter * static_cast<float>(drawing.letters)};
+        std::vector<DrawnText> texts;
+        for (DrawnLine& line : layout.lines) {
+            line.font = font;
+            texts.push_back({.text = line.text, .ink = {0, 0, 10, 10}, .layout = 0});
+        }
+        const std::vector<TornName> torn = FindTornNames(texts, {layout}, names);
+        if (!drawing.torn) {
+            EXPECT_TRUE(torn.empty()) << drawing.name << ": " << Describe(torn.front());
+            continue;
+        }
+        ASSERT_EQ(torn.size(), 1u) << drawing.name;
+        EXPECT_THAT(Describe(torn.front()), testing::HasSubstr(std::string(" goes on \"") + drawing.torn + "\", "))
+            << drawing.name;
+        EXPECT_EQ(torn.front().fault.text.text, layout.lines[1].text) << drawing.name;
+    }
+    // A line not drawn yet shows nothing parted, nor does a layout that breaks its lines only at line feeds.
+    const std::vector<DrawnLine> lines{{u"全時間帯でほがらか", false, font}, {u"テレビが首位", false, font}};
+    EXPECT_TRUE(
+        FindTornNames({{.text = lines[0].text, .layout = 0}}, {{.lines = lines, .lineWidth = 11 * letter}}, names)
+            .empty());
+    EXPECT_TRUE(FindTornNames({{.text = lines[0].text, .layout = 0}, {.text = lines[1].text, .layout = 0}},
+                              {{.lines = lines}}, names)
+                    .empty());
+}
+
+// The box holds four characters of the default font, and with no phrases known the lines break where it fills.
+TEST_F(TornNames, AreFoundInTheLinesThatTheLayoutMakes) {
+    static morvo::NullPhraseBreaks lettersOnly;
+    morvo::PhraseBreaks::Register(&lettersOnly);
+    NameList names;
+    names.Add(u"八亭丸");
+    const auto find = [&](const char16_t* text) {
+        morvo::TextLayout layout;
+        layout.SetSize(48, -1);
+        layout.SetText(text);
+        std::vector<std::u16string> found;
+        for (const TornName& torn : FindLaidOutTornNames(layout, names)) found.push_back(torn.name);
+        return found;
+    };
+    EXPECT_EQ(find(u"あいう八亭丸です"), std::vector<std::u16string>{u"八亭丸"});
+    EXPECT_TRUE(find(u"あいうえ八亭丸です").empty());
 }
 
 }  // namespace

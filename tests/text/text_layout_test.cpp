@@ -328,6 +328,9 @@ TEST_F(TextLayoutTest, KeepsNamesAndTitlesWholeWhereTheyFit) {
         // A title that fits a line only without the particle that it keeps parts where its line fills.
         {u"大手の『ダジャレでポン!』が", 120, {u"大手の『ダジャレで", u"ポン!』が"}},
         {u"あのね『ずっこけダジャレ』を見た", 120, {u"あのね『ずっこけ", u"ダジャレ』を見た"}},
+        // A title that begins the text has no break before it: the line ends after the title and its particle.
+        {u"『ダジャレでポン!』のおかげで<br>家族が", 132, {u"『ダジャレでポン!』の", u"おかげで", u"家族が"}},
+        {u"『ここだけのダジャレ』のとおりに<br>作ったら", 150, {u"『ここだけのダジャレ』の", u"とおりに", u"作ったら"}},
         // A name longer than the line still parts, at its phrases first.
         {u"ほがらかテレビが", 60, {u"ほがらか", u"テレビが"}},
     };

@@ -1,5 +1,10 @@
 #include "playtest/line_break_faults.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/base.h"
 #include "playtest/japanese_lines.h"
 #include "text/text_layout.h"
 
@@ -24,15 +29,227 @@ std::vector<TextFault> FindParticlesAfterLineFeeds(const std::vector<DrawnText>&
     return faults;
 }
 
-std::vector<TextFault> FindLaidOutLineBreakFaults(const morvo::TextLayout& layout) {
-    const DrawnLayout laidOut{morvo::desktop::ListLines(layout), layout.GetHangingRoom()};
+namespace {
+
+// A text that is laid out but not drawn, as if each of its lines showed whole.
+struct LaidOut {
+    std::vector<DrawnLayout> layouts;
     std::vector<DrawnText> texts;
-    for (const DrawnLine& line : laidOut.lines) {
-        texts.push_back({.text = line.text, .layout = 0});
+
+    explicit LaidOut(const morvo::TextLayout& layout)
+        : layouts{{.lines = morvo::desktop::ListLines(layout),
+                   .hangingRoom = layout.GetHangingRoom(),
+                   .lineWidth = morvo::desktop::FindLineWidth(layout)}} {
+        for (const DrawnLine& line : layouts.front().lines) texts.push_back({.text = line.text, .layout = 0});
     }
-    std::vector<TextFault> faults = FindLineBreakFaults(texts, {laidOut});
-    std::ranges::move(FindParticlesAfterLineFeeds(texts, {laidOut}), std::back_inserter(faults));
+};
+
+}  // namespace
+
+std::vector<TextFault> FindLaidOutLineBreakFaults(const morvo::TextLayout& layout) {
+    const LaidOut laidOut(layout);
+    std::vector<TextFault> faults = FindLineBreakFaults(laidOut.texts, laidOut.layouts);
+    std::ranges::move(FindParticlesAfterLineFeeds(laidOut.texts, laidOut.layouts), std::back_inserter(faults));
     return faults;
+}
+
+namespace {
+
+bool IsSpace(char16_t c) { return c == u' ' || c == u'　'; }
+
+// Neither a space nor a mark: a letter that a reader sees as part of a word.
+bool IsLetter(char16_t c) { return !IsSpace(c) && !japanese::IsMark(c) && c != u'\ufffc'; }
+
+// A layout's lines joined into one text, and that text's letters without its spaces.
+struct JoinedLines {
+    std::u16string text;
+    std::vector<std::size_t> starts;  // of each line in `text`
+    std::u16string letters;
+    std::vector<std::size_t> at;  // of each of `letters` in `text`
+    std::vector<bool> spaced;     // whether a space stood before each of `letters`
+
+    explicit JoinedLines(const std::vector<DrawnLine>& lines) {
+        for (const DrawnLine& line : lines) {
+            starts.push_back(text.size());
+            text += line.text;
+        }
+        bool space = false;
+        for (std::size_t i = 0; i < text.size(); i++) {
+            if (IsSpace(text[i])) {
+                space = true;
+                continue;
+            }
+            letters += text[i];
+            at.push_back(i);
+            spaced.push_back(std::exchange(space, false));
+        }
+    }
+
+    // The index among `letters` of the first that stands at `index` of the text or after it.
+    std::size_t LetterAt(std::size_t index) const {
+        return static_cast<std::size_t>(std::ranges::lower_bound(at, index) - at.begin());
+    }
+};
+
+// Each title in 『』 of the text, from its opening bracket to the letter after its closing one.
+std::vector<std::pair<std::size_t, std::size_t>> FindTitles(std::u16string_view text) {
+    std::vector<std::pair<std::size_t, std::size_t>> titles;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text.size(); i++) {
+        if (text[i] == u'『') open.push_back(i);
+        if (text[i] == u'』' && !open.empty()) {
+            titles.emplace_back(open.back(), i + 1);
+            open.pop_back();
+        }
+    }
+    return titles;
+}
+
+// The part of the text from `first` to `end` with the opening brackets before it and the closing marks after it, which
+// a line's edge may not part from it.
+std::pair<std::size_t, std::size_t> WithItsMarks(std::u16string_view text, std::size_t first, std::size_t end) {
+    while (first > 0 && japanese::EndsNoLine(text[first - 1])) first--;
+    while (end < text.size() && japanese::BeginsNoLine(text[end])) end++;
+    return {first, end};
+}
+
+// How many characters of `rest` make a particle that clings to `part`. After a closing bracket, a particle's letter
+// begins no word of its own, as が does in 『うた』がおもしろい.
+std::size_t CountClingingParticle(std::u16string_view part, std::u16string_view rest) {
+    const std::size_t found = japanese::CountTornParticle(part, rest);
+    if (found > 0 || part.empty() || !japanese::IsClosingBracket(part.back())) return found;
+    constexpr std::size_t LONGEST_PARTICLE = 3;
+    for (std::size_t length = std::min(LONGEST_PARTICLE, rest.size()); length > 0; length--) {
+        if (japanese::CountTornParticle(part, rest.substr(0, length)) == length) return length;
+    }
+    return 0;
+}
+
+// Where the part of the text that ends at `end` ends with the particle that clings to it and the marks after that, as
+// 『うた』が、 does: a line may not begin with them either.
+std::size_t WithItsParticle(std::u16string_view text, std::size_t first, std::size_t end) {
+    end += CountClingingParticle(text.substr(first, end - first), text.substr(end));
+    while (end < text.size() && japanese::BeginsNoLine(text[end])) end++;
+    return end;
+}
+
+bool HoldsALetter(std::u16string_view text) { return std::ranges::any_of(text, IsLetter); }
+
+// The line of `starts` that holds the text's character at `index`.
+std::size_t LineOf(const std::vector<std::size_t>& starts, std::size_t index) {
+    return static_cast<std::size_t>(std::ranges::upper_bound(starts, index) - starts.begin()) - 1;
+}
+
+// Whether the part of the text from `first` to `end` stands whole on one line of the layout, in the font of the line
+// that it begins on, with the particle that clings to it: a closing mark at its end may hang into the room beside the
+// box.
+bool FitsALine(const DrawnLayout& layout, const JoinedLines& joined, std::size_t first, std::size_t end) {
+    const std::optional<morvo::Font>& font = layout.lines[LineOf(joined.starts, first)].font;
+    if (!font) return false;
+    const std::u16string_view text = joined.text;
+    const std::u16string_view part = text.substr(first, WithItsParticle(text, first, end) - first);
+    const float room = japanese::BeginsNoLine(part.back()) ? layout.hangingRoom : 0;
+    return font->MeasureRun(part) <= layout.lineWidth + room;
+}
+
+// The name or title that the break before `line` parts where it would fit on a line whole, as its part of the text:
+// from `first` to `end`, or empty where there is none.
+std::pair<std::size_t, std::size_t> FindTornAt(const DrawnLayout& layout, const JoinedLines& joined, std::size_t line,
+                                               const NameList& names) {
+    const std::size_t at = joined.starts[line];
+    const std::u16string_view text = joined.text;
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    const std::size_t letter = joined.LetterAt(at);
+    const auto [first, end] = names.FindAcross(joined.letters, joined.spaced, letter);
+    if (first < end) parts.push_back(WithItsMarks(text, joined.at[first], joined.at[end - 1] + 1));
+    for (const auto& [opening, closing] : FindTitles(text)) {
+        if (opening < at && at < closing) parts.push_back(WithItsMarks(text, opening, closing));
+    }
+    for (const auto& [from, to] : parts) {
+        if (!HoldsALetter(text.substr(from, at - from)) || !HoldsALetter(text.substr(at, to - at))) continue;
+        if (FitsALine(layout, joined, from, to)) return {from, to};
+    }
+    return {};
+}
+
+}  // namespace
+
+void NameList::Add(std::u16string_view name) {
+    std::u16string letters;
+    std::vector<std::size_t> spaces;
+    for (const char16_t c : name) {
+        if (!IsSpace(c)) {
+            letters += c;
+        } else if (!letters.empty()) {
+            spaces.push_back(letters.size());
+        }
+    }
+    if (letters.size() < 2) return;
+    if (lengths_.size() <= letters.size()) lengths_.resize(letters.size() + 1);
+    lengths_[letters.size()] = true;
+    std::vector<std::size_t>& known = spaces_[letters];
+    for (const std::size_t space : spaces) {
+        if (std::ranges::find(known, space) == known.end()) known.push_back(space);
+    }
+}
+
+std::pair<std::size_t, std::size_t> NameList::FindAcross(std::u16string_view letters, const std::vector<bool>& spaced,
+                                                         std::size_t at) const {
+    std::pair<std::size_t, std::size_t> found{at, at};
+    if (at == 0 || at >= letters.size()) return found;
+    const std::size_t longest = lengths_.size() - std::min<std::size_t>(lengths_.size(), 1);
+    for (std::size_t first = at - std::min(at, longest); first < at; first++) {
+        for (std::size_t length = std::min(longest, letters.size() - first); length > at - first; length--) {
+            if (!lengths_[length] || length <= found.second - found.first) continue;
+            const auto name = spaces_.find(std::u16string(letters.substr(first, length)));
+            if (name == spaces_.end()) continue;
+            const auto spacedAsTheName = [&](std::size_t i) {
+                return !spaced[first + i] || std::ranges::find(name->second, i) != name->second.end();
+            };
+            bool matches = true;
+            for (std::size_t i = 1; i < length && matches; i++) matches = spacedAsTheName(i);
+            if (matches) found = {first, first + length};
+        }
+    }
+    return found;
+}
+
+std::vector<TornName> FindTornNames(const std::vector<DrawnText>& texts, const std::vector<DrawnLayout>& layouts,
+                                    const NameList& names) {
+    std::map<const DrawnLayout*, std::vector<DrawnText>> shown;
+    VisitLines(texts, layouts, [&](const DrawnLayout& layout, std::size_t, const DrawnText& drawn) {
+        shown[&layout].push_back(drawn);
+    });
+    std::vector<TornName> torn;
+    for (const auto& [layout, lines] : shown) {
+        if (layout->lineWidth <= 0) continue;
+        const JoinedLines joined(layout->lines);
+        for (std::size_t i = 1; i < lines.size(); i++) {
+            if (layout->lines[i].afterLineFeed || lines[i].text.empty() || lines[i - 1].text.empty()) continue;
+            const auto [first, end] = FindTornAt(*layout, joined, i, names);
+            if (first == end) continue;
+            torn.push_back({.fault = {.kind = TextFault::Kind::WordTorn,
+                                      .text = lines[i],
+                                      .other = {.text = layout->lines[i - 1].text}},
+                            .name = joined.text.substr(first, end - first),
+                            .parted = joined.starts[i] - first});
+        }
+    }
+    return torn;
+}
+
+std::vector<TornName> FindLaidOutTornNames(const morvo::TextLayout& layout, const NameList& names) {
+    const LaidOut laidOut(layout);
+    return FindTornNames(laidOut.texts, laidOut.layouts, names);
+}
+
+std::string Describe(const TornName& torn) {
+    const DrawnText& line = torn.fault.text;
+    const auto pixels = [](float value) { return std::to_string(std::lround(value)); };
+    return '"' + morvo::ToUtf8(line.text) + "\" " + pixels(line.x) + "," + pixels(line.y) + "+" + pixels(line.width) +
+           "x" + pixels(line.height) + " goes on \"" + morvo::ToUtf8(torn.name.substr(0, torn.parted)) + "／" +
+           morvo::ToUtf8(torn.name.substr(torn.parted)) +
+           "\", which the line before parts where a line could have taken it whole";
 }
 
 }  // namespace quendrast::playtest

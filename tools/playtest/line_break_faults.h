@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "playtest/text_overlaps.h"
@@ -21,5 +24,45 @@ std::vector<TextFault> FindParticlesAfterLineFeeds(const std::vector<morvo::desk
 // What `FindLineBreakFaults` and `FindParticlesAfterLineFeeds` find in a text that is laid out but not drawn, as if
 // each of its lines showed whole.
 std::vector<TextFault> FindLaidOutLineBreakFaults(const morvo::TextLayout& layout);
+
+// The names that a reader takes as one word: of people, stations, programmes and places, as the game's language shows
+// them. A name that holds a space may stand in a text with it, without it or with a full-width one; a text's space
+// where the name has none parts two words, as the full-width space between the names of a cast does.
+class NameList {
+public:
+    // A name of one letter cannot be parted, and is left out.
+    void Add(std::u16string_view name);
+
+    // Where a name runs across `at`, an index into `letters`: its first letter and the letter after it, or `at` and
+    // `at` where none does; of several names, the longest. `letters` are a text's without its spaces, and `spaced`
+    // tells for each whether a space stood before it in the text.
+    std::pair<std::size_t, std::size_t> FindAcross(std::u16string_view letters, const std::vector<bool>& spaced,
+                                                   std::size_t at) const;
+
+private:
+    // By the names' letters without their spaces: the places among them that a space stood before.
+    std::unordered_map<std::u16string, std::vector<std::size_t>> spaces_;
+    std::vector<bool> lengths_;  // whether any name has as many letters as the index
+};
+
+// A line that goes on a name or a title that the line before parts.
+struct TornName {
+    TextFault fault;         // of the kind `WordTorn`: the line, and the line before as the other text
+    std::u16string name;     // as it stands in the text, with the brackets and marks that keep to it
+    std::size_t parted = 0;  // where in it the line breaks
+};
+
+// Each drawn line, of the layouts given, that the box's width began inside a name of `names` or a title in 『』, where
+// the name or title, with the opening brackets before it, the closing marks after it and the particle that clings to
+// it, is no wider than the line and so could have gone down whole. A part of brackets and marks alone is what
+// `FindLineBreakFaults` lists. `texts` are as `JoinLabels` gives them.
+std::vector<TornName> FindTornNames(const std::vector<morvo::desktop::DrawnText>& texts,
+                                    const std::vector<morvo::desktop::DrawnLayout>& layouts, const NameList& names);
+
+// What `FindTornNames` finds in a text that is laid out but not drawn, as if each of its lines showed whole.
+std::vector<TornName> FindLaidOutTornNames(const morvo::TextLayout& layout, const NameList& names);
+
+// One line: the line's text and its box, and the name parted with a ／ where the line breaks.
+std::string Describe(const TornName& torn);
 
 }  // namespace quendrast::playtest

@@ -172,9 +172,15 @@ std::vector<DrawnLine> ListLines(const TextLayout& layout) {
         if (lines.empty() || std::abs(blockMiddle - middle) > 1) lines.emplace_back();
         middle = blockMiddle;
         lines.back().text += object ? String(1, OBJECT) : block.text_;
+        if (!object && !lines.back().font) lines.back().font = block.font_;
     }
     FindLineFeeds(ShownText(layout), lines);
     return lines;
+}
+
+float FindLineWidth(const TextLayout& layout) {
+    const float width = layout.GetRenderingWidthF();
+    return layout.multiLine_ && width > 0 ? width : TextLayout::UNBOUNDED;
 }
 
 const host::Typeface* LabelPainter::FindTypeface(std::u16string_view name) {
@@ -223,7 +229,7 @@ void LabelPainter::BeginLayout(const TextLayout& layout) {
     // A size that the text asks for itself is no shrinking.
     const int drawn = layout.GetRenderingFontSize();
     const int asked = scan::Contains(layout.GetText(), u"<si=") ? drawn : layout.GetRenderingRequestFontSize();
-    layouts_.push_back({ListLines(layout), layout.GetHangingRoom(), asked, drawn});
+    layouts_.push_back({ListLines(layout), layout.GetHangingRoom(), asked, drawn, FindLineWidth(layout)});
 }
 
 // What can cover a text puts colours of its own on the screen: a mask or a pass that only darkens does not, and the

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,24 +39,31 @@ struct DrawnText {
 };
 
 // A line of a text that a layout broke into lines: its characters, a pictograph or a button being U+FFFC, and whether
-// the text itself broke the line before it (a line feed) rather than the box's width.
+// the text itself broke the line before it (a line feed) rather than the box's width; and the font of its first run of
+// letters, which measures them as the layout did, none for a line of pictures alone.
 struct DrawnLine {
     std::u16string text;
     bool afterLineFeed = false;
+    std::optional<Font> font;
 };
 
 // The lines of a layout as it was drawn, top to bottom, whether or not each showed, and the room beside its box that
 // it lets a mark hang into; and the height of its letters, in the layout's pixels, as it was asked for and as it was
-// drawn, which is less where the layout shrank its text to fit its box.
+// drawn, which is less where the layout shrank its text to fit its box; and the width of the box at which it breaks
+// its lines, in the layout's pixels, or -1 where it breaks them only at line feeds.
 struct DrawnLayout {
     std::vector<DrawnLine> lines;
     float hangingRoom = 0;
     int askedHeight = 0;
     int drawnHeight = 0;
+    float lineWidth = TextLayout::UNBOUNDED;
 };
 
 // Its blocks gathered into lines, which are those that share their vertical middle.
 std::vector<DrawnLine> ListLines(const TextLayout& layout);
+
+// The width at which it breaks its lines, as `DrawnLayout::lineWidth` has it.
+float FindLineWidth(const TextLayout& layout);
 
 // One primitive of a picture, a filled shape or a line that was drawn on the screen, other than a label's glyphs.
 struct DrawnShape {

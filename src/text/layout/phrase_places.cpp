@@ -80,6 +80,19 @@ std::optional<std::size_t> FindTitleEnd(StringView plain, std::size_t open) {
     return std::nullopt;
 }
 
+// After a title that ends at `end` and the particle that it keeps, the reader begins a new phrase, though the
+// dictionary may read the few kana there as a word's ending, as in 『…』の|おかげで. A line ends there rather than
+// inside the title; a title at the text's start has no other place before it to go down from.
+void PartAfterTitle(StringView plain, std::size_t end, Array<BreakPlace>& places) {
+    constexpr std::size_t MAX_PARTICLE = 2;
+    if (!line_break_marks::BeginsBracketsParticle(plain[end - 1], plain.substr(end))) return;
+    for (std::size_t i = end + 1; i < plain.size() && i <= end + MAX_PARTICLE; i++) {
+        BreakPlace& place = places[static_cast<int>(i)];
+        if (place == BreakPlace::DictionaryPhrase) place = BreakPlace::Phrase;
+        if (place != BreakPlace::Letters || !line_break_marks::IsParticle(plain[i])) return;
+    }
+}
+
 // A title in 『』 or 「」 goes down whole where it fits on a line. One longer than a line parts after a particle, so
 // that a verb stays whole: 『イリュージョンを|召し上がれ』, not 『イリュージョンを召し|上がれ』.
 bool KeepTitlesWhole(StringView plain, Array<BreakPlace>& places) {
@@ -95,6 +108,7 @@ bool KeepTitlesWhole(StringView plain, Array<BreakPlace>& places) {
             const bool afterParticle = line_break_marks::IsParticle(plain[i - 1]) && i >= open + 3;
             place = afterParticle ? BreakPlace::TitlePhrase : BreakPlace::DictionaryPhrase;
         }
+        PartAfterTitle(plain, *end, places);
         open = *end - 1;
     }
     return kept;

@@ -10,6 +10,7 @@
 #include "desktop/render/label_painter.h"
 #include "game/screens/subwindow/kits.h"
 #include "playtest/windows/commands.h"
+#include "playtest/windows/game_names.h"
 
 namespace quendrast::playtest {
 
@@ -63,8 +64,10 @@ struct Sight {
     std::string subject;  // the content text that the window shows, where it is given one
 };
 
-// Adds the faults among a window's or a screen's texts to `found`, each once a window or screen and size.
+// Adds the faults among a window's or a screen's texts to `found`, each once a window or screen and size: also, where
+// `names` are given, those of the names that a line's end parts, as the texts show them and with other names in place
+// of theirs.
 void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, std::size_t firstShape,
-                 std::vector<WindowTextFault>& found, const Sight& sight);
+                 std::vector<WindowTextFault>& found, const Sight& sight, GameNames* names);
 
 }  // namespace quendrast::playtest

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "game/screens/studio/editor/editor.h"
 #include "game/screens/studio/game_form.h"
@@ -21,6 +22,7 @@
 #include "playtest/screen_texts.h"
 #include "playtest/screens.h"
 #include "playtest/shrunk_texts.h"
+#include "playtest/windows/game_names.h"
 #include "playtest/windows/samples.h"
 #include "text/language.h"
 
@@ -155,6 +157,32 @@ void AddFaults(std::vector<TextFault> faults, std::vector<WindowTextFault>& foun
     }
 }
 
+// The same for a name or title that a line's end parts.
+void AddFault(TornName torn, std::vector<WindowTextFault>& found, const Sight& sight) {
+    const std::size_t before = found.size();
+    AddFaults({std::move(torn.fault)}, found, sight);
+    if (found.size() > before) {
+        found.back().torn = std::move(torn.name);
+        found.back().parted = torn.parted;
+    }
+}
+
+// The names and titles that a line's end parts, as the layouts show them and with other names in place of theirs.
+// They go first, so that the torn word that the line-break check sees of the same line is told as the name.
+void LookAtNames(const std::vector<desktop::DrawnText>& lines, const std::vector<desktop::DrawnLayout>& layouts,
+                 std::vector<WindowTextFault>& found, const Sight& sight, GameNames& names) {
+    for (TornName& torn : FindTornNames(lines, layouts, names.GetNames())) AddFault(std::move(torn), found, sight);
+    std::set<int> seen;
+    for (const desktop::DrawnText& line : lines) {
+        if (line.layout < 0 || !seen.insert(line.layout).second) continue;
+        for (TornWith& other : names.LayOutWithOthers(layouts[static_cast<std::size_t>(line.layout)])) {
+            Sight with = sight;
+            with.subject += (with.subject.empty() ? "with \"" : " with \"") + ToUtf8(other.name) + "\"";
+            AddFault(std::move(other.torn), found, with);
+        }
+    }
+}
+
 // Where the pad's drawing begins among the frame's shapes: at its first picture after the game's. The pad's front that
 // fills the screen beside a game laid out in its middle is drawn before the game. None where it drew none.
 std::optional<std::size_t> FindPadStart(const std::vector<desktop::DrawnShape>& shapes) {
@@ -209,11 +237,12 @@ std::vector<TextFault> FindPadFaults(const std::vector<desktop::DrawnText>& line
 }  // namespace
 
 void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, std::size_t firstShape,
-                 std::vector<WindowTextFault>& found, const Sight& sight) {
+                 std::vector<WindowTextFault>& found, const Sight& sight, GameNames* names) {
     const host::Screen& screen = test.GetHost().GetScreen();
     const std::vector<desktop::DrawnText> lines = JoinLabels(texts);
-    std::vector<TextFault> faults = FindTextFaults(lines, screen.GetWidth(), screen.GetHeight());
     const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    if (names && Language::IsJapaneseStyleTextLayout()) LookAtNames(lines, fonts.GetLayouts(), found, sight, *names);
+    std::vector<TextFault> faults = FindTextFaults(lines, screen.GetWidth(), screen.GetHeight());
     std::ranges::move(FindCoveredTexts(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
                       std::back_inserter(faults));
     std::ranges::move(FindTouchingMarks(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
@@ -274,7 +303,7 @@ void LookAtMarker(Playtest& test, const Ref<CheckedWindow>& window, std::vector<
         test.RunFrames(MARKER_SETTLE_FRAMES);
         std::vector<WindowTextFault> seen;
         for (int look = 0; look < PULSE_LOOKS && IsOpen(window); look++) {
-            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), seen, sight);
+            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), seen, sight, nullptr);
             test.RunFrames(FRAMES_BETWEEN_PULSE_LOOKS);
         }
         for (WindowTextFault& fault : seen) {
@@ -292,7 +321,7 @@ void LookAtMarker(Playtest& test, const Ref<CheckedWindow>& window, std::vector<
 // A few looks at a window that has settled, as it is and, for a window of its sample, after the keys that move its
 // cursor and its page.
 void LookAtWindow(Playtest& test, const Ref<CheckedWindow>& window, std::vector<WindowTextFault>& found,
-                  const Sight& sight, bool pressing) {
+                  const Sight& sight, bool pressing, GameNames& names) {
     test.RunFrames(SETTLE_FRAMES);
     for (const char* key : {"", "down", "right"}) {
         if (*key != 0 && (!pressing || !IsOpen(window) || GetTopWindow() != window)) continue;
@@ -301,14 +330,14 @@ void LookAtWindow(Playtest& test, const Ref<CheckedWindow>& window, std::vector<
             test.RunFrames(KEY_SETTLE_FRAMES);
         }
         for (int look = 0; look < LOOKS && IsOpen(window); look++) {
-            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight);
+            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight, &names);
             LookAtPad(test, found, {sight.type, "", sight.size, sight.booming});
             test.RunFrames(FRAMES_BETWEEN_LOOKS);
         }
     }
 }
 
-void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
+void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight, GameNames& names) {
     const auto rewind = [&] {
         RewindScene(test);
         if (sight.booming) MakeEveryThemeBoom();
@@ -317,14 +346,14 @@ void SweepWindows(Playtest& test, std::vector<WindowTextFault>& found, const Sig
     for (int type = 0; type <= SubForm::TYPE_NOTES; type++) {
         if (!SubForm::IsKnownType(type)) continue;
         const Ref<CheckedWindow> window = OpenWindow(test, type);
-        LookAtWindow(test, window, found, {type, "", sight.size, sight.booming}, true);
+        LookAtWindow(test, window, found, {type, "", sight.size, sight.booming}, true, names);
         LookAtMarker(test, window, found, {type, "", sight.size, sight.booming, "the marker"});
         rewind();
         // What booming themes change, the states do not show.
         for (const WindowState& state : AllStates()) {
             if (state.type != type || sight.booming) continue;
             const Sight seen{type, "", sight.size, false, std::string("in the state ") + state.name};
-            LookAtWindow(test, OpenWindow(test, type, state.prepare), found, seen, false);
+            LookAtWindow(test, OpenWindow(test, type, state.prepare), found, seen, false, names);
             rewind();
         }
     }
@@ -370,10 +399,11 @@ void SweepUnderOnAirWindows(Playtest& test, std::vector<WindowTextFault>& found,
 }
 
 // The whole screen's texts, with no window open.
-void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight) {
+void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sight& sight, GameNames& names) {
     test.RunFrames(SETTLE_FRAMES);
     for (int look = 0; look < LOOKS * 3; look++) {
-        if (!GetTopWindow()) LookAtTexts(test, test.GetHost().GetStage().GetFonts().GetTexts(), 0, found, sight);
+        if (!GetTopWindow())
+            LookAtTexts(test, test.GetHost().GetStage().GetFonts().GetTexts(), 0, found, sight, &names);
         LookAtPad(test, found, sight);
         test.RunFrames(FRAMES_BETWEEN_LOOKS);
     }
@@ -382,7 +412,7 @@ void SweepScreen(Playtest& test, std::vector<WindowTextFault>& found, const Sigh
 // The instruction of the art editor's removal and the buttons under its cursor, as the cursor stands on each piece
 // that may be removed of the busy shoot's set and, at each height of the set, on the cell nearest its middle: on a wide
 // window, or under a cell low on the screen, the buttons come down to the instruction and the bars under it.
-void SweepArtRemoval(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size) {
+void SweepArtRemoval(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size, GameNames& names) {
     GameForm& form = *Game().frmGame_;
     test.RunUntil("the shoot",
                   [&] { return form.state_ == GameForm::STATE_STUDIO && form.mode_ == GameForm::MODE_NONE; });
@@ -419,7 +449,7 @@ void SweepArtRemoval(Playtest& test, std::vector<WindowTextFault>& found, const 
         if (shown == bars.end()) throw Failure("the removal shows no instruction");
         const float top = shown->y;
         std::erase_if(bars, [&](const desktop::DrawnText& text) { return text.y < top; });
-        LookAtTexts(test, bars, 0, found, {.screen = "busy-shoot removing art", .size = size});
+        LookAtTexts(test, bars, 0, found, {.screen = "busy-shoot removing art", .size = size}, &names);
     }
 }
 
@@ -485,7 +515,7 @@ std::string Describe(const WindowTextFault& fault) {
     std::string place = fault.screen.empty() ? "window " + std::to_string(fault.type) : "scene " + fault.screen;
     if (!fault.subject.empty()) place += " (" + fault.subject + ")";
     return place + " " + fault.language + " " + fault.size + (fault.booming ? " booming" : "") + ": " +
-           Describe(fault.fault);
+           (fault.torn.empty() ? Describe(fault.fault) : Describe(TornName{fault.fault, fault.torn, fault.parted}));
 }
 
 namespace {
@@ -508,27 +538,30 @@ std::vector<WindowTextFault> SweepAtSizes(Playtest& test, const std::vector<std:
     return found;
 }
 
-void SweepShoot(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size) {
+void SweepShoot(Playtest& test, std::vector<WindowTextFault>& found, const std::string& size, GameNames& names) {
     SetUpScene(test, "busy-shoot");
-    SweepScreen(test, found, {.screen = "busy-shoot", .size = size});
-    SweepArtRemoval(test, found, size);
+    SweepScreen(test, found, {.screen = "busy-shoot", .size = size}, names);
+    SweepArtRemoval(test, found, size, names);
 }
 
 }  // namespace
 
 std::vector<WindowTextFault> SweepShootTexts(Playtest& test, const std::vector<std::string>& sizes) {
-    return SweepAtSizes(test, sizes, [&](auto& found, const std::string& size) { SweepShoot(test, found, size); });
+    GameNames names = GameNames::OfTheScene();
+    return SweepAtSizes(test, sizes,
+                        [&](auto& found, const std::string& size) { SweepShoot(test, found, size, names); });
 }
 
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes) {
+    GameNames names = GameNames::OfTheScene();
     return SweepAtSizes(test, sizes, [&](std::vector<WindowTextFault>& found, const std::string& size) {
-        for (const bool booming : {false, true}) SweepWindows(test, found, {.size = size, .booming = booming});
+        for (const bool booming : {false, true}) SweepWindows(test, found, {.size = size, .booming = booming}, names);
         RewindScene(test);
-        SweepScreen(test, found, {.screen = "midgame", .size = size});
+        SweepScreen(test, found, {.screen = "midgame", .size = size}, names);
         PutOnAir(test);
-        SweepScreen(test, found, {.screen = "midgame on air", .size = size});
+        SweepScreen(test, found, {.screen = "midgame on air", .size = size}, names);
         SweepUnderOnAirWindows(test, found, size);
-        SweepShoot(test, found, size);
+        SweepShoot(test, found, size, names);
     });
 }
 

@@ -23,6 +23,8 @@ struct WindowTextFault {
     bool booming = false;  // looked at while every theme booms
     std::string subject;   // the content text that the window showed, where it was given one
     TextFault fault;
+    std::u16string torn;     // the name or title that a line's end parts, where the fault is that
+    std::size_t parted = 0;  // where in it the line breaks
 };
 
 std::string Describe(const WindowTextFault& fault);

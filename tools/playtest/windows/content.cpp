@@ -14,6 +14,7 @@
 #include "playtest/scenes.h"
 #include "playtest/screen_texts.h"
 #include "playtest/windows/checked_window.h"
+#include "playtest/windows/game_names.h"
 #include "playtest/windows/host_lines.h"
 #include "text/language.h"
 #include "text/scan.h"
@@ -249,14 +250,15 @@ std::vector<String> FillEachWay(const String& text, const Widest& widest, int co
 // Looks at a window's texts as it shows one text of the content, and remembers which of the text's lines showed whole.
 class Reader {
 public:
-    Reader(Playtest& test, std::vector<WindowTextFault>& found) : test_(test), found_(found) {
+    Reader(Playtest& test, std::vector<WindowTextFault>& found, GameNames& names)
+        : test_(test), found_(found), names_(names) {
         const host::Screen& screen = test.GetHost().GetScreen();
         size_ = std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight());
     }
 
     void Look(const CheckedWindow& window, const std::string& subject) {
         const std::vector<desktop::DrawnText> texts = window.GetOwnTexts();
-        LookAtTexts(test_, texts, window.GetFirstShape(), found_, {window.type_, "", size_, false, subject});
+        LookAtTexts(test_, texts, window.GetFirstShape(), found_, {window.type_, "", size_, false, subject}, &names_);
         for (const ShownLine& line : ListShownLines(JoinLabels(texts), Fonts().GetLayouts())) {
             lines_[line.text] = lines_[line.text] || line.whole;
         }
@@ -280,6 +282,7 @@ private:
 
     Playtest& test_;
     std::vector<WindowTextFault>& found_;
+    GameNames& names_;
     std::string size_;
     std::map<std::u16string, bool> lines_;
     int type_ = -1;
@@ -464,9 +467,10 @@ std::vector<WindowTextFault> SweepContentTexts(Playtest& test) {
     RewindScene(test);
     const Widest widest;
     Game().save_->strs[SAVES_NAME] = widest.station;
+    GameNames names = GameNames::ForContent({widest.first, widest.other, widest.station}, widest.titles);
 
     std::vector<WindowTextFault> found;
-    Reader reader(test, found);
+    Reader reader(test, found, names);
     ReadTalks(test, reader, widest);
     ReadCutIns(test, reader, widest);
     ReadNews(test, reader, widest);
@@ -475,9 +479,12 @@ std::vector<WindowTextFault> SweepContentTexts(Playtest& test) {
     ReadRequestResults(test, reader);
     ReadReviews(test, reader);
     const host::Screen& screen = test.GetHost().GetScreen();
-    for (const String& title : widest.titles) {
+    // The host's lines are laid out but not drawn, with a made title of each width too.
+    std::vector<String> titles = widest.titles;
+    titles.insert(titles.end(), names.GetTitlesOfEachWidth().begin(), names.GetTitlesOfEachWidth().end());
+    for (const String& title : titles) {
         ReadHostLines(found, widest.station, title,
-                      std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()));
+                      std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()), names.GetNames());
     }
     RewindScene(test);
     return found;

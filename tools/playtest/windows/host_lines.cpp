@@ -37,7 +37,7 @@ std::vector<String> ListLinesOf(AwardCeremony& show, int award) {
 }  // namespace
 
 void ReadHostLines(std::vector<WindowTextFault>& found, const String& station, const String& title,
-                   const std::string& size) {
+                   const std::string& size, const NameList& names) {
     if (!Language::IsJapaneseStyleTextLayout()) return;
     AppData& game = AppData::GetInstance();
     AwardCeremony show(*game.frmGame_);
@@ -55,8 +55,8 @@ void ReadHostLines(std::vector<WindowTextFault>& found, const String& station, c
     for (const String& line : lines) {
         TextLayout box = show.awardMsgLay_;
         box.SetText(line);
-        for (TextFault& fault : FindLaidOutLineBreakFaults(box)) {
-            const std::string subject = "the host's line \"" + ToUtf8(TextLayout::RemoveTag(line)) + "\"";
+        const std::string subject = "the host's line \"" + ToUtf8(TextLayout::RemoveTag(line)) + "\"";
+        const auto add = [&](TextFault fault, std::u16string torn, std::size_t parted) {
             const auto same = [&](const WindowTextFault& seen) {
                 return seen.screen == "ceremony" && seen.subject == subject && seen.fault.kind == fault.kind &&
                        seen.fault.text.text == fault.text.text;
@@ -66,8 +66,14 @@ void ReadHostLines(std::vector<WindowTextFault>& found, const String& station, c
                                  .language = language,
                                  .size = size,
                                  .subject = subject,
-                                 .fault = std::move(fault)});
-        }
+                                 .fault = std::move(fault),
+                                 .torn = std::move(torn),
+                                 .parted = parted});
+        };
+        // The names first, so that a torn word that is one is told as the name.
+        for (TornName& torn : FindLaidOutTornNames(box, names))
+            add(std::move(torn.fault), std::move(torn.name), torn.parted);
+        for (TextFault& fault : FindLaidOutLineBreakFaults(box)) add(std::move(fault), {}, 0);
     }
 }
 

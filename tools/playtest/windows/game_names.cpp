@@ -1,0 +1,160 @@
+#include "playtest/windows/game_names.h"
+
+#include <map>
+
+#include "game/data/people/character.h"
+#include "game/data/people/honorifics.h"
+#include "game/data/programmes/area_data.h"
+#include "game/data/programmes/genru_data.h"
+#include "game/data/programmes/rokehan_data.h"
+#include "game/data/programmes/theme_data.h"
+#include "game/screens/subwindow/making/production.h"
+#include "game/sim/programmes/bangumi.h"
+#include "game/state/app_data.h"
+#include "game/state/constants/save_slots.h"
+#include "text/font.h"
+#include "text/language.h"
+#include "text/scan.h"
+#include "text/text_layout.h"
+
+namespace quendrast::playtest {
+namespace {
+
+std::vector<String> ListMadeTitles() {
+    const AppData& game = AppData::GetInstance();
+    std::vector<String> titles;
+    for (const GenruData& genru : game.genruData_) {
+        for (const ThemeData& theme : game.themeData_) {
+            for (const String& title : windows::ListProgrammeTitles(genru, theme)) titles.push_back(title);
+        }
+    }
+    return titles;
+}
+
+// Adds the name as the language shows it, once.
+void AddShown(std::vector<String>& names, const String& name) {
+    const String shown = Language::LT(name);
+    if (!shown.empty() && std::ranges::find(names, shown) == names.end()) names.push_back(shown);
+}
+
+// The names of the game's people, as its language shows them: with `workers`, only its talents' and staff's, the
+// people whom texts and casts name.
+std::vector<String> ListPeople(bool workers) {
+    std::vector<String> names;
+    for (const Character& person : AppData::GetInstance().characters_) {
+        const bool worker = person.type_ == Character::TYPE_TALENT || person.type_ == Character::TYPE_STAFF;
+        if (worker || !workers) AddShown(names, person.name_);
+    }
+    return names;
+}
+
+// Those of its station, its broadcast areas and its locations.
+std::vector<String> ListPlaces() {
+    const AppData& game = AppData::GetInstance();
+    std::vector<String> names;
+    AddShown(names, game.save_->strs[SAVES_NAME]);
+    for (const AreaData& area : game.areaData_) AddShown(names, area.name_);
+    for (const RokehanData& location : game.rokehanData_) {
+        AddShown(names, location.name_);
+        AddShown(names, location.called_);
+    }
+    return names;
+}
+
+// Of the titles that the game makes, the first of each width.
+std::vector<String> ListTitlesOfEachWidth(const std::vector<String>& made) {
+    const Font font;
+    std::map<float, String> byWidth;
+    for (const String& title : made) byWidth.try_emplace(font.MeasureRun(title), title);
+    std::vector<String> titles;
+    for (const auto& [width, title] : byWidth) titles.push_back(title);
+    return titles;
+}
+
+// A layout's lines as one text again, with the line feeds of its own.
+String JoinLines(const std::vector<desktop::DrawnLine>& lines) {
+    String text;
+    for (const desktop::DrawnLine& line : lines) text += (line.afterLineFeed ? u"\n" : u"") + line.text;
+    return text;
+}
+
+}  // namespace
+
+GameNames::GameNames() : people_(ListPeople(true)), places_(ListPlaces()) {
+    const AppData& game = AppData::GetInstance();
+    for (const String& name : people_) AddShown(peopleInSentences_, NameInSentence(name));
+    everyone_ = peopleInSentences_;
+    everyone_.insert(everyone_.end(), places_.begin(), places_.end());
+    for (const String& name : ListPeople(false)) {
+        names_.Add(name);
+        names_.Add(NameInSentence(name));
+    }
+    for (const String& name : places_) names_.Add(name);
+    for (const AreaData& area : game.areaData_) {
+        for (const String& show : area.rivalBangumiName_) names_.Add(Language::LT(show));
+    }
+    for (const Ref<Bangumi>& programme : game.bangumiList_) names_.Add(programme->name_);
+    if (game.bangumi_) names_.Add(game.bangumi_->name_);
+    const std::vector<String> made = ListMadeTitles();
+    for (const String& title : made) names_.Add(title);
+    titles_ = ListTitlesOfEachWidth(made);
+}
+
+GameNames GameNames::ForContent(const std::vector<String>& names, const std::vector<String>& titles) {
+    GameNames known;
+    for (const String& name : names) known.shown_.emplace_back(name, Kind::ANY);
+    for (const String& title : titles) {
+        known.names_.Add(title);
+        known.shown_.emplace_back(title, Kind::TITLE);
+    }
+    return known;
+}
+
+GameNames GameNames::OfTheScene() {
+    GameNames known;
+    for (const String& name : known.people_) known.shown_.emplace_back(name, Kind::PERSON);
+    for (const String& name : known.peopleInSentences_) {
+        if (std::ranges::find(known.people_, name) == known.people_.end())
+            known.shown_.emplace_back(name, Kind::PERSON_IN_SENTENCE);
+    }
+    for (const String& name : known.places_) known.shown_.emplace_back(name, Kind::PLACE);
+    for (const Ref<Bangumi>& programme : AppData::GetInstance().bangumiList_)
+        known.shown_.emplace_back(programme->name_, Kind::TITLE);
+    return known;
+}
+
+const std::vector<String>& GameNames::ListOthers(Kind kind) const {
+    switch (kind) {
+        case Kind::PERSON: return people_;
+        case Kind::PERSON_IN_SENTENCE: return peopleInSentences_;
+        case Kind::PLACE: return places_;
+        case Kind::ANY: return everyone_;
+        case Kind::TITLE: return titles_;
+    }
+    return everyone_;
+}
+
+std::vector<TornWith> GameNames::LayOutWithOthers(const desktop::DrawnLayout& layout) {
+    std::vector<TornWith> found;
+    if (layout.lineWidth <= 0 || layout.lines.empty() || !layout.lines.front().font) return found;
+    const String shown = JoinLines(layout.lines);
+    const Font& font = *layout.lines.front().font;
+    if (!seen_.emplace(layout.lineWidth, font.GetHeight(), shown).second) return found;
+    for (const auto& [name, kind] : shown_) {
+        // A name of one letter would be found in other words too.
+        if (name.size() < 2 || !scan::Contains(shown, name)) continue;
+        for (const String& other : ListOthers(kind)) {
+            const String text = scan::ReplaceAll(shown, name, other);
+            if (other == name || !laidOut_.emplace(layout.lineWidth, font.GetHeight(), text).second) continue;
+            TextLayout box;
+            box.SetFont(font);
+            box.SetSize(layout.lineWidth, TextLayout::UNBOUNDED);
+            box.SetHangingRoom(layout.hangingRoom);
+            box.SetText(text);
+            for (TornName& torn : FindLaidOutTornNames(box, names_)) found.push_back({other, std::move(torn)});
+        }
+    }
+    return found;
+}
+
+}  // namespace quendrast::playtest

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/base.h"
+#include "desktop/render/label_painter.h"
+#include "playtest/line_break_faults.h"
+
+namespace quendrast::playtest {
+
+// A name or title that a line's end parts in a text laid out with `name` in place of what it showed.
+struct TornWith {
+    morvo::String name;
+    TornName torn;
+};
+
+// The names of the running game that a reader takes whole, and what else may stand where a text shows one: each
+// talent's and staff member's name in place of one of theirs, as a list sets it or as a sentence does, each place's in
+// place of a place's, and a title of each width that the game makes in place of a programme's title.
+class GameNames {
+public:
+    // For the content's texts, with what the sweep put into them: any talent's or staff member's name as a sentence
+    // sets it or any place's name in place of `names`, and the titles in place of `titles`, which the names know too.
+    static GameNames ForContent(const std::vector<morvo::String>& names, const std::vector<morvo::String>& titles);
+    // For the windows: in place of the names of the game's talents, staff and places, and of the station's
+    // programmes.
+    static GameNames OfTheScene();
+
+    // Every name of the game's people, stations, places and programmes, and every title that it makes.
+    const NameList& GetNames() const { return names_; }
+    // Of the titles that the game makes, the first of each width.
+    const std::vector<morvo::String>& GetTitlesOfEachWidth() const { return titles_; }
+
+    // Lays out the text of `layout` again in its box, in the font of its first line, with each other name where it
+    // shows one that this takes, once for each text, box and font; lists where a line's end parts a name there.
+    std::vector<TornWith> LayOutWithOthers(const morvo::desktop::DrawnLayout& layout);
+
+private:
+    enum class Kind { PERSON, PERSON_IN_SENTENCE, PLACE, ANY, TITLE };
+
+    GameNames();
+    const std::vector<morvo::String>& ListOthers(Kind kind) const;
+
+    NameList names_;
+    std::vector<morvo::String> people_;
+    std::vector<morvo::String> peopleInSentences_;
+    std::vector<morvo::String> places_;
+    std::vector<morvo::String> everyone_;                // the people in sentences, and the places
+    std::vector<morvo::String> titles_;                  // one of each width
+    std::vector<std::pair<morvo::String, Kind>> shown_;  // what a text may show, and what may stand in its place
+    // The texts looked at and those laid out with other names, by the box's width and the letters' height.
+    std::set<std::tuple<float, int, morvo::String>> seen_;
+    std::set<std::tuple<float, int, morvo::String>> laidOut_;
+};
+
+}  // namespace quendrast::playtest
