@@ -189,6 +189,8 @@ void FrameLoop::SleepUntilDue() {
         const std::int64_t now = clock.GetNanos();
         const std::int64_t left = (dueAt_ - now + NANOS_PER_MILLI - 1) / NANOS_PER_MILLI;
         clock.Sleep(static_cast<int>(std::clamp<std::int64_t>(left, 0, now < attentiveUntil_ ? 1 : NAP_MILLIS)));
+        // Read as soon as they come, the window's events are timed closer to the moment they happened.
+        host_.GetStage().PollWindow();
     } while (clock.GetNanos() < dueAt_);
 }
 
@@ -197,6 +199,8 @@ void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
 }
 
 float FrameLoop::GetTime() const { return static_cast<float>(frameAt_ - firstFrameAt_) / NANOS_PER_SECOND; }
+
+std::int64_t FrameLoop::GetShownNanos() const { return host_.GetStage().GetShownNanos(); }
 
 host::Object* FrameLoop::FindObject(const std::u16string& name) {
     const auto found = std::ranges::find(objects_, name, &host::Object::name);

@@ -40,6 +40,7 @@ public:
     void SetTargetFrameRate(int framesPerSecond) override;
     int GetTargetFrameRate() const override { return frameRate_; }
     float GetTime() const override;
+    std::int64_t GetShownNanos() const override;
     void StartRoutine(Routine routine) override;
     void AddLayer(std::shared_ptr<host::Layer> layer, int order) override;
     void RemoveLayer(const host::Layer& layer) override;

@@ -25,12 +25,20 @@ void Stage::Post(Event event) {
     std::visit([this](auto& kind) { Handle(std::move(kind)); }, event);
 }
 
+// A pointer or key event that comes without a time of its own happens as it is posted.
 void Stage::Handle(InputEvent event) {
+    std::visit(
+        [&](auto& kind) {
+            if constexpr (requires { kind.nanos; }) {
+                if (kind.nanos == 0) kind.nanos = clock_.GetNanos();
+            }
+        },
+        event);
     overlay_.GetPanel() ? overlay_.Post(std::move(event)) : input_.Post(std::move(event));
 }
 
 void Stage::PollWindow() {
-    for (Event& event : window_->PollEvents()) Post(std::move(event));
+    for (Event& event : window_->PollEvents(clock_.GetNanos())) Post(std::move(event));
 }
 
 void Stage::Present(float deltaSeconds) {
@@ -42,6 +50,7 @@ void Stage::Present(float deltaSeconds) {
         device_.Flush();
         device_.GetBackend().Finish();
     }
+    shownNanos_ = clock_.GetNanos();
 }
 
 void Stage::OpenPanel(std::shared_ptr<Panel> panel) {

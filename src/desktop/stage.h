@@ -43,6 +43,8 @@ public:
 
     // Shows the screen with the overlay on top.
     void Present(float deltaSeconds);
+    // When the last presented picture reached the screen, on the clock's stopwatch; 0 before the first.
+    std::int64_t GetShownNanos() const { return shownNanos_; }
 
     // The picture that was last presented.
     host::Bitmap ReadWindow() { return ReadWhole(*presented_); }
@@ -72,6 +74,7 @@ private:
     InputState input_;
     Overlay overlay_;
     host::Texture* presented_;
+    std::int64_t shownNanos_ = 0;
     Status status_;
     bool closeRequested_ = false;
     bool inPanel_ = false;  // while `RunPanel` waits

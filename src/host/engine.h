@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ public:
 
     // Seconds from the start of the first frame to the start of this one.
     virtual float GetTime() const = 0;
+
+    // When the last finished frame reached the screen, on the clock's stopwatch (`Clock::GetNanos`); 0 before the
+    // first.
+    virtual std::int64_t GetShownNanos() const = 0;
 
     // Runs the first step at once and one more after each update, until the routine ends.
     virtual void StartRoutine(Routine routine) = 0;

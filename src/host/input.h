@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Stationary;
     // The left mouse button, which is exact where a finger is not.
     bool mouse = false;
+    // When the finger last went down or up, on the clock's stopwatch (`Clock::GetNanos`).
+    std::int64_t nanos = 0;
 };
 
 // The left button is finger 0 and is never reported as a mouse button as well.
@@ -78,6 +81,8 @@ public:
     virtual bool DidKeyGoDown(int code) const = 0;
     virtual bool DidKeyGoUp(int code) const = 0;
     virtual bool IsAnyKeyHeld() const = 0;
+    // When the key last went down or up, on the clock's stopwatch (`Clock::GetNanos`); 0 if it never has.
+    virtual std::int64_t GetKeyNanos(int code) const = 0;
 
     // The fingers that are down or were lifted in this frame. During the paint pass of a pointer event, all but the
     // finger of that event are stationary.

@@ -157,8 +157,11 @@ public:
     // ---- A press as a soft key's label changes
 
     // Nobody aims at a label that has shown for less than this; a press on its key until then was meant for the
-    // label that the key had before.
+    // label that the key had before. Shown means on the screen: the time runs from the moment the first frame that
+    // shows it reached the screen, and a press counts from the moment its button or key went down.
     static constexpr std::int64_t SOFT_LABEL_SETTLING_MS = 300;
+    // Presses and the screen's frames are timed on the host's stopwatch, in ms.
+    static std::int64_t NowMillis();
     enum class SoftPress {
         Counts,    // for the key as it is labelled now
         Kept,      // by the screen whose label it was meant for
@@ -168,17 +171,21 @@ public:
     using SoftPressKeeper = std::function<bool(int key, const String& label)>;
     void SetSoftPressKeeper(SoftPressKeeper keeper) { softPressKeeper_ = std::move(keeper); }
 
-    // The label that a press of soft key `slot` going down at `pressedAt` (the host's clock, in ms) is meant for.
+    // The label that a press of soft key `slot` going down at `pressedAt` (`NowMillis`' clock) is meant for.
     SoftLabel GetMeantSoftLabel(int slot, std::int64_t pressedAt) const;
     // Whether a press made now would still count for a label that the key no longer shows.
     bool IsSoftLabelSettling(int slot) const;
+    // Whether a press read now may have gone down while the label settled, as a frame reads a press a while after
+    // it went down: so long the pad keeps the key whose label has gone, to hear it.
+    bool MayReadSettlingPress(int slot) const;
+    static constexpr std::int64_t SOFT_PRESS_READING_MS = 200;
     // Decides a press of one soft key that went down at `pressedAt` and is now let go; only Counts leaves it to the
     // caller to press the key.
     SoftPress JudgeSoftPress(int key, std::int64_t pressedAt);
     // A press of one soft key that went down at `pressedAt` and will now never be let go on its key, as the key left
     // the screen under it: it is kept or cut short, but never counts.
     void EndSoftPressCutShort(int key, std::int64_t pressedAt);
-    // When the pointer last went down, on the host's clock.
+    // When the pointer last went down, on `NowMillis`' clock.
     std::int64_t GetPointerDownTime() const { return pointerDownAt_; }
 
     // ---- Pointer
@@ -318,7 +325,7 @@ public:
     Ref<AdMobView> GetAdMobView() const { return admobView_; }
     void RemoveAdMobView();
 
-    // Once an update: the fingers of the new frame are still to be read.
+    // Once an update: the fingers of the new frame are still to be read, and the last frame is on the screen.
     void Update();
 
     // What the host does by itself, or no device offers any more.
@@ -381,8 +388,9 @@ private:
     int FindSoftKey(const Vector<String>& words, int labelCount) const;
     void ClearTouches();
     void CutShortUnreadPresses();
-    bool PassesSoftKeys(int bits);
+    bool PassesSoftKeys(int bits, std::int64_t pressedAt);
     void CutShortSoftPress(int key);
+    void NoteShownSoftLabels();
 
     int GetControllerType() const;
     bool PollJoystick();
@@ -403,9 +411,11 @@ private:
 
     SoftLabels softLabel_{String(), String(), std::nullopt, std::nullopt};
     SoftLabels showSoftLabel_ = softLabel_;
-    // The last change of a shown label, and what the key showed before the changes that have not settled yet.
+    // The last change of a shown label, and what the key showed before the changes that have not settled yet. `at`
+    // is when the change was made until a frame that shows it has reached the screen, and then when that was.
     struct SoftLabelChange {
         std::optional<std::int64_t> at;
+        bool onScreen = false;
         SoftLabel before;
     };
     FixedArray<SoftLabelChange, SOFT_KEY_COUNT> softLabelChanges_;

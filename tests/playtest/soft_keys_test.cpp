@@ -5,6 +5,7 @@
 #include "game/screens/subwindow/sub_form.h"
 #include "game/screens/surfaces/game_pad.h"
 #include "game/screens/surfaces/touch_effect.h"
+#include "game/state/save/save_box.h"
 #include "game/ui/form_manager.h"
 #include "host/input.h"
 #include "playtest/key_names.h"
@@ -35,6 +36,30 @@ protected:
         test_.RunFrames(1);
     }
 
+    // Where the studio's soft key is, in the window's own pixels.
+    morvo::PointF FindSoftKey(int key) {
+        GamePad& pad = GamePad::GetInstance();
+        const Ref<TouchComponent> area = pad.GetComponentId(key == KEY_SOFT1 ? GamePad::ID_SOFT1 : GamePad::ID_SOFT2);
+        if (!area) {
+            ADD_FAILURE() << "the pad shows no soft key " << key;
+            return {};
+        }
+        const Point at = pad.LocalTouchToScreen(area->x + area->width / 2, area->y + area->height / 2);
+        const host::Screen& screen = host_.GetScreen();
+        return {static_cast<float>(at.X) * screen.GetNativeWidth() / screen.GetWidth(),
+                static_cast<float>(at.Y) * screen.GetNativeHeight() / screen.GetHeight()};
+    }
+
+    // The studio sees a press of Save go down, and then a window opens before the release.
+    void PressSaveAsAWindowOpens(morvo::PointF save) {
+        Post(PointerEvent::DOWN, save);
+        test_.RunFrames(1);
+        Screen().Push(u"A word from the secretary.");
+        test_.RunFrames(1);
+        Post(PointerEvent::UP, save);
+        test_.RunFrames(5);
+    }
+
     static int GetTopWindowType() {
         const Ref<SubForm> window = RefCast<SubForm>(FormManager::GetInstance().GetTopForm());
         return window ? window->type_ : -1;
@@ -48,18 +73,79 @@ TEST_F(SoftKeyTest, ASaveThatAWindowCutShortOpensTheSaveWindowAfterIt) {
     ASSERT_TRUE(IsSettledOn("studio"));
     const morvo::PointF save = FindText("Save");
 
-    // The studio sees the press go down, and then a window opens before the release.
-    Post(PointerEvent::DOWN, save);
-    test_.RunFrames(1);
-    Screen().Push(u"A word from the secretary.");
-    test_.RunFrames(1);
-    Post(PointerEvent::UP, save);
-    test_.RunFrames(5);
+    PressSaveAsAWindowOpens(save);
     EXPECT_EQ(GetTopWindowType(), SubForm::TYPE_DIALOG) << "the window does not act on the press";
 
     Press(key::RETURN);
     test_.RunFrames(10);
     EXPECT_EQ(GetTopWindowType(), SubForm::TYPE_SAVE);
+}
+
+// Kept, a Save saves once the studio is on top again: after a pause that the studio makes as it comes back, and
+// where it comes back without a Save of its own, the player is told that nothing was saved.
+TEST_F(SoftKeyTest, AKeptSaveSavesOnceTheStudioIsBackOrSaysWhyNot) {
+    Play("new-game\nscene midgame\nwait 5");
+    ASSERT_TRUE(IsSettledOn("studio"));
+    const morvo::PointF save = FindText("Save");
+    const auto keepASave = [&] {
+        test_.RunFrames(20);
+        PressSaveAsAWindowOpens(save);
+        ASSERT_EQ(GetTopWindowType(), SubForm::TYPE_DIALOG);
+    };
+    const auto watch = [&](int wanted) {
+        for (int i = 0; i < 100; i++) {
+            test_.RunFrames(1);
+            if (GetTopWindowType() == wanted) return true;
+        }
+        return false;
+    };
+
+    keepASave();
+    Screen().bonusFade_ = true;
+    Screen().bonusFadeFrame_ = 0;
+    Press(key::RETURN);
+    ASSERT_TRUE(watch(SubForm::TYPE_SAVE)) << "after the pause";
+    test_.RunFrames(5);
+    Press(key::RETURN);
+    test_.RunUntil("the studio", [] { return GetTopWindow() == nullptr && IsSettledOn("studio"); });
+    keepASave();
+    Screen().ChangeState(GameForm::STATE_REMOVAL);
+    Press(key::RETURN);
+
+    ASSERT_TRUE(watch(SubForm::TYPE_DIALOG)) << "no word that the game was not saved";
+    test_.RunFrames(10);
+    bool told = false;
+    for (const auto& drawn : test_.GetGameTexts()) told = told || drawn.text.find(u"not saved") != String::npos;
+    EXPECT_TRUE(told);
+}
+
+// A frame reads a press a while after it went down: made just inside the moment and read just after it, a press of
+// Save, on the key that no longer shows it, is the studio's all the same.
+TEST_F(SoftKeyTest, ASavePressedInTheMomentAndReadAfterItIsKept) {
+    Play("new-game\nscene midgame\nwait 5");
+    const morvo::PointF save = FindText("Save");
+    Canvas& canvas = Canvas::GetInstance();
+    const Canvas::SoftLabel studios = canvas.GetSoftLabelL();
+    Screen().Push(u"A word from the secretary.");
+    test_.RunUntil("the window's labels", [&] { return canvas.GetSoftLabelL() != studios; });
+    const std::int64_t shown = host_.GetEngine().GetShownNanos();
+    constexpr std::int64_t NANOS_PER_MILLI = 1'000'000;
+    const std::int64_t pressedAt = shown + (Canvas::SOFT_LABEL_SETTLING_MS - 10) * NANOS_PER_MILLI;
+    test_.RunUntil("the press's reading",
+                   [&] { return host_.GetClock().GetNanos() >= pressedAt + 2 * FRAME_MS * NANOS_PER_MILLI; });
+    morvo::desktop::Stage& stage = test_.GetHost().GetStage();
+    stage.Post(PointerEvent{.kind = PointerEvent::DOWN, .x = save.X, .y = save.Y, .mouse = true, .nanos = pressedAt});
+    test_.RunFrames(1);
+    stage.Post(PointerEvent{.kind = PointerEvent::UP, .x = save.X, .y = save.Y, .mouse = true});
+    test_.RunFrames(5);
+    ASSERT_EQ(GetTopWindowType(), SubForm::TYPE_DIALOG);
+    Press(key::RETURN);
+    bool saved = false;
+    for (int i = 0; i < 40 && !saved; i++) {
+        test_.RunFrames(1);
+        saved = GetTopWindowType() == SubForm::TYPE_SAVE;
+    }
+    EXPECT_TRUE(saved);
 }
 
 // A press on a window whose soft keys the player has seen is the window's: the studio keeps nothing of it. Seen
@@ -78,6 +164,83 @@ TEST_F(SoftKeyTest, APressOnAWindowThatWasShownIsNotKeptForTheStudio) {
     Press(key::RETURN);
     test_.RunFrames(10);
     EXPECT_TRUE(IsSettledOn("studio"));
+}
+
+// A Save kept for the studio saves once the studio is on top again, whatever windows, months and automatic saves
+// come between.
+class KeptSaveTest : public SoftKeyTest {
+protected:
+    // Plays until `down` holds in a frame and presses Save with the mouse in the next one, and lets it go once `up`
+    // holds.
+    void ClickSave(const std::function<bool()>& down, const std::function<bool()>& up) {
+        struct Moment {
+            bool pressed = false;
+            bool released = false;
+            morvo::PointF save;
+        };
+        const auto moment = std::make_shared<Moment>();
+        test_.OnFrame([this, moment, down, up] {
+            if (moment->released) return;
+            morvo::desktop::Stage& stage = test_.GetHost().GetStage();
+            const auto post = [&](PointerEvent::Kind kind) {
+                stage.Post(PointerEvent{.kind = kind, .x = moment->save.X, .y = moment->save.Y, .mouse = true});
+            };
+            if (!moment->pressed && down()) {
+                moment->save = FindSoftKey(KEY_SOFT1);
+                post(PointerEvent::DOWN);
+                moment->pressed = true;
+            }
+            if (moment->pressed && up()) {
+                post(PointerEvent::UP);
+                moment->released = true;
+            }
+        });
+        player_.PlayUntil("the moment", [moment] { return moment->released; });
+        test_.RunFrames(1);
+    }
+
+    // Answers every window with its select key until the studio is on top, and says whether the Save window came.
+    bool SavesOnceTheStudioIsBack() {
+        bool saved = false;
+        const auto watch = [&](int frames) {
+            for (int i = 0; i < frames; i++) {
+                test_.RunFrames(1);
+                saved = saved || GetTopWindowType() == SubForm::TYPE_SAVE;
+            }
+        };
+        for (int i = 0; i < 60 && !saved; i++) {
+            watch(10);
+            if (saved || (GetTopWindow() == nullptr && IsSettledOn("studio"))) break;
+            test_.PressKey(key::RETURN);
+        }
+        watch(20);
+        return saved;
+    }
+};
+
+bool IsCastingTalkOnTop() {
+    const FormManager& forms = FormManager::GetInstance();
+    const int top = forms.GetFormsNum() - 1;
+    const Ref<SubForm> talk = RefCast<SubForm>(forms.GetTopForm());
+    const Ref<SubForm> under = top > 0 ? RefCast<SubForm>(forms.GetForm(top - 1)) : nullptr;
+    return talk && talk->type_ == SubForm::TYPE_TALK && under && under->type_ == SubForm::TYPE_TALENT_BOSYUU;
+}
+
+TEST_F(KeptSaveTest, ASaveClickedAsTheCastingTalkOpensSaves) {
+    Play("new-game");
+    ClickSave(IsCastingTalkOnTop, [] { return true; });
+    EXPECT_TRUE(SavesOnceTheStudioIsBack());
+}
+
+TEST_F(KeptSaveTest, ASaveClickedAsTheAutomaticSaveIsWrittenSaves) {
+    Play("new-game");
+    const auto date = std::make_shared<int>(SaveBox{0, true}.GetDate());
+    const auto written = [date] {
+        const int now = SaveBox{0, true}.GetDate();
+        return now != *date;
+    };
+    ClickSave(written, written);
+    EXPECT_TRUE(SavesOnceTheStudioIsBack());
 }
 
 // What a press of a soft key came to, seen from the screens.
@@ -111,20 +274,6 @@ protected:
         int heldFrames;
     };
 
-    // Where the studio's soft key is, in the window's own pixels.
-    morvo::PointF FindSoftKey(int key) {
-        GamePad& pad = GamePad::GetInstance();
-        const Ref<TouchComponent> area = pad.GetComponentId(key == KEY_SOFT1 ? GamePad::ID_SOFT1 : GamePad::ID_SOFT2);
-        if (!area) {
-            ADD_FAILURE() << "the studio shows no soft key " << key;
-            return {};
-        }
-        const Point at = pad.LocalTouchToScreen(area->x + area->width / 2, area->y + area->height / 2);
-        const host::Screen& screen = host_.GetScreen();
-        return {static_cast<float>(at.X) * screen.GetNativeWidth() / screen.GetWidth(),
-                static_cast<float>(at.Y) * screen.GetNativeHeight() / screen.GetHeight()};
-    }
-
     static bool SawCutShort() {
         for (const Ref<TouchEffect>& effect : TouchEffectManager::GetInstance().effects) {
             if (effect->id_ == TouchEffect::ID_CUT_SHORT) return true;
@@ -139,8 +288,14 @@ protected:
         }
     }
 
-    void CloseWindows() {
+    static bool IsStudiosWindow(const Ref<SubForm>& window) {
+        return window && (window->type_ == SubForm::TYPE_SAVE || window->type_ == SubForm::TYPE_MAIN_MENU);
+    }
+
+    // Notes in `studios` whether a window of the studio's keys came up meanwhile.
+    void CloseWindows(bool* studios = nullptr) {
         for (int i = 0; i < 10 && GetTopWindow(); i++) {
+            if (studios) *studios = *studios || IsStudiosWindow(GetTopWindow());
             FormManager& forms = FormManager::GetInstance();
             for (int f = forms.GetFormsNum() - 1; f >= 0 && forms.GetForm(f) != AppData::GetInstance().frmGame_; f--) {
                 forms.GetForm(f)->Pop();
@@ -152,8 +307,12 @@ protected:
     // Opens the window, presses the key `frames` frames after the frame in which its label changed, and closes the
     // window again.
     Outcome PressAfterTheChange(const Change& change, const Kind& kind, int frames) {
-        test_.RunUntil("the studio", [] { return GetTopWindow() == nullptr && IsSettledOn("studio"); });
-        test_.RunFrames(10);
+        // The studio's clock may open a window of its own meanwhile.
+        for (int i = 0; i < 100; i++) {
+            CloseWindows();
+            test_.RunFrames(10);
+            if (GetTopWindow() == nullptr && IsSettledOn("studio")) break;
+        }
         morvo::desktop::Stage& stage = test_.GetHost().GetStage();
         const morvo::PointF at = FindSoftKey(change.key);
         const int slot = change.key == KEY_SOFT1 ? SOFT_KEY_1 : SOFT_KEY_2;
@@ -180,14 +339,13 @@ protected:
         RunWatching(10, cutShort);
 
         const Ref<SubForm> top = GetTopWindow();
-        const bool studiosKey = top && (top->type_ == SubForm::TYPE_SAVE || top->type_ == SubForm::TYPE_MAIN_MENU);
+        const bool studiosKey = IsStudiosWindow(top);
         const bool windowsKey = change.tookItsKey(*window, modeBefore) || (top && top != window && !studiosKey);
-        CloseWindows();
         bool kept = false;
+        CloseWindows(studiosKey ? nullptr : &kept);
         for (int i = 0; i < 20; i++) {
             test_.RunFrames(1);
-            const Ref<SubForm> next = GetTopWindow();
-            kept = kept || (next && (next->type_ == SubForm::TYPE_SAVE || next->type_ == SubForm::TYPE_MAIN_MENU));
+            kept = kept || IsStudiosWindow(GetTopWindow());
         }
         CloseWindows();
         if (studiosKey) return Outcome::TheStudiosKeyAtOnce;

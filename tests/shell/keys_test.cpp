@@ -105,8 +105,8 @@ TEST_F(KeysTest, BackAndMenuKeysPressTheSoftKeyThatShowsTheirWord) {
 TEST_F(KeysTest, ASoftKeysOldLabelCountsForAPressUntilTheNewOneHasShownLongEnough) {
     Canvas& canvas = GetCanvas();
     const auto settle = [&] {
-        const std::int64_t start = JSystem::CurrentTimeMillis();
-        while (JSystem::CurrentTimeMillis() - start < Canvas::SOFT_LABEL_SETTLING_MS) RunFrames();
+        const std::int64_t start = Canvas::NowMillis();
+        while (Canvas::NowMillis() - start < Canvas::SOFT_LABEL_SETTLING_MS) RunFrames();
     };
     // Z stands for soft key 3 once the keyboard has shown itself by its select key; until then its code is a phone's.
     PressKey(key::RETURN);
@@ -114,16 +114,22 @@ TEST_F(KeysTest, ASoftKeysOldLabelCountsForAPressUntilTheNewOneHasShownLongEnoug
     settle();
     EXPECT_FALSE(canvas.IsSoftLabelSettling(SOFT_KEY_3));
 
+    // Until a frame has shown the change, every press is meant for what the key showed.
+    const auto shown = [&] { return host_.GetEngine().GetShownNanos() / 1'000'000; };
     canvas.SetSoftLabel(SOFT_KEY_3, u"");
-    const std::int64_t gone = JSystem::CurrentTimeMillis();
     EXPECT_TRUE(canvas.IsSoftLabelSettling(SOFT_KEY_3));
+    EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, Canvas::NowMillis() + 5000), u"Save");
+    RunFrames();
+    const std::int64_t gone = shown();
+    RunFrames();
     EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, gone - 5000), u"Save");
     EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, gone + Canvas::SOFT_LABEL_SETTLING_MS - 1), u"Save");
     EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, gone + Canvas::SOFT_LABEL_SETTLING_MS), u"");
 
-    RunFrames();
     canvas.SetSoftLabel(SOFT_KEY_3, u"Switch");
-    const std::int64_t switched = JSystem::CurrentTimeMillis();
+    RunFrames();
+    const std::int64_t switched = shown();
+    RunFrames();
     EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, switched + Canvas::SOFT_LABEL_SETTLING_MS - 1), u"Save");
     EXPECT_EQ(canvas.GetMeantSoftLabel(SOFT_KEY_3, switched + Canvas::SOFT_LABEL_SETTLING_MS), u"Switch");
 
@@ -135,16 +141,69 @@ TEST_F(KeysTest, ASoftKeysOldLabelCountsForAPressUntilTheNewOneHasShownLongEnoug
     });
     EXPECT_EQ(KeysOf('z') & KEY_SOFT3, 0);
     EXPECT_EQ(kept, std::vector<std::u16string>{u"Save"});
-    EXPECT_EQ(canvas.JudgeSoftPress(KEY_SOFT3, JSystem::CurrentTimeMillis()), Canvas::SoftPress::Kept);
+    EXPECT_EQ(canvas.JudgeSoftPress(KEY_SOFT3, Canvas::NowMillis()), Canvas::SoftPress::Kept);
     canvas.SetSoftPressKeeper({});
-    EXPECT_EQ(canvas.JudgeSoftPress(KEY_SOFT3, JSystem::CurrentTimeMillis()), Canvas::SoftPress::CutShort);
+    EXPECT_EQ(canvas.JudgeSoftPress(KEY_SOFT3, Canvas::NowMillis()), Canvas::SoftPress::CutShort);
     settle();
-    EXPECT_EQ(canvas.JudgeSoftPress(KEY_SOFT3, JSystem::CurrentTimeMillis()), Canvas::SoftPress::Counts);
+    EXPECT_EQ(canvas.JudgeSoftPress(KEY_SOFT3, Canvas::NowMillis()), Canvas::SoftPress::Counts);
     EXPECT_EQ(KeysOf('z') & KEY_SOFT3, KEY_SOFT3);
 
     canvas.SetSoftLabel(SOFT_KEY_3, u"Save");
     canvas.SetSoftLabel(SOFT_KEY_3, u"Switch");
     EXPECT_FALSE(canvas.IsSoftLabelSettling(SOFT_KEY_3)) << "it is back as it was";
+}
+
+// What the player saw decides: the reaction's time runs from the moment the frame with the new label reached the
+// screen, which may be well after the game changed it, and a press counts from the moment it went down, however late
+// a frame reads it.
+TEST_F(KeysTest, APressIsTimedAsItWentDownAgainstTheLabelAsItReachedTheScreen) {
+    constexpr std::int64_t NANOS_PER_MILLI = 1'000'000;
+    constexpr std::int64_t DRAWING_MS = 50;
+    Canvas& canvas = GetCanvas();
+    host::Clock& clock = host_.GetClock();
+    const auto now = [&] { return clock.GetNanos() / NANOS_PER_MILLI; };
+    PressKey(key::RETURN);
+    canvas.SetSoftLabel(SOFT_KEY_3, u"Save");
+    RunFrames(10);
+    std::vector<std::u16string> kept;
+    canvas.SetSoftPressKeeper([&](int, const String& label) {
+        kept.push_back(label);
+        return true;
+    });
+
+    // The frame that changes the label takes a while to draw.
+    bool changed = false;
+    app_->form->update = [&] {
+        if (std::exchange(changed, true)) return;
+        canvas.SetSoftLabel(SOFT_KEY_3, u"Switch");
+        clock.Sleep(DRAWING_MS);
+    };
+    RunFrames();
+    app_->form->update = nullptr;
+    const std::int64_t shown = host_.GetEngine().GetShownNanos() / NANOS_PER_MILLI;
+    ASSERT_GE(shown, now() - 1);
+
+    // Pressed 245 ms after the label showed and read 50 ms later, the press was meant for the old label.
+    const auto pressAt = [&](std::int64_t afterShown) {
+        while (now() < shown + afterShown + 50) RunFrames();
+        Post(desktop::KeyEvent{'z', true, (shown + afterShown) * NANOS_PER_MILLI});
+        RunFrames();
+        const int keys = canvas.GetKeyState();
+        PostKey('z', false);
+        RunFrames();
+        return keys & KEY_SOFT3;
+    };
+    EXPECT_EQ(pressAt(245), 0);
+    EXPECT_EQ(kept, std::vector<std::u16string>{u"Save"});
+    EXPECT_EQ(pressAt(Canvas::SOFT_LABEL_SETTLING_MS), KEY_SOFT3);
+
+    // A pointer's press is timed the same way.
+    const std::int64_t down = now() - 40;
+    Post(desktop::PointerEvent{.kind = desktop::PointerEvent::DOWN, .x = 10, .y = 10, .nanos = down * NANOS_PER_MILLI});
+    RunFrames();
+    EXPECT_EQ(canvas.GetPointerDownTime(), down);
+    Post(desktop::PointerEvent{.kind = desktop::PointerEvent::UP, .x = 10, .y = 10});
+    RunFrames();
 }
 
 TEST_F(KeysTest, InjectedKeysLastAsLongAsTheirKind) {

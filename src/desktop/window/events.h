@@ -2,6 +2,7 @@
 
 // What a window reports. Tests and the playtest tool post the same events without one.
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -24,11 +25,13 @@ struct PointerEvent {
     float y = 0;
     int finger = 0;
     bool mouse = false;
+    std::int64_t nanos = 0;  // when it happened, on the host clock's stopwatch; 0 for the moment it is posted
 };
 
 struct KeyEvent {
     int code = 0;  // see host::key
     bool down = false;
+    std::int64_t nanos = 0;  // as a pointer event's
 };
 
 struct RightButtonEvent {

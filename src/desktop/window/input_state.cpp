@@ -25,7 +25,7 @@ void InputState::BeginFrame(float deltaSeconds) {
     typed_.clear();
     std::erase_if(touches_, IsOver);
     for (Touch& touch : touches_) {
-        touch = {touch.finger, touch.x, touch.y, 0, 0, deltaSeconds, TouchPhase::Stationary, touch.mouse};
+        touch = {touch.finger, touch.x, touch.y, 0, 0, deltaSeconds, TouchPhase::Stationary, touch.mouse, touch.nanos};
     }
 
     if (std::exchange(releasing_, false)) LetGo();
@@ -63,7 +63,7 @@ bool InputState::Take(const PointerEvent& event) {
 
     if (touch == touches_.end()) {
         if (event.kind == PointerEvent::DOWN && FitLayout(coming).Contains(x, fromTop)) {
-            touches_.push_back({event.finger, x, y, 0, 0, deltaSeconds_, TouchPhase::Began, event.mouse});
+            touches_.push_back({event.finger, x, y, 0, 0, deltaSeconds_, TouchPhase::Began, event.mouse, event.nanos});
         }
     } else if (touch->phase == TouchPhase::Began || IsOver(*touch)) {
         return false;
@@ -71,6 +71,7 @@ bool InputState::Take(const PointerEvent& event) {
         if (touch->phase == TouchPhase::Moved) return false;
         MoveTo(*touch, x, y);
         touch->phase = TouchPhase::Ended;
+        touch->nanos = event.nanos;
     } else if (x != touch->x || y != touch->y) {
         MoveTo(*touch, x, y);
         touch->phase = TouchPhase::Moved;
@@ -88,6 +89,7 @@ bool InputState::Take(const KeyEvent& event) {
     if (changed_[event.code]) return false;
     held_[event.code] = event.down;
     changed_[event.code] = true;
+    keyNanos_[event.code] = event.nanos;
     return true;
 }
 

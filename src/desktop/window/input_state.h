@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -20,6 +22,7 @@ public:
     bool DidKeyGoDown(int code) const override { return IsKeyHeld(code) && changed_[code]; }
     bool DidKeyGoUp(int code) const override { return IsKey(code) && !held_[code] && changed_[code]; }
     bool IsAnyKeyHeld() const override { return held_.any() || mouse_.right; }
+    std::int64_t GetKeyNanos(int code) const override { return IsKey(code) ? keyNanos_[code] : 0; }
     const std::vector<host::Touch>& GetTouches() const override { return isolated_ ? *isolated_ : touches_; }
     const std::vector<host::Touch>& GetFrameTouches() const override { return touches_; }
     host::Mouse GetMouse() const override { return mouse_; }
@@ -57,6 +60,7 @@ private:
 
     std::bitset<host::key::COUNT> held_;
     std::bitset<host::key::COUNT> changed_;
+    std::array<std::int64_t, host::key::COUNT> keyNanos_{};
     std::vector<host::Touch> touches_;
     std::optional<std::vector<host::Touch>> isolated_;
     host::Mouse mouse_;

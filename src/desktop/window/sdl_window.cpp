@@ -8,6 +8,7 @@
 #include "core/base.h"
 #include "desktop/window/sdl_keys.h"
 #include "desktop/window/window.h"
+#include "desktop/window/x11_times.h"
 
 namespace morvo::desktop {
 namespace {
@@ -16,6 +17,8 @@ constexpr Size TALL_WINDOW_SIZE{720, 1080};
 constexpr int TITLE_BAR_ALLOWANCE = 60;
 constexpr int MIN_SIDE = 240;
 constexpr int MAX_SIDE = 8192;
+// How long the window waits for the server to say what time it is.
+constexpr std::int64_t STAMP_WAIT_NANOS = 3'000'000;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -42,6 +45,59 @@ public:
     }
     ~VideoSystem() { SDL_Quit(); }
     VideoSystem(const VideoSystem&) = delete;
+};
+
+// When each input event happened, on the host's stopwatch. SDL stamps an event as it reads it from the display,
+// which may be a whole frame after the button went down. The X server stamps it as it happened, on a clock of its
+// own: the smallest lag seen between such a stamp and the moment it was read is taken as the two clocks' difference,
+// so an event's time comes at worst that lag late. Now and then the window asks the server for a stamp of the moment
+// by changing a property of its own and waits a moment for the answer, which keeps that lag close to the round trip.
+// Elsewhere SDL's stamp stands.
+class InputTimes {
+public:
+    InputTimes() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
+
+    bool WantsStamp(std::int64_t nowNanos) const { return nowNanos >= nextStampAt_; }
+    void AskedForStamp(std::int64_t nowNanos) {
+        nextStampAt_ = nowNanos + STAMP_INTERVAL_NANOS;
+        stampAnswered_ = false;
+    }
+    bool IsStampAnswered() const { return stampAnswered_; }
+
+    // The window manager's message comes just before the events that SDL makes of it.
+    void Note(const SDL_SysWMmsg& message, std::int64_t nowNanos) {
+        const std::optional<ServerTime> stamp = ServerTimeOf(message);
+        serverNanos_.reset();
+        if (!stamp) return;
+        // The server's milliseconds wrap after 49 days.
+        serverMillis_ =
+            lastStamp_ ? serverMillis_ + static_cast<std::int32_t>(stamp->millis - *lastStamp_) : stamp->millis;
+        lastStamp_ = stamp->millis;
+        const std::int64_t server = serverMillis_ * NANOS_PER_MILLI;
+        const std::int64_t lag = nowNanos - server;
+        difference_ = difference_ ? std::min(*difference_, lag) : lag;
+        if (stamp->input) serverNanos_ = server;
+        stampAnswered_ = stampAnswered_ || !stamp->input;
+    }
+
+    std::int64_t TimeOf(const SDL_Event& event, std::int64_t nowNanos) {
+        if (const std::optional<std::int64_t> server = std::exchange(serverNanos_, std::nullopt)) {
+            return *server + *difference_;
+        }
+        const Uint32 age = SDL_GetTicks() - event.common.timestamp;
+        return nowNanos - static_cast<std::int64_t>(age) * NANOS_PER_MILLI;
+    }
+
+private:
+    static constexpr std::int64_t NANOS_PER_MILLI = 1'000'000;
+    static constexpr std::int64_t STAMP_INTERVAL_NANOS = 10'000 * NANOS_PER_MILLI;
+
+    std::optional<std::uint32_t> lastStamp_;
+    std::int64_t serverMillis_ = 0;
+    std::optional<std::int64_t> serverNanos_;  // of the input event just read
+    std::optional<std::int64_t> difference_;   // the host's stopwatch less the server's clock
+    std::int64_t nextStampAt_ = 0;
+    bool stampAnswered_ = true;
 };
 
 Size ChooseSize() {
@@ -76,10 +132,32 @@ public:
 
     bool IsOnScreen() const override { return onScreen_; }
 
-    std::vector<Event> PollEvents() override {
+    std::vector<Event> PollEvents(std::int64_t nowNanos) override {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const auto now = [&] {
+            const Uint64 ticks = SDL_GetPerformanceCounter() - start;
+            return nowNanos + static_cast<std::int64_t>(ticks * 1e9 / SDL_GetPerformanceFrequency());
+        };
+        // A title set anew, the same, changes the window's property all the same, and the server says when.
+        if (stamped_ && times_.WantsStamp(nowNanos)) {
+            times_.AskedForStamp(nowNanos);
+            const std::string title = SDL_GetWindowTitle(window_.get());
+            SDL_SetWindowTitle(window_.get(), title.c_str());
+        }
+        const std::int64_t waitUntil = nowNanos + STAMP_WAIT_NANOS;
         std::vector<Event> events;
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (auto translated = Translate(event)) events.push_back(std::move(*translated));
+        for (;;) {
+            SDL_Event event;
+            if (!SDL_PollEvent(&event)) {
+                if (times_.IsStampAnswered() || now() >= waitUntil) break;
+                continue;
+            }
+            if (event.type == SDL_SYSWMEVENT) {
+                times_.Note(*event.syswm.msg, now());
+            } else if (auto translated = Translate(event)) {
+                TimeInput(*translated, event, now());
+                events.push_back(std::move(*translated));
+            }
         }
         return events;
     }
@@ -117,6 +195,13 @@ private:
         Size size;
         SDL_GetWindowSize(window_.get(), &size.width, &size.height);
         return size;
+    }
+
+    void TimeInput(Event& translated, const SDL_Event& event, std::int64_t nowNanos) {
+        InputEvent* input = std::get_if<InputEvent>(&translated);
+        if (!input) return;
+        if (auto* pointer = std::get_if<PointerEvent>(input)) pointer->nanos = times_.TimeOf(event, nowNanos);
+        if (auto* key = std::get_if<KeyEvent>(input)) key->nanos = times_.TimeOf(event, nowNanos);
     }
 
     std::optional<Event> Translate(const SDL_Event& event) {
@@ -193,6 +278,9 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
     std::array<std::optional<SDL_FingerID>, 10> fingers_;
+    InputTimes times_;
+    // Only an X server stamps the events.
+    bool stamped_ = onScreen_ && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ public:
     Size GetFirstSize() const { return size_; }
 
     virtual bool IsOnScreen() const { return false; }
-    virtual std::vector<Event> PollEvents() { return std::exchange(comeBack_, {}); }
+    // `nowNanos` is the host clock's stopwatch at the call, by which the window times its input events.
+    virtual std::vector<Event> PollEvents(std::int64_t /*nowNanos*/) { return std::exchange(comeBack_, {}); }
     // Brings a minimised window back onto the screen, and to the front.
     virtual void Restore() { comeBack_ = {MinimiseEvent{false}}; }
     virtual void SwapBuffers() {}

@@ -12,6 +12,8 @@ namespace {
 
 namespace key = host::key;
 
+constexpr std::int64_t NANOS_PER_MILLI = 1'000'000;
+
 constexpr FixedArray GUI_KEYS{key::UP, key::DOWN, key::RIGHT, key::LEFT, key::RETURN};
 // These move and click the screen cursor while it is in use.
 constexpr FixedArray<int, 10> CURSOR_KEYS{key::KEYPAD_ENTER, key::RETURN, key::UP, key::DOWN, key::RIGHT,
@@ -66,11 +68,21 @@ void HostKeyboard::Read(const Context& context) {
         ScopeExit done([&] { canvas_.EndPhysicalInput(); });
         if (pressed) {
             hasKeyboard_ |= code == key::KEYPAD_ENTER;
-            canvas_.OnKeyDown(code, KeyEvent(KeyEvent::ACTION_DOWN, code), &keypad);
+            canvas_.OnKeyDown(code, KeyEvent(KeyEvent::ACTION_DOWN, code, WhenPressed(row)), &keypad);
         } else {
             canvas_.OnKeyUp(code, KeyEvent(KeyEvent::ACTION_UP, code), &keypad);
         }
     }
+}
+
+// A row goes down with the first of its keys; a row that the wheel or the editor's pad pressed, now.
+std::int64_t HostKeyboard::WhenPressed(const Row& row) {
+    std::optional<std::int64_t> first;
+    for (const int code : row.codes) {
+        const std::int64_t nanos = HostInput().GetKeyNanos(code);
+        if (KInput::GetKey(code) && nanos > 0) first = std::min(first.value_or(nanos), nanos);
+    }
+    return first ? *first / NANOS_PER_MILLI : Canvas::NowMillis();
 }
 
 bool HostKeyboard::IsPressed(const Row& row, const Context& context) {

@@ -33,6 +33,7 @@ private:
     };
 
     static Array<Row> MakeRows();
+    static std::int64_t WhenPressed(const Row& row);
     bool IsPressed(const Row& row, const Context& context);
     bool IsHeld(int code);
     bool IsPressedByWheel(int code, const Context& context);

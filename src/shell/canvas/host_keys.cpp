@@ -75,7 +75,8 @@ bool Canvas::OnKeyDown(int keyCode, const KeyEvent& evt, Ptr<Keypad> keypad) {
     if (IsLeftToDevice(keyCode)) return false;
     if (surfaceManager_) surfaceManager_->OnKeyDown(keyCode, evt);
 
-    if (const int bit = PhysicalKeyBit(keyCode); bit && PassesSoftKeys(bit)) {
+    const std::int64_t pressedAt = evt.GetMillis() > 0 ? evt.GetMillis() : NowMillis();
+    if (const int bit = PhysicalKeyBit(keyCode); bit && PassesSoftKeys(bit, pressedAt)) {
         Keypad& target = keypad ? *keypad : keypad_;
         target.keyStateWork_ |= bit;
         target.physicalInputWork_ = beginPhysicalInput_;

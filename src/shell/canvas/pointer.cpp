@@ -1,6 +1,5 @@
 // Touches and the mouse on their way to the surfaces.
 
-#include "core/jsystem.h"
 #include "shell/canvas.h"
 #include "shell/canvas/mouse_reader.h"
 #include "shell/canvas/touch_reader.h"
@@ -15,7 +14,19 @@ namespace {
 // The screen's size may still change in the frames before this one.
 constexpr int FIRST_TOUCH_FRAME = 11;
 
+constexpr std::int64_t NANOS_PER_MILLI = 1'000'000;
+
 bool IsReplaying() { return ActionReplay::mode_ == ActionReplay::Modes::Play; }
+
+// When a finger that lands in this frame went down; now for a press that the host did not make, such as the wheel's.
+std::int64_t DownTimeOf(int finger) {
+    for (const host::Touch& touch : HostInput().GetFrameTouches()) {
+        if (touch.finger == finger && touch.phase == host::TouchPhase::Began && touch.nanos > 0) {
+            return touch.nanos / NANOS_PER_MILLI;
+        }
+    }
+    return Canvas::NowMillis();
+}
 
 template <class Action>
 void ForEachSurface(Ptr<SurfaceManagerBase> manager, Action action) {
@@ -28,7 +39,10 @@ Ptr<SurfaceBase> Canvas::GetFirstSurface() const {
     return surfaceManager_ ? surfaceManager_->GetFirstSurface() : nullptr;
 }
 
-void Canvas::Update() { touches_->BeginFrame(); }
+void Canvas::Update() {
+    touches_->BeginFrame();
+    NoteShownSoftLabels();
+}
 
 void Canvas::OnInputUpdate() {
     if (!invalidTouch_ && !touchCancel_ && IApplication::TotalFrames() >= FIRST_TOUCH_FRAME) touches_->Read();
@@ -37,7 +51,7 @@ void Canvas::OnInputUpdate() {
 bool Canvas::OnTouchEvent(const MotionEvent& evt) {
     const int action = evt.GetAction() & MotionEvent::ACTION_MASK;
     if (action == MotionEvent::ACTION_DOWN || action == MotionEvent::ACTION_POINTER_DOWN) {
-        pointerDownAt_ = JSystem::CurrentTimeMillis();
+        pointerDownAt_ = DownTimeOf(evt.GetPointerId(0));
     }
     ForEachSurface(surfaceManager_, [&](SurfaceBase& surface) { surface.OnReceiveTouchEvent(evt); });
     return true;
@@ -64,7 +78,7 @@ void Canvas::ClearTouches() {
 void Canvas::CutShortUnreadPresses() {
     if (!surfaceManager_) return;
     for (const host::Touch& press : touches_->GetUnreadPresses()) {
-        pointerDownAt_ = JSystem::CurrentTimeMillis();
+        pointerDownAt_ = press.nanos > 0 ? press.nanos / NANOS_PER_MILLI : NowMillis();
         const float x = static_cast<float>(ToInt(press.x));
         const float y = FlipY(static_cast<float>(ToInt(press.y - TouchReader::GetStatusBarShift())));
         for (const Ref<TouchComponent>& area : surfaceManager_->FindTakenAreas(x, y, press.mouse)) {

@@ -1,6 +1,8 @@
 // The soft keys' labels, and a press that meets a label as it changes.
 
-#include "core/jsystem.h"
+#include "host/clock.h"
+#include "host/engine.h"
+#include "host/host.h"
 #include "shell/canvas.h"
 #include "shell/touch/surface_manager_base.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 // A key without a label and one with an empty label both show nothing to aim at.
 StringView Text(const Canvas::SoftLabel& label) { return label ? StringView(*label) : StringView(); }
+
+constexpr std::int64_t NANOS_PER_MILLI = 1'000'000;
 
 int SlotOf(int key) {
     for (int slot = 0; slot < SOFT_KEY_COUNT; slot++) {
@@ -28,29 +32,48 @@ void Canvas::SetSoftLabel(int type, SoftLabel label) {
     UpdateSoftLabel();
 }
 
+std::int64_t Canvas::NowMillis() { return host::Get().GetClock().GetNanos() / NANOS_PER_MILLI; }
+
 // A label that changes again before the last change has settled keeps what the key showed before both: the player
 // can have aimed at neither of the new ones.
 void Canvas::UpdateSoftLabel() {
-    const std::int64_t now = JSystem::CurrentTimeMillis();
+    const std::int64_t now = NowMillis();
     for (int slot = 0; slot < SOFT_KEY_COUNT; slot++) {
         if (showSoftLabel_[slot] == softLabel_[slot]) continue;
         SoftLabelChange& change = softLabelChanges_[slot];
         const bool shown = Text(showSoftLabel_[slot]) != Text(softLabel_[slot]);
         if (shown && !IsSoftLabelSettling(slot)) change.before = showSoftLabel_[slot];
         showSoftLabel_[slot] = softLabel_[slot];
-        if (shown) change.at = now;
+        if (shown) change = {now, false, change.before};
         if (Text(change.before) == Text(showSoftLabel_[slot])) change.at.reset();  // back as it was
     }
 }
 
+// The player sees a label from the moment that the first frame painted with it is on the screen. The frame painted
+// after a change reached it before the next update, so each update takes the moment of the last one for the changes
+// that it has shown.
+void Canvas::NoteShownSoftLabels() {
+    const std::int64_t shown = host::Get().GetEngine().GetShownNanos() / NANOS_PER_MILLI;
+    for (SoftLabelChange& change : softLabelChanges_) {
+        if (change.at && !change.onScreen && shown >= *change.at) change = {shown, true, change.before};
+    }
+}
+
+// Until the new label is on the screen, every press is meant for the old one.
 Canvas::SoftLabel Canvas::GetMeantSoftLabel(int slot, std::int64_t pressedAt) const {
     const SoftLabelChange& change = softLabelChanges_[slot];
-    const bool beforeItSettled = change.at && pressedAt < *change.at + SOFT_LABEL_SETTLING_MS;
+    const bool beforeItSettled = change.at && (!change.onScreen || pressedAt < *change.at + SOFT_LABEL_SETTLING_MS);
     return beforeItSettled ? change.before : showSoftLabel_[slot];
 }
 
 bool Canvas::IsSoftLabelSettling(int slot) const {
-    return Text(GetMeantSoftLabel(slot, JSystem::CurrentTimeMillis())) != Text(showSoftLabel_[slot]);
+    return Text(GetMeantSoftLabel(slot, NowMillis())) != Text(showSoftLabel_[slot]);
+}
+
+bool Canvas::MayReadSettlingPress(int slot) const {
+    const SoftLabelChange& change = softLabelChanges_[slot];
+    if (!change.at || Text(change.before).empty()) return false;
+    return !change.onScreen || NowMillis() < *change.at + SOFT_LABEL_SETTLING_MS + SOFT_PRESS_READING_MS;
 }
 
 Canvas::SoftPress Canvas::JudgeSoftPress(int key, std::int64_t pressedAt) {
@@ -77,10 +100,10 @@ void Canvas::CutShortSoftPress(int key) {
 
 // The host's own keys for the soft keys are pressed where the player sees the labels, as the pad's keys are. False
 // when the press goes no further.
-bool Canvas::PassesSoftKeys(int bits) {
+bool Canvas::PassesSoftKeys(int bits, std::int64_t pressedAt) {
     for (int slot = 0; slot < SOFT_KEY_COUNT; slot++) {
         const int key = KEY_SOFT1 << slot;
-        if ((bits & key) && JudgeSoftPress(key, JSystem::CurrentTimeMillis()) != SoftPress::Counts) return false;
+        if ((bits & key) && JudgeSoftPress(key, pressedAt) != SoftPress::Counts) return false;
     }
     return true;
 }

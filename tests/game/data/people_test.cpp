@@ -203,5 +203,21 @@ TEST_F(People, NarrationLastsLongerWithLevelAndTrophy) {
     EXPECT_EQ(SkillData::GetKikakuText(9), std::nullopt);
 }
 
+// A letter sets the leading talent in as "<1>さん"; a name that carries its own honorific takes no second.
+TEST_F(People, AFilledInNameThatEndsInAnHonorificTakesNoSecond) {
+    const String letter = u"『<0>』で泣きました。<1>さんには幸せになってほしいです。";
+    const struct {
+        String name, expected;
+    } cases[] = {{u"朝倉はるか", u"『夢』で泣きました。朝倉はるかさんには幸せになってほしいです。"},
+                 {u"ななちゃん", u"『夢』で泣きました。ななちゃんには幸せになってほしいです。"},
+                 {u"謎野教授", u"『夢』で泣きました。謎野教授には幸せになってほしいです。"}};
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(game_.Replace(letter, u"夢\t" + name), expected) << ToUtf8(name);
+    }
+    // Only the placeholder that the name fills loses it.
+    EXPECT_EQ(game_.Replace(u"<0>さんと<co=1,2,3><1></co>さん", u"田中\tモルボくん"),
+              u"田中さんと<co=1,2,3>モルボくん</co>");
+}
+
 }  // namespace
 }  // namespace quendrast::test

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/data/programmes/award_data.h"
 #include "game/game_test.h"
 #include "game/screens/studio/award/award_ceremony.h"
 #include "game/screens/studio/game_form.h"
@@ -74,6 +75,29 @@ TEST_F(AwardShow, TheConfettiIsDrawnFromLessPictureThanOneOfItsFrames) {
     EXPECT_GT(pixels, 0);
     EXPECT_LT(pixels, HALL_WIDTH * CONFETTI_HEIGHT);
     bank->Dispose();
+}
+
+class JapaneseAwardShow : public GameTest {
+protected:
+    JapaneseAwardShow() : GameTest({.locale = "ja_JP"}) { StartNewGame(u"テスト局"); }
+
+    // What the host says to introduce the award of that id, which nobody has won.
+    String Introduction(int award) {
+        AwardCeremony show(*Top<GameForm>());
+        show.form_.awardTable_ = {{award, AwardCeremony::NOT_AWARDED}};
+        show.awardSection_ = 0;
+        show.QueueIntroduction();
+        String said;
+        for (const AwardCeremony::Task& task : show.awardTask_) said += task.text;
+        return said;
+    }
+};
+
+// The runner-up's prize of 10,000万 is said as 1億; smaller prizes in 万, as the screens show them.
+TEST_F(JapaneseAwardShow, TheHostSaysAPrizeInTheLargestRoundUnit) {
+    const String runnerUp = Introduction(AwardData::ID_SEMIGP), direction = Introduction(AwardData::ID_0);
+    EXPECT_NE(runnerUp.find(u"賞金1億の"), String::npos) << ToUtf8(runnerUp);
+    EXPECT_NE(direction.find(u"賞金1,500万の"), String::npos) << ToUtf8(direction);
 }
 
 }  // namespace

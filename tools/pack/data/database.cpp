@@ -36,6 +36,17 @@ std::optional<int> WrittenId(const TableSchema& table, const Record& record) {
 
 }  // namespace
 
+std::vector<std::string> TextsOf(const std::string& cell) {
+    std::vector<std::string> texts{""};
+    for (const char c : cell) {
+        if (c == '\t' || c == '|' || c == '&')
+            texts.emplace_back();
+        else
+            texts.back() += c;
+    }
+    return texts;
+}
+
 bool Record::HasTag(const std::string& tag) const {
     return std::ranges::any_of(ElementsOf(source->get("tags")),
                                [&](const toml::node* own) { return AsText(*own) == tag; });

@@ -13,6 +13,9 @@ struct Cell {
     const std::string& In(Tongue tongue) const { return tongue == Tongue::Japanese ? japanese : english; }
 };
 
+// The texts of one cell: the pages, list entries and scenes that its form joins.
+std::vector<std::string> TextsOf(const std::string& cell);
+
 struct Record {
     using Rows = std::vector<std::vector<int>>;
 

@@ -8,18 +8,6 @@
 namespace quendrast::pack {
 namespace {
 
-// The texts of one cell: the pages, list entries and scenes that its form joins.
-std::vector<std::string> Split(const std::string& cell) {
-    std::vector<std::string> texts{""};
-    for (const char c : cell) {
-        if (c == '\t' || c == '|' || c == '&')
-            texts.emplace_back();
-        else
-            texts.back() += c;
-    }
-    return texts;
-}
-
 bool HoldsWords(const std::string& text) {
     return std::ranges::any_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c & 0x80; });
 }
@@ -38,8 +26,8 @@ std::vector<TextPair> ListTextPairs(Project& project) {
                 if (cell == record.cells.end()) continue;
                 const std::string where =
                     record.GetPlace().ToString() + " " + name + "." + record.name + " " + column.name;
-                std::vector<std::string> japanese = Split(cell->second.japanese);
-                std::vector<std::string> english = Split(cell->second.english);
+                std::vector<std::string> japanese = TextsOf(cell->second.japanese);
+                std::vector<std::string> english = TextsOf(cell->second.english);
                 if (japanese.size() != english.size()) {
                     japanese = {cell->second.japanese};
                     english = {cell->second.english};

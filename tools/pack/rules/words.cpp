@@ -108,18 +108,6 @@ void CheckText(const Checked& checked, bool isName, bool spacedOnPurpose, Proble
     if (!isName) CheckSentences(checked, lines, spacedOnPurpose, problems);
 }
 
-// The texts of one cell: the pages, list entries and scenes that its form joins.
-std::vector<std::string> TextsOf(const std::string& cell) {
-    std::vector<std::string> texts{""};
-    for (const char c : cell) {
-        if (c == '\t' || c == '|' || c == '&')
-            texts.emplace_back();
-        else
-            texts.back() += c;
-    }
-    return texts;
-}
-
 }  // namespace
 
 void CheckWords(const GameData& game, Problems& problems) {

@@ -34,6 +34,22 @@ String NameText(const String& text, const String& name) {
     return StringUtil::Replace(pattern, name);
 }
 
+String WithoutSecondHonorifics(String text, const String& args) {
+    constexpr MatchedText HONORIFIC = u"さん"_matched;
+    constexpr StringView CLOSE_COLOUR = u"</co>";
+    int number = 0;
+    for (const String& argument : StringUtil::Split(args, u"\t", false, false, false)) {
+        const String placeholder = Concat(u"<", number++, u">");
+        if (!EndsInHonorific(Language::TranslateText(argument))) continue;
+        for (std::size_t at = text.find(placeholder); at != String::npos; at = text.find(placeholder, at + 1)) {
+            std::size_t after = at + placeholder.size();
+            if (StringView(text).substr(after).starts_with(CLOSE_COLOUR)) after += CLOSE_COLOUR.size();
+            if (HONORIFIC.IsPrefixOf(StringView(text).substr(after))) text.erase(after, HONORIFIC.Size());
+        }
+    }
+    return text;
+}
+
 String NameInSentence(const String& name) { return Language::Japanese() ? NameAsJapaneseSentencesSetIt(name) : name; }
 
 String NameAsJapaneseSentencesSetIt(const String& name) {

@@ -103,15 +103,18 @@ int TicksThisFrame(GameForm& form) {
     return fast || form.formMan_->GetTargetFps() <= SLOW_DEVICE_FPS ? 2 : 1;
 }
 
-// A soft key pressed here just as a window opened is pressed again once the studio shows the same label on it.
-void ReplayKeptSoftKey(GameForm& form) {
-    if (!form.keptSoftKey_) return;
-    const GameForm::KeptSoftKey kept = *form.keptSoftKey_;
-    const bool left = kept.key == KEY_SOFT1;
-    const Canvas::SoftLabel shown = left ? form.canvas_->GetSoftLabelL() : form.canvas_->GetSoftLabelR();
-    if (shown != (left ? form.GetLeftSoftLabel() : form.GetRightSoftLabel())) return;  // the window's are on show
-    if (shown == kept.label) form.canvas_->KeyClickImmediate(kept.key);
-    form.keptSoftKey_.reset();
+// A Save pressed just as the studio's key changed under it, as a window opened over it, saves once the studio is on
+// top again, whatever windows came between, and once a fade or a pause that the studio is in has passed. Where the
+// studio comes back without a Save of its own, the player is told that nothing was saved.
+std::optional<bool> SaveAsKept(GameForm& form) {
+    if (!form.keptSave_ || form.IsFading()) return std::nullopt;
+    form.keptSave_ = false;
+    form.errFunc_ = -1;
+    const String& save = softLabels_[SOFT_SAVE];
+    if (form.GetLeftSoftLabel() == save || form.GetRightSoftLabel() == save) {
+        return form.Push(MakeRef<SubForm>(SubForm::TYPE_SAVE));
+    }
+    return form.Push(Language::LT(u"ここではセーブできないため、<br>セーブしませんでした。"));
 }
 
 // The frame's result, if a soft key has ended it.
@@ -234,7 +237,7 @@ bool GameForm::Update() {
     const int ticks = TicksThisFrame(*this);
 
     errLine_ = 2017;
-    ReplayKeptSoftKey(*this);
+    if (const std::optional<bool> result = SaveAsKept(*this)) return *result;
     if (const std::optional<bool> result = ReadSoftKeys(*this)) return *result;
 
     errLine_ = 2020;

@@ -267,12 +267,8 @@ public:
     Ref<Offscreen> offGameScreen_;
     bool resetOffscreen_ = false;
     bool drawForce_ = false;  // render the map once more even under a window
-    // A soft key that was pressed here just as a window opened over the studio, with the label that it showed.
-    struct KeptSoftKey {
-        int key;
-        String label;
-    };
-    std::optional<KeptSoftKey> keptSoftKey_;
+    // Save was pressed here just as the key's label changed under it, as when a window opened over the studio.
+    bool keptSave_ = false;
 
     bool bottomBarScrollMode_ = false;  // the info bar is being dragged
     int scrollPosition_ = 0;            // of the info bar, in hundredths of an entry

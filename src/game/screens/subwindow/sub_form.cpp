@@ -122,7 +122,7 @@ int PressedSoftKeys(Canvas& canvas) {
 // forgets it. It was meant for the label that the key showed: the canvas keeps it for that screen, or cuts it short.
 void CutShortSoftKeys(Canvas& canvas, int pressed) {
     for (const int key : {KEY_SOFT1, KEY_SOFT2}) {
-        if (pressed & key) canvas.EndSoftPressCutShort(key, JSystem::CurrentTimeMillis());
+        if (pressed & key) canvas.EndSoftPressCutShort(key, Canvas::NowMillis());
     }
 }
 

@@ -64,6 +64,8 @@ public:
     void OnSoftPressCutShort(int key) override;
     // The canvas's keeper of soft-key presses that were meant for a label that has gone.
     static bool KeepForTheStudio(int key, const String& label);
+    // Whether the key `id` of soft key `slot`, whose label has gone, is still there to hear a press for it.
+    static bool HearsGoneKey(int id, int slot);
     bool IsGameSurface() override { return false; }
     void RotateClear() override {}
 

@@ -4,6 +4,7 @@
 #include "core/jthread.h"
 #include "core/log.h"
 #include "core/text/string_util.h"
+#include "game/data/people/honorifics.h"
 #include "game/screens/subwindow/sub_form.h"
 #include "game/state/app_data.h"
 #include "game/ui/form_manager.h"
@@ -42,7 +43,8 @@ bool AppData::IsPushSoftLabel(int label, int key) {
 }
 
 String AppData::Replace(const String& text, const String& args) const {
-    const String filled = StringUtil::Replace(text, args);
+    // A name that carries its own honorific (なな ちゃん, 謎野 教授) takes no さん after it: nobody says ちゃんさん.
+    const String filled = StringUtil::Replace(WithoutSecondHonorifics(text, args), args);
     if (!save_ || save_->strs.IsEmpty()) return filled;
     return StringUtil::Replace(filled, u"<name>", MyFormBase::LT(save_->strs[SAVES_NAME]));
 }

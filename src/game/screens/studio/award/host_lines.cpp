@@ -15,6 +15,12 @@ String Line(const String& text, const String& first, const Rest&... rest) {
     return MyFormBase::LT(text, Concat(first, Concat(u'\t', rest)...));
 }
 
+// A prize as the host says it: Japanese says a sum of 10,000万 or more in 億 (1億, not 10,000万).
+String Prize(std::int64_t amount) {
+    constexpr std::int64_t OKU = 10'000;
+    return MyFormBase::Jp() && amount >= OKU ? MyFormBase::YENU(amount, true) : MyFormBase::YEN(amount);
+}
+
 // The next award, or the goodbye after the last.
 void QueueWhatFollows(AwardCeremony& show) {
     const bool wasLast = show.awardSection_ + 1 >= show.form_.awardTable_.Size();
@@ -31,7 +37,7 @@ void AwardCeremony::QueueOpening() {
 
 void AwardCeremony::QueueIntroduction() {
     const AwardData& award = GetAward();
-    const String prize = MyFormBase::YEN(award.prize_);
+    const String prize = Prize(award.prize_);
     const String leadIn = awardSection_ == 0                              ? u"まずは"
                           : awardSection_ == form_.awardTable_.Size() - 1 ? u"そして"
                                                                           : u"続きまして";
@@ -72,7 +78,7 @@ void AwardCeremony::QueueResult() {
     if (award.prize_ < 0) AddAwardMessage(MyFormBase::LT(u"二度と受賞しないよう努力してください"), RESULT_WAIT);
     if (award.prize_ > 0 && IsOwnWin()) {
         AddAwardMessage(award.id_ == AwardData::ID_GRANDPRIX
-                            ? Line(u"みごと賞金<0>も獲得しました！", MyFormBase::YEN(award.prize_))
+                            ? Line(u"みごと賞金<0>も獲得しました！", Prize(award.prize_))
                             : Line(u"<0>に\n大きな拍手を！", awardArticlePublisher_),
                         RESULT_WAIT);
     }

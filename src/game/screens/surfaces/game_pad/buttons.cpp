@@ -60,14 +60,14 @@ bool IsCrowded(int id) {
     return id == GamePad::ID_SOFT4 && (shows(SOFT_KOUSOKU_ON) || shows(SOFT_KOUSOKU_OFF));
 }
 
-// A key whose label has just gone still takes a press, which was meant for that label.
+// A key whose label has just gone still takes a press, which may have been meant for that label.
 bool IsSettling(int id) {
     if (id > GamePad::ID_WEB) return false;
     const Canvas& canvas = Canvas::GetInstance();
     const int slot = id == GamePad::ID_WEB     ? SOFT_KEY_1
                      : id == GamePad::ID_SOFTM ? (canvas.GetSoftLabel(SOFT_KEY_3) ? SOFT_KEY_3 : SOFT_KEY_4)
                                                : id;
-    return canvas.IsSoftLabelSettling(slot);
+    return GamePad::HearsGoneKey(id, slot);
 }
 
 bool IsWindowBackKey(int id) {
@@ -91,6 +91,15 @@ void Register(GamePad& pad, int id, const Rect& reach, const Rect& picture, cons
 }  // namespace
 
 bool GamePad::IsSoftLabelID(int id) { return id <= ID_SOFT4 || id == ID_WEB; }
+
+// A press made while the label settled may be read a frame or two later, so the key stays a while longer to hear
+// it. A press that is held on the key since before the change ends as the key goes, as the label settles, and is
+// kept or cut short then.
+bool GamePad::HearsGoneKey(int id, int slot) {
+    const Canvas& canvas = Canvas::GetInstance();
+    if (canvas.IsSoftLabelSettling(slot)) return true;
+    return !CheckTouchId(GetInstance().startTouchList_, id) && canvas.MayReadSettlingPress(slot);
+}
 
 void GamePad::AddTouch(Graphics& g, float x, float y, int id, int value, bool enable) {
     x += g.GetOriginFX();

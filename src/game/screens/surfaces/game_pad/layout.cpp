@@ -179,8 +179,7 @@ void GamePad::DrawSoftKeys(Graphics& g, PointF left, PointF right, PointF third,
     for (const auto& [slot, at, id] :
          {std::tuple(SOFT_KEY_3, third, ID_SOFT3), std::tuple(SOFT_KEY_4, fourth, ID_SOFT4)}) {
         const bool shown = canvas.GetSoftLabel(slot).has_value();
-        if (!site && (shown || canvas.IsSoftLabelSettling(slot)))
-            AddTouch(g, at.X, at.Y, id, KEY_SOFT1 << slot, shown && live);
+        if (!site && (shown || HearsGoneKey(id, slot))) AddTouch(g, at.X, at.Y, id, KEY_SOFT1 << slot, shown && live);
     }
     AddTouch(g, left.X, left.Y, site ? ID_WEB : ID_SOFT1, KEY_SOFT1, live && HasText(canvas.GetSoftLabelL()));
     AddTouch(g, right.X, right.Y, ID_SOFT2, KEY_SOFT2, live && HasText(canvas.GetSoftLabelR()));

@@ -21,6 +21,17 @@ namespace {
 constexpr int SUPPORT_PRESS_MS = 5000;
 constexpr int DEBUG_PRESS_MS = 1000;
 
+// A key whose label has gone stays for a while only to hear a press for the label that it had: any other press on
+// it does nothing.
+bool OnlyHears(const Canvas& canvas, int key) {
+    for (int slot = 0; slot < SOFT_KEY_COUNT; slot++) {
+        if (key != KEY_SOFT1 << slot) continue;
+        const Canvas::SoftLabel label = canvas.GetSoftLabel(slot);
+        return (!label || label->empty()) && canvas.MayReadSettlingPress(slot);
+    }
+    return false;
+}
+
 bool IsLetGo(const TouchEvent& e) { return e.type == TouchEvent::TYPE_LOST || e.type == TouchEvent::TYPE_CANCEL; }
 
 void HoldKey(const TouchEvent& e) {
@@ -79,19 +90,20 @@ bool GamePad::OnSoftKey(const TouchEvent& e) {
     if (e.type == TouchEvent::TYPE_CANCEL) canvas.EndSoftPressCutShort(key, canvas.GetPointerDownTime());
     if (e.type != TouchEvent::TYPE_CLICK) return true;
     const Canvas::SoftPress press = canvas.JudgeSoftPress(key, canvas.GetPointerDownTime());
-    if (press == Canvas::SoftPress::Counts) canvas.KeyClick(key);
+    if (press == Canvas::SoftPress::Counts && !OnlyHears(canvas, key)) canvas.KeyClick(key);
     return press != Canvas::SoftPress::CutShort;
 }
 
 // A window that took the screen as the studio's Save was pressed, an event's as the clock ran, had not been seen by
-// the player, who meant to save: the studio saves once it is on top again. Any other press of the studio's is cut
-// short, as what it would open might come as a surprise once the window is done.
-bool GamePad::KeepForTheStudio(int key, const String& label) {
-    const FormManager& forms = FormManager::GetInstance();
+// the player, who meant to save: the studio saves once it is on top again. So it does where the studio took its Save
+// away itself, for a pause or a fade. Any other press of the studio's is cut short, as what it would open might come
+// as a surprise once the window is done.
+bool GamePad::KeepForTheStudio(int /*key*/, const String& label) {
     const Ref<GameForm>& studio = AppData::GetInstance().frmGame_;
-    const int at = studio ? forms.GetFormIndex(studio.get()) : -1;
-    if (label != softLabels_[SOFT_SAVE] || at < 0 || at >= forms.GetFormsNum() - 1) return false;
-    studio->keptSoftKey_ = GameForm::KeptSoftKey{key, label};
+    if (label != softLabels_[SOFT_SAVE] || !studio || FormManager::GetInstance().GetFormIndex(studio.get()) < 0) {
+        return false;
+    }
+    studio->keptSave_ = true;
     return true;
 }
 
