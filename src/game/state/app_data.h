@@ -532,6 +532,7 @@ public:
     Rect DrawNoticeBar2(Graphics& g, int left, int y, int h);
     // Returns its left edge.
     int DrawTyuumokubar(Graphics& g, int right, int y, const YoubouData& data);
+    int GetTyuumokubarWidth(Graphics& g, const YoubouData& data) const;
     // Over the talent's row, or `under` it, pointing up at it from `top`.
     void DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int top, const Character& chara, const GenruData& genru,
                                      const ThemeData& theme, bool under = false);
@@ -571,6 +572,9 @@ public:
     void DrawHistory(Graphics& g, int top);
     // The row just below what DrawHistory(g, top) draws in this frame, or `top` where it draws nothing.
     int GetHistoryBottom(int top) const;
+    // The same, for something that stands from `left` rightwards: below the lines that reach past `left` where they
+    // come to rest, and so not for a line sliding in over it.
+    int GetHistoryBottom(int top, int left) const;
 
     // ==== Effects. Some of them grant their reward as they play. ====
 

@@ -149,4 +149,6 @@ int AppData::GetHistoryBottom(int top) const {
     return bottom;
 }
 
+int AppData::GetHistoryBottom(int top, int left) const { return left < BAR_WIDTH + EDGE ? GetHistoryBottom(top) : top; }
+
 }  // namespace quendrast

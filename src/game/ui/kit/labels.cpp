@@ -41,6 +41,19 @@ void DrawValueIcon(AppData& game, Graphics& g, int x, int y, int value) {
                                 Graphics::ANCHOR_LEFT);
 }
 
+// The widths of the request bar's two fields, for a label and the values it shows.
+struct RequestBarFields {
+    int label;
+    int icons;
+};
+
+RequestBarFields MeasureRequestBar(const AppData& game, Graphics& g, const String& label, const Array<int>& judged) {
+    const Seb& icons = *game.resCom_->seb[RESCOM_ICON_PARA];
+    const int widestLabel = GetFrameWidth(*game.resUif_->seb[RESUIF_TYUUMOKU_BAR], LABEL_FIELD);
+    return {std::min(g.StringWidth(label) + REQUESTER_WIDTH, widestLabel),
+            GetFrameWidth(icons, 0) + (judged.Size() > 1 ? GetFrameWidth(icons, judged[1]) + ICON_GAP : 0)};
+}
+
 }  // namespace
 
 Affinity::Affinity(const JobData& job, const GenruData& genru)
@@ -65,9 +78,15 @@ Affinity::Verdict Affinity::GetVerdict() const {
     return {Language::LT(u"<0>:普通", name), GUtil::COLOR_BLACK};
 }
 
+int AppData::GetTyuumokubarWidth(Graphics& g, const YoubouData& data) const {
+    const Seb& bar = *resUif_->seb[RESUIF_TYUUMOKU_BAR];
+    const RequestBarFields fields = MeasureRequestBar(*this, g, Language::LT(u"注目"), GetJudgedValues(data));
+    return GetFrameWidth(bar, LEFT_CAP) + fields.label + GetFrameWidth(bar, SEPARATOR) + fields.icons +
+           GetFrameWidth(bar, RIGHT_CAP);
+}
+
 int AppData::DrawTyuumokubar(Graphics& g, int right, int y, const YoubouData& data) {
     Seb& bar = *resUif_->seb[RESUIF_TYUUMOKU_BAR];
-    const Seb& icons = *resCom_->seb[RESCOM_ICON_PARA];
     const auto width = [&](Piece piece) { return GetFrameWidth(bar, piece); };
     const int height = GetFrameHeight(bar, LEFT_CAP);
     const auto drawField = [&](Piece piece, int x, int w) {
@@ -77,9 +96,9 @@ int AppData::DrawTyuumokubar(Graphics& g, int right, int y, const YoubouData& da
 
     const String label = Language::LT(u"注目");
     const Array<int> judged = GetJudgedValues(data);
-    const int labelWidth = std::min(g.StringWidth(label) + REQUESTER_WIDTH, width(LABEL_FIELD));
-    const int iconsWidth =
-        GetFrameWidth(icons, 0) + (judged.Size() > 1 ? GetFrameWidth(icons, judged[1]) + ICON_GAP : 0);
+    const RequestBarFields fields = MeasureRequestBar(*this, g, label, judged);
+    const int labelWidth = fields.label;
+    const int iconsWidth = fields.icons;
     const int iconsX = right - width(RIGHT_CAP) - iconsWidth;
     const int labelX = iconsX - width(SEPARATOR) - labelWidth;
     const int left = labelX - width(LEFT_CAP);
@@ -98,7 +117,7 @@ int AppData::DrawTyuumokubar(Graphics& g, int right, int y, const YoubouData& da
     int iconX = iconsX;
     for (const int value : judged) {
         DrawValueIcon(*this, g, iconX, y + 3, value);
-        iconX += GetFrameWidth(icons, value) + ICON_GAP;
+        iconX += GetFrameWidth(*resCom_->seb[RESCOM_ICON_PARA], value) + ICON_GAP;
     }
     bar.Draw(g, iconsX + iconsWidth, y, RIGHT_CAP);
     return left;

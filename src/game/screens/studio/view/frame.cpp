@@ -24,6 +24,7 @@ constexpr int PIECE_SLACK = 16;     // how far a close-up's piece may move betwe
 constexpr int AUDIENCE_PANEL_PROGRESS = 60;
 constexpr int POPUP_BOTTOM_MARGIN = 23;
 constexpr int REQUEST_BAR_MARGIN = 57;  // leaves room for the research points
+constexpr int REQUEST_BAR_GAP = 2;
 constexpr int READ_MARGIN = 1;
 
 // These windows reach down over the info bar.
@@ -92,17 +93,23 @@ void DrawBottomPanels(GameForm& form, Graphics& g) {
     }
 }
 
-// The letter that the programme in production answers, or else the newest one that was answered.
-void DrawRequestBar(Graphics& g, const Screen& screen) {
+// The letter that the programme in production answers, or else the newest one that was answered. Where the ticker's
+// lines reach over to it, it stands below them.
+void DrawRequestBar(const GameForm& form, Graphics& g, const Screen& screen) {
     AppData& game = Game();
     const auto answersLetter = [](const Bangumi& bangumi) { return bangumi.GetYoubou() != nullptr; };
     const Ref<Bangumi> answer =
         game.bangumi_ && answersLetter(*game.bangumi_) ? game.bangumi_ : FindFirst(game.bangumiList_, answersLetter);
-    if (answer) game.DrawTyuumokubar(g, screen.width - REQUEST_BAR_MARGIN, GameForm::VIEW_Y + 2, *answer->GetYoubou());
+    if (!answer) return;
+    const YoubouData& request = *answer->GetYoubou();
+    const int right = screen.width - REQUEST_BAR_MARGIN;
+    const int left = right - game.GetTyuumokubarWidth(g, request);
+    const int top = ShowsTicker(form) ? game.GetHistoryBottom(GameForm::VIEW_Y, left) : GameForm::VIEW_Y;
+    game.DrawTyuumokubar(g, right, top + REQUEST_BAR_GAP, request);
 }
 
 void DrawOverMap(GameForm& form, Graphics& g, const Screen& screen) {
-    DrawRequestBar(g, screen);
+    DrawRequestBar(form, g, screen);
     DrawFunds(form, g);
     if (form.state_ == GameForm::STATE_AWARD) return;
     if (!form.buildSetMode_) DrawParamUpMarks(form, g);
