@@ -1,4 +1,5 @@
-// The ratings chart of a programme on air, in the info bar, as the device shows it.
+// The ratings chart of a programme on air, in the info bar, as the device shows it, and the bar's other figure beside
+// its scroll bar.
 
 #include <map>
 #include <set>
@@ -677,6 +678,31 @@ TEST_P(RatingsChart, CountAndLabelsStandClearOfTheScrollBarAndOfOneAnother) {
                         << " pixels of the window over the chart's bottom";
                 }
             }
+        }
+    }
+}
+
+// The share of the planning done, on the station's entry of the bar, ends beside the scroll bar too, and keeps two
+// pixels of the game clear of it at each shape of the window, whatever its width.
+TEST_P(RatingsChart, PlanningShareStandsClearOfTheScrollBar) {
+    Play("scene audience");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    Bangumi& programme = *Game().bangumi_;
+    for (const char* size : {"480x720", "420x760", "480x480", "800x600", "1000x700"}) {
+        Resize(desktop::ParseWindowSize(size));
+        const double pixel = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const int share : {7, 77, 100}) {
+            const std::string name = std::string(size) + ", " + std::to_string(share) + "%";
+            programme.maikingTime_ = programme.makingTimeMax_ * share / 100;
+            RunFrames(2);
+            const auto shown =
+                std::ranges::find(GetTexts(), Concat(programme.GetMakingProgress(), u"%"), &desktop::DrawnText::text);
+            ASSERT_NE(shown, GetTexts().end()) << name;
+            const std::optional<host::ClipRect> scrollBar = FindTheScrollBar();
+            ASSERT_TRUE(scrollBar) << name;
+            const int clear = scrollBar->left - (shown->ink.left + shown->ink.width);
+            EXPECT_GE(clear, 2 * pixel - 0.5)
+                << name << " ends " << clear << " pixels of the window from the scroll bar";
         }
     }
 }

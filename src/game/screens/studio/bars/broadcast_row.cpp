@@ -22,12 +22,10 @@ constexpr int GRID_SPACING = LABEL_HEIGHT;  // the least distance of two lines, 
 constexpr int LABEL_DROP = 5;               // from a line to the bottom of its label, whose middle is on the line
 constexpr int LABEL_OUTLINE = 1;
 constexpr int LABEL_ROOM = 3;  // between the first bar and a label beside it, so that the two do not read as one
-// The scroll bar beside the entries stands over the chart's right end, from here on. The count and the labels keep two
-// pixels clear of it at every scale of the window, as the ink of their last letter may reach the end of its width.
-constexpr int SCROLL_BAR_LEFT = 233;
-constexpr int VIEWERS_RIGHT = SCROLL_BAR_LEFT - 3;
-constexpr int LABELS_RIGHT = SCROLL_BAR_LEFT - 3;  // where the labels end once the chart has moved on
-constexpr int EDGE_ROOM = 1;                       // between a label and the chart's top or left edge
+// The scroll bar beside the entries stands over the chart's right end; the count and the labels keep clear of it.
+constexpr int VIEWERS_RIGHT = BESIDE_SCROLL_BAR;
+constexpr int LABELS_RIGHT = BESIDE_SCROLL_BAR;  // where the labels end once the chart has moved on
+constexpr int EDGE_ROOM = 1;                     // between a label and the chart's top or left edge
 constexpr int SLIDE_TICKS = 6;     // that the labels take, once the second point has begun, to reach the right
 constexpr int SLIDE_STEPS = 1000;  // of their way there
 constexpr int FLOOR_DROP = 2;      // from the bars' foot to the top of the floor's label, between them and the frame
