@@ -178,7 +178,8 @@ void Draw(SubForm& form, Graphics& g) {
 
     TapAnywhere();
     const bool prompts = SaveInt(SAVEI_SKIP_TALENT_BOSYUU) == 0 && reveal.Time() >= PROMPTED;
-    if (prompts) DrawNextArrow(g, window.right - 6, window.bottom - 4);
+    // In the box's corner: the margin under the box is too narrow for the arrow, which would sit on its border.
+    if (prompts) DrawNextArrow(g, box.right - 5, box.bottom - 5);
 }
 
 }  // namespace

@@ -132,8 +132,13 @@ void DrawArtBonuses(Graphics& g, const Edges& box, const SetData& set) {
 void DrawRoomForArt(Graphics& g, const Edges& box, const SetData& set) {
     const String label =
         Speaks(Languages::English) ? Concat(Language::LT(u"美術"), u" ", Language::LT(u"ｺｽﾄ")) : u"ｺｽﾄ";
-    GUtil::DrawSlushNum(g, RESNUM_NUM7, box.right - 4, box.top + 11, set.GetCost(), set.costMax_, RIGHT_MIDDLE);
-    DrawOutlinedLabel(g, label, box.right - 48, box.top + 11, BLUE, RIGHT_MIDDLE);
+    const int y = box.top + 11;
+    // On a card of their own, as the picture's walls and signs reach up there and the longer English word runs
+    // into them.
+    const int left = box.right - 48 - static_cast<int>(std::ceil(g.StringWidth(label))) - 4;
+    GUtil::FillRect2(g, {left, y - 8, box.right - 1 - left, 17}, Rgb(160, 160, 146), WHITE);
+    GUtil::DrawSlushNum(g, RESNUM_NUM7, box.right - 4, y, set.GetCost(), set.costMax_, RIGHT_MIDDLE);
+    DrawOutlinedLabel(g, label, box.right - 48, y, BLUE, RIGHT_MIDDLE);
 }
 
 Window DrawSetPage(Graphics& g, SubForm& form, const String& title) {

@@ -59,9 +59,10 @@ void DrawCount(Graphics& g, int sheet, int count, Point at) {
     GUtil::DrawNumImage(g, sheet, count, at.X, at.Y, 0, CENTER_MIDDLE);
 }
 
-void DrawChange(Graphics& g, int change, Point at) {
+// Ended inside the gauge's frame, so that a gain of two or three digits keeps off its right border.
+void DrawChange(Graphics& g, int change, const Rect& cell, int y) {
     GUtil::DrawNumImage(g, change > 0 ? RESNUM_UP : RESNUM_UP_RED, change > 0 ? GUtil::NUM_PLUS : GUtil::NUM_MINUS,
-                        std::abs(change), u"", at.X + 23, at.Y, 0, CENTER_MIDDLE);
+                        std::abs(change), u"", cell.GetRight() - 5, y, 0, RIGHT_MIDDLE);
 }
 
 void DrawSegment(Graphics& g, const SubForm& form, const Rect& cell, int segment) {
@@ -76,14 +77,14 @@ void DrawSegment(Graphics& g, const SubForm& form, const Rect& cell, int segment
     Point at = cell.GetCenter();
     if (mode == FANS_BEFORE || change == 0) {
         const bool blinkedOff = form.frame_ >= 19 && form.frame_ <= 27;
-        if (change != 0 && form.frame_ >= FAN_CHANGES_FRAME && !blinkedOff) DrawChange(g, change, at);
+        if (change != 0 && form.frame_ >= FAN_CHANGES_FRAME && !blinkedOff) DrawChange(g, change, cell, at.Y);
         return DrawCount(g, RESNUM_NUM33, shown, at);
     }
     const int sheet = change > 0 ? RESNUM_NUM18 : RESNUM_NUM19;
     ClipScope strip(g, cell.X, cell.Y + 2, cell.Width, FAN_ROLL_FRAMES);
     if (mode == FANS_ROLLING) {
         at.Y -= std::min(form.frame_, FAN_ROLL_FRAMES);
-        DrawChange(g, change, at);
+        DrawChange(g, change, cell, at.Y);
         DrawCount(g, sheet, before, at);
         at.Y += FAN_ROLL_FRAMES;
     }
