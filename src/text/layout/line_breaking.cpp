@@ -546,7 +546,9 @@ private:
     // counts. A picture, or a run in another size or style, says nothing of how the character sits beside it.
     float GetAdvance(StringView character) {
         if (blocks_.IsEmpty() || !IsTextInPenFont(LastBlock())) return Measure(character);
-        return Measure(Concat(LastBlock().text_, character)) - LastBlock().width_;
+        measuredRun_.assign(LastBlock().text_);
+        measuredRun_ += character;
+        return Measure(measuredRun_) - LastBlock().width_;
     }
 
     bool IsTextInPenFont(const TextBlock& block) const {
@@ -572,7 +574,9 @@ private:
     bool WrapsBeforeWord(std::size_t start, std::size_t firstCharacter, float pictureWidth) {
         if (!wrapsWords_ || !std::exchange(mayStartWord_, false)) return false;
         if (!Overflows(pictureWidth + MeasureWord(firstCharacter, pictureWidth))) return false;
-        wrapsWords_ = HasVisibleText(Slice(0, start));
+        // What stands before one word stands before every later one.
+        wrapsWords_ = start >= visibleBefore_ || HasVisibleText(Slice(0, start));
+        if (wrapsWords_) visibleBefore_ = std::min(visibleBefore_, start);
         return wrapsWords_;
     }
 
@@ -666,6 +670,8 @@ private:
     Array<PlacedItem> placed_;             // the items of this line, the latest last
     std::optional<PhrasePlaces> phrases_;  // found at the first line that overflows
     std::optional<Array<KeptNames::Span>> namesOfWords_;
+    String measuredRun_;  // the run with the next character, kept so that measuring one allocates only as it grows
+    std::size_t visibleBefore_ = scan::NOT_FOUND;  // where a word that went down found visible text before it
     bool hasCarriedNames_ = false;
     float hang_ = 0;           // how far a closing mark hangs past the box
     bool hasLetters_ = false;  // this line holds more than closing marks
