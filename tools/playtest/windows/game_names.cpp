@@ -71,10 +71,15 @@ std::vector<String> ListTitlesOfEachWidth(const std::vector<String>& made) {
     return titles;
 }
 
-// A layout's lines as one text again, with the line feeds of its own.
+// A layout's lines as one text again, with the line feeds of its own. Lines of words end at a space, which a line
+// that its box's width ends may have dropped.
 String JoinLines(const std::vector<desktop::DrawnLine>& lines) {
+    const bool ofWords = !Language::IsJapaneseStyleTextLayout();
     String text;
-    for (const desktop::DrawnLine& line : lines) text += (line.afterLineFeed ? u"\n" : u"") + line.text;
+    for (const desktop::DrawnLine& line : lines) {
+        const bool dropped = ofWords && !text.empty() && text.back() != u' ' && text.back() != u'\n';
+        text += (line.afterLineFeed ? u"\n" : dropped ? u" " : u"") + line.text;
+    }
     return text;
 }
 
