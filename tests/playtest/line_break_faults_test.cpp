@@ -152,6 +152,8 @@ TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThe
         {"an English name that kept its space", {{u"Sir Reginald, Ran "}, {u"Mitsurin, Mama"}}, 20, "Ran ／Mitsurin,"},
         {"English words that begin with a name", {{u"Sir Reginald, Ran "}, {u"Mitsurinsky, Mama"}}, 20, nullptr},
         {"English words that end with one", {{u"Sir Reginald, Moran "}, {u"Mitsurin, Mama"}}, 20, nullptr},
+        {"an English title in quotation marks", {{u"At \"Ran "}, {u"Mitsurin\"."}}, 8, "\"Ran ／Mitsurin\"."},
+        {"the same, that fits a line only without them", {{u"At \"Ran "}, {u"Mitsurin\"."}}, 7, nullptr},
     };
     const morvo::Font font;
     const float letter = font.MeasureRun(u"あ");

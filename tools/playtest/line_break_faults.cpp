@@ -119,6 +119,19 @@ std::pair<std::size_t, std::size_t> WithItsMarks(std::u16string_view text, std::
     return {first, end};
 }
 
+// The same for a name in a Latin script, which also keeps the marks that its words begin or end with, as the quotation
+// marks around a title: a line of words breaks only at a space.
+std::pair<std::size_t, std::size_t> WithItsWordsMarks(std::u16string_view text, std::size_t first, std::size_t end) {
+    const auto isMarkOfWord = [](char16_t c) { return c > u' ' && c < 0x80 && !IsLatinLetter(c); };
+    if (IsLatinLetter(text[first])) {
+        while (first > 0 && isMarkOfWord(text[first - 1])) first--;
+    }
+    if (IsLatinLetter(text[end - 1])) {
+        while (end < text.size() && isMarkOfWord(text[end])) end++;
+    }
+    return WithItsMarks(text, first, end);
+}
+
 // How many characters of `rest` make a particle that clings to `part`. After a closing bracket, a particle's letter
 // begins no word of its own, as が does in 『うた』がおもしろい.
 std::size_t CountClingingParticle(std::u16string_view part, std::u16string_view rest) {
@@ -167,7 +180,7 @@ std::pair<std::size_t, std::size_t> FindTornAt(const DrawnLayout& layout, const 
     std::vector<std::pair<std::size_t, std::size_t>> parts;
     const std::size_t letter = joined.LetterAt(at);
     const auto [first, end] = names.FindAcross(joined.letters, joined.spaced, letter);
-    if (first < end) parts.push_back(WithItsMarks(text, joined.at[first], joined.at[end - 1] + 1));
+    if (first < end) parts.push_back(WithItsWordsMarks(text, joined.at[first], joined.at[end - 1] + 1));
     for (const auto& [opening, closing] : FindTitles(text)) {
         if (opening < at && at < closing) parts.push_back(WithItsMarks(text, opening, closing));
     }

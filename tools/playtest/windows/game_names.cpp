@@ -1,5 +1,6 @@
 #include "playtest/windows/game_names.h"
 
+#include <cmath>
 #include <map>
 
 #include "game/data/people/character.h"
@@ -61,11 +62,17 @@ std::vector<String> ListPlaces() {
     return names;
 }
 
-// Of the titles that the game makes, the first of each width.
+// Of the titles that the game makes, the first of each width; in English to the width of a narrow letter, as in its
+// proportional type nearly every title has a width of its own.
 std::vector<String> ListTitlesOfEachWidth(const std::vector<String>& made) {
     const Font font;
+    const bool proportional = !Language::IsJapaneseStyleTextLayout();
+    const float step = proportional ? std::max(1.0f, font.MeasureRun(u"n")) : 1;
     std::map<float, String> byWidth;
-    for (const String& title : made) byWidth.try_emplace(font.MeasureRun(title), title);
+    for (const String& title : made) {
+        const float width = font.MeasureRun(title);
+        byWidth.try_emplace(proportional ? std::floor(width / step) : width, title);
+    }
     std::vector<String> titles;
     for (const auto& [width, title] : byWidth) titles.push_back(title);
     return titles;
