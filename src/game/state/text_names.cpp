@@ -14,7 +14,6 @@
 #include "game/state/constants/save_slots.h"
 #include "storage/property.h"
 #include "text/kept_names.h"
-#include "text/language.h"
 
 namespace quendrast {
 namespace {
@@ -46,14 +45,10 @@ public:
             for (const String& rival : area.rivalBangumiName_) Add(rival);
         }
         builtFor_ = CountRecords(game);
-        builtIn_ = morvo::Language::GetLanguageCode();
     }
 
-    // The boot reads the tables one by one, so the names are gathered again until all are there, and again in
-    // another language.
-    bool IsBuiltFor(const AppData& game) const {
-        return builtFor_ == CountRecords(game) && builtIn_ == morvo::Language::GetLanguageCode();
-    }
+    // The boot reads the tables one by one, so the names are gathered again until all are there.
+    bool IsBuiltFor(const AppData& game) const { return builtFor_ == CountRecords(game); }
 
     template <class Found>
     void Find(StringView text, Found found) const {
@@ -71,19 +66,12 @@ private:
         return game.characters_.Size() + game.zimusyoData_.Size() + game.rokehanData_.Size() + game.areaData_.Size();
     }
 
-    // The records hold their names in Japanese: a text in another language shows them translated.
     void Add(const String& name) {
-        AddShown(name);
-        if (const String shown = morvo::Language::LT(name); shown != name) AddShown(shown);
-    }
-
-    void AddShown(const String& name) {
         if (Length(name) >= SHORTEST_NAME) byFirstLetter_[name[0]].push_back(name);
     }
 
     std::unordered_map<char16_t, std::vector<String>> byFirstLetter_;
     int builtFor_ = -1;
-    String builtIn_;
 };
 
 class GameNames final : public morvo::KeptNames {
