@@ -1,4 +1,5 @@
-// The ratings chart of a programme on air, in the info bar, as the device shows it.
+// The ratings chart of a programme on air, in the info bar, as the device shows it, and the bar's other figure beside
+// its scroll bar.
 
 #include <map>
 #include <set>
@@ -124,6 +125,8 @@ struct ReadChart {
         double middle;  // squeezed glyphs are smaller, and keep to the middle of the label's height
     };
     double pixel = 0;  // window pixels a pixel of the game, upwards
+    int top = 0;       // the first row of the chart's white, and the row under its last
+    int bottom = 0;
     std::vector<GridLine> lines;
     std::vector<Label> labels;
     std::vector<std::optional<int>> barTops;  // by point; nothing where a bar shows no pixel, scrolled away
@@ -160,6 +163,8 @@ ReadChart ReadTheChart(const host::Bitmap& screen, const std::vector<desktop::Dr
     while (top > 0 && (isWhite(screen.FromTop(left - 1, top - 1)) || IsGridColour(screen.FromTop(left - 1, top - 1))))
         top--;
     chart.pixel = (bottom - top) / 26.0;
+    chart.top = top;
+    chart.bottom = bottom;
 
     std::vector<host::ClipRect> inks;
     for (const desktop::DrawnText& text : texts) {
@@ -581,6 +586,123 @@ TEST_P(RatingsChart, TheTallestBarAndEachLabelStandClearOfTheEdges) {
                     chart.labels, [&](const ReadChart::Label& label) { return std::abs(label.middle - top) <= 1; }))
                     << name << ": the highest line, at " << top << ", has no label";
             }
+        }
+    }
+}
+
+// How many pixels lie clear between two boxes, across or down, whichever is more; less than none where they overlap.
+int ClearPixelsBetween(const host::ClipRect& a, const host::ClipRect& b) {
+    const int across = std::max(b.left - (a.left + a.width), a.left - (b.left + b.width));
+    const int down = std::max(b.top - (a.top + a.height), a.top - (b.top + b.height));
+    return std::max(across, down);
+}
+
+// The scroll bar beside the bar's entries, in window pixels, where the screen has one.
+std::optional<host::ClipRect> FindTheScrollBar() {
+    SurfaceBase& view = GameView::GetInstance();
+    for (int i = 0; i < view.GetComponentLength(); i++) {
+        const Ref<TouchComponent> area = view.GetComponent(i);
+        if (!area || area->id != GameView::ID_VSCROLLBAR) continue;
+        const Point from = view.LocalTouchToScreen(static_cast<float>(area->x), static_cast<float>(area->y));
+        const Point to = view.LocalTouchToScreen(static_cast<float>(area->x + area->width),
+                                                 static_cast<float>(area->y + area->height));
+        return host::ClipRect{from.X, from.Y, to.X - from.X, to.Y - from.Y};
+    }
+    return std::nullopt;
+}
+
+// The audience on air, of each width from one figure to six, under a chart of one bar to eight, at each shape of the
+// window: the count and each label of the chart keep two pixels of the game clear of the scroll bar beside them and of
+// the bars, and one of one another; a line's label stands a pixel inside the chart's white, and the one that has no
+// room beside the last bars stands clear of them too.
+TEST_P(RatingsChart, CountAndLabelsStandClearOfTheScrollBarAndOfOneAnother) {
+    const std::int64_t audiences[] = {7, 48, 905, 1'050, 15'600, 234'000};
+    Play("scene on-air");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    Bangumi& programme = *Game().bangumiList_[0];
+    for (const char* size : {"480x720", "420x760", "480x480", "800x600", "1000x700"}) {
+        Resize(desktop::ParseWindowSize(size));
+        const double pixel = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const std::int64_t audience : audiences) {
+            for (int bars = 1; bars <= 8; bars++) {
+                const std::string name =
+                    std::string(size) + ", " + std::to_string(audience) + " at " + std::to_string(bars) + " bars";
+                Array<std::int64_t> viewers;
+                for (int point = 0; point < bars; point++) viewers.Add(audience * (point + 1) / bars);
+                SetChartPoints(programme, viewers);
+                programme.chartIndex_ = bars - 1;
+                programme.chartTime_ = programme.GetChartTime() / 2;
+                programme.chartUpdate_ = 30;
+                programme.chartScale_ = 0.02F;
+                RunFrames(2);
+
+                const host::Bitmap screen = ReadScreen();
+                const ReadChart chart = ReadTheChart(screen, GetTexts(), bars);
+                // An outlined label is its copies around it and itself, which together make its ink. The count is the
+                // figures that end furthest right, beside the scroll bar.
+                std::map<std::u16string, host::ClipRect> inks;
+                std::optional<std::u16string> count;
+                for (const desktop::DrawnText& text : GetTexts()) {
+                    const bool figures = !text.text.empty() && std::ranges::all_of(text.text, [](char16_t c) {
+                        return (u'0' <= c && c <= u'9') || c == u',' || c == u'人';
+                    });
+                    if (!figures && !ReadLabel(text.text, programme.chartScroll_)) continue;
+                    inks[text.text] = Unite(inks[text.text], text.ink);
+                    if (figures &&
+                        (!count || text.ink.left + text.ink.width > inks[*count].left + inks[*count].width)) {
+                        count = text.text;
+                    }
+                }
+                ASSERT_TRUE(count) << name;
+                ASSERT_GE(inks.size(), 2U) << name << ": no label";
+                const std::optional<host::ClipRect> scrollBar = FindTheScrollBar();
+                ASSERT_TRUE(scrollBar) << name;
+                for (const auto& [text, ink] : inks) {
+                    const std::string what = name + ": " + ToUtf8(text);
+                    EXPECT_GE(scrollBar->left - (ink.left + ink.width), 2 * pixel - 0.5)
+                        << what << " ends " << scrollBar->left - (ink.left + ink.width)
+                        << " pixels of the window from the scroll bar";
+                    EXPECT_GE(ClearPixelsToABar(screen, ink), 2 * pixel - 0.5) << what << " stands by a bar";
+                    for (const auto& [other, otherInk] : inks) {
+                        if (other <= text) continue;
+                        EXPECT_GE(ClearPixelsBetween(ink, otherInk), pixel - 0.5)
+                            << what << " stands " << ClearPixelsBetween(ink, otherInk) << " pixels of the window from "
+                            << ToUtf8(other);
+                    }
+                    // A line's label is the one that stands inside the chart.
+                    if (text == *count || ink.top >= chart.bottom) continue;
+                    EXPECT_GE(ink.top - chart.top, pixel - 0.5)
+                        << what << " stands " << ink.top - chart.top << " pixels of the window under the chart's top";
+                    EXPECT_GE(chart.bottom - (ink.top + ink.height), pixel - 0.5)
+                        << what << " stands " << chart.bottom - (ink.top + ink.height)
+                        << " pixels of the window over the chart's bottom";
+                }
+            }
+        }
+    }
+}
+
+// The share of the planning done, on the station's entry of the bar, ends beside the scroll bar too, and keeps two
+// pixels of the game clear of it at each shape of the window, whatever its width.
+TEST_P(RatingsChart, PlanningShareStandsClearOfTheScrollBar) {
+    Play("scene audience");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    Bangumi& programme = *Game().bangumi_;
+    for (const char* size : {"480x720", "420x760", "480x480", "800x600", "1000x700"}) {
+        Resize(desktop::ParseWindowSize(size));
+        const double pixel = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const int share : {7, 77, 100}) {
+            const std::string name = std::string(size) + ", " + std::to_string(share) + "%";
+            programme.maikingTime_ = programme.makingTimeMax_ * share / 100;
+            RunFrames(2);
+            const auto shown =
+                std::ranges::find(GetTexts(), Concat(programme.GetMakingProgress(), u"%"), &desktop::DrawnText::text);
+            ASSERT_NE(shown, GetTexts().end()) << name;
+            const std::optional<host::ClipRect> scrollBar = FindTheScrollBar();
+            ASSERT_TRUE(scrollBar) << name;
+            const int clear = scrollBar->left - (shown->ink.left + shown->ink.width);
+            EXPECT_GE(clear, 2 * pixel - 0.5)
+                << name << " ends " << clear << " pixels of the window from the scroll bar";
         }
     }
 }

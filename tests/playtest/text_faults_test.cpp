@@ -383,7 +383,8 @@ TEST(TextFaults, AreTextsTooSmallToRead) {
 
 // The window whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
 // it covers the row before, with its text and its pictures, and the row shows whole again as soon as another row is
-// chosen. It draws no other picture over a row: the pointing glove stands left of it. Nothing else is meant:
+// chosen. Over the first row it stands between the headings, or, where its words are too long for them, under the row
+// over the second. It draws no other picture over a row: the pointing glove stands left of it. Nothing else is meant:
 // the words that blink take turns rather than overlap, and the reveals, slides and scrolls are over by the time the
 // sweep looks.
 const std::map<int, const char*> BALLOON_OVER_ROW_BEFORE{

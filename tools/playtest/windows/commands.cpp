@@ -503,6 +503,33 @@ void PrintShootFaults(Playtest& test, Arguments& arguments) {
     test.Out().flush();
 }
 
+// The screen as it stands, in whatever scene or state a script has brought it to: the texts of a window that `open`
+// opened, or of the whole screen, and the pad, over a few frames.
+void PrintScreenFaults(Playtest& test, Arguments&) {
+    if (!IsGameRunning()) throw Failure("no game is running");
+    desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    fonts.SetMeasuringInk(true);
+    const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
+    const host::Screen& screen = test.GetHost().GetScreen();
+    const Sight sight{.screen = "as it stands",
+                      .size = std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight())};
+    GameNames names = GameNames::OfTheScene();
+    std::vector<WindowTextFault> found;
+    test.RunFrames(1);
+    for (int look = 0; look < LOOKS; look++) {
+        const Ref<CheckedWindow> window = FindOpened();
+        if (window && GetTopWindow() == window) {
+            LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight, &names);
+        } else {
+            LookAtTexts(test, fonts.GetTexts(), 0, found, sight, &names);
+        }
+        LookAtPad(test, found, sight);
+        test.RunFrames(FRAMES_BETWEEN_LOOKS);
+    }
+    for (const WindowTextFault& fault : found) test.Out() << Describe(fault) << '\n';
+    test.Out().flush();
+}
+
 void PrintTextFaults(Playtest& test, Arguments& arguments) {
     const std::vector<std::string> sizes = TakeSizes(arguments);
     for (const WindowTextFault& fault : SweepTextFaults(test, sizes)) test.Out() << Describe(fault) << '\n';
@@ -601,6 +628,11 @@ void AddWindowCommands(CommandTable& table) {
           "looks at the busy shoot and at its art being removed at each size (480x720 and 420x760 if none is "
           "given), and prints what overlaps would of them; meant for the scene midgame",
           PrintShootFaults}},
+        {"look",
+         {"",
+          "prints what overlaps would of the screen as it stands: of the window that open opened, or of the whole "
+          "screen, and of the pad",
+          PrintScreenFaults}},
         {"rewind", {"", "returns to the start of the scene midgame", [](Playtest& t, Arguments&) { RewindScene(t); }}},
     });
 }

@@ -54,6 +54,17 @@ RequestBarFields MeasureRequestBar(const AppData& game, Graphics& g, const Strin
             GetFrameWidth(icons, 0) + (judged.Size() > 1 ? GetFrameWidth(icons, judged[1]) + ICON_GAP : 0)};
 }
 
+// What the talent label says of a genre or a theme: the verdict where the player knows it.
+Affinity::Verdict GetLabelVerdict(const Affinity& affinity) {
+    if (affinity.known) return affinity.GetVerdict();
+    return {Language::LT(u"<0>:初挑戦", affinity.name), GUtil::COLOR_GRAY};
+}
+
+// The talent label's width in the font in use, beside an icon this wide.
+int MeasureTalentLabel(const Graphics& g, const Affinity::Verdict& verdict, int iconWidth) {
+    return g.StringWidth(verdict.text) + iconWidth + 12;
+}
+
 }  // namespace
 
 Affinity::Affinity(const JobData& job, const GenruData& genru)
@@ -123,8 +134,20 @@ int AppData::DrawTyuumokubar(Graphics& g, int right, int y, const YoubouData& da
     return left;
 }
 
+int AppData::GetTalentLabelWidth(Graphics& g, const Character& chara, const GenruData& genru, const ThemeData& theme,
+                                 int fontSize) const {
+    const JobData& job = *chara.GetJob();
+    const FontScope font(g, fontSize);
+    int width = 0;
+    for (const Affinity& affinity : {Affinity(job, genru), Affinity(job, theme)}) {
+        const int iconWidth = GetFrameWidth(*resCom_->seb[affinity.icon], 0);
+        width = std::max(width, MeasureTalentLabel(g, GetLabelVerdict(affinity), iconWidth));
+    }
+    return width;
+}
+
 void AppData::DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int top, const Character& chara,
-                                          const GenruData& genru, const ThemeData& theme, bool under) {
+                                          const GenruData& genru, const ThemeData& theme, TalentLabelPlace place) {
     if (talentLabel_.chara == &chara && talentLabel_.genru == &genru && talentLabel_.theme == &theme) {
         talentLabel_.count++;
     } else {
@@ -132,18 +155,16 @@ void AppData::DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int top, const 
     }
     const JobData& job = *chara.GetJob();
     const Affinity affinity = talentLabel_.count / LABEL_TURN % 2 == 0 ? Affinity(job, genru) : Affinity(job, theme);
-    const Affinity::Verdict verdict =
-        affinity.known ? affinity.GetVerdict()
-                       : Affinity::Verdict{Language::LT(u"<0>:初挑戦", affinity.name), GUtil::COLOR_GRAY};
+    const Affinity::Verdict verdict = GetLabelVerdict(affinity);
     Seb& icon = *resCom_->seb[affinity.icon];
     const int iconWidth = GetFrameWidth(icon, 0);
     if (iconWidth < 1) return;
 
-    const FontScope font(g, 10);
-    const int width = g.StringWidth(verdict.text) + iconWidth + 12;
+    const FontScope font(g, place.fontSize);
+    const int width = MeasureTalentLabel(g, verdict, iconWidth);
     const bool fitsOnTheRight = left + width <= GameView::GetInstance().GetGameWidth();
     Rect bar;
-    if (under) {
+    if (place.under) {
         // The bar's body stands below its tail.
         bar = GUtil::DrawFukiTopBar(g, fitsOnTheRight ? left : left - width, top, width);
         bar.Y += TOP_BAR_TAIL;

@@ -6,7 +6,9 @@ namespace quendrast::studio {
 
 namespace {
 
+constexpr int CHART_LEFT = 141;
 constexpr int CHART_TOP = 4;  // within the row
+constexpr int CHART_WIDTH = 93;
 constexpr int CHART_HEIGHT = 26;
 constexpr int BARS_LEFT = 143;
 constexpr int BAR_PITCH = 9;
@@ -19,8 +21,11 @@ constexpr int LABEL_HEIGHT = 9;             // its digits and their outline
 constexpr int GRID_SPACING = LABEL_HEIGHT;  // the least distance of two lines, in pixels: room for each one's label
 constexpr int LABEL_DROP = 5;               // from a line to the bottom of its label, whose middle is on the line
 constexpr int LABEL_OUTLINE = 1;
-constexpr int LABEL_ROOM = 3;      // between the first bar and a label beside it, so that the two do not read as one
-constexpr int LABELS_RIGHT = 231;  // where the labels end once the chart has moved on
+constexpr int LABEL_ROOM = 3;  // between the first bar and a label beside it, so that the two do not read as one
+// The scroll bar beside the entries stands over the chart's right end; the count and the labels keep clear of it.
+constexpr int VIEWERS_RIGHT = BESIDE_SCROLL_BAR;
+constexpr int LABELS_RIGHT = BESIDE_SCROLL_BAR;  // where the labels end once the chart has moved on
+constexpr int EDGE_ROOM = 1;                     // between a label and the chart's top or left edge
 constexpr int SLIDE_TICKS = 6;     // that the labels take, once the second point has begun, to reach the right
 constexpr int SLIDE_STEPS = 1000;  // of their way there
 constexpr int FLOOR_DROP = 2;      // from the bars' foot to the top of the floor's label, between them and the frame
@@ -77,10 +82,17 @@ std::int64_t GetViewersNow(const Bangumi& bangumi) {
 void DrawViewers(const InfoRow& row, const Bangumi& bangumi) {
     const bool alarm = IsAtCeiling(bangumi.GetShityouritsuHeikin());
     const String text = MyFormBase::LT(u"<0>人", MyFormBase::Comma(GetViewersNow(bangumi)));
-    row.g.DrawString(text, row.X(232), row.y + 41, RIGHT_BOTTOM, alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
+    // Under the chart, its tallest letters two pixels clear of the bars' feet.
+    constexpr int VIEWERS_BOTTOM = 42;
+    row.g.DrawString(text, row.X(VIEWERS_RIGHT), row.y + VIEWERS_BOTTOM, RIGHT_BOTTOM,
+                     alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
     // A pixel clear of the count's first letter, which it would read as a part of.
-    constexpr int ALARM_RIGHT = 229;
-    if (alarm) DrawAlarm(row.g, row.X(ALARM_RIGHT - row.g.StringWidth(text)), row.y + 36, RIGHT_MIDDLE);
+    constexpr int ALARM_RIGHT = VIEWERS_RIGHT - 3;
+    constexpr int ALARM_RISE = 5;  // its middle over the count's foot
+    if (alarm) {
+        DrawAlarm(row.g, row.X(ALARM_RIGHT - row.g.StringWidth(text)), row.y + VIEWERS_BOTTOM - ALARM_RISE,
+                  RIGHT_MIDDLE);
+    }
 }
 
 // The finished bars set the scale. A growing bar that would leave the chart scrolls it instead.
@@ -206,7 +218,7 @@ struct LabelColumn {
 bool DrawLabels(const InfoRow& row, const Bangumi& bangumi, const Vector<Line>& lines) {
     const int chartBottom = row.y + CHART_TOP + CHART_HEIGHT;
     const FontScope font(row.g, LABEL_FONT);
-    LabelColumn labels{GetLabelHeight(), row.y + CHART_TOP, chartBottom};
+    LabelColumn labels{GetLabelHeight(), row.y + CHART_TOP + EDGE_ROOM, chartBottom};
     bool drawn = false;
     for (const Line& line : lines) {
         const auto bottom = labels.Fit(line.y);
@@ -220,16 +232,37 @@ bool DrawLabels(const InfoRow& row, const Bangumi& bangumi, const Vector<Line>& 
     return drawn;
 }
 
-// Where the last bars leave no line's label room, the highest line that the chart holds a label for is named over
-// them, drawn after the bars with its own white: a chart without a label would not tell its scale.
+// Where the last bars leave no line's label room at the chart's right end, a line is named further left, above the
+// lower bars, where its label meets none: the highest line that has such a place. A chart without a label would not
+// tell its scale, so where there is none, the highest line that the chart holds a label for is named at the right end
+// over the bars, drawn after them with its own white.
 void DrawLabelOverTheBars(const InfoRow& row, const Bangumi& bangumi, const Vector<Line>& lines) {
     const FontScope font(row.g, LABEL_FONT);
-    const LabelColumn labels{GetLabelHeight(), row.y + CHART_TOP, row.y + CHART_TOP + CHART_HEIGHT};
+    const LabelColumn labels{GetLabelHeight(), row.y + CHART_TOP + EDGE_ROOM, row.y + CHART_TOP + CHART_HEIGHT};
+    std::optional<GridLabel> highest;
     for (int i = lines.Size() - 1; i >= 0; i--) {
         const auto bottom = labels.Fit(lines[i].y);
         if (!bottom) continue;
-        return DrawGridLabel(row, PlaceGridLabel(row, bangumi, lines[i].viewers / GRID_UNIT, *bottom));
+        GridLabel label = PlaceGridLabel(row, bangumi, lines[i].viewers / GRID_UNIT, *bottom);
+        if (!highest) highest = label;
+        if (label.anchor != RIGHT_BOTTOM) continue;
+        // In the middle of the first room to the left that it finds, as far from the bars as it can stand.
+        std::optional<float> roomRight;
+        float shift = 0;
+        for (; label.patch.X - shift >= row.X(CHART_LEFT + EDGE_ROOM); shift++) {
+            RectF moved = label.patch;
+            moved.X -= shift;
+            const bool clear = !MeetsABar(row, bangumi, moved);
+            if (clear && !roomRight) roomRight = shift;
+            if (!clear && roomRight) break;
+        }
+        if (!roomRight) continue;
+        const float middle = std::floor((*roomRight + shift - 1) / 2);
+        label.x -= middle;
+        label.patch.X -= middle;
+        return DrawGridLabel(row, label);
     }
+    if (highest) DrawGridLabel(row, *highest);
 }
 
 // The audience at the chart's bottom edge, where the chart has scrolled up from 0: "2.4k" below its left end, so that
@@ -302,7 +335,7 @@ void DrawBroadcastRow(const InfoRow& row, Bangumi& bangumi) {
     DrawRating(row, u"平均視聴率", bangumi.GetShityouritsuHeikin(), row.y + 36);
     DrawViewers(row, bangumi);
 
-    g.FillRect(row.X(141), row.y + CHART_TOP, 93, CHART_HEIGHT, GUtil::COLOR_WHITE);
+    g.FillRect(row.X(CHART_LEFT), row.y + CHART_TOP, CHART_WIDTH, CHART_HEIGHT, GUtil::COLOR_WHITE);
     g.DrawLine(row.X(137), row.y + 4, row.X(137), row.y + 40, 1, Graphics::GRAY);
     FitChart(bangumi);
     const Vector<Line> unnamed = DrawGrid(row, bangumi);

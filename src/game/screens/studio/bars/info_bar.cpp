@@ -102,7 +102,7 @@ void AddTouchAreas(const GameForm& form, Graphics& g, const BarLayout& bar, int 
     GameView::AddTouch(g, GameView::ID_BOTTOMBAR, GameForm::VIEW_X, top, BASE_WIDTH, HEIGHT, GameView::VALUE_SCROLL,
                        TouchOption::Drag(0, DRAG_STEP, TouchOption::FLAG_MAX_PRIORITY));
     if (!form.Active() || !WantsScrollBar(form, entries)) return;
-    const Rect strip(233 - bar.left, top + 4, 3, 37);
+    const Rect strip(SCROLL_BAR_LEFT - bar.left, top + 4, 3, 37);
     GameView::AddTouch(g, GameView::ID_VSCROLLBAR, strip.X, strip.Y, strip.Width, strip.Height, GameView::VALUE_SCROLL,
                        TouchOption::Create({entries, 1, GameView::VALUE_VALUE1})->Margin(0, 40, 0, 0));
     GameView::AddTouch(g, GameView::ID_SCROLLBG, strip.X, strip.Y, strip.Width, strip.Height, 0,

@@ -23,6 +23,12 @@ Ref<SubForm> MakeInfoWindow(int contentsId);
 // The top of what the bar draws: its own, or while it shows a programme on air, that of the balloon over its chart.
 int GetInfoBarReach(const GameForm& form);
 
+// Where the scroll bar beside the entries begins, in a row's pixels before the squeeze, which only widens the gap. A
+// figure that ends beside it ends here, so that the ink of its last letter, which may reach the end of its width,
+// keeps two pixels clear of it at every scale of the window.
+constexpr int SCROLL_BAR_LEFT = 233;
+constexpr int BESIDE_SCROLL_BAR = SCROLL_BAR_LEFT - 3;
+
 // One entry of the bar as it is drawn. Beside side soft keys the bar is squeezed, and every x with it.
 struct InfoRow {
     float X(float x) const { return x * squeeze; }

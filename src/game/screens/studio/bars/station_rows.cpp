@@ -29,7 +29,7 @@ void DrawProductionSummary(const InfoRow& row, const Bangumi& bangumi) {
     }
     if (bangumi.maikingProcess_ == Bangumi::FPROC_KIKAKU) {
         const String percent = Concat(std::clamp(bangumi.GetMakingProgress(), 0, 100), u"%");
-        g.DrawString(percent, row.X(232), row.y + 14, RIGHT_MIDDLE, GUtil::COLOR_BLACK);
+        g.DrawString(percent, row.X(BESIDE_SCROLL_BAR), row.y + 14, RIGHT_MIDDLE, GUtil::COLOR_BLACK);
     }
     MatrixScope unsqueezed(g, Matrix::Scale(1 / row.squeeze, 1), row.squeeze < 1);
     Game().DrawGauge(g, ToInt(row.X(145)), row.y + 26, ToInt(row.X(87)), bangumi.maikingTime_, bangumi.makingTimeMax_,

@@ -191,6 +191,8 @@ Array<Rect> studio::GetShootPanels(const GameForm& form) {
     return panels;
 }
 
+Rect studio::GetHeatArea(const GameForm& form) { return GetCrewColumn(Screen(form), 0); }
+
 void GameForm::DrawStudio(Graphics& g) {
     if (!ShowsShootPanels(*this)) return;
     const Bangumi& bangumi = Programme();

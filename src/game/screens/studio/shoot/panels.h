@@ -32,6 +32,8 @@ std::optional<morvo::Rect> GetCaptionCloseUpSource(const GameForm& form);
 // Where the crew's column (the heat and the skill rows) and the main buttons stand over the map during a shoot, in
 // the screen's pixels; none otherwise. The map's balloons keep out of them.
 Array<morvo::Rect> GetShootPanels(const GameForm& form);
+// The heat alone, at the top of the crew's column.
+morvo::Rect GetHeatArea(const GameForm& form);
 
 // ---- The open list: command_grid.cpp and art_panel.cpp ----
 

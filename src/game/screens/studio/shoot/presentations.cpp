@@ -17,9 +17,11 @@ constexpr int CAPTION_HEIGHT = 32;
 constexpr int COLOR_CAPTION = Rgb(26, 120, 28);
 constexpr int COLOR_CAPTION_NAME = Rgb(0, 74, 255);
 
+constexpr int CREDIT_OUTLINE = 1;
+
 // Shrunk to fit, black on a white outline.
 void DrawCredit(Graphics& g, const String& text, int x, int y, int width, int anchor) {
-    OutlineScope thick(1, 1);
+    OutlineScope thick(CREDIT_OUTLINE, CREDIT_OUTLINE);
     g.SetColor(GUtil::COLOR_BLACK);
     g.DrawTextBold(text, x, y, width, GUtil::COLOR_WHITE, anchor);
 }
@@ -96,14 +98,33 @@ std::optional<Rect> GetCaptionCloseUpSource(const GameForm& form) {
     return CaptionCloseUpSource(form, *talent, CaptionCloseUpArea(form));
 }
 
-void DrawSponsorPresentation(GameForm&, Graphics& g) {
+namespace {
+
+// How far the sponsor's lines come down so that the first keeps under the heat, where it would reach into the heat's
+// column: on a window nearly square the view is short and its middle high. As far as the band under them keeps above
+// the info bar.
+int DropUnderTheHeat(const GameForm& form, Graphics& g, int firstLine, int bandBottom) {
+    constexpr int GAP = 2;
+    const Rect heat = GetHeatArea(form);
+    const FontScope font(g, 18);
+    const int halfWidth = g.StringWidth(u"提供") / 2 + CREDIT_OUTLINE;
+    const int top = firstLine - g.GetFont().GetHeight() / 2;
+    if (GameForm::VIEW_X + GameForm::VIEW_W / 2 + halfWidth + GAP <= heat.X || top >= heat.GetBottom() + GAP) return 0;
+    return std::clamp(heat.GetBottom() + GAP - top, 0, std::max(Screen(form).infoTop - GAP - bandBottom, 0));
+}
+
+}  // namespace
+
+void DrawSponsorPresentation(GameForm& form, Graphics& g) {
     const Bangumi& bangumi = Programme();
     const Ptr<Character> sponsor = bangumi.effSponsorCmd_->GetSponsorCharacter();
     if (!sponsor) return;
     Veil(g, {GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W + 1, GameForm::VIEW_H}, GUtil::COLOR_BLACK, 64);
-    const auto lineAbove = [](int height) {
+    const auto middle = [](int height) {
         return GameForm::VIEW_Y + std::max((GameForm::VIEW_H - GameForm::BOTTOM_INFO_BAR_HEIGHT) / 2 - height, 0) + 15;
     };
+    const int drop = DropUnderTheHeat(form, g, middle(64), middle(6) + 32 + BAND_HEIGHT);
+    const auto lineAbove = [&](int height) { return middle(height) + drop; };
     {
         FontScope font(g, 18);
         DrawCredit(g, u"提供", GameForm::VIEW_X, lineAbove(64), GameForm::VIEW_W, CENTER_MIDDLE);

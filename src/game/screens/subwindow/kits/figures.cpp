@@ -48,13 +48,18 @@ void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight
     DrawStatusName(g, status, nameX, middle, std::max(STATUS_NAME_WIDTH, valueLeft - VALUE_GAP - nameX));
 }
 
-void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle) {
+HeadingsRoom DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle) {
     constexpr int ENGLISH_HEADING_FONT = 9;
+    constexpr int MIDDLE_WIDTH = 36;
     const FontScopeIf small(g, Speaks(Languages::English), ENGLISH_HEADING_FONT);
     const int y = window.headerY + 6;
-    DrawLabel(g, u"名前", window.box.left + indent, y, DARK_BLUE, LEFT_MIDDLE);
-    DrawLabelIn(g, middle, window.box.right - 94, y, 36, DARK_BLUE, CENTER_MIDDLE);
+    const int nameLeft = window.box.left + indent;
+    const int middleLeft = window.box.right - 94;
+    DrawLabel(g, u"名前", nameLeft, y, DARK_BLUE, LEFT_MIDDLE);
+    const float middleWidth = DrawLabelIn(g, middle, middleLeft, y, MIDDLE_WIDTH, DARK_BLUE, CENTER_MIDDLE);
     DrawLabelIn(g, u"出演料", window.box.right - 43, y, 38, DARK_BLUE, RIGHT_MIDDLE);
+    const float middleIndent = std::max(0.f, static_cast<float>(MIDDLE_WIDTH) - middleWidth) / 2;
+    return {nameLeft + g.StringWidth(u"名前"), middleLeft + ToInt(middleIndent)};
 }
 
 void DrawAcknowledgement(Graphics& g, SubForm& form, const Window& window) {
