@@ -2,9 +2,11 @@
 #include <iostream>
 
 #include "desktop/window/events.h"
+#include "game/data/programmes/topic_data.h"
 #include "game/screens/subwindow/sub_form.h"
 #include "game/screens/surfaces/game_pad.h"
 #include "game/screens/surfaces/touch_effect.h"
+#include "game/sim/programmes/bangumi.h"
 #include "game/state/save/save_box.h"
 #include "game/ui/form_manager.h"
 #include "host/input.h"
@@ -240,6 +242,56 @@ TEST_F(KeptSaveTest, ASaveClickedAsTheAutomaticSaveIsWrittenSaves) {
         return now != *date;
     };
     ClickSave(written, written);
+    EXPECT_TRUE(SavesOnceTheStudioIsBack());
+}
+
+bool IsLevelUpOnTop() {
+    const Ref<SubForm> window = RefCast<SubForm>(FormManager::GetInstance().GetTopForm());
+    return window && window->type_ == SubForm::TYPE_GENRU_THEME_LEVELUP;
+}
+
+// The month changes in the second tick from now, and its automatic save is written then; the programme's genre levels
+// up in the tick after.
+void DueALevelUpAfterTheMonthsChange() {
+    constexpr int MONTH_TICK = 2;
+    constexpr int LEVEL_UP_TICK = MONTH_TICK + 1;
+    constexpr int PLANNING_STEP = 20;  // making time a tick
+    Bangumi& programme = *AppData::GetInstance().bangumi_;
+    TopicData& genre = *programme.GetGenru();
+    genre.exp_ = genre.GetNextExp() - genre.GetExpUp();
+    // The first making time whose tick moves the progress on, past the planning's milestones.
+    int due = programme.makingTimeMax_ * 35 / 100 + PLANNING_STEP * LEVEL_UP_TICK;
+    for (;; due++) {
+        programme.maikingTime_ = due - PLANNING_STEP;
+        const int before = programme.GetMakingProgress();
+        programme.maikingTime_ = due;
+        if (programme.GetMakingProgress() > before) break;
+    }
+    programme.experienceTask_.Clear();
+    programme.experienceTask_.Add(Array<int>{programme.GetMakingProgress(), Bangumi::EXPTASK_GENRU});
+    programme.maikingTime_ = due - PLANNING_STEP * LEVEL_UP_TICK;
+    sim::SaveInt(SAVEI_WEEK) = 4;
+    sim::SaveInt(SAVEI_TIME) = TIME_WEEK - MONTH_TICK * FRAME_TIME;
+}
+
+// The genre's Level Up opens in the frame after the month's automatic save was written, and its first talk follows it.
+TEST_F(KeptSaveTest, ASaveClickedAsALevelUpOpensAfterTheAutomaticSaveSaves) {
+    Play("new-game\nplay-until planning");
+    for (int i = 0; i < 60 && !(GetTopWindow() == nullptr && IsSettledOn("studio")); i++) {
+        test_.PressKey(key::RETURN);
+        test_.RunFrames(10);
+    }
+    const Bangumi& programme = *AppData::GetInstance().bangumi_;
+    const int madeBefore = programme.maikingTime_;
+    test_.RunUntil("the planning under way", [&] { return programme.maikingTime_ != madeBefore; });
+    const int autoSavedBefore = SaveBox{0, true}.GetDate();
+    const int month = sim::SaveInt(SAVEI_MONTH);
+
+    DueALevelUpAfterTheMonthsChange();
+    ClickSave(IsLevelUpOnTop, [] { return true; });
+    ASSERT_NE(sim::SaveInt(SAVEI_MONTH), month);
+    const int autoSaved = SaveBox{0, true}.GetDate();
+    ASSERT_NE(autoSaved, autoSavedBefore) << "the automatic save came after the level up";
     EXPECT_TRUE(SavesOnceTheStudioIsBack());
 }
 
