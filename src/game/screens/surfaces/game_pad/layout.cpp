@@ -108,7 +108,12 @@ void GamePad::DrawFullPad(Graphics& g, float height) {
 
 void GamePad::DrawPlainPad(Graphics& g, float height) {
     DrawSoftKeys(g, LEFT_KEY, RIGHT_KEY, {84, 7}, {164, 7}, RIGHTS_NOTICE);
-    if (HasRoomForFullPad()) AddTouch(g, 122, height - SWITCH_FROM_BOTTOM, ID_PAD_ON, 0, !IsQuitQuestionComing());
+    if (!HasRoomForFullPad()) return;
+    // On a low strip its own place lies over the lower corners of the third and fourth keys: there it goes down
+    // under them, as far as the strip's bottom lets it.
+    const float underKeys = LEFT_KEY.Y + images_[TEX_BUTTON].h;
+    const float y = std::min(std::max(height - SWITCH_FROM_BOTTOM, underKeys), height - images_[TEX_SBUTTON].h);
+    AddTouch(g, 122, y, ID_PAD_ON, 0, !IsQuitQuestionComing());
 }
 
 bool GamePad::HasRoomForFullPad() const {
