@@ -41,5 +41,43 @@ TEST_P(SetArtCost, ReadsAlikeOverEverySet) {
 
 INSTANTIATE_TEST_SUITE_P(In, SetArtCost, testing::Values("en_US", "ja_JP"));
 
+class PlainPadSwitch : public PlayedGameTest, public testing::WithParamInterface<const char*> {
+protected:
+    PlainPadSwitch() : PlayedGameTest(GetParam(), true) {}
+};
+
+// The key's face and the rim under it; the switch's face and the light along its top.
+constexpr host::Pixel KEY_FACE{245, 228, 191, 255};
+constexpr host::Pixel KEY_RIM{217, 189, 143, 255};
+constexpr host::Pixel SWITCH_FACE{42, 165, 160, 255};
+constexpr host::Pixel SWITCH_LIGHT{134, 224, 207, 255};
+
+// While a set is adjusted the third key reads "Reset"; on the low strip of a 480x720 window the switch to the full pad
+// keeps under its corner: over the key's columns, no face of the key comes down as far as the switch's face begins.
+TEST_P(PlainPadSwitch, StandsUnderTheResetKey) {
+    Play(
+        "scene midgame\nresize 480x720\nopen 52\nwait 10\nkey right\nwait 5\nkey return\nwait 60\nkey return\nwait 30");
+    const String label = std::string(GetParam()) == "ja_JP" ? String(u"ﾘｾｯﾄ") : String(u"Reset");
+    const auto text =
+        std::ranges::find_if(GetTexts(), [&](const desktop::DrawnText& drawn) { return drawn.text == label; });
+    ASSERT_NE(text, GetTexts().end()) << "no Reset key";
+    const host::Bitmap screen = ReadScreen();
+    int keyBottom = -1;
+    int switchTop = screen.height;
+    for (int x = static_cast<int>(text->x); x < std::min(screen.width, static_cast<int>(text->x + text->width) + 40);
+         x++) {
+        for (int y = static_cast<int>(text->y); y < screen.height; y++) {
+            const host::Pixel pixel = screen.FromTop(x, y);
+            if (pixel == KEY_FACE || pixel == KEY_RIM) keyBottom = std::max(keyBottom, y);
+            if (pixel == SWITCH_FACE || pixel == SWITCH_LIGHT) switchTop = std::min(switchTop, y);
+        }
+    }
+    ASSERT_GE(keyBottom, 0);
+    ASSERT_LT(switchTop, screen.height) << "no switch to the full pad";
+    EXPECT_LT(keyBottom, switchTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, PlainPadSwitch, testing::Values("en_US", "ja_JP"));
+
 }  // namespace
 }  // namespace quendrast::playtest
