@@ -79,5 +79,39 @@ TEST_P(PlainPadSwitch, StandsUnderTheResetKey) {
 
 INSTANTIATE_TEST_SUITE_P(In, PlainPadSwitch, testing::Values("en_US", "ja_JP"));
 
+class FanGain : public PlayedGameTest, public testing::WithParamInterface<const char*> {
+protected:
+    FanGain() : PlayedGameTest(GetParam(), true) {}
+};
+
+constexpr host::Pixel GAIN_OUTLINE{47, 92, 189, 255};
+constexpr host::Pixel GAUGE_FRAME{130, 130, 130, 255};
+
+// A gain of three digits beside a segment's fans ends a few pixels short of its gauge's right border.
+TEST_P(FanGain, KeepsOffTheGaugesBorder) {
+    Play("scene midgame\nresize 480x720\nopen 27");
+    const Ref<SubForm> window = GetTopWindow();
+    ASSERT_TRUE(window && window->type_ == SubForm::TYPE_FAN_CHANGE);
+    window->list1_[0] = 100;
+    window->list1_[1] = 10;
+    RunFrames(10);
+    const host::Bitmap screen = ReadScreen();
+    int gains = 0;
+    int touching = 0;
+    for (int y = 0; y < screen.height; y++) {
+        for (int x = 0; x < screen.width; x++) {
+            if (screen.FromTop(x, y) != GAIN_OUTLINE) continue;
+            gains++;
+            for (int step = 1; step <= 4 && x + step < screen.width; step++) {
+                touching += screen.FromTop(x + step, y) == GAUGE_FRAME;
+            }
+        }
+    }
+    EXPECT_GT(gains, 0) << "no gain was drawn";
+    EXPECT_EQ(touching, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, FanGain, testing::Values("en_US", "ja_JP"));
+
 }  // namespace
 }  // namespace quendrast::playtest
