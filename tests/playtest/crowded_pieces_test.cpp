@@ -113,5 +113,60 @@ TEST_P(FanGain, KeepsOffTheGaugesBorder) {
 
 INSTANTIATE_TEST_SUITE_P(In, FanGain, testing::Values("en_US", "ja_JP"));
 
+class CastRevealArrow : public PlayedGameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+protected:
+    CastRevealArrow() : PlayedGameTest(std::get<0>(GetParam()), true) {}
+};
+
+bool IsArrowPixel(const host::Pixel& pixel) {
+    constexpr std::array<host::Pixel, 4> ARROW{
+        {{107, 26, 46, 255}, {238, 90, 80, 255}, {184, 49, 63, 255}, {255, 154, 128, 255}}};
+    return std::ranges::find(ARROW, pixel) != ARROW.end();
+}
+
+constexpr host::Pixel BOX_EDGE{30, 30, 30, 255};
+
+// Through a whole bob the arrow that asks for a tap stays inside the box, above its bottom border and left of its
+// right one, for the host and for a cast member.
+TEST_P(CastRevealArrow, BobsInsideTheBox) {
+    Play("scene midgame\nresize 480x720\nopen 98");
+    const Ref<SubForm> window = GetTopWindow();
+    ASSERT_TRUE(window && window->type_ == SubForm::TYPE_TALENT_BOSYUU2);
+    window->value1_ = std::get<1>(GetParam());
+    RunFrames(70);
+    for (int frame = 0; frame < 12; frame++) {
+        RunFrames(1);
+        const host::Bitmap screen = ReadScreen();
+        int left = screen.width, right = -1, bottom = -1, top = screen.height;
+        // In the window's lower right, where the arrow bobs, away from the bottom bar's marks.
+        for (int y = screen.height * 2 / 3; y < screen.height * 4 / 5; y++) {
+            for (int x = screen.width * 3 / 4; x < screen.width; x++) {
+                if (!IsArrowPixel(screen.FromTop(x, y))) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_GE(right, 0) << "no arrow was drawn";
+        // The box's borders, found beside the arrow where it covers nothing of them.
+        int edgeBelow = -1;
+        for (int y = top; y < screen.height && edgeBelow < 0; y++) {
+            if (screen.FromTop(left - 20, y) == BOX_EDGE) edgeBelow = y;
+        }
+        int edgeRight = -1;
+        for (int x = left; x < screen.width && edgeRight < 0; x++) {
+            if (screen.FromTop(x, top - 10) == BOX_EDGE) edgeRight = x;
+        }
+        ASSERT_GE(edgeBelow, 0);
+        ASSERT_GE(edgeRight, 0);
+        EXPECT_LT(bottom, edgeBelow - 1) << "frame " << frame;
+        EXPECT_LT(right, edgeRight - 1) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, CastRevealArrow,
+                         testing::Combine(testing::Values("en_US", "ja_JP"), testing::Values(0, 1)));
+
 }  // namespace
 }  // namespace quendrast::playtest
