@@ -132,7 +132,8 @@ TEST_F(SurfacesTest, ATapOnAPadButtonsPicturePressesThatButton) {
         {480, 720, SMALL, 300, 660, SOFT4},
         {480, 720, SMALL, 220, 678, SOFT3},  // the switch's box, but where its picture is see-through
         {480, 720, SMALL, 220, 679, SOFT3},
-        {480, 720, SMALL, 220, 684, SWITCH},  // its top edge is drawn over the third key's bottom
+        {480, 720, SMALL, 220, 684, SOFT3},   // the third key's bottom, which the switch now stands under
+        {480, 720, SMALL, 220, 697, SWITCH},  // the switch's top edge
         {480, 720, SMALL, 239, 693, SWITCH},
         {480, 720, SMALL, 239, 715, SWITCH},  // below it, its margin
         {480, 720, SMALL, 170, 690, SWITCH},  // where its margin meets the third key's
