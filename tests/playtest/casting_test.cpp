@@ -111,7 +111,7 @@ TEST_P(CastReveal, ShowsEachNewMembersNameAtItsSizeClearOfTheBalloon) {
         EXPECT_LT(frameLeft, said->x) << where << ": no balloon shows";
         const bool sameLine = said->y < shown->y + shown->height && shown->y < said->y + said->height;
         if (sameLine) {
-            EXPECT_LE(shown->ink.left + shown->ink.width + 2 * pixel, frameLeft)
+            EXPECT_LE(shown->ink.left + shown->ink.width + 5 * pixel, frameLeft)
                 << where << ": the balloon presses against the name";
         }
     }

@@ -20,6 +20,8 @@ constexpr int LINGERED = 60;
 
 constexpr int LINE_PITCH = 16;
 constexpr int CASTER_WIDTH = 60;  // with the balloon
+// What a line leaves between its words and the caster's balloon: half a letter.
+constexpr int CLEAR_OF_BALLOON = 6;
 constexpr int CASTER_CRY_COLOR = Rgb(12, 69, 251);
 
 struct Reveal {
@@ -163,7 +165,8 @@ RectangleF MeasureCasterBalloon(Graphics& g, Reveal reveal, const Edges& box, in
 CasterBalloon PlaceCasterBalloon(Graphics& g, Reveal reveal, const Edges& box) {
     const int besideY = box.bottom - 33;
     const CasterBalloon beside{besideY, MeasureCasterBalloon(g, reveal, box, besideY), false};
-    if (FitsJobAndName(g, reveal, box, static_cast<int>(std::floor(beside.reach.left)) - 3)) return beside;
+    if (FitsJobAndName(g, reveal, box, static_cast<int>(std::floor(beside.reach.left)) - CLEAR_OF_BALLOON))
+        return beside;
     // Its body on the first band, its tip above the name's line.
     const int tipY = box.top + 1 + static_cast<int>(std::ceil(besideY - beside.reach.top));
     return {tipY, MeasureCasterBalloon(g, reveal, box, tipY), true};
@@ -175,7 +178,7 @@ void DrawProfile(Graphics& g, Reveal reveal, const Edges& box) {
     const std::optional<CasterBalloon> balloon =
         reveal.IsHost() ? std::nullopt : std::optional(PlaceCasterBalloon(g, reveal, box));
     // Of the caster, only the balloon reaches up beside the lines.
-    const int balloonLeft = balloon ? static_cast<int>(std::floor(balloon->reach.left)) - 3 : box.right;
+    const int balloonLeft = balloon ? static_cast<int>(std::floor(balloon->reach.left)) - CLEAR_OF_BALLOON : box.right;
     if (const Ptr<ZimusyoData> agency = talent.GetZimusyo()) {
         const int room = balloon && balloon->raised ? balloonLeft - box.left : box.width;
         DrawLabelIn(g, Text(u"<co=60,100,200><0></co> 所属", agency->name_), box.left, y, room, BLACK, CENTER_MIDDLE);
