@@ -129,7 +129,8 @@ String GetCaptionArguments(const GoalTerm& term, GoalNumber style) {
     return term.Code() == TERM_CMB_GENRU_THEME ? Concat(GetBonusName(term), u"\t", target) : target;
 }
 
-void DrawCaption(Graphics& g, const Rect& row, const Caption& caption, const GoalTerm& term) {
+void DrawCaption(Graphics& g, const Rect& row, const Caption& caption, const GoalTerm& term,
+                 std::optional<int> textRight) {
     int x = row.X + ROW_MARGIN;
     const int y = row.GetCenter().Y;
     for (const auto& [icon, nudge] : caption.icons) {
@@ -140,7 +141,7 @@ void DrawCaption(Graphics& g, const Rect& row, const Caption& caption, const Goa
     }
     const char16_t* source = term.Code() == TERM_CMB_THEME_SET ? SET_MATCH_TEXTS[term.Kind()].caption : caption.text;
     const String text = Language::LT(source, GetCaptionArguments(term, caption.style));
-    g.DrawText(text, x, y, row.Width - WIDTH_WITHOUT_TEXT, Graphics::ANCHOR_MIDDLE);
+    g.DrawText(text, x, y, textRight ? *textRight - x : row.Width - WIDTH_WITHOUT_TEXT, Graphics::ANCHOR_MIDDLE);
 }
 
 Vector<Ptr<ZissekiData>> GetListInState(int state) {
@@ -217,14 +218,14 @@ String ZissekiData::GetHintText() const {
     return hint;
 }
 
-void ZissekiData::DrawName(Graphics& g, const Rect& row) const {
+void ZissekiData::DrawName(Graphics& g, const Rect& row, std::optional<int> textRight) const {
     g.SetColor(GUtil::COLOR_BLACK);
     for (const ScriptLine& line : *clearTermScript_) {
         const GoalTerm term{line};
         const auto caption = FindGoalRow(CAPTIONS, term.Code());
         if (!caption) continue;
 
-        DrawCaption(g, row, *caption, term);
+        DrawCaption(g, row, *caption, term, textRight);
         if (term.HasKind()) break;
     }
 }

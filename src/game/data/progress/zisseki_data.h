@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/geometry/rect.h"
 #include "game/data/base_data.h"
 
@@ -37,8 +39,9 @@ public:
     // Where the player stands in what the achievement measures.
     String GetGenzaiText() const;
     String GetHintText() const;
-    // Draws the goal into a list row, and the icon of the reward at the row's right end.
-    void DrawName(Graphics& g, const Rect& row) const;
+    // Draws the goal into a list row, leaving room at its right end for the reward; with `textRight`, its words may
+    // reach that far instead, where the row has no reward.
+    void DrawName(Graphics& g, const Rect& row, std::optional<int> textRight = std::nullopt) const;
     void DrawHousyuu(Graphics& g, const Rect& row) const;
 
     int sort_ = 0;

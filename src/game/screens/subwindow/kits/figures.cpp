@@ -100,6 +100,10 @@ void DrawBoomWordAfter(Graphics& g, float nameRight, float y) {
     DrawBoomWord(g, nameRight + BOOM_WORD_GAP, y, GetBoomWordRoom(g) - BOOM_WORD_GAP, LEFT_MIDDLE);
 }
 
+bool FitsBoomWordAfter(const Graphics& g, const String& name, float room) {
+    return g.StringWidthF(name) + GetBoomWordRoom(g) <= room;
+}
+
 void Wash(Graphics& g, const Rect& area, int color) {
     const AlphaScope half(g, 128);
     GUtil::FillRect(g, area, color);

@@ -67,6 +67,9 @@ void DrawBoomWord(Graphics& g, float x, float y, float width, int anchor);
 float GetBoomWordRoom(const Graphics& g);
 // The word just after a name that ends at `nameRight`.
 void DrawBoomWordAfter(Graphics& g, float nameRight, float y);
+// Whether a name and the word after it both keep their type in `room`. Where they do not, the word takes turns with
+// the name in the name's place.
+bool FitsBoomWordAfter(const Graphics& g, const String& name, float room);
 // Covers an area with a colour, half transparently.
 void Wash(Graphics& g, const Rect& area, int color = WHITE);
 // The same for all of the screen below the top bar.

@@ -19,13 +19,22 @@ const TopicData& GetTopic(const SubForm& form) {
     return *form.theme_;
 }
 
-// A genre's or a theme's card, with its icon standing on `iconBottom`.
+// A genre's or a theme's card, with its icon standing on `iconBottom`. A name too long for the card widens it, up to
+// the people who stand beside it, rather than shrink.
 void DrawTopicCard(Graphics& g, const SubForm& form, int top, int iconBottom, int nameY) {
-    Game().DrawRivaluWaku(g, 81, top, 78, 70, !form.genru_);
+    constexpr int WIDTH = 78;
+    constexpr int WIDEST = 90;
+    constexpr int NAME_MARGIN = 3;
+    constexpr int OUTLINE = 1;
+    const String& name = GetTopic(form).name_;
+    const int nameRoom = static_cast<int>(std::ceil(g.StringWidthF(name))) + 2 * OUTLINE;
+    const int width = std::clamp(nameRoom + 2 * NAME_MARGIN, WIDTH, WIDEST);
+    const int left = SCREEN_CENTER - width / 2;
+    Game().DrawRivaluWaku(g, left, top, width, 70, !form.genru_);
     const Ref<Seb>& icon = ComSprite(form.genru_ ? RESCOM_ICON_GENRU : RESCOM_ICON_THEME);
     DrawScaled(g, icon, SCREEN_CENTER, iconBottom, 0, CENTER_BOTTOM, 2);
     g.SetColor(WHITE);
-    g.DrawTextBold(GetTopic(form).name_, 84, nameY, 72, BLACK, CENTER_MIDDLE);
+    g.DrawTextBold(name, left + NAME_MARGIN, nameY, width - 2 * NAME_MARGIN, BLACK, CENTER_MIDDLE);
 }
 
 // ---- Genres, themes and gifts, in the layout of a cut-in ----

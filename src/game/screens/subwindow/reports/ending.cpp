@@ -93,7 +93,7 @@ void DrawRow(Graphics& g, const ListRow& row, int id, int points) {
     if (row.index % 2 == 0)
         g.FillRect(row.rect.X + 1, row.rect.Y, row.rect.Width - 4, row.rect.Height, Rgb(214, 249, 146));
     if (id >= 0) {
-        Game().zissekiData_[id]->DrawName(g, name);
+        Game().zissekiData_[id]->DrawName(g, name, name.GetRight());
     } else {
         DrawLabel(g, BONUS_NAMES[BONUS_GENRUS - id], name.X + 6, row.middle, BLACK, LEFT_MIDDLE);
     }

@@ -108,15 +108,21 @@ float DrawFact(Graphics& g, const Rect& row, const String& text, int color, floa
         .Width;
 }
 
-// A theme in a boom says so just after its name, blinking.
+// A theme in a boom says so just after its name, blinking, or in turns with a long name.
 void DrawThemeFact(Graphics& g, const SubForm& form, const Rect& row, const ThemeData& theme) {
     DrawTopicIcon(g, theme, row.X + 2, row.GetCenter().Y);
+    const bool boomTurn = Blinks(form.draw_, 20);
     if (!theme.IsBoom()) {
         DrawFact(g, row, theme.name_, BLACK);
-        return;
+    } else if (FitsBoomWordAfter(g, theme.name_, static_cast<float>(row.Width - 22))) {
+        const float name = DrawFact(g, row, theme.name_, DARK_BLUE, GetBoomWordRoom(g));
+        if (boomTurn) DrawBoomWordAfter(g, row.X + 20 + name, row.GetCenter().Y);
+    } else if (boomTurn) {
+        DrawBoomWord(g, static_cast<float>(row.X + 20), static_cast<float>(row.GetCenter().Y),
+                     static_cast<float>(row.Width - 22), LEFT_MIDDLE);
+    } else {
+        DrawFact(g, row, theme.name_, DARK_BLUE);
     }
-    const float name = DrawFact(g, row, theme.name_, DARK_BLUE, GetBoomWordRoom(g));
-    if (Blinks(form.draw_, 20)) DrawBoomWordAfter(g, row.X + 20 + name, row.GetCenter().Y);
 }
 
 void DrawSlotFitBalloon(Graphics& g, const Rect& row, const Bangumi& programme, int slot) {

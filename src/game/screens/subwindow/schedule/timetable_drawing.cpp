@@ -36,11 +36,17 @@ void DrawTopics(Graphics& g, const SubForm& form, const Rect& cell, int y, const
     DrawTopicIcon(g, theme, x, y);
     x += ICON_WIDTH;
     const float room = std::min<float>(NAME_WIDTH, cell.GetRight() - (hasPolicy ? 23 : 2) - x);
-    if (theme.IsBoom()) {
-        const float name = DrawLabelIn(g, theme.name_, x, y, room - GetBoomWordRoom(g), DARK_BLUE, LEFT_MIDDLE);
-        if (Blinks(form.draw_, 20)) DrawBoomWordAfter(g, x + name, y);
-    } else {
+    // The word of a boom blinks after the theme's name, or takes turns with a name too long to leave it room.
+    const bool boomTurn = Blinks(form.draw_, 20);
+    if (!theme.IsBoom()) {
         DrawLabelIn(g, theme.name_, x, y, room, programme.GetRegularThemeAisyouColor(), LEFT_MIDDLE);
+    } else if (FitsBoomWordAfter(g, theme.name_, room)) {
+        const float name = DrawLabelIn(g, theme.name_, x, y, room - GetBoomWordRoom(g), DARK_BLUE, LEFT_MIDDLE);
+        if (boomTurn) DrawBoomWordAfter(g, x + name, y);
+    } else if (boomTurn) {
+        DrawBoomWord(g, x, y, room, LEFT_MIDDLE);
+    } else {
+        DrawLabelIn(g, theme.name_, x, y, room, DARK_BLUE, LEFT_MIDDLE);
     }
     DrawPolicyIcon(g, programme.regularHousouHoushin_, cell.GetRight() - 22, y);
 }

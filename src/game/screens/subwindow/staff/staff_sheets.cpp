@@ -18,10 +18,13 @@ void DrawPulsingFrame(Graphics& g, const SubForm& form, const Rect& area) {
     GUtil::DrawRect(g, inner, Rgb(215, 255, 128));
 }
 
-void DrawSalary(Graphics& g, const Window& window, const Character& person) {
+// Answers where its word begins.
+float DrawSalary(Graphics& g, const Window& window, const Character& person) {
     const FontScopeIf small(g, Speaks(Languages::English), 11);
-    DrawLabel(g, u"年俸", window.box.right - 50, window.headerY + 6, DARK_BLUE, RIGHT_MIDDLE);
+    const float wordRight = static_cast<float>(window.box.right - 50);
+    DrawLabel(g, u"年俸", wordRight, window.headerY + 6, DARK_BLUE, RIGHT_MIDDLE);
     DrawLabel(g, MoneyText(person.cost_), window.box.right, window.headerY + 6, BLACK, RIGHT_MIDDLE);
+    return wordRight - g.StringWidthF(MyFormBase::LT(u"年俸"));
 }
 
 void DrawAtWork(Graphics& g, const Edges& box, const Character& person) {
@@ -54,10 +57,12 @@ void DrawStamina(Graphics& g, const Edges& box, const Character& person, std::op
     DrawLabelIn(g, figures, left, y, box.right - 101 - left, cost ? BLACK : BLUE, LEFT_MIDDLE);
 }
 
-void DrawMainSheet(Graphics& g, SubForm& form, const Window& window, const StaffPageStyle& style) {
+// Answers where the words on the right of the header line begin, or may begin.
+float DrawMainSheet(Graphics& g, SubForm& form, const Window& window, const StaffPageStyle& style) {
     const Character& person = GetShownPerson(form);
     const Edges& box = window.box;
-    if (style.salary) DrawSalary(g, window, person);
+    const float besideName =
+        style.salary ? DrawSalary(g, window, person) : static_cast<float>(window.box.CenterX() + 8);
     DrawAtWork(g, box, person);
     DrawStamina(g, box, person, style.staminaCost);
     if (style.markedStatus == Character::STATUS_ENERGY) {
@@ -74,6 +79,7 @@ void DrawMainSheet(Graphics& g, SubForm& form, const Window& window, const Staff
     }
     form.newFlag_[person.id_] = true;
     if (person.new_ && Blinks(form.draw_, 20)) ComSprite(RESCOM_NEW)->Draw(g, box.left - 2, box.top - 2);
+    return besideName;
 }
 
 // ---- The other sheets ----
@@ -92,23 +98,29 @@ void DrawJobCell(Graphics& g, SubForm& form, const Rect& cell, const Character& 
     DrawJobNewMark(g, form, person, job.id_, cell.X - 3, cell.Y - 3);
 }
 
-void DrawJobSheet(Graphics& g, SubForm& form, const Window& window, const Character& person) {
+// Answers where its heading begins.
+float DrawJobSheet(Graphics& g, SubForm& form, const Window& window, const Character& person) {
     const Edges& box = window.box;
-    DrawLabelIn(g, u"職務履歴", box.CenterX(), window.headerY + 6, box.width / 2, DARK_BLUE, RIGHT_MIDDLE);
+    const float heading =
+        DrawLabelIn(g, u"職務履歴", box.CenterX(), window.headerY + 6, box.width / 2, DARK_BLUE, RIGHT_MIDDLE);
     const Vector<Ptr<JobData>> jobs = JobData::GetJobListStaff();
     for (int i = 0; i < jobs.Size(); i++) {
         const AppData::Division column = AppData::GetEvenlyDivisionArea(box.left + 4, box.right - 3, 4, i % 2, 2);
         DrawJobCell(g, form, {column.left, box.top + 7 + i / 2 * 23, column.right - column.left, 20}, person, *jobs[i]);
     }
+    return static_cast<float>(box.right) - heading;
 }
 
-void DrawJobHeading(Graphics& g, const Window& window, const Character& person) {
+// Answers where the job's name begins.
+float DrawJobHeading(Graphics& g, const Window& window, const Character& person) {
     const Edges& box = window.box;
     const int levelWidth = WidthOf(ComSprite(RESCOM_LEVEL)) + 17;
+    const int room = box.width / 2 - 8 - levelWidth;
     DrawLevelWord(g, box.right - 12, window.headerY + 4, RIGHT);
     Game().DrawJobLevel(g, box.right, window.headerY + 1, person.GetJobLevel(), RIGHT);
-    DrawLabelIn(g, person.GetJob()->name_, box.CenterX() + 8, window.headerY + 6, box.width / 2 - 8 - levelWidth,
-                DARK_BLUE, RIGHT_MIDDLE);
+    const float name =
+        DrawLabelIn(g, person.GetJob()->name_, box.CenterX() + 8, window.headerY + 6, room, DARK_BLUE, RIGHT_MIDDLE);
+    return static_cast<float>(box.CenterX() + 8 + room) - name;
 }
 
 void DrawSkillSheet(Graphics& g, const Edges& box, const JobData& job) {
@@ -141,15 +153,32 @@ void DrawKnowledgeSheet(Graphics& g, const Edges& box, const Character& person) 
     }
 }
 
-void DrawCareerSheet(Graphics& g, SubForm& form, const Window& window, int sheet) {
+// Answers where the heading on the right of the header line begins.
+float DrawCareerSheet(Graphics& g, SubForm& form, const Window& window, int sheet) {
     const Character& person = GetShownPerson(form);
     DrawPortrait(g, person.id_, window.box.left + 12, window.headerY + 12);
     DrawParagraph(g, u"アイテムを使うと転職できます", {window.left, window.footerY - 4, window.width, 20}, DARK_BLUE,
                   1);
     if (sheet == CHARAPAGE_JOB) return DrawJobSheet(g, form, window, person);
-    DrawJobHeading(g, window, person);
-    if (sheet == CHARAPAGE_SKILL) return DrawSkillSheet(g, window.box, *person.GetJob());
-    DrawKnowledgeSheet(g, window.box, person);
+    const float heading = DrawJobHeading(g, window, person);
+    if (sheet == CHARAPAGE_SKILL) {
+        DrawSkillSheet(g, window.box, *person.GetJob());
+    } else {
+        DrawKnowledgeSheet(g, window.box, person);
+    }
+    return heading;
+}
+
+// Centred in its box of 80 pixels from x 38, where the portrait of the career sheets stands left of it. A name too
+// long for that box widens it into the room between `left` and `right`, less a gap, rather than shrink.
+void DrawName(Graphics& g, const Window& window, const String& name, float left, float right) {
+    constexpr float BOX_LEFT = 38;
+    constexpr float BOX_WIDTH = 80;
+    constexpr float GAP = 3;
+    right -= GAP;
+    const float width = std::clamp(g.StringWidthF(name), BOX_WIDTH, std::max(BOX_WIDTH, right - left));
+    const float boxLeft = std::max(left, std::min(BOX_LEFT + (BOX_WIDTH - width) / 2, right - width));
+    DrawLabelIn(g, name, boxLeft, window.headerY + 6, width, BLACK, CENTER_MIDDLE);
 }
 
 }  // namespace
@@ -163,13 +192,13 @@ std::optional<Window> DrawStaffPage(Graphics& g, SubForm& form, const StaffPageS
                                               .page = form.page_,
                                               .pages = form.list1_.Size()});
     if (form.tabs_.Size() > 1) DrawScrollBar(g, form, window, form.tabs_.Size(), 1);
-    DrawLabelIn(g, GetShownPerson(form).name_, 38, window.headerY + 6, 80, BLACK, CENTER_MIDDLE);
-
+    const String& name = GetShownPerson(form).name_;
     if (const int sheet = GetShownSheet(form); sheet != CHARAPAGE_MAIN) {
-        DrawCareerSheet(g, form, window, sheet);
+        constexpr float PORTRAIT_RIGHT = 38;
+        DrawName(g, window, name, PORTRAIT_RIGHT, DrawCareerSheet(g, form, window, sheet));
         return std::nullopt;
     }
-    DrawMainSheet(g, form, window, style);
+    DrawName(g, window, name, static_cast<float>(window.box.left), DrawMainSheet(g, form, window, style));
     return window;
 }
 
