@@ -149,6 +149,11 @@ TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThe
          {{u"Sir Reginald, Ran"}, {u"Mitsurin, Mama Chiyo"}},
          20,
          "Ran／Mitsurin,"},
+        {"an English name that kept its space", {{u"Sir Reginald, Ran "}, {u"Mitsurin, Mama"}}, 20, "Ran ／Mitsurin,"},
+        {"English words that begin with a name", {{u"Sir Reginald, Ran "}, {u"Mitsurinsky, Mama"}}, 20, nullptr},
+        {"English words that end with one", {{u"Sir Reginald, Moran "}, {u"Mitsurin, Mama"}}, 20, nullptr},
+        {"an English title in quotation marks", {{u"At \"Ran "}, {u"Mitsurin\"."}}, 8, "\"Ran ／Mitsurin\"."},
+        {"the same, that fits a line only without them", {{u"At \"Ran "}, {u"Mitsurin\"."}}, 7, nullptr},
     };
     const morvo::Font font;
     const float letter = font.MeasureRun(u"あ");
@@ -165,6 +170,7 @@ TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThe
             continue;
         }
         ASSERT_EQ(torn.size(), 1u) << drawing.name;
+        EXPECT_EQ(torn.front().fault.kind, TextFault::Kind::NameTorn) << drawing.name << ", a kind of its own";
         EXPECT_THAT(Describe(torn.front()), testing::HasSubstr(std::string(" goes on \"") + drawing.torn + "\", "))
             << drawing.name;
         EXPECT_EQ(torn.front().fault.text.text, layout.lines[1].text) << drawing.name;

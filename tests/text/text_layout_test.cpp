@@ -337,6 +337,41 @@ TEST_F(TextLayoutTest, KeepsNamesAndTitlesWholeWhereTheyFit) {
     ExpectLines(cases);
 }
 
+// A name of words, or a title in quotation marks, goes down whole where it fits on a line, as a reader takes it for
+// one: the line ends before it rather than between its words. Where it does not fit, or keeping it would overflow a box
+// that does not grow, or the words are part of a longer one, the words break as they always do.
+TEST_F(EnglishLayoutTest, KeepsNamesOfWordsWholeWhereTheyFit) {
+    FakeKeptNames names({u"Sir Reginald", u"Jungle Ran", u"Mama Chiyo"});
+    KeptNames::Register(&names);
+    const String cast = u"Starring Sir Reginald, Jungle Ran, Mama Chiyo and 2 more";
+    const float width = Font().StringWidthF(u"Starring Sir Reginald, Jungle") + 1;
+    EXPECT_THAT(GetLines(Lay(cast, width)),
+                ElementsAre(u"Starring Sir Reginald, ", u"Jungle Ran, Mama Chiyo and ", u"2 more"));
+    EXPECT_THAT(
+        GetLines(Lay(u"Sir Reginald, Jungle Rangers and more", Font().StringWidthF(u"Sir Reginald, Jungle") + 1)),
+        ElementsAre(u"Sir Reginald, Jungle", u"Rangers and more"))
+        << "no name inside a longer word";
+    const float narrow = Font().StringWidthF(u"Jungle") + 1;
+    EXPECT_THAT(GetLines(Lay(u"to Jungle Ran", narrow)), ElementsAre(u"to ", u"Jungle", u"Ran"))
+        << "a name longer than the line parts";
+    EXPECT_THAT(GetLines(Lay(u"Hosts: <co=ff0000>Jungle Ran</co>", Font().StringWidthF(u"Hosts: Jungle") + 1)),
+                ElementsAre(u"Hosts: ", u"Jungle Ran"))
+        << "in a colour of its own";
+    // A title in quotation marks, which the game makes up as it goes, is kept whole as a name is.
+    const float title = Font().StringWidthF(u"Last night I watched \"Talking") + 1;
+    for (const String quoted : {u"\"Talking About Shadows\"", u"“Talking About Shadows”"}) {
+        EXPECT_THAT(GetLines(Lay(u"Last night I watched " + quoted + u". To think", title)),
+                    ElementsAre(u"Last night I watched ", quoted + u". To ", u"think"));
+    }
+    TextLayout twoLines(false, true);
+    twoLines.SetSize(width, Font().GetHeight() * 2.0f);
+    twoLines.SetText(u"Starring Sir Reginald, Jungle Ran");
+    EXPECT_THAT(GetLines(twoLines), ElementsAre(u"Starring Sir Reginald, ", u"Jungle Ran"));
+    twoLines.SetText(cast);
+    EXPECT_THAT(GetLines(twoLines), ElementsAre(u"Starring Sir Reginald, Jungle", u"Ran, Mama Chiyo and 2 more"))
+        << "a box that does not grow keeps its lines";
+}
+
 // What is measured of a text, and what is drawn of it, are the lines that it is laid out in.
 TEST_F(LetterBreaksTest, MeasuresAndDrawsTheLinesAsTheMarksBreakThem) {
     const TextLayout carried = Lay(u"あいうえ。", 48);

@@ -60,6 +60,12 @@ bool IsSpace(char16_t c) { return c == u' ' || c == u'　'; }
 // Neither a space nor a mark: a letter that a reader sees as part of a word.
 bool IsLetter(char16_t c) { return !IsSpace(c) && !japanese::IsMark(c) && c != u'\ufffc'; }
 
+// A letter or digit of a Latin script, which runs on into the next one as a word does.
+bool IsLatinLetter(char16_t c) {
+    const bool ascii = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    return ascii || (c >= u'\u00c0' && c <= u'\u024f' && c != u'\u00d7' && c != u'\u00f7');
+}
+
 // A layout's lines joined into one text, and that text's letters without its spaces.
 struct JoinedLines {
     std::u16string text;
@@ -113,6 +119,19 @@ std::pair<std::size_t, std::size_t> WithItsMarks(std::u16string_view text, std::
     return {first, end};
 }
 
+// The same for a name in a Latin script, which also keeps the marks that its words begin or end with, as the quotation
+// marks around a title: a line of words breaks only at a space.
+std::pair<std::size_t, std::size_t> WithItsWordsMarks(std::u16string_view text, std::size_t first, std::size_t end) {
+    const auto isMarkOfWord = [](char16_t c) { return c > u' ' && c < 0x80 && !IsLatinLetter(c); };
+    if (IsLatinLetter(text[first])) {
+        while (first > 0 && isMarkOfWord(text[first - 1])) first--;
+    }
+    if (IsLatinLetter(text[end - 1])) {
+        while (end < text.size() && isMarkOfWord(text[end])) end++;
+    }
+    return WithItsMarks(text, first, end);
+}
+
 // How many characters of `rest` make a particle that clings to `part`. After a closing bracket, a particle's letter
 // begins no word of its own, as が does in 『うた』がおもしろい.
 std::size_t CountClingingParticle(std::u16string_view part, std::u16string_view rest) {
@@ -161,7 +180,7 @@ std::pair<std::size_t, std::size_t> FindTornAt(const DrawnLayout& layout, const 
     std::vector<std::pair<std::size_t, std::size_t>> parts;
     const std::size_t letter = joined.LetterAt(at);
     const auto [first, end] = names.FindAcross(joined.letters, joined.spaced, letter);
-    if (first < end) parts.push_back(WithItsMarks(text, joined.at[first], joined.at[end - 1] + 1));
+    if (first < end) parts.push_back(WithItsWordsMarks(text, joined.at[first], joined.at[end - 1] + 1));
     for (const auto& [opening, closing] : FindTitles(text)) {
         if (opening < at && at < closing) parts.push_back(WithItsMarks(text, opening, closing));
     }
@@ -206,7 +225,12 @@ std::pair<std::size_t, std::size_t> NameList::FindAcross(std::u16string_view let
             const auto spacedAsTheName = [&](std::size_t i) {
                 return !spaced[first + i] || std::ranges::find(name->second, i) != name->second.end();
             };
-            bool matches = true;
+            // A name in a Latin script is a word of its own, not the start or the end of a longer one.
+            const auto joins = [&](std::size_t i) {
+                return i > 0 && i < letters.size() && !spaced[i] && IsLatinLetter(letters[i - 1]) &&
+                       IsLatinLetter(letters[i]);
+            };
+            bool matches = !joins(first) && !joins(first + length);
             for (std::size_t i = 1; i < length && matches; i++) matches = spacedAsTheName(i);
             if (matches) found = {first, first + length};
         }
@@ -228,7 +252,7 @@ std::vector<TornName> FindTornNames(const std::vector<DrawnText>& texts, const s
             if (layout->lines[i].afterLineFeed || lines[i].text.empty() || lines[i - 1].text.empty()) continue;
             const auto [first, end] = FindTornAt(*layout, joined, i, names);
             if (first == end) continue;
-            torn.push_back({.fault = {.kind = TextFault::Kind::WordTorn,
+            torn.push_back({.fault = {.kind = TextFault::Kind::NameTorn,
                                       .text = lines[i],
                                       .other = {.text = layout->lines[i - 1].text}},
                             .name = joined.text.substr(first, end - first),

@@ -47,7 +47,7 @@ private:
 
 // A line that goes on a name or a title that the line before parts.
 struct TornName {
-    TextFault fault;         // of the kind `WordTorn`: the line, and the line before as the other text
+    TextFault fault;         // of the kind `NameTorn`: the line, and the line before as the other text
     std::u16string name;     // as it stands in the text, with the brackets and marks that keep to it
     std::size_t parted = 0;  // where in it the line breaks
 };

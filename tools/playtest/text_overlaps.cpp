@@ -395,6 +395,10 @@ std::string Describe(const TextFault& fault) {
                morvo::ToUtf8(before.substr(before.size() - std::min<std::size_t>(before.size(), 4))) +
                "\", breaks where it could have taken the word down whole";
     }
+    if (fault.kind == TextFault::Kind::NameTorn) {
+        return Quoted(fault.text) + " goes on a name or title that the line before, \"" +
+               morvo::ToUtf8(fault.other.text) + "\", parts where a line could have taken it whole";
+    }
     if (fault.kind == TextFault::Kind::ParticleAfterLineFeed) {
         return Quoted(fault.text) + " begins a line with the particle \"" +
                morvo::ToUtf8(fault.text.text.substr(0, 1)) + "\" at a line break of the text, apart from its word";

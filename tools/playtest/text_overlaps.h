@@ -29,6 +29,8 @@ struct TextFault {
         ParticleAfterLineFeed,
         Shrunk,
         WordTorn,
+        // A name of the game's or a title in brackets that a line's end parts where a line could take it whole.
+        NameTorn,
         BareTitle,
         Crowded,
     };

@@ -2,6 +2,7 @@
 
 #include "core/profiler.h"
 #include "graphics/graphics.h"
+#include "text/kept_names.h"
 #include "text/language.h"
 #include "text/layout/inline_picture.h"
 #include "text/layout/markup.h"
@@ -18,6 +19,12 @@ constexpr int BUTTON_PADDING = 2;
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 bool IsHiragana(char16_t c) { return c >= u'ぁ' && c <= u'ゖ'; }
+
+// A letter or digit of a word in a Latin script, which a name found inside a longer word is no name beside.
+bool IsLatinLetter(char16_t c) {
+    const bool ascii = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    return ascii || (c >= u'À' && c <= u'ɏ' && c != u'×' && c != u'÷');
+}
 
 bool StartsWithAny(StringView text, std::initializer_list<StringView> prefixes) {
     return std::ranges::any_of(prefixes, [text](StringView prefix) { return text.starts_with(prefix); });
@@ -48,9 +55,10 @@ struct PlacedItem {
     char16_t mark;       // the character, or 0 for a picture
 };
 
-// How a Japanese line chooses where to break, from the firmest way down to where the box fills.
+// How a line chooses where to break, from the firmest way down to where the box fills. Lines of words break between
+// words in every way but the first.
 enum class Breaking {
-    // Between phrases, keeping names and titles whole where they fit on a line.
+    // Between phrases or words, keeping names and titles whole where they fit on a line.
     KeepingNames,
     Phrases,
     // Between letters, the marks' rules aside.
@@ -95,6 +103,8 @@ public:
     bool HasUsedPhrases() const { return phrases_.has_value() && breaking_ != Breaking::Letters; }
     // Whether a name or a title was kept whole, so that the phrases alone could break the lines elsewhere.
     bool HasKeptNames() const { return phrases_.has_value() && phrases_->keepsAny; }
+    // Whether a line ended before a name of words, so that plain words would break the lines elsewhere.
+    bool HasCarriedNames() const { return hasCarriedNames_; }
 
 private:
     bool HasWidth() const { return layout_.width_ != UNBOUNDED; }
@@ -187,9 +197,12 @@ private:
 
         float advance = character == u"\r" ? 0 : GetAdvance(character);
         if (startsLateWord) {
+            if (CarryNameDown(start)) return;
             BreakLine();
             if (isSpace && dropsSpaces_) return;
         } else if (Overflows(advance) && !Hangs(character, advance)) {
+            // A space that overflows ends its line before the word after it.
+            if (isSpace && dropsSpaces_ && CarryNameDown(at_)) return;
             if (BreakFullLine(character[0], start)) return;
             if (isSpace && dropsSpaces_) return;
         }
@@ -201,6 +214,92 @@ private:
         run.text_ += character;
         run.width_ += advance;
         MovePen(advance);
+    }
+
+    // Lines of words: names kept whole
+
+    // Where the word at `start`, which would begin the next line, lies inside a name of the game's after its first
+    // word, as Ran does in "Jungle Ran", the line ends before the name instead, and true is returned, where the name
+    // fits on a line of its own and the line keeps a word of its own.
+    bool CarryNameDown(std::size_t start) {
+        if (breaking_ != Breaking::KeepingNames || !wrapsWords_) return false;
+        for (const KeptNames::Span& name : GetNamesOfWords()) {
+            const std::size_t nameStart = name.start;
+            const std::size_t nameEnd = nameStart + name.length;
+            if (start <= nameStart || start >= nameEnd) continue;
+            const std::size_t from = FindWordStart(nameStart);
+            int carried = 0;
+            while (carried < placed_.Size() && placed_[placed_.Size() - carried - 1].at >= from) carried++;
+            const bool keepsAWord = std::any_of(placed_.begin(), placed_.end() - carried,
+                                                [](const PlacedItem& item) { return item.mark != u' '; });
+            if (carried == 0 || !keepsAWord || !FitsALine(from, FindWordEnd(nameEnd))) return false;
+            hasCarriedNames_ = true;
+            CarryDown(carried);
+            mayStartWord_ = true;
+            return true;
+        }
+        return false;
+    }
+
+    // The names of the game's in the text that hold a space and stand as words of their own, and the titles in
+    // quotation marks, found at the first line that a word goes down to.
+    const Array<KeptNames::Span>& GetNamesOfWords() {
+        if (namesOfWords_) return *namesOfWords_;
+        namesOfWords_.emplace();
+        for (const KeptNames::Span& name : KeptNames::Get().FindNames(text_)) {
+            const std::size_t start = name.start;
+            const std::size_t end = start + name.length;
+            if (name.start < 0 || name.length < 3 || end > text_.size()) continue;
+            if (!scan::Contains(Slice(start, name.length), u' ')) continue;
+            if ((start > 0 && IsLatinLetter(text_[start - 1])) || (end < text_.size() && IsLatinLetter(text_[end])))
+                continue;
+            namesOfWords_->Add(name);
+        }
+        AddQuotedTitles(*namesOfWords_);
+        return *namesOfWords_;
+    }
+
+    // A title stands in quotation marks, "Oops! Puns" or “Oops! Puns”, on one line of the text: from its opening mark
+    // to its closing one. A quotation too long for a line parts as other words do.
+    void AddQuotedTitles(Array<KeptNames::Span>& spans) const {
+        std::optional<std::size_t> straight, curly;
+        for (std::size_t at = 0; at < text_.size(); at++) {
+            const char16_t c = text_[at];
+            if (c == u'\n') straight = curly = std::nullopt;
+            std::optional<std::size_t> closed;
+            if (c == u'"') {
+                if (straight) {
+                    closed = std::exchange(straight, std::nullopt);
+                } else {
+                    straight = at;
+                }
+            } else if (c == u'“') {
+                curly = at;
+            } else if (c == u'”' && curly) {
+                closed = std::exchange(curly, std::nullopt);
+            }
+            if (closed && scan::Contains(Slice(*closed, at - *closed), u' ')) {
+                spans.Add({static_cast<int>(*closed), static_cast<int>(at + 1 - *closed)});
+            }
+        }
+    }
+
+    std::size_t FindWordStart(std::size_t at) const {
+        while (at > 0 && text_[at - 1] != u' ' && text_[at - 1] != u'\n') at--;
+        return at;
+    }
+
+    std::size_t FindWordEnd(std::size_t at) const {
+        while (at < text_.size() && text_[at] != u' ' && text_[at] != u'\n') at++;
+        return at;
+    }
+
+    // Whether the words from `from` to `end` go down on a line of their own, each judged as word wrap judges it.
+    bool FitsALine(std::size_t from, std::size_t end) const {
+        for (std::size_t word = from; word < end; word = FindWordEnd(word) + 1) {
+            if (MeasurePhrase(from, word) + MeasureWord(word, 0) > layout_.width_) return false;
+        }
+        return true;
     }
 
     // Japanese lines: the marks that may not begin or end one
@@ -263,6 +362,12 @@ private:
             BreakLine();
             return false;
         }
+        CarryDown(carried);
+        return true;
+    }
+
+    // Takes the last `carried` items off the line, ends it, and goes back to read them again on the next one.
+    void CarryDown(int carried) {
         const PlacedItem first = placed_[placed_.Size() - carried];
         TextBlock& block = blocks_[first.block];
         const TextBlock pen = block;
@@ -285,7 +390,6 @@ private:
         pen_.borderColor_ = pen.borderColor_;
         pen_.isBold_ = pen.isBold_;
         lineHeight_ = pen_.font_.GetHeight();
-        return true;
     }
 
     // The mark of the item that is `fromEnd` items back from the line's end, the last being 1; `next` for 0.
@@ -442,7 +546,9 @@ private:
     // counts. A picture, or a run in another size or style, says nothing of how the character sits beside it.
     float GetAdvance(StringView character) {
         if (blocks_.IsEmpty() || !IsTextInPenFont(LastBlock())) return Measure(character);
-        return Measure(Concat(LastBlock().text_, character)) - LastBlock().width_;
+        measuredRun_.assign(LastBlock().text_);
+        measuredRun_ += character;
+        return Measure(measuredRun_) - LastBlock().width_;
     }
 
     bool IsTextInPenFont(const TextBlock& block) const {
@@ -468,7 +574,9 @@ private:
     bool WrapsBeforeWord(std::size_t start, std::size_t firstCharacter, float pictureWidth) {
         if (!wrapsWords_ || !std::exchange(mayStartWord_, false)) return false;
         if (!Overflows(pictureWidth + MeasureWord(firstCharacter, pictureWidth))) return false;
-        wrapsWords_ = HasVisibleText(Slice(0, start));
+        // What stands before one word stands before every later one.
+        wrapsWords_ = start >= visibleBefore_ || HasVisibleText(Slice(0, start));
+        if (wrapsWords_) visibleBefore_ = std::min(visibleBefore_, start);
         return wrapsWords_;
     }
 
@@ -561,8 +669,12 @@ private:
 
     Array<PlacedItem> placed_;             // the items of this line, the latest last
     std::optional<PhrasePlaces> phrases_;  // found at the first line that overflows
-    float hang_ = 0;                       // how far a closing mark hangs past the box
-    bool hasLetters_ = false;              // this line holds more than closing marks
+    std::optional<Array<KeptNames::Span>> namesOfWords_;
+    String measuredRun_;  // the run with the next character, kept so that measuring one allocates only as it grows
+    std::size_t visibleBefore_ = scan::NOT_FOUND;  // where a word that went down found visible text before it
+    bool hasCarriedNames_ = false;
+    float hang_ = 0;           // how far a closing mark hangs past the box
+    bool hasLetters_ = false;  // this line holds more than closing marks
 };
 
 void TextLayout::MakeTextBlocks() {
@@ -576,11 +688,14 @@ void TextLayout::MakeTextBlocks() {
     textWidth_ = builder.GetTextWidth();
     // A box holds as many lines as its texts were written for. Where keeping names whole, or breaking between
     // phrases at all, makes a text overflow a box that does not shrink its text to fit, the looser way that takes
-    // fewer lines wins: phrases that may part a name, then letters.
-    if (builder.HasUsedPhrases() && !autoScale_ && height_ != UNBOUNDED && builder.GetHeight() > height_) {
+    // fewer lines wins: phrases or words that may part a name, then letters.
+    const bool looserMayHelp = builder.HasUsedPhrases() || builder.HasCarriedNames();
+    if (looserMayHelp && !autoScale_ && height_ != UNBOUNDED && builder.GetHeight() > height_) {
         float height = builder.GetHeight();
         for (const Breaking looser : {Breaking::Phrases, Breaking::Letters}) {
-            if (looser == Breaking::Phrases && !builder.HasKeptNames()) continue;
+            if (looser == Breaking::Phrases && !builder.HasKeptNames() && !builder.HasCarriedNames()) continue;
+            // Lines of words break between them whichever way is asked for.
+            if (looser == Breaking::Letters && builder.HasCarriedNames()) break;
             Builder other(*this, font, shown, looser);
             Array<TextBlock> blocks = other.Build();
             if (other.GetHeight() >= height) continue;

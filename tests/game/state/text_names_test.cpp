@@ -1,4 +1,4 @@
-// The names that a Japanese line keeps whole, as the game knows them from its records.
+// The names that a line keeps whole, as the game knows them from its records.
 
 #include "game/data/people/honorifics.h"
 #include "game/screens/windows/window_test.h"
@@ -9,7 +9,7 @@ namespace {
 
 class TextNames : public WindowTest {
 protected:
-    TextNames() : WindowTest({.locale = "ja_JP"}) {}
+    explicit TextNames(const char* locale = "ja_JP") : WindowTest({.locale = locale}) {}
 
     // The texts of the names found in `text`.
     std::vector<String> FindNames(const String& text) {
@@ -30,6 +30,17 @@ TEST_F(TextNames, APersonsNameIsFoundAsListsAndAsSentencesSetIt) {
         EXPECT_THAT(FindNames(u"今年の注目は" + inSentence + u"。"), testing::Contains(inSentence))
             << morvo::ToUtf8(inSentence);
     }
+}
+
+class EnglishTextNames : public TextNames {
+protected:
+    EnglishTextNames() : TextNames("en_US") {}
+};
+
+// The records hold their names in Japanese; an English line shows them, and keeps them, as English spells them.
+TEST_F(EnglishTextNames, AreFoundAsEnglishSpellsThem) {
+    EXPECT_THAT(FindNames(u"Starring Sir Reginald, Ran Mitsurin, Mama Chiyo"),
+                testing::IsSupersetOf({String(u"Sir Reginald"), String(u"Ran Mitsurin"), String(u"Mama Chiyo")}));
 }
 
 }  // namespace

@@ -141,14 +141,17 @@ constexpr int FRAMES_BETWEEN_LOOKS = 17;
 
 namespace {
 
-// Each fault once a window or screen and size, as it was first seen.
+// Each fault once a window or screen and size, as it was first seen. A torn word that is a torn name is told as the
+// name.
 void AddFaults(std::vector<TextFault> faults, std::vector<WindowTextFault>& found, const Sight& sight) {
     const String language = Language::GetLanguageCode();
     for (TextFault& fault : faults) {
         const auto same = [&](const WindowTextFault& seen) {
+            const bool sameKind = seen.fault.kind == fault.kind || (seen.fault.kind == TextFault::Kind::NameTorn &&
+                                                                    fault.kind == TextFault::Kind::WordTorn);
             return seen.type == sight.type && seen.screen == sight.screen && seen.size == sight.size &&
-                   seen.subject == sight.subject && seen.fault.kind == fault.kind &&
-                   seen.fault.text.text == fault.text.text && seen.fault.other.text == fault.other.text;
+                   seen.subject == sight.subject && sameKind && seen.fault.text.text == fault.text.text &&
+                   seen.fault.other.text == fault.other.text;
         };
         if (std::ranges::none_of(found, same)) {
             found.push_back({sight.type, sight.screen, ToUtf8(language), sight.size, sight.booming, sight.subject,
@@ -241,7 +244,7 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
     const host::Screen& screen = test.GetHost().GetScreen();
     const std::vector<desktop::DrawnText> lines = JoinLabels(texts);
     const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
-    if (names && Language::IsJapaneseStyleTextLayout()) LookAtNames(lines, fonts.GetLayouts(), found, sight, *names);
+    if (names) LookAtNames(lines, fonts.GetLayouts(), found, sight, *names);
     std::vector<TextFault> faults = FindTextFaults(lines, screen.GetWidth(), screen.GetHeight());
     std::ranges::move(FindCoveredTexts(lines, fonts.GetShapes(), firstShape, screen.GetWidth(), screen.GetHeight()),
                       std::back_inserter(faults));
@@ -606,9 +609,10 @@ void AddWindowCommands(CommandTable& table) {
           "and the letter corner in its other states, then looks at the studio on air, at a busy shoot and at its "
           "art being removed, and prints each text that covers another, is cut, that a picture or a line covers or "
           "runs through, that a mark presses against, whose letters stand too small to read on the window or that "
-          "its layout shrinks to fit its box, each soft key that the screen's edge cuts, and in Japanese each line "
-          "that begins with a closing mark or with a particle or an ending torn from its word, that breaks a word "
-          "that could have gone down whole, or ends with an opening one; then does what content-overlaps does; "
+          "its layout shrinks to fit its box, each soft key that the screen's edge cuts, each line that parts a name "
+          "or a title that could have gone down whole, and in Japanese each line that begins with a closing mark or "
+          "with a particle or an ending torn from its word, that breaks a word that could have gone down whole, or "
+          "ends with an opening one; then does what content-overlaps does; "
           "meant for the scene midgame",
           PrintTextFaults}},
         {"content-overlaps",

@@ -1,5 +1,6 @@
 #include "playtest/windows/game_names.h"
 
+#include <cmath>
 #include <map>
 
 #include "game/data/people/character.h"
@@ -61,20 +62,31 @@ std::vector<String> ListPlaces() {
     return names;
 }
 
-// Of the titles that the game makes, the first of each width.
+// Of the titles that the game makes, the first of each width; in English to the width of a narrow letter, as in its
+// proportional type nearly every title has a width of its own.
 std::vector<String> ListTitlesOfEachWidth(const std::vector<String>& made) {
     const Font font;
+    const bool proportional = !Language::IsJapaneseStyleTextLayout();
+    const float step = proportional ? std::max(1.0f, font.MeasureRun(u"n")) : 1;
     std::map<float, String> byWidth;
-    for (const String& title : made) byWidth.try_emplace(font.MeasureRun(title), title);
+    for (const String& title : made) {
+        const float width = font.MeasureRun(title);
+        byWidth.try_emplace(proportional ? std::floor(width / step) : width, title);
+    }
     std::vector<String> titles;
     for (const auto& [width, title] : byWidth) titles.push_back(title);
     return titles;
 }
 
-// A layout's lines as one text again, with the line feeds of its own.
+// A layout's lines as one text again, with the line feeds of its own. Lines of words end at a space, which a line
+// that its box's width ends may have dropped.
 String JoinLines(const std::vector<desktop::DrawnLine>& lines) {
+    const bool ofWords = !Language::IsJapaneseStyleTextLayout();
     String text;
-    for (const desktop::DrawnLine& line : lines) text += (line.afterLineFeed ? u"\n" : u"") + line.text;
+    for (const desktop::DrawnLine& line : lines) {
+        const bool dropped = ofWords && !text.empty() && text.back() != u' ' && text.back() != u'\n';
+        text += (line.afterLineFeed ? u"\n" : dropped ? u" " : u"") + line.text;
+    }
     return text;
 }
 

@@ -31,7 +31,7 @@ public:
 
     // Every name of the game's people, stations, places and programmes, and every title that it makes.
     const NameList& GetNames() const { return names_; }
-    // Of the titles that the game makes, the first of each width.
+    // Of the titles that the game makes, the first of each width (in English, to the width of a narrow letter).
     const std::vector<morvo::String>& GetTitlesOfEachWidth() const { return titles_; }
 
     // Lays out the text of `layout` again in its box, in the font of its first line, with each other name where it

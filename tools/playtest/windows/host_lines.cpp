@@ -38,7 +38,6 @@ std::vector<String> ListLinesOf(AwardCeremony& show, int award) {
 
 void ReadHostLines(std::vector<WindowTextFault>& found, const String& station, const String& title,
                    const std::string& size, const NameList& names) {
-    if (!Language::IsJapaneseStyleTextLayout()) return;
     AppData& game = AppData::GetInstance();
     AwardCeremony show(*game.frmGame_);
     show.awardArticlePublisher_ = station;
@@ -57,8 +56,11 @@ void ReadHostLines(std::vector<WindowTextFault>& found, const String& station, c
         box.SetText(line);
         const std::string subject = "the host's line \"" + ToUtf8(TextLayout::RemoveTag(line)) + "\"";
         const auto add = [&](TextFault fault, std::u16string torn, std::size_t parted) {
+            // A torn word that is a torn name is told as the name.
             const auto same = [&](const WindowTextFault& seen) {
-                return seen.screen == "ceremony" && seen.subject == subject && seen.fault.kind == fault.kind &&
+                const bool sameKind = seen.fault.kind == fault.kind || (seen.fault.kind == TextFault::Kind::NameTorn &&
+                                                                        fault.kind == TextFault::Kind::WordTorn);
+                return seen.screen == "ceremony" && seen.subject == subject && sameKind &&
                        seen.fault.text.text == fault.text.text;
             };
             if (std::ranges::none_of(found, same))
@@ -73,6 +75,7 @@ void ReadHostLines(std::vector<WindowTextFault>& found, const String& station, c
         // The names first, so that a torn word that is one is told as the name.
         for (TornName& torn : FindLaidOutTornNames(box, names))
             add(std::move(torn.fault), std::move(torn.name), torn.parted);
+        if (!Language::IsJapaneseStyleTextLayout()) continue;
         for (TextFault& fault : FindLaidOutLineBreakFaults(box)) add(std::move(fault), {}, 0);
     }
 }
