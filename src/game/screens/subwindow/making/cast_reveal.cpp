@@ -1,11 +1,13 @@
 // The members of a new cast (list1_) walk up one by one. zimusyo_ is the agency that was asked for them, if any.
 
 #include <cmath>
+#include <optional>
 
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/subwindow/kits/figures.h"
 #include "game/screens/subwindow/making/family.h"
 #include "game/screens/subwindow/making/marks.h"
+#include "game/ui/kit/map_balloon.h"
 #include "text/balloon.h"
 
 namespace quendrast::windows {
@@ -18,6 +20,9 @@ constexpr int LINGERED = 60;
 
 constexpr int LINE_PITCH = 16;
 constexpr int CASTER_WIDTH = 60;  // with the balloon
+// What a line leaves between its words and the caster's balloon: half a letter.
+constexpr int CLEAR_OF_BALLOON = 6;
+constexpr int CASTER_CRY_COLOR = Rgb(12, 69, 251);
 
 struct Reveal {
     SubForm& form;
@@ -95,18 +100,31 @@ void DrawGreeting(Graphics& g, Reveal reveal, const Edges& box) {
     if (reveal.IsHost()) DrawOutlinedLabel(g, u"司会", box.right, box.top, DARK_BLUE, RIGHT | Graphics::ANCHOR_BOTTOM);
 }
 
-// Centred, as far as that leaves the corner from `right` on free.
+constexpr int JOB_NAME_GAP = 12;
+constexpr int LEAST_JOB_NAME_GAP = 6;
+
+// The job's name and the talent's, at their size: centred, as far as that leaves the corner from `right` on free, and
+// drawn closer together where the corner leaves them too little room.
 void DrawJobAndName(Graphics& g, Reveal reveal, const Edges& box, int right, int y) {
-    constexpr int GAP = 12;
     const Character& talent = reveal.Talent();
     const JobData& job = *talent.GetJob();
-    // Measured in the font that the language draws with.
-    const int jobWidth = std::ceil(g.TextWidth(job.name_, SCREEN_SIZE));
-    const int width = jobWidth + GAP + static_cast<int>(std::ceil(g.TextWidth(talent.name_, SCREEN_SIZE)));
-    const int x = Util::Clamp(box.CenterX() - width / 2, box.left + 4, right - width);
-    const int nameX = x + jobWidth + GAP;
+    // Measured as the drawing measures them, in the font that the language draws with.
+    const int jobWidth = g.StringWidth(job.name_);
+    const int nameWidth = g.StringWidth(talent.name_);
+    const int left = box.left + 4;
+    const int gap = Util::Clamp(right - left - jobWidth - nameWidth, LEAST_JOB_NAME_GAP, JOB_NAME_GAP);
+    const int width = jobWidth + gap + nameWidth;
+    const int x = std::max(Util::Clamp(box.CenterX() - width / 2, left, right - width), left);
+    const int nameX = x + jobWidth + gap;
     DrawLabel(g, job.name_, x, y, job.GetColorJob(reveal.Genru(), reveal.Theme()), LEFT_MIDDLE);
     DrawLabelIn(g, talent.name_, nameX, y, right - nameX, BLACK, LEFT_MIDDLE);
+}
+
+// Whether the job's name and the talent's hold at their size between the box's left and `right`.
+bool FitsJobAndName(Graphics& g, Reveal reveal, const Edges& box, int right) {
+    const Character& talent = reveal.Talent();
+    const int width = g.StringWidth(talent.GetJob()->name_) + LEAST_JOB_NAME_GAP + g.StringWidth(talent.name_);
+    return box.left + 4 + width <= right;
 }
 
 void DrawPopularity(Graphics& g, const Character& talent, int center, int y) {
@@ -130,23 +148,43 @@ String GetCasterCry(Reveal reveal) { return reveal.IsFromAskedAgency() ? u"あ�
 
 int GetCasterX(const Edges& box) { return box.right - CASTER_WIDTH / 2; }
 
-int GetCasterBalloonLeft(Graphics& g, Reveal reveal, const Edges& box) {
-    constexpr int EDGES = 12;
+// Where the caster's balloon points: above the caster, beside the talent's name, or, where the name would not hold
+// beside it, up on the agency's line, so that the name keeps its size.
+struct CasterBalloon {
+    int tipY = 0;
+    RectangleF reach;
+    bool raised = false;
+};
+
+RectangleF MeasureCasterBalloon(Graphics& g, Reveal reveal, const Edges& box, int tipY) {
     const String cry = GetCasterCry(reveal);
     const FontScope font(g, Balloon(cry, BLACK).GetFontSize());
-    return GetCasterX(box) + 2 - (static_cast<int>(std::ceil(g.TextWidth(cry, SCREEN_SIZE))) + EDGES) / 2;
+    return MapBalloon::Text(GetCasterX(box), tipY, cry, CASTER_CRY_COLOR, 1)->GetReach(g.GetFont());
+}
+
+CasterBalloon PlaceCasterBalloon(Graphics& g, Reveal reveal, const Edges& box) {
+    const int besideY = box.bottom - 33;
+    const CasterBalloon beside{besideY, MeasureCasterBalloon(g, reveal, box, besideY), false};
+    if (FitsJobAndName(g, reveal, box, static_cast<int>(std::floor(beside.reach.left)) - CLEAR_OF_BALLOON))
+        return beside;
+    // Its body on the first band, its tip above the name's line.
+    const int tipY = box.top + 1 + static_cast<int>(std::ceil(besideY - beside.reach.top));
+    return {tipY, MeasureCasterBalloon(g, reveal, box, tipY), true};
 }
 
 void DrawProfile(Graphics& g, Reveal reveal, const Edges& box) {
     const Character& talent = reveal.Talent();
     const int y = box.top + 9;
+    const std::optional<CasterBalloon> balloon =
+        reveal.IsHost() ? std::nullopt : std::optional(PlaceCasterBalloon(g, reveal, box));
+    // Of the caster, only the balloon reaches up beside the lines.
+    const int balloonLeft = balloon ? static_cast<int>(std::floor(balloon->reach.left)) - CLEAR_OF_BALLOON : box.right;
     if (const Ptr<ZimusyoData> agency = talent.GetZimusyo()) {
-        DrawLabelIn(g, Text(u"<co=60,100,200><0></co> 所属", agency->name_), box.left, y, box.width, BLACK,
-                    CENTER_MIDDLE);
+        const int room = balloon && balloon->raised ? balloonLeft - box.left : box.width;
+        DrawLabelIn(g, Text(u"<co=60,100,200><0></co> 所属", agency->name_), box.left, y, room, BLACK, CENTER_MIDDLE);
     }
     const int right = box.right - (reveal.IsHost() ? 4 : CASTER_WIDTH);
-    // Of the caster, only the balloon reaches up beside the name.
-    const int nameRight = reveal.IsHost() ? right : GetCasterBalloonLeft(g, reveal, box) - 3;
+    const int nameRight = !balloon ? right : balloon->raised ? box.right - 4 : balloonLeft;
     DrawJobAndName(g, reveal, box, nameRight, y + LINE_PITCH);
     DrawTalentTags(g, {box.left + 5, y + LINE_PITCH * 3 / 2, right - box.left - 5, LINE_PITCH}, *talent.GetJob(),
                    reveal.Genru(), reveal.Theme());
@@ -156,7 +194,7 @@ void DrawProfile(Graphics& g, Reveal reveal, const Edges& box) {
 void DrawCaster(Graphics& g, Reveal reveal, const Edges& box) {
     const int x = GetCasterX(box);
     GetCaster(reveal).Draw(g, x, box.bottom, RESBODY_STAND_D, 0);
-    Game().DrawFukidashiText(g, x, box.bottom - 33, GetCasterCry(reveal), Rgb(12, 69, 251), 1);
+    Game().DrawFukidashiText(g, x, PlaceCasterBalloon(g, reveal, box).tipY, GetCasterCry(reveal), CASTER_CRY_COLOR, 1);
 }
 
 void Draw(SubForm& form, Graphics& g) {

@@ -125,10 +125,13 @@ String Explain(Ptr<const ZimusyoData> agency) {
 void DrawRoster(Graphics& g, const Edges& box, const ZimusyoData& agency, const Bangumi& programme) {
     constexpr int PITCH = 10;
     constexpr int FEET_BELOW_BOX = 11;  // the box shows their faces down to the chin
+    constexpr int HALF_HEAD = 10;       // of the widest hair, from the middle of a figure
     const Vector<Ptr<Character>> talents = agency.GetTalentList(true);
     const int y = box.bottom - 7;
-    int x = box.right - 2 - (talents.Size() - 1) * PITCH;
-    DrawLabel(g, u"所属", box.right - (talents.Size() + 1) * PITCH, y, BLUE, RIGHT_MIDDLE);
+    // The last one's hair ends inside the box's border.
+    const int lastX = box.right - 1 - HALF_HEAD;
+    int x = lastX - (talents.Size() - 1) * PITCH;
+    DrawLabel(g, u"所属", x - PITCH + 2 - HALF_HEAD, y, BLUE, RIGHT_MIDDLE);
     DrawLabel(g, u"親密度", box.left + 4, y, BLUE, LEFT_MIDDLE);
     Game().DrawGaugeHeart2(g, box.left + 10 + g.StringWidth(u"親密度"), y, agency.level_, ZimusyoData::LEVEL_MAX);
 
