@@ -70,6 +70,21 @@ void DrawBoomWordAfter(Graphics& g, float nameRight, float y);
 // Whether a name and the word after it both keep their type in `room`. Where they do not, the word takes turns with
 // the name in the name's place.
 bool FitsBoomWordAfter(const Graphics& g, const String& name, float room);
+
+// A booming theme's name from `x`, its middle on `y`, in `room`: the boom's word blinks after it on `boomTurn`, or
+// takes turns with a name too long to leave it room. `drawName(width)` draws the name within that width, as its
+// window draws its names, and returns how wide it came out.
+template <typename DrawName>
+void DrawBoomingName(Graphics& g, const String& name, float x, float y, float room, bool boomTurn, DrawName drawName) {
+    if (FitsBoomWordAfter(g, name, room)) {
+        const float width = drawName(room - GetBoomWordRoom(g));
+        if (boomTurn) DrawBoomWordAfter(g, x + width, y);
+    } else if (boomTurn) {
+        DrawBoomWord(g, x, y, room, LEFT_MIDDLE);
+    } else {
+        drawName(room);
+    }
+}
 // Covers an area with a colour, half transparently.
 void Wash(Graphics& g, const Rect& area, int color = WHITE);
 // The same for all of the screen below the top bar.

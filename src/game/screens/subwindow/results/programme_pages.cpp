@@ -114,14 +114,10 @@ void DrawThemeFact(Graphics& g, const SubForm& form, const Rect& row, const Them
     const bool boomTurn = Blinks(form.draw_, 20);
     if (!theme.IsBoom()) {
         DrawFact(g, row, theme.name_, BLACK);
-    } else if (FitsBoomWordAfter(g, theme.name_, static_cast<float>(row.Width - 22))) {
-        const float name = DrawFact(g, row, theme.name_, DARK_BLUE, GetBoomWordRoom(g));
-        if (boomTurn) DrawBoomWordAfter(g, row.X + 20 + name, row.GetCenter().Y);
-    } else if (boomTurn) {
-        DrawBoomWord(g, static_cast<float>(row.X + 20), static_cast<float>(row.GetCenter().Y),
-                     static_cast<float>(row.Width - 22), LEFT_MIDDLE);
     } else {
-        DrawFact(g, row, theme.name_, DARK_BLUE);
+        const float room = static_cast<float>(row.Width - 22);
+        DrawBoomingName(g, theme.name_, static_cast<float>(row.X + 20), static_cast<float>(row.GetCenter().Y), room,
+                        boomTurn, [&](float width) { return DrawFact(g, row, theme.name_, DARK_BLUE, room - width); });
     }
 }
 

@@ -40,13 +40,9 @@ void DrawTopics(Graphics& g, const SubForm& form, const Rect& cell, int y, const
     const bool boomTurn = Blinks(form.draw_, 20);
     if (!theme.IsBoom()) {
         DrawLabelIn(g, theme.name_, x, y, room, programme.GetRegularThemeAisyouColor(), LEFT_MIDDLE);
-    } else if (FitsBoomWordAfter(g, theme.name_, room)) {
-        const float name = DrawLabelIn(g, theme.name_, x, y, room - GetBoomWordRoom(g), DARK_BLUE, LEFT_MIDDLE);
-        if (boomTurn) DrawBoomWordAfter(g, x + name, y);
-    } else if (boomTurn) {
-        DrawBoomWord(g, x, y, room, LEFT_MIDDLE);
     } else {
-        DrawLabelIn(g, theme.name_, x, y, room, DARK_BLUE, LEFT_MIDDLE);
+        DrawBoomingName(g, theme.name_, x, static_cast<float>(y), room, boomTurn,
+                        [&](float width) { return DrawLabelIn(g, theme.name_, x, y, width, DARK_BLUE, LEFT_MIDDLE); });
     }
     DrawPolicyIcon(g, programme.regularHousouHoushin_, cell.GetRight() - 22, y);
 }
