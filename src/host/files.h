@@ -21,6 +21,7 @@ enum class FileFault {
     Unreadable,      // the file, for lack of permission to read it
     LinkLoop,        // a symbolic link that leads round to itself, or through more links than are followed
     NoFolder,        // the folder that a symbolic link leads into, outside the data folder, does not exist
+    NotAFile,        // a device, a pipe or a socket stands where a file is needed
 };
 
 // `path` names the place of the fault, where it is known.
@@ -61,13 +62,20 @@ public:
     virtual std::optional<Data> ReadAsset(Path name) const = 0;
     virtual bool HasAsset(Path name) const = 0;
 
+    // Nothing where nothing stands, a link that leads nowhere among it. A folder, a device, a pipe or a socket is no
+    // file to read: that throws `FileError`, with the fault `FolderInTheWay` or `NotAFile`.
     virtual std::optional<Data> Read(Path path) const = 0;
 
-    // Creates the folder if need be and replaces the file atomically: a crash leaves the old or the new contents.
+    // Creates the folder if need be and replaces the file atomically: a crash leaves the old or the new contents. Only
+    // a file is replaced, or a name where nothing stands: a folder, a device, a pipe or a socket, at the name or at the
+    // end of its links, is left as it is, and throws `FileError` as in Read.
     virtual void Write(Path path, std::span<const std::uint8_t> data) = 0;
 
     virtual bool IsFile(Path path) const = 0;
     virtual bool IsFolder(Path path) const = 0;
+    // Whether anything at all stands at the path, the links themselves looked at: a link that leads nowhere or round
+    // to itself is something.
+    virtual bool IsTaken(Path path) const = 0;
     virtual std::optional<std::int64_t> GetSize(Path path) const = 0;
 
     virtual void CreateFolder(Path path) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +26,16 @@ public:
     virtual bool Has(Key key) const = 0;
     virtual void Remove(Key key) = 0;
     virtual void RemoveAll() = 0;
+    // Where the changes cannot be written, they last this run: the failure is kept for TakeSaveFailure, not thrown, as
+    // a setting that cannot be kept is no reason to stop the game. A save that succeeds forgets it.
     virtual void Save() = 0;
 
     // True once, to the first that asks, where the stored preferences were found damaged as they were opened: they were
     // set aside under a name of their own, and the store began with what could be read of them.
     virtual bool TakeDamageFound() { return false; }
+
+    // Why the last save failed, once, where it did, so that the player can be told that what was set is not kept.
+    virtual std::exception_ptr TakeSaveFailure() { return nullptr; }
 };
 
 }  // namespace morvo::host

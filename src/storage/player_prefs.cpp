@@ -46,4 +46,6 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() { Store().Save(); }
 
+std::exception_ptr PlayerPrefs::TakeSaveFailure() { return Store().TakeSaveFailure(); }
+
 }  // namespace morvo

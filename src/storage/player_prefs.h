@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include "core/base.h"
 
 namespace morvo {
@@ -18,7 +20,10 @@ public:
     static void DeleteKey(const String& key);
     // Refused in a package of several applications, which share one store.
     static void DeleteAll();
+    // What cannot be written stays set for this run, and the game goes on: see TakeSaveFailure.
     static void Save();
+    // Why the store could not be written, once, where the last save since the last call failed.
+    static std::exception_ptr TakeSaveFailure();
     static bool IsFileSystem() { return false; }
     // True once, where the store was found damaged at the start and began anew, so that the player can be told.
     static bool TakeDamageFound();

@@ -19,6 +19,7 @@ public:
     virtual ~Medium() = default;
     virtual std::optional<Bytes> Read(const String& name) = 0;
     virtual bool Exists(const String& name) = 0;
+    virtual bool IsTaken(const String& name) { return Exists(name); }
     virtual void Write(const String& /*name*/, const Bytes& /*data*/) {}
     virtual void Delete(const String& /*name*/) {}
     virtual void Rename(const String& /*name*/, const String& /*newName*/) {}
@@ -87,6 +88,11 @@ public:
         return WithFiles([&](host::Files& files) {
             return IsFolderName(name) ? files.IsFolder(PathOf(name)) : files.IsFile(PathOf(name));
         });
+    }
+
+    bool IsTaken(const String& name) override {
+        if (!IsConfinedName(name)) return false;
+        return WithFiles([&](host::Files& files) { return files.IsTaken(PathOf(name)); });
     }
 
     // A folder name names no file, so nothing is written for it.
@@ -195,11 +201,13 @@ std::optional<Bytes> Storage::Read(int media, bool, const String& name) { return
 void Storage::Write(int media, bool, const String& name, const Bytes& data) { OpenKnown(media).Write(name, data); }
 bool Storage::Exists(int media, const String& name) { return OpenKnown(media).Exists(name); }
 bool Storage::Exists(int media, bool, const String& name) { return Exists(media, name); }
+bool Storage::IsTaken(int media, const String& name) { return OpenKnown(media).IsTaken(name); }
 void Storage::Delete(int media, const String& name) { OpenKnown(media).Delete(name); }
 void Storage::Rename(int media, const String& name, const String& newName) { OpenKnown(media).Rename(name, newName); }
 
 std::optional<Bytes> Storage::Read(const String& name) const { return medium_->Read(Config::ConvertExtension(name)); }
 bool Storage::Exists(const String& name) const { return medium_->Exists(Config::ConvertExtension(name)); }
+bool Storage::IsTaken(const String& name) const { return medium_->IsTaken(Config::ConvertExtension(name)); }
 void Storage::Write(const String& name, const Bytes& data) { medium_->Write(Config::ConvertExtension(name), data); }
 void Storage::Delete(const String& name) { medium_->Delete(Config::ConvertExtension(name)); }
 void Storage::Rename(const String& name, const String& newName) {

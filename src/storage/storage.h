@@ -42,12 +42,16 @@ public:
     static void Write(int media, bool security, const String& name, const Bytes& data);
     static bool Exists(int media, const String& name);
     static bool Exists(int media, bool security, const String& name);
+    static bool IsTaken(int media, const String& name);
     static void Delete(int media, const String& name);
     // Gives a file another name without reading it; a name that is taken is not replaced, but throws.
     static void Rename(int media, const String& name, const String& newName);
 
     std::optional<Bytes> Read(const String& name) const;
     bool Exists(const String& name) const;
+    // Whether anything stands at the name, where Exists answers only for a file: a folder, a device, a pipe, a socket,
+    // or a link even where it leads nowhere.
+    bool IsTaken(const String& name) const;
     void Write(const String& name, const Bytes& data);
     void Delete(const String& name);
     void Rename(const String& name, const String& newName);

@@ -1,6 +1,10 @@
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -413,29 +417,145 @@ TEST(LocalFilesTest, DamagedPreferencesAreSetAsideAndThoseThatCannotBeReadStopTh
         testing::ExitedWithCode(1), "^the preferences cannot be read: " + file.string() + ": Permission denied$");
 }
 
-// A folder or a link round to itself where the preferences belong is set aside as a damaged file is: the game is told
-// once, starts, and keeps its settings from then on.
-TEST(LocalFilesTest, PreferencesThatAreAFolderOrALinkToThemselvesAreSetAsideAsDamaged) {
+// A folder where the preferences belong is set aside as a damaged file is: the game is told once, starts, and keeps its
+// settings from then on.
+TEST(LocalFilesTest, PreferencesThatAreAFolderAreSetAsideAsDamaged) {
     const desktop::TemporaryFolder folder;
-    const fs::path data = folder.GetPath() / "data", file = data / "preferences";
-    fs::create_directories(data);
+    const fs::path data = folder.GetPath() / "data";
+    fs::create_directories(data / "preferences");
     desktop::LocalFiles files(data, folder.GetPath() / "pack");
-    const std::pair<std::function<void()>, const char*> cases[] = {
-        {[&] { fs::create_directory(file); }, "preferences_damaged"},
-        {[&] { fs::create_symlink("preferences", file); }, "preferences_damaged_2"}};
-    for (const auto& [make, kept] : cases) {
+    {
+        desktop::FilePreferences preferences{files};
+        EXPECT_TRUE(preferences.TakeDamageFound());
+        preferences.SetInt(u"a", 7);
+        preferences.Save();
+        EXPECT_EQ(preferences.TakeSaveFailure(), nullptr);
+    }
+    EXPECT_EQ(desktop::FilePreferences{files}.GetInt(u"a"), 7);
+    EXPECT_TRUE(fs::is_directory(data / "preferences_damaged"));
+}
+
+// Why the last save of `preferences` failed, by the fault that the host gave.
+std::optional<host::FileFault> SaveFault(desktop::FilePreferences& preferences) {
+    const std::exception_ptr failure = preferences.TakeSaveFailure();
+    if (!failure) return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const host::FileError& error) {
+        return error.GetFault();
+    } catch (const std::exception&) {
+        return host::FileFault::Other;
+    }
+}
+
+// Where the preferences cannot be written (a link round to itself, one into a folder that is missing outside the data
+// folder, a pipe of the user's), what is set lasts the run, the save says why once, and what stood there stays as it
+// stood: a link that was renamed would lead elsewhere. Once the way is free, the next save keeps it all.
+TEST(LocalFilesTest, PreferencesThatCannotBeWrittenLastTheRunAndLeaveWhatStandsThere) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", file = data / "preferences", nodes = folder.GetPath() / "nodes";
+    fs::create_directories(data);
+    fs::create_directories(nodes);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        host::FileFault fault;
+    };
+    const Case cases[] = {
+        {"a link to itself", [&] { fs::create_symlink("preferences", file); }, host::FileFault::LinkLoop},
+        {"a link into a missing folder", [&] { fs::create_symlink(nodes / "unmounted/preferences", file); },
+         host::FileFault::NoFolder},
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(mkfifo((nodes / "pipe").c_str(), 0600), 0);
+             fs::create_symlink(nodes / "pipe", file);
+         },
+         host::FileFault::NotAFile},
+    };
+    for (const Case& test : cases) {
         fs::remove(file);
-        make();
+        fs::remove(nodes / "pipe");
+        test.make();
+        const fs::path target = fs::read_symlink(file);
         {
             desktop::FilePreferences preferences{files};
-            EXPECT_TRUE(preferences.TakeDamageFound()) << kept;
+            EXPECT_FALSE(preferences.TakeDamageFound()) << test.name;
+            preferences.Save();  // a first save tells, with nothing set yet
+            EXPECT_EQ(SaveFault(preferences), test.fault) << test.name;
             preferences.SetInt(u"a", 7);
             preferences.Save();
+            EXPECT_EQ(SaveFault(preferences), test.fault) << test.name;
+            EXPECT_EQ(SaveFault(preferences), std::nullopt) << test.name;
+            EXPECT_EQ(preferences.GetInt(u"a"), 7) << test.name;
         }
-        EXPECT_EQ(desktop::FilePreferences{files}.GetInt(u"a"), 7) << kept;
+        EXPECT_EQ(fs::read_symlink(file), target) << test.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1) << test.name;
+        EXPECT_FALSE(fs::exists(nodes / "unmounted")) << test.name;
     }
-    EXPECT_TRUE(fs::is_directory(data / "preferences_damaged"));
-    EXPECT_TRUE(fs::is_symlink(data / "preferences_damaged_2"));
+    EXPECT_TRUE(fs::is_fifo(nodes / "pipe"));
+
+    fs::remove(file);
+    desktop::FilePreferences preferences{files};
+    preferences.SetInt(u"a", 8);
+    preferences.Save();
+    EXPECT_EQ(SaveFault(preferences), std::nullopt);
+    EXPECT_EQ(desktop::FilePreferences{files}.GetInt(u"a"), 8);
+}
+
+// Only a file is read or replaced. A folder, a device, a pipe or a socket, in a file's place or at the end of a link,
+// is no file to read and is left as it is by a write, which makes no temporary beside it; a pipe holds neither. The
+// nodes are the test's own: a device node that it makes (with the numbers of the null device, so that nothing could
+// come of a write) where it may, a pipe and a socket.
+TEST(LocalFilesTest, WhatIsNoFileIsNeitherReadNorReplaced) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", rs = data / "rs", nodes = folder.GetPath() / "nodes";
+    fs::create_directories(rs);
+    fs::create_directories(nodes / "folder");
+    ASSERT_EQ(mkfifo((nodes / "pipe").c_str(), 0600), 0);
+    const int socketNumber = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {.sun_family = AF_UNIX};
+    const std::string socketPath = nodes / "socket";
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    std::ranges::copy(socketPath, address.sun_path);
+    ASSERT_EQ(bind(socketNumber, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    close(socketNumber);
+    std::vector<std::pair<std::string, host::FileFault>> kinds = {{"folder", host::FileFault::FolderInTheWay},
+                                                                  {"pipe", host::FileFault::NotAFile},
+                                                                  {"socket", host::FileFault::NotAFile}};
+    if (mknod((nodes / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+        kinds.emplace_back("device", host::FileFault::NotAFile);
+    }
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    int record = 0;
+    for (const auto& [kind, fault] : kinds) {
+        // The node by a link, and a node of the same kind in the record's own place.
+        const fs::path linked = rs / ("000" + std::to_string(record++));
+        fs::create_symlink(nodes / kind, linked);
+        const fs::path own = rs / ("000" + std::to_string(record++));
+        if (kind == "folder") fs::create_directory(own);
+        if (kind == "pipe") {
+            ASSERT_EQ(mkfifo(own.c_str(), 0600), 0);
+        }
+        for (const fs::path& path : {linked, own}) {
+            if (!fs::is_symlink(path) && !fs::exists(path)) continue;  // no socket or device of its own
+            const String name = FromUtf8(path.string());
+            EXPECT_EQ(FaultOf([&] { files.Read(name); }), fault) << path;
+            EXPECT_EQ(FaultOf([&] { files.Write(name, Data{1, 2}); }), fault) << path;
+            EXPECT_TRUE(files.IsTaken(name)) << path;
+            EXPECT_FALSE(files.IsFile(name)) << path;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(nodes / "folder") && fs::is_empty(nodes / "folder"));
+    EXPECT_TRUE(fs::is_fifo(nodes / "pipe"));
+    EXPECT_TRUE(fs::is_socket(nodes / "socket"));
+    if (fs::exists(nodes / "device")) {
+        EXPECT_TRUE(fs::is_character_file(nodes / "device"));
+    }
+    // Nothing beside them: no temporary, no file in a node's place.
+    EXPECT_EQ(std::distance(fs::directory_iterator(nodes), {}), static_cast<std::ptrdiff_t>(kinds.size()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(rs), {}), static_cast<std::ptrdiff_t>(kinds.size()) + 2);
+    EXPECT_FALSE(files.IsTaken(FromUtf8((rs / "0099").string())));
 }
 
 TEST_F(ServicesTest, BothPreferenceStoresOutlastTheirOwners) {

@@ -139,6 +139,11 @@ public:
         return Guarded([&] { return fs::is_directory(ToPath(path)); });
     }
 
+    bool IsTaken(Path path) const override {
+        std::error_code unseen;
+        return fs::symlink_status(ToPath(path), unseen).type() != fs::file_type::not_found;
+    }
+
     std::optional<std::int64_t> GetSize(Path path) const override {
         if (!IsFile(path)) return std::nullopt;
         return Guarded([&] { return static_cast<std::int64_t>(fs::file_size(ToPath(path))); });

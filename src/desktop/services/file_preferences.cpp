@@ -44,4 +44,20 @@ void FilePreferences::SetFloat(Key key, float value) { file_.Put(key, Encode(FLO
 
 void FilePreferences::SetString(Key key, StringView value) { file_.Put(key, STRING_TAG + ToUtf8(value)); }
 
+void FilePreferences::Save() {
+    std::exception_ptr failure;
+    try {
+        file_.Save();
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    const std::scoped_lock lock(failureMutex_);
+    saveFailure_ = failure;
+}
+
+std::exception_ptr FilePreferences::TakeSaveFailure() {
+    const std::scoped_lock lock(failureMutex_);
+    return std::exchange(saveFailure_, nullptr);
+}
+
 }  // namespace morvo::desktop

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exception>
+#include <mutex>
+
 #include "desktop/services/key_value_file.h"
 #include "host/preferences.h"
 
@@ -19,11 +22,14 @@ public:
     bool Has(Key key) const override { return file_.Get(key).has_value(); }
     void Remove(Key key) override { file_.Remove(key); }
     void RemoveAll() override { file_.Clear(); }
-    void Save() override { file_.Save(); }
+    void Save() override;
     bool TakeDamageFound() override { return file_.TakeDamageFound(); }
+    std::exception_ptr TakeSaveFailure() override;
 
 private:
     KeyValueFile file_;
+    std::mutex failureMutex_;
+    std::exception_ptr saveFailure_;
 };
 
 }  // namespace morvo::desktop

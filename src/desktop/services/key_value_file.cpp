@@ -32,25 +32,27 @@ std::optional<std::string_view> TakeField(std::string_view& file) {
 // that a file this long is not one of its own, and is set aside before it is read.
 constexpr std::int64_t MAX_FILE_BYTES = 64 << 20;
 
-// What stands at the path where the file is not there to read as it is.
-enum class Unfit { TooLong, NoFile };
+// What stands at the path where the file is not there to read as it is, and can be set aside.
+enum class Unfit { TooLong, Folder };
 
 std::string Describe(Unfit unfit) {
-    if (unfit == Unfit::NoFile) return "is no file that can be read, but a folder or a link that leads to no file";
+    if (unfit == Unfit::Folder) return "is a folder, not a file";
     return "is more than " + std::to_string(MAX_FILE_BYTES) + " bytes long, far more than preferences are";
 }
 
-// Where the file is far longer than any that the game writes, it is not one of its own. A folder or a link that leads
-// round to itself stands in its place as a damaged file does: the game could keep nothing there.
-std::variant<host::Files::Data, Unfit> ReadWhole(host::Files& files, StringView path) {
+// Where the file is far longer than any that the game writes, it is not one of its own. A folder stands in its place
+// as a damaged file does: the game could keep nothing there. A link that leads round to itself, a device, a pipe or a
+// socket is the user's, and is given as the host's fault, as renaming a link would change what it leads to.
+std::variant<host::Files::Data, Unfit, host::FileError> ReadWhole(host::Files& files, StringView path) {
     try {
-        if (files.IsFolder(path)) return Unfit::NoFile;
+        if (files.IsFolder(path)) return Unfit::Folder;
         if (files.GetSize(path).value_or(0) > MAX_FILE_BYTES) return Unfit::TooLong;
         auto data = files.Read(path).value_or(host::Files::Data{});
         if (static_cast<std::int64_t>(data.size()) > MAX_FILE_BYTES) return Unfit::TooLong;  // it grew as it was read
         return data;
     } catch (const host::FileError& error) {
-        if (error.GetFault() == host::FileFault::LinkLoop) return Unfit::NoFile;
+        const host::FileFault fault = error.GetFault();
+        if (fault == host::FileFault::LinkLoop || fault == host::FileFault::NotAFile) return error;
         // The host's message names the file already.
         throw std::runtime_error("the preferences cannot be read: " + std::string(error.what()));
     }
@@ -61,10 +63,17 @@ std::variant<host::Files::Data, Unfit> ReadWhole(host::Files& files, StringView 
 // Of a damaged file, the entries before the damage are kept.
 KeyValueFile::KeyValueFile(host::Files& files, String path) : files_(files), path_(std::move(path)) {
     const auto read = ReadWhole(files_, path_);
+    if (const auto* unkeepable = std::get_if<host::FileError>(&read)) {
+        unkeepable_ = *unkeepable;
+        changed_ = true;  // the first save tells that nothing can be kept
+        return;
+    }
     if (const Unfit* unfit = std::get_if<Unfit>(&read)) {
         SetAside(Describe(*unfit));
         return;
     }
+    // A link that leads to no file yet is written through at the first save, which tells where that cannot be done.
+    changed_ = files_.IsTaken(path_) && !files_.IsFile(path_);
     const auto& data = std::get<host::Files::Data>(read);
     std::string_view file(reinterpret_cast<const char*>(data.data()), data.size());
     while (const auto key = TakeField(file)) {
@@ -134,6 +143,7 @@ bool KeyValueFile::TakeDamageFound() {
 void KeyValueFile::Save() {
     std::lock_guard lock(mutex_);
     if (!changed_) return;
+    if (unkeepable_) throw host::FileError(unkeepable_->what(), unkeepable_->GetFault(), unkeepable_->GetPath());
     std::string file;
     for (const auto& [key, value] : entries_) {
         AppendField(file, ToUtf8(key));

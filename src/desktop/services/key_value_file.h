@@ -14,8 +14,9 @@ namespace morvo::desktop {
 class KeyValueFile {
 public:
     // A missing file holds nothing. One that is damaged, or far longer than any that the game writes, is set aside
-    // beside it, under a name of its own, and the store holds what could be read of it; so is a folder or a link that
-    // leads round to itself in its place. Throws, with a one-line message that names the file, where it cannot be read.
+    // beside it, under a name of its own, and the store holds what could be read of it; so is a folder in its place.
+    // A link that leads round to itself, a device, a pipe or a socket is left as it stood: the store begins empty, and
+    // cannot be kept. Throws, with a one-line message that names the file, where it cannot be read.
     KeyValueFile(host::Files& files, std::u16string path);
 
     std::optional<std::string> Get(std::u16string_view key) const;
@@ -24,7 +25,7 @@ public:
     void Remove(std::u16string_view key);
     void Clear();
 
-    // Writes the file if anything has changed.
+    // Writes the file if anything has changed. Throws `host::FileError` where it cannot, the store being unchanged.
     void Save();
 
     // True once where the file was found damaged and set aside.
@@ -41,6 +42,7 @@ private:
     Entries entries_;
     bool changed_ = false;
     bool damageFound_ = false;
+    std::optional<host::FileError> unkeepable_;  // why what stands at the path is no file that may be written
 };
 
 }  // namespace morvo::desktop

@@ -63,6 +63,24 @@ auto Guarded(Operation operation) {
     }
 }
 
+// What stands at the end of the links of `path` where that is neither a file nor nothing: a folder, or a device, a
+// pipe or a socket. The game reads and replaces only files, and leaves the others as they are: a pipe would hold a read
+// until something wrote to it, and a device's node, replaced, is gone for whoever made it.
+std::optional<host::FileFault> FindNodeInTheWay(const fs::path& path) {
+    struct stat found = {};
+    // Nothing, or a link that leads nowhere or round to itself: the operation itself says which.
+    if (stat(path.c_str(), &found) != 0 || S_ISREG(found.st_mode)) return std::nullopt;
+    return S_ISDIR(found.st_mode) ? host::FileFault::FolderInTheWay : host::FileFault::NotAFile;
+}
+
+void RequireNoNodeInTheWay(const fs::path& path) {
+    const auto fault = FindNodeInTheWay(path);
+    if (!fault) return;
+    const char* what = *fault == host::FileFault::FolderInTheWay ? "is a folder, not a file"
+                                                                 : "is a device, a pipe or a socket, not a file";
+    throw host::FileError(path.string() + ": " + what, *fault, PathText(path));
+}
+
 void WriteAll(const FileDescriptor& file, const fs::path& path, std::span<const std::uint8_t> data) {
     while (!data.empty()) {
         const ssize_t written = write(file.Get(), data.data(), data.size());
@@ -214,11 +232,16 @@ bool LocalFiles::HasAsset(Path name) const {
 }
 
 std::optional<LocalFiles::Data> LocalFiles::Read(Path path) const {
+    const fs::path native = Native(path);
+    RequireNoNodeInTheWay(native);
     const auto size = GetSize(path);
     if (!size) return std::nullopt;
-    const fs::path native = Native(path);
-    const FileDescriptor file(open(native.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting, and looked at once more as opened, in case a pipe has taken the file's place meanwhile.
+    const FileDescriptor file(open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file) FailToRead(native);
+    struct stat opened = {};
+    if (fstat(file.Get(), &opened) != 0) FailToRead(native);
+    if (!S_ISREG(opened.st_mode)) RequireNoNodeInTheWay(native);
 
     // One byte more than expected, so that the end is seen without growing.
     Data data(*size + 1);
@@ -238,6 +261,7 @@ void LocalFiles::Write(Path path, std::span<const std::uint8_t> data) {
     const fs::path target = FollowLinks(named);
     RequireOwnDataFolder(named);
     RequireOwnDataFolder(target);
+    RequireNoNodeInTheWay(target);  // before a temporary is made beside it
     const fs::path folder = target.parent_path();
     if (target == named || IsWithin(folder, Native(dataFolder_))) {
         Guarded([&] { fs::create_directories(folder); });
@@ -263,6 +287,7 @@ void LocalFiles::Write(Path path, std::span<const std::uint8_t> data) {
     WriteAll(file, target, data);
     RequireOwnDataFolder(named);  // once more, as the write may have taken a while
     RequireOwnDataFolder(target);
+    RequireNoNodeInTheWay(target);
     if (rename(temporary.c_str(), target.c_str()) != 0) Fail(target);
 
     // Makes the new name itself survive a power cut, where the file system can.
@@ -276,6 +301,11 @@ bool LocalFiles::IsFile(Path path) const {
 
 bool LocalFiles::IsFolder(Path path) const {
     return Guarded([&] { return fs::is_directory(Native(path)); });
+}
+
+bool LocalFiles::IsTaken(Path path) const {
+    std::error_code unseen;
+    return fs::symlink_status(Native(path), unseen).type() != fs::file_type::not_found;
 }
 
 std::optional<std::int64_t> LocalFiles::GetSize(Path path) const {

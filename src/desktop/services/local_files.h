@@ -12,7 +12,8 @@ namespace morvo::desktop {
 
 // The files of this machine. What it writes, only the user can read. A write first removes what earlier writes of
 // the files of its folder, cut short by a crash, left beside them; it writes through a symbolic link, to the file that
-// the link names, and makes no folder outside the data folder that a link leads into. Nothing in the data folder is
+// the link names, and makes no folder outside the data folder that a link leads into. It reads and replaces files
+// alone: a folder, a device, a pipe or a socket in a file's place is left as it is. Nothing in the data folder is
 // changed once the folder at its path is no longer the one that was there first: the game's lock stays with a folder
 // that is moved away, and another game may have claimed what stands at the path since.
 class LocalFiles : public host::Files {
@@ -27,6 +28,7 @@ public:
     void Write(Path path, std::span<const std::uint8_t> data) override;
     bool IsFile(Path path) const override;
     bool IsFolder(Path path) const override;
+    bool IsTaken(Path path) const override;
     std::optional<std::int64_t> GetSize(Path path) const override;
     void CreateFolder(Path path) override;
     void RemoveFile(Path path) override;

@@ -125,6 +125,50 @@ TEST_F(BootTest, ASlotThatIsALinkToItselfCostsNeitherTheStartNorTheSystemRecord)
     EXPECT_EQ(FIRST_SAVE.GetName(), u"Survivor");
 }
 
+// With the system record made anew, a slot whose game cannot be read has lost its summary: it stays listed as such,
+// not as a free slot that a new game would take without a word, until a game is readable there again.
+TEST_F(BootTest, ADamagedSlotBesideADamagedSystemRecordStaysListedAsDamaged) {
+    StartNewGame(u"Survivor");
+    Game().SaveGame(true);
+    Game().save_ = nullptr;
+    const Bytes game = RecordStore::ReadRecord(RS_SYSTEM, FIRST_AUTO.GetRecord());
+    Storage::Write(Storage::MEDIA_RECORDSTORE, false, RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE), Bytes(40, 7));
+    Storage::Write(Storage::MEDIA_RECORDSTORE, false, RecordStore::GetFileName(RS_SYSTEM, FIRST_AUTO.GetRecord()),
+                   Bytes(40, 9));
+    FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
+    ASSERT_TRUE(RunUntilTop<SubForm>());
+    Press(key::RETURN);
+    BootToTitle();
+    ASSERT_TRUE(FIRST_AUTO.HasGame());
+    EXPECT_TRUE(Game().frmTitle_->IsDamaged(FIRST_AUTO));
+    EXPECT_FALSE(FIRST_SAVE.HasGame());
+    Reboot();
+    EXPECT_TRUE(Game().frmTitle_->IsDamaged(FIRST_AUTO));
+
+    RecordStore::WriteRecord(RS_SYSTEM, FIRST_AUTO.GetRecord(), game);
+    Reboot();
+    EXPECT_EQ(FIRST_AUTO.GetName(), u"Survivor");
+    EXPECT_FALSE(Game().frmTitle_->IsDamaged(FIRST_AUTO));
+}
+
+// The start fills in missing records only where nothing stands: a pipe and a link that leads nowhere, which the store
+// does not count as records, stay as they are, and the pipe's slot is listed as one that cannot be read.
+TEST_F(BootTest, TheStartAddsARecordOnlyWhereNothingStands) {
+    BootToTitle();
+    const fs::path nowhere = RecordPath(RSSYS_SYSSAVE).parent_path().parent_path() / "nowhere";
+    fs::remove(RecordPath(RSSYS_AUTO1));
+    ASSERT_EQ(mkfifo(RecordPath(RSSYS_AUTO1).c_str(), 0600), 0);
+    fs::remove(RecordPath(RSSYS_AUTO2));
+    fs::create_symlink(nowhere, RecordPath(RSSYS_AUTO2));
+    Reboot();
+    EXPECT_TRUE(fs::is_fifo(RecordPath(RSSYS_AUTO1)));
+    EXPECT_TRUE(fs::is_symlink(RecordPath(RSSYS_AUTO2)));
+    EXPECT_FALSE(fs::exists(nowhere));
+    ASSERT_TRUE(FIRST_AUTO.HasGame());
+    EXPECT_TRUE(Game().frmTitle_->IsUnreadable(FIRST_AUTO));
+    EXPECT_FALSE(SaveBox::OfRecord(RSSYS_AUTO2).HasGame());
+}
+
 // A game saved in the first slot, and the place of the system record.
 class SystemRecordTest : public GameTest {
 protected:

@@ -29,6 +29,7 @@
 #include "storage/file_names.h"
 #include "storage/player_prefs.h"
 #include "storage/record_store.h"
+#include "text/language.h"
 
 namespace quendrast {
 namespace {
@@ -66,10 +67,14 @@ void LoadAtlas(int page) {
                                                     MyFormBase::Jp() ? Array<String>() : LETTERED_PICTURES);
 }
 
-// Also completes a store whose first run was cut off.
+// Also completes a store whose first run was cut off. Records are added in turn, each at a name where nothing stands:
+// what stands in a record's place without being a file that it counts (a link that leads nowhere, a folder, a device, a
+// pipe or a socket) is the player's, and is left as it is, with the records after it. A missing record reads as empty
+// all the same.
 void AddMissingRecords() {
     RecordStore store = RecordStore::OpenRecordStore(RS_SYSTEM);
-    for (int record = store.GetNumRecords(); record <= RSSYS_AUTO2; record++) {
+    for (int record = store.GetNumRecords(); record <= RSSYS_AUTO2; record = store.GetNumRecords()) {
+        if (Storage::IsTaken(Storage::MEDIA_RECORDSTORE, RecordStore::GetFileName(RS_SYSTEM, record))) return;
         store.AddRecord(record == RSSYS_SYSSAVE ? SYSTEM_RECORD_CAPACITY : GAME_RECORD_CAPACITY);
     }
 }
@@ -80,10 +85,8 @@ void AddMissingRecords() {
 void KeepDamagedSystemRecord() {
     const String name = RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE);
     if (!Storage::Exists(Storage::MEDIA_RECORDSTORE, name)) return;
-    const String kept = DamagedFileName(name, [](const String& taken) {
-        return Storage::Exists(Storage::MEDIA_RECORDSTORE, taken) ||
-               Storage::Exists(Storage::MEDIA_RECORDSTORE, taken + u"/");
-    });
+    const String kept =
+        DamagedFileName(name, [](const String& taken) { return Storage::IsTaken(Storage::MEDIA_RECORDSTORE, taken); });
     Storage::Rename(Storage::MEDIA_RECORDSTORE, name, kept);
 }
 
@@ -99,15 +102,20 @@ void InstallTestSave() {
     }
 }
 
-// Answers whether the summary changed. An empty or damaged record keeps the summary that it had.
+// Answers whether the summary changed. An empty record keeps the summary that it had, as does one that is damaged or
+// cannot be read; where it had none, as after the system record was made anew, it is listed as a game that cannot be
+// shown, rather than as a free slot that a new game would take without a word.
 bool RebuildSummary(SaveBox box) {
     const int date = box.GetDate();
     const String name = box.GetName();
     const std::int64_t money = box.GetMoney();
     try {
-        box.Summarise(*SaveBox::Parse(RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord())));
-    } catch (const std::exception&) {
-        return false;
+        const Bytes payload = RecordStore::ReadRecord(RS_SYSTEM, box.GetRecord());
+        if (payload.IsEmpty() && box.IsUnknownGame()) box.ClearSummary();  // what could not be read is gone
+        if (!payload.IsEmpty()) box.Summarise(*SaveBox::Parse(payload));
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        if (!box.HasGame()) box.MarkUnknownGame();
     }
     return box.GetDate() != date || box.GetName() != name || box.GetMoney() != money;
 }
@@ -123,6 +131,16 @@ void RebuildSummaries() {
     } catch (const std::exception& e) {
         Log::Info(e);  // the title shows the rebuilt summaries all the same
     }
+}
+
+String ExplainUnkeptPreferences(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        if (const std::optional<String> reason = ExplainSaveFailure(e))
+            return Language::LT(u"環境設定を保存できません。<br><0>", *reason);
+    }
+    return Language::LT(u"環境設定を保存できません。");
 }
 
 // Closing a window makes the canvas forget the keys that are held, so the keyboard itself is asked too.
@@ -172,6 +190,10 @@ bool BootForm::Init() {
     if (PlayerPrefs::TakeDamageFound()) {
         notices_.Add(LT(u"環境設定が壊れていたため<br>初期化しました。<br>言語はタイトルで選べます。"));
     }
+    // Preferences that cannot be written, as the language chosen before the game restarted for it, last this run.
+    PlayerPrefs::Save();
+    if (const std::exception_ptr failure = PlayerPrefs::TakeSaveFailure())
+        notices_.Add(ExplainUnkeptPreferences(failure));
     Init2();
     return true;
 }

@@ -67,4 +67,10 @@ void SaveBox::Summarise(const Property& game) const {
 
 void SaveBox::ClearSummary() const { DateOf(*this) = NO_GAME; }
 
+void SaveBox::MarkUnknownGame() const {
+    DateOf(*this) = UNKNOWN_GAME;
+    MoneyOf(*this) = u"0";
+    NameOf(*this).clear();
+}
+
 }  // namespace quendrast

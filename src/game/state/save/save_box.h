@@ -12,6 +12,9 @@ namespace quendrast {
 // screen need not load it.
 struct SaveBox {
     static constexpr int NO_GAME = -1;
+    // The date of a record that holds something, but no game that could be read when its summary was made: the title
+    // lists it as damaged or unreadable. No game is dated so, as the years count from 1.
+    static constexpr int UNKNOWN_GAME = 0;
 
     static SaveBox OfRecord(int record);
     // Throws unless the bytes are a game save.
@@ -20,6 +23,7 @@ struct SaveBox {
     int GetRecord() const;
 
     bool HasGame() const { return GetDate() != NO_GAME; }
+    bool IsUnknownGame() const { return GetDate() == UNKNOWN_GAME; }
     // Year * 10000 + month * 100 + week.
     int GetDate() const;
     int GetYear() const { return GetDate() / 10'000; }
@@ -33,6 +37,7 @@ struct SaveBox {
     // These change the system save without writing it.
     void Summarise(const Property& game) const;
     void ClearSummary() const;
+    void MarkUnknownGame() const;
 
     int slot;
     bool autoSave;

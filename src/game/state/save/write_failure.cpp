@@ -34,8 +34,9 @@ std::optional<String> ExplainSaveFailure(const std::exception& error) {
         case FileFault::FolderInTheWay: return Language::LT(u"同じ名前のフォルダがあります。");
         case FileFault::SizeLimit: return Language::LT(u"サイズの上限に達しました。");
         case FileFault::NoFolder: return Language::LT(u"リンク先のフォルダがありません。");
+        case FileFault::NotAFile: return Language::LT(u"同じ名前のデバイスなどがあります。");
+        case FileFault::LinkLoop: return Language::LT(u"リンクがファイルにたどり着きません。");
         case FileFault::Unreadable:
-        case FileFault::LinkLoop:
         case FileFault::Other: break;
     }
     return std::nullopt;
@@ -60,6 +61,8 @@ std::optional<String> ExplainStorageFailure(const std::exception& error) {
             return Language::LT(u"<0>がファイルにたどり着かないリンクのため、データを保存できません。", place);
         case FileFault::NoFolder:
             return Language::LT(u"リンク先の<0>のフォルダがないため、データを保存できません。", place);
+        case FileFault::NotAFile:
+            return Language::LT(u"<0>がファイルではなくデバイスなどのため、データを保存できません。", place);
         case FileFault::Other: break;
     }
     return std::nullopt;
@@ -69,7 +72,9 @@ bool IsFileSystemFault(const std::exception& error) { return FindFileError(error
 
 bool IsUnreadable(const std::exception& error) {
     const auto fileError = FindFileError(error);
-    return fileError && fileError->GetFault() == FileFault::Unreadable;
+    if (!fileError) return false;
+    const FileFault fault = fileError->GetFault();
+    return fault == FileFault::Unreadable || fault == FileFault::NotAFile || fault == FileFault::FolderInTheWay;
 }
 
 }  // namespace quendrast

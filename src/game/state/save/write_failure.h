@@ -17,7 +17,8 @@ std::optional<String> ExplainStorageFailure(const std::exception& error);
 // Whether the file system stopped the operation (a refusal, a link, a full disk), rather than what a file holds.
 bool IsFileSystemFault(const std::exception& error);
 
-// Whether the file system refused to let a file be read.
+// Whether the file system refused to let a file be read, or holds something else in its place: a folder, a device, a
+// pipe or a socket.
 bool IsUnreadable(const std::exception& error);
 
 }  // namespace quendrast
