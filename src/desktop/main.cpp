@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "core/base/error_line.h"
@@ -57,8 +59,9 @@ HostOptions OptionsFor(const Arguments& arguments) {
 
 // The process's status: whether the game could do its work.
 int Play(const HostOptions& options) {
-    RequireAddressSpace();
-    // A game without a display leaves no data folder behind.
+    // A second game on the folder is told so whether or not a display answers; a game without a display leaves no
+    // data folder behind.
+    RequireDataFolderFree(options.dataFolder);
     RequireDisplay();
     TomlSettings settings(options.settingsFile);  // a settings file that stops the game does so before the lock
     const DataFolderLock lock(options.dataFolder);
@@ -74,6 +77,9 @@ int Play(const HostOptions& options) {
 int Refuse(std::string reason) {
     morvo::WriteErrorLine("quendrast: " + reason);
     if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
+    // The box takes a pipe, the display's connection and the display library's files, one more than a limit of five
+    // open files leaves; the game, which reads nothing from its standard input, gives up that number for it.
+    close(STDIN_FILENO);
     ShowMessageBox(reason);
     return EXIT_FAILURE;
 }
@@ -101,6 +107,9 @@ int main(int argc, char** argv) {
                                         : std::string("A settings file; needed without a home folder"))
             ->type_name("FILE");
         command.parse(argc, argv);
+        // The machine's limits first, as a file that cannot be opened for want of room would be told of as missing.
+        RequireOpenFiles();
+        RequireAddressSpace();
         return Play(OptionsFor(arguments));
     } catch (const CLI::Success& request) {
         return command.exit(request);

@@ -375,5 +375,44 @@ TEST(GameProcessTest, WithoutADisplayTheGameSaysSoInOneLineAndMakesNoFolder) {
     EXPECT_FALSE(fs::exists(data));
 }
 
+// Under a limit of open files too small for the game, it says how many it needs in one line before it makes anything;
+// at the number that it names, it plays.
+TEST(GameProcessTest, UnderAFileLimitTheGameSaysHowManyFilesItNeedsOrPlaysOn) {
+    for (const rlim_t files : {5, 6, 31, 32}) {
+        const desktop::TemporaryFolder folder;
+        const fs::path data = folder.GetPath() / "data";
+        RunningGame game({"--data-dir", data}, [files] {
+            const rlimit limit{files, files};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+        if (files == 32) {
+            ASSERT_TRUE(game.WaitFor([&] { return HasBooted(data); }, 60)) << game.GetOutput();
+            EXPECT_FALSE(game.WaitFor([] { return false; }, 3));
+            game.Signal(SIGTERM);
+            EXPECT_EQ(game.WaitForEnd(30), 0);
+            EXPECT_EQ(game.GetOutput(), "");
+            continue;
+        }
+        EXPECT_EQ(game.WaitForEnd(30), 1) << files;
+        EXPECT_EQ(game.GetOutput(),
+                  "quendrast: the game needs some 32 files open at once, and its limit of open files "
+                  "(ulimit -n) is " +
+                      std::to_string(files) + "\n");
+        EXPECT_FALSE(fs::exists(data)) << files;
+    }
+}
+
+// A second game on a data folder says that the first has it, also where it would find no display.
+TEST(GameProcessTest, WithoutADisplayASecondGameOnAFolderSaysThatTheFirstHasIt) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data";
+    RunningGame first({"--data-dir", data}, [] {});
+    ASSERT_TRUE(first.WaitFor([&] { return HasBooted(data); }, 60)) << first.GetOutput();
+    const Finished second = RunGame({"--data-dir", data},
+                                    {"PATH=/usr/bin:/bin", "ALSOFT_DRIVERS=null", "HOME=" + folder.GetPath().string()});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.output, "quendrast: the game is already running on the data folder " + data.string() + "\n");
+}
+
 }  // namespace
 }  // namespace morvo::test

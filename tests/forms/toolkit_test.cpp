@@ -20,6 +20,7 @@
 #include "shell/modules/module_plugins.h"
 #include "shell/tasks/task_controller.h"
 #include "support/form_app.h"
+#include "text/phrase_breaks.h"
 
 namespace morvo::test {
 namespace {
@@ -315,6 +316,36 @@ TEST_F(ToolkitTest, TheShellsOwnQuestionsOpenOnTheAnswerThatKeepsWhatIsAtStake) 
         EXPECT_TRUE(app.IsEndGUI());
         EXPECT_EQ(app.GetGUI_Result(), onEnter) << type;
     }
+}
+
+struct JapaneseFallbackTest : FormAppTest {
+    JapaneseFallbackTest() : FormAppTest({.pixels = true, .size = {1000, 700}, .locale = "ja_JP"}) {}
+};
+
+// A message too long for one line of the shell's own dialog wraps at its width, a Japanese one between phrases, at
+// the size it was given.
+TEST_F(JapaneseFallbackTest, TheShellsOwnDialogBreaksAJapaneseMessageBetweenPhrases) {
+    Boot();
+    Config::GUI_INPUTPANEL = true;
+    const String message = u"/tmp/quendrast-AbC123/data/rsがフォルダではなくファイルのため、データを保存できません。";
+    IApplication::GetInstance().StartGUI_Dialog(Dialog::DIALOG_INFO, u"ｴﾗｰ", message, std::nullopt);
+    RunFrames(3);
+    std::vector<desktop::DrawnText> lines;
+    for (const desktop::DrawnText& text : GetTexts()) {
+        if (message.find(text.text) != String::npos && text.text.size() > 1) lines.push_back(text);
+    }
+    ASSERT_GT(lines.size(), 1u);
+    const Array<int> phraseStarts = PhraseBreaks::Get().FindPhraseStarts(message);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); i++) {
+        EXPECT_EQ(message.find(lines[i].text, at), at) << ToUtf8(lines[i].text);
+        if (i > 0) {
+            EXPECT_TRUE(phraseStarts.Contains(static_cast<int>(at))) << ToUtf8(lines[i].text);
+        }
+        EXPECT_EQ(lines[i].height, lines[0].height) << ToUtf8(lines[i].text);
+        at += lines[i].text.size();
+    }
+    EXPECT_EQ(at, message.size());
 }
 
 TEST_F(ToolkitTest, OnlyEnabledLeaderboardsAreLoaded) {

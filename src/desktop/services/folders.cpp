@@ -76,6 +76,15 @@ constexpr std::size_t TEMPORARY_ADDS = std::string_view("_tmpXXXXXX").size();
 constexpr std::size_t LONGEST_FILE_IN_THE_DATA_FOLDER =
     std::ranges::max(FILES_IN_THE_DATA_FOLDER, {}, &std::string_view::size).size() + TEMPORARY_ADDS;
 
+// A file system without locks is no reason to refuse.
+bool IsLockedElsewhere(const FileDescriptor& folder) {
+    return flock(folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+[[noreturn]] void RefuseLockedFolder(const fs::path& folder) {
+    throw std::runtime_error("the game is already running on the data folder " + folder.string());
+}
+
 // A path that the system takes, its closing zero aside.
 constexpr std::size_t LONGEST_PATH = PATH_MAX - 1;
 
@@ -105,11 +114,14 @@ void RequirePack(const fs::path& folder) {
     throw std::runtime_error("the game pack is missing from " + folder.string() + "; ./play builds it");
 }
 
+// The lock is let go with the descriptor; a folder that cannot be opened is told of where it is claimed.
+void RequireDataFolderFree(const fs::path& folder) {
+    const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened && IsLockedElsewhere(opened)) RefuseLockedFolder(folder);
+}
+
 DataFolderLock::DataFolderLock(const fs::path& folder) : folder_(OpenFolder(folder)) {
-    // A file system without locks is no reason to refuse.
-    if (flock(folder_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("the game is already running on the data folder " + folder.string());
-    }
+    if (IsLockedElsewhere(folder_)) RefuseLockedFolder(folder);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -21,6 +21,9 @@ void RequirePack(const std::filesystem::path& folder);
 std::size_t GetLongestDataFolder();
 void RequireRoomForTheGamesFiles(const std::filesystem::path& folder);
 
+// Throws when another process has the data folder. A folder that does not exist yet is nobody's, and is not made.
+void RequireDataFolderFree(const std::filesystem::path& folder);
+
 // Claims a data folder for this process, creating it if need be. Throws when another process has it.
 class DataFolderLock {
 public:

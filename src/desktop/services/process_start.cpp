@@ -93,7 +93,21 @@ rlim_t GetDefaultStackSize() {
     return size;
 }
 
+// The files, connections and pipes that the game holds open at once, with room. At the title on a machine without a
+// sound server it holds 13 at the most: the standard streams, the data folder twice (its lock among them), the
+// display's connection, the drawing warm-up's pipe, the libraries that load, and the sound library's tries. A sound
+// server's connection adds a few, and play a save with its temporary and a request's connection.
+constexpr rlim_t OPEN_FILES_NEEDED = 32;
+
 }  // namespace
+
+void RequireOpenFiles() {
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= OPEN_FILES_NEEDED) return;
+    throw std::runtime_error("the game needs some " + std::to_string(OPEN_FILES_NEEDED) +
+                             " files open at once, and its limit of open files (ulimit -n) is " +
+                             std::to_string(limit.rlim_cur));
+}
 
 void RequireAddressSpace() {
     rlimit limit = {};

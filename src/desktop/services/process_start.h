@@ -8,6 +8,10 @@ namespace morvo::desktop {
 // or on the display's connection.
 void PrepareProcess();
 
+// Throws where the limit of open files leaves the game too few to start and play: where the display's connection, a
+// library or the data folder's lock could not be opened, the game would end with a reason that is not the real one.
+void RequireOpenFiles();
+
 // Throws where a limit of address space leaves the game too little to start and play: the graphics driver does not
 // survive an allocation that fails.
 void RequireAddressSpace();

@@ -21,6 +21,8 @@ constexpr int BOX_W = 240, BOX_H = 127, MESSAGE_BOX_W = 244, MESSAGE_BOX_H = 160
 constexpr int LABEL_H = 45, BUTTON_W = 80, BUTTON_MAX_W = 120, BUTTON_H = 32, INPUTFIELD_W = 200, INPUTFIELD_H = 26;
 constexpr int OFFSET = 12, OFFSET_FRAME = 4;
 constexpr int FONT_SIZE = 20, TWO_LINE_FONT_SIZE = 15, MESSAGE_FONT_SIZE = 12;
+// The message wraps to the box's width, a Japanese one between phrases as the game's own lines do.
+constexpr int MESSAGE_LINE_SPACE = 2;
 
 constexpr int INPUT_GUARD_MS = 100;
 constexpr int ON_TEXT_FIELD = -1, ON_CANCEL = 0, ON_OK = 1;
@@ -85,7 +87,8 @@ public:
         } else {
             g.FillRect(window.X, window.Y + LABEL_H, window.Width, 1, Graphics::WHITE);
             const int top = window.Y + LABEL_H + OFFSET_FRAME;
-            Write(g, text, {contentX, top, INPUTFIELD_W, GetButton(0).Y - top}, MESSAGE_FONT_SIZE, Graphics::WHITE, 0);
+            Write(g, text, {contentX, top, INPUTFIELD_W, GetButton(0).Y - top}, MESSAGE_FONT_SIZE, Graphics::WHITE, 0,
+                  MESSAGE_LINE_SPACE);
         }
         for (int i = 0; i < buttons_.Size(); i++) DrawControl(g, buttons_[i].text, GetButton(i), i == focus_);
     }
@@ -115,9 +118,11 @@ private:
                 window.Y + window.Height - BUTTON_H - OFFSET_FRAME, pitch - OFFSET_FRAME, BUTTON_H};
     }
 
-    static void Write(Graphics& g, const String& words, const Rect& box, int size, int color, int anchor = CENTRED) {
+    // A text wraps only with a line space.
+    static void Write(Graphics& g, const String& words, const Rect& box, int size, int color, int anchor = CENTRED,
+                      int lineSpace = 0) {
         const FontScope font(g, size);
-        TextLayout::Draw(g, words, box.X, box.Y, box.Width, box.Height, color, 0, anchor);
+        TextLayout::Draw(g, words, box.X, box.Y, box.Width, box.Height, color, lineSpace, anchor);
     }
 
     static void DrawControl(Graphics& g, const String& words, const Rect& box, bool focused) {
