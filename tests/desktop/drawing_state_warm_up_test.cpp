@@ -24,6 +24,7 @@ using namespace std::chrono_literals;
 // Long enough for the child, which its own alarm ends after ten seconds.
 constexpr auto CHILD_LIMIT = 15s;
 constexpr auto POLL_INTERVAL = 10ms;
+constexpr int CATCH_ATTEMPTS = 5;
 
 int CountThreads(pid_t process) {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -54,9 +55,14 @@ pid_t StopADrawingChild() {
     const int threadsAtFork = CountThreadsOfANewChild();
     const auto deadline = std::chrono::steady_clock::now() + CHILD_LIMIT;
     const std::string children = "/proc/self/task/" + std::to_string(getpid()) + "/children";
+    bool seen = false;
     while (std::chrono::steady_clock::now() < deadline) {
         pid_t child = -1;
-        if (std::ifstream(children) >> child && kill(child, SIGSTOP) == 0) {
+        const bool found = static_cast<bool>(std::ifstream(children) >> child);
+        // A child that drew its all between two looks has ended and been reaped: there is none left to catch.
+        if (!found && seen) return 0;
+        seen = seen || found;
+        if (found && kill(child, SIGSTOP) == 0) {
             siginfo_t info{};
             // Only a stop is taken here: the warm-up's own thread still reaps the child's end.
             const bool stopped =
@@ -165,9 +171,15 @@ TEST_F(DrawingStateWarmUpTest, AGameKilledWhileItsChildDrawsLeavesNothingBehind)
     if (game == 0) {
         try {
             const desktop::DataFolderLock lock(data.GetPath());
-            const desktop::DrawingStateWarmUp warmUp;
-            if (const pid_t child = StopADrawingChild()) {
-                if (write(childPipe[1], &child, sizeof child) == sizeof child) raise(SIGKILL);
+            // On a quiet machine a child may draw all before it is caught: it is tried again, each time on an empty
+            // cache, so that the child has its code to compile.
+            for (int attempt = 0; attempt < CATCH_ATTEMPTS; attempt++) {
+                const desktop::TemporaryFolder cache;
+                setenv("MESA_SHADER_CACHE_DIR", cache.GetPath().c_str(), 1);
+                const desktop::DrawingStateWarmUp warmUp;
+                if (const pid_t child = StopADrawingChild()) {
+                    if (write(childPipe[1], &child, sizeof child) == sizeof child) raise(SIGKILL);
+                }
             }
         } catch (const std::exception&) {
         }
