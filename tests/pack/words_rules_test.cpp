@@ -50,11 +50,44 @@ TEST(WordRules, FindTextsThatWriteKatakanaInTwoWidths) {
         {"tables/story/features.toml", "メニューの<co=25,85,255>スタッフ</co>から<br>",
          "メニューの<co=25,85,255>ｽﾀｯﾌ</co>から<br>", "katakana in both widths"},
         {"english/goals.toml", "ロケハンやお便りコーナーを", "ロケハンやお便りｺｰﾅｰを", "katakana in both widths"},
-        // The counter after a number is half-width wherever it stands.
-        {"english/goals.toml", "\"<co=28,37,239>ジャンル発見</co> <0>ｺ\"", "\"<co=28,37,239>ジャンル発見</co> <0>ｺ\"",
+        // The counter after a number is half-width: beside half-width words it is one width, beside full-width
+        // ones a second.
+        {"english/goals.toml", "\"<co=28,37,239>ジャンル発見</co> <0>個\"", "\"<co=28,37,239>ｼﾞｬﾝﾙ発見</co> <0>ｺ\"",
          ""},
+        {"english/goals.toml", "\"<co=28,37,239>ジャンル発見</co> <0>個\"", "\"<co=28,37,239>ジャンル発見</co> <0>ｺ\"",
+         "half-width ｺ beside full-width katakana"},
         {"tables/business/locations.toml", "called = [\"ゲームセンター\"", "called = [\"ｹﾞｰﾑｾﾝﾀｰ\"",
          "must be written full-width"},
+    });
+}
+
+// Titles are made of these words and set among the game's sentences, so they take the sentences' full-width marks;
+// a person's name keeps its own.
+TEST(WordRules, FindTitleWordsWithMarksOfLatinWidth) {
+    ExpectComplaints({
+        {"tables/programmes/genres.toml", "[\"激突！\", \"Mega\"]", "[\"激突!\", \"Mega\"]",
+         "title's word with a half-width !"},
+        {"tables/programmes/genres.toml", "[\"<0>でポン！\"", "[\"<0>でポン?\"", "title's word with a half-width !"},
+        {"tables/programmes/areas.toml", "\"豪華！豪！豪！\"", "\"豪華!豪！豪！\"", "title's word with a half-width !"},
+        {"tables/programmes/genres.toml", "[\"ずっこけ\", \"Oops!\"]", "[\"ずっこけ\", \"Oops!\"]", ""},
+    });
+}
+
+TEST(WordRules, FindTheNumeralZeroForTheCircle) {
+    ExpectComplaints({
+        {"english/results.toml", "\"相性:○\"", "\"相性:〇\"", "numeral 〇"},
+        {"tables/story/post.toml", "責任を取って続けてください。", "〇を取って続けてください。", "numeral 〇"},
+    });
+}
+
+// The tables' sentences write each katakana word in one width, half-width letters with their voicing marks counting
+// as the full-width ones they stand for; the names and counters are no such words.
+TEST(WordRules, FindAWordThatTheSentencesWriteInTwoWidths) {
+    ExpectComplaints({
+        {"tables/story/guidance.toml", "7月　ﾃﾚﾋﾞﾌｪﾝﾛ", "7月　テレビフェンロ", "writes テレビフェンロ in half-width"},
+        {"tables/story/features.toml", "<co=25,85,255>クリアポイント</co>にも", "<co=25,85,255>ｸﾘｱﾎﾟｲﾝﾄ</co>にも",
+         "writes クリアポイント in half-width"},
+        {"tables/programmes/genres.toml", "name = [\"ｵｰﾃﾞｨｼｮﾝ\"", "name = [\"ｵｰﾃﾞｨｼｮﾝ\"", ""},
     });
 }
 

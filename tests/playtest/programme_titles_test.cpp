@@ -30,7 +30,7 @@ protected:
 // A title puts a theme's word where English wants a noun that stands alone, as in "All About <word>" or
 // "Wacky <word>". Plurals do; so do these, which English does not count, and names.
 const std::set<String> STAND_ALONE_SINGULARS = {
-    u"Art",    u"Big Fish", u"Boogie",      u"Bonsai",    u"Boxing",   u"Cake",     u"Camping", u"Comfort Food",
+    u"Art",    u"Big Fish", u"Disco",       u"Bonsai",    u"Boxing",   u"Cake",     u"Camping", u"Comfort Food",
     u"Dance",  u"Fashion",  u"Fishing",     u"Fitness",   u"Health",   u"Homework", u"Karaoke", u"Magic",
     u"Matcha", u"Mecha",    u"Ramen",       u"Rock",      u"Romance",  u"Samurai",  u"School",  u"Sea Life",
     u"Soccer", u"Space",    u"Steam",       u"Style",     u"Sumo",     u"Summer",   u"Sushi",   u"Tea",
@@ -70,17 +70,21 @@ TEST_F(ProgrammeTitles, PutNoPluralBeforeAnotherWord) {
 }
 
 // Words that say one thing, so that a title holding both says it twice: "Love and Romance", "Sing! Songs", "Music
-// for Songs".
-const std::map<String, String> SAME_SENSE = {
-    {u"romance", u"love"}, {u"song", u"sing"}, {u"melody", u"sing"}, {u"music", u"sing"}};
+// for Songs", "Music for Ballads", "Super Superheroes".
+const std::map<String, String> SAME_SENSE = {{u"romance", u"love"}, {u"song", u"sing"},   {u"melody", u"sing"},
+                                             {u"music", u"sing"},   {u"ballad", u"sing"}, {u"superhero", u"super"}};
 
-// "Pop Star Star" says one word twice; a plural counts as its singular, and "Go Go" is one word said for fun.
+// "Pop Star Star" and "Stock Market Market" say one word twice; a plural counts as its singular, and a title that
+// opens "Go Go" says one word twice for fun.
 TEST_F(ProgrammeTitles, SayNoWordTwice) {
     const auto sense = [](const String& word) {
         String bare = word;
         while (!bare.empty() && std::iswpunct(bare.back())) bare.pop_back();
         for (char16_t& letter : bare) letter = static_cast<char16_t>(std::towlower(letter));
-        if (bare.ends_with(u's') && !bare.ends_with(u"ss")) bare.pop_back();
+        if (bare.ends_with(u"oes"))
+            bare.resize(bare.size() - 2);
+        else if (bare.ends_with(u's') && !bare.ends_with(u"ss"))
+            bare.pop_back();
         const auto same = SAME_SENSE.find(bare);
         return same == SAME_SENSE.end() ? bare : same->second;
     };
@@ -91,7 +95,8 @@ TEST_F(ProgrammeTitles, SayNoWordTwice) {
             for (std::size_t start = 0; start < title.size();) {
                 const std::size_t end = std::min(title.find(u' ', start), title.size());
                 const String word = title.substr(start, end - start);
-                EXPECT_TRUE(word == previous || senses.insert(sense(word)).second) << ToUtf8(title);
+                const bool openingTwice = word == previous && start == previous.size() + 1;
+                EXPECT_TRUE(openingTwice || senses.insert(sense(word)).second) << ToUtf8(title);
                 previous = word;
                 start = end + 1;
             }

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "game/application.h"
 #include "game/screens/subwindow/sub_form.h"
 #include "playtest/game_commands.h"
 #include "playtest/playtest.h"
+#include "playtest/script.h"
 #include "support/host_test.h"
 
 namespace quendrast::playtest {
@@ -45,6 +48,28 @@ TEST_P(EveryWindow, OpensRunsAndCanBeLeft) {
     AddGameCommands(commands);
     std::ostringstream out;
     Playtest(host_, commands, out, 1).Run(CreateApplication(), script);
+}
+
+class WindowWithoutItsState : public morvo::test::HostTest {
+protected:
+    WindowWithoutItsState() : HostTest({.realPack = true, .realPlugin = true}) {}
+};
+
+// Before a first regular programme the timetable's windows have nothing to show: the tool says so and stops.
+TEST_F(WindowWithoutItsState, IsAFaultLine) {
+    for (const int type : {SubForm::TYPE_BANGUMI_HYOU2, SubForm::TYPE_BANGUMI_HYOU, SubForm::TYPE_WIN}) {
+        CommandTable commands;
+        AddHostCommands(commands);
+        AddGameCommands(commands);
+        std::ostringstream out;
+        const std::string script = "new-game\nopen " + std::to_string(type) + "\n";
+        try {
+            Playtest(host_, commands, out, 1).Run(CreateApplication(), script);
+            ADD_FAILURE() << type << " opened without a regular programme";
+        } catch (const Failure& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr("no regular programme")) << type;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(By, EveryWindow, testing::Values(Way{"keys", "en_US"}, Way{"taps", "ja_JP"}),

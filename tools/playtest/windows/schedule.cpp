@@ -1,5 +1,7 @@
 #include "playtest/windows/samples.h"
 
+#include "playtest/script.h"
+
 namespace quendrast::playtest {
 namespace {
 
@@ -8,6 +10,7 @@ using namespace windows;
 void TakeRegular(SubForm& window) {
     const auto& slots = Game().bangumiHyou_;
     const auto filled = std::ranges::find_if(slots, [](const Ref<Bangumi>& regular) { return regular != nullptr; });
+    if (filled == slots.end()) throw Failure("the timetable holds no regular programme yet");
     window.bangumi_ = *filled;
     window.value1_ = filled - slots.begin();
 }

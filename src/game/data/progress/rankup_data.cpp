@@ -26,7 +26,7 @@ constexpr Unit POINTS{nullptr, u"<co=255,0,0><0></co>/<1>"};
 constexpr Unit PERCENT{nullptr, u"<co=255,0,0><0>.<1></co>/<2>.<3>%"};
 constexpr Unit TIMES{u"<0>回", u"<co=255,0,0><0></co>/<1>回"};
 constexpr Unit PEOPLE{u"<0>人", u"<co=255,0,0><0></co>/<1>人"};
-constexpr Unit THINGS{u"<0>ｺ", u"<co=255,0,0><0></co>/<1>ｺ"};
+constexpr Unit THINGS{u"<0>個", u"<co=255,0,0><0></co>/<1>個"};
 constexpr Unit LETTERS{u"<0>通", u"<co=255,0,0><0></co>/<1>通"};
 constexpr Unit KINDS{u"<0>種類", u"<co=255,0,0><0></co>/<1>種類"};
 constexpr Unit ACHIEVEMENTS{THINGS.target, KINDS.progress};
@@ -34,7 +34,7 @@ constexpr Unit ACHIEVEMENTS{THINGS.target, KINDS.progress};
 constexpr int FRAMES_PER_HINT = 80;
 constexpr const char16_t* HINT_ORIGINALITY = u"ﾋﾝﾄ2:番組の<pic=icon_para1>独創性を高めると話題性もｱｯﾌﾟします";
 constexpr FixedArray BUZZ_HINTS{u"ﾋﾝﾄ1:番組のｼﾞｬﾝﾙ/ﾃｰﾏが得意なﾀﾚﾝﾄを出演させましょう", HINT_ORIGINALITY};
-constexpr FixedArray PARAM_HINTS{u"ﾋﾝﾄ1:ｽﾀｯﾌを育成したり\nｾｯﾄに美術を追加しましょう",
+constexpr FixedArray PARAM_HINTS{u"ﾋﾝﾄ1:ｽﾀｯﾌを育成したり\nｾｯﾄに美術を追加したりしましょう",
                                  u"ﾋﾝﾄ2:ｽﾀｼﾞｵでｽﾀｯﾌの撮影ｽｷﾙを活用しましょう"};
 constexpr FixedArray RATING_HINTS{u"ﾋﾝﾄ1:番組の<pic=icon_para0>おもしろさを中心にすべての品質を高めましょう",
                                   u"ﾋﾝﾄ2:ｼﾞｬﾝﾙとﾃｰﾏが傑作の組合せを狙いましょう",

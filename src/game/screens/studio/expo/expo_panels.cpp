@@ -46,7 +46,7 @@ void GameForm::DrawFenro(Graphics& g) {
 
     Seb& titleBar = *bars.seb[RESUIF_FENRO_TITLE_BAR];
     titleBar.DrawHorizontal(g, 0, 0, VIEW_W, 0);
-    const String title = LT(u"第<0>回 テレビフェンロ", apdat_->save_->ints[SAVEI_FENRO_KAISUU]);
+    const String title = LT(u"第<0>回 ﾃﾚﾋﾞﾌｪﾝﾛ", apdat_->save_->ints[SAVEI_FENRO_KAISUU]);
     g.DrawString(LF({}, g, title, VIEW_W - 70), title, VIEW_W / 2, HeightOf(titleBar) / 2, CENTRED, GUtil::COLOR_WHITE);
 
     Seb& panel = *bars.seb[RESUIF_FENRO_BOTTOM_BAR0];

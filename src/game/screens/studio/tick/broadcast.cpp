@@ -1,4 +1,5 @@
 // A programme on air: its opening, its chart point by point, what people make of it, and its closing.
+#include "game/data/people/honorifics.h"
 #include "game/screens/studio/support.h"
 #include "game/screens/studio/tick/steps.h"
 
@@ -109,7 +110,7 @@ bool StartTalk(const Bangumi& bangumi) {
     if (!OneIn(3)) return false;
     const Ptr<Character> hot = FindFirst(bangumi.GetTalentList(), [](const Character& cast) { return cast.tyuumoku_; });
     if (!hot) return false;
-    BecomeTopic(bangumi, EventData::ID_WADAI_TALENT, JoinArgs({bangumi.name_, hot->name_}),
+    BecomeTopic(bangumi, EventData::ID_WADAI_TALENT, JoinArgs({bangumi.name_, NameInSentence(hot->name_)}),
                 bangumi.params_[Bangumi::PARAM_WADAI], TOP_TREND_WADAI);
     return true;
 }

@@ -147,7 +147,7 @@ void StartEditing(Bangumi& bangumi) {
 
 void CommentOnCombination(const Bangumi& bangumi) {
     const auto comment = [&](int event) {
-        Game().ExecEvent(event, JoinArgs({bangumi.GetGenru()->name_, bangumi.GetTheme()->name_}));
+        Game().ExecEvent(event, JoinArgs({bangumi.GetGenru()->called_, bangumi.GetTheme()->called_}));
     };
     Game().ExecEvent(EventData::ID_MAIKAI_BANGUMI_KANSEI);
     if (bangumi.bonusRank_ == Bangumi::BONUSRANK_BAD) comment(EventData::ID_MAIKAI_BANGUMI_KANSEI_WARUI);

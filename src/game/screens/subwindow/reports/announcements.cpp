@@ -149,7 +149,7 @@ void DrawNewSet(SubForm& form, Graphics& g) {
 
 void UpdateLevelUp(SubForm& form) {
     if (!RunAnnouncement(form, LONG_READY_FRAME, EarlySelect::Skips)) return;
-    if (form.genru_) RunOnce(EventData::ID_HAZIMETE_GENRU_LEVELUPO, form.genru_->name_);
+    if (form.genru_) RunOnce(EventData::ID_HAZIMETE_GENRU_LEVELUPO, form.genru_->called_);
     form.Pop();
 }
 

@@ -56,8 +56,8 @@ void DrawAmount(SubForm& form, Graphics& g) {
     g.DrawRect2(x - 40, box.top + 30, 80, 23, Rgb(247, 221, 177));
     DrawLabelIn(g, amount.Option().GetValueText(amount.Steps()), x - 39, box.top + 42, 78, BLUE, CENTER_MIDDLE);
 
-    const String left =
-        Text(amount.PointsLeft() < 0 ? u"<co=234,52,52><0></co>" : u"<co=28,37,239><0></co>", amount.PointsLeft());
+    const String left = Text(amount.PointsLeft() < 0 ? u"<co=234,52,52><0></co>" : u"<co=28,37,239><0></co>",
+                             AppData::CommaSeparate(amount.PointsLeft()));
     DrawLabelIn(g, Text(u"残りｸﾘｱﾎﾟｲﾝﾄ <0>", left), box.left, box.top + 70, box.width, BLACK, CENTER_MIDDLE);
     DrawFooterButton(g, form, window, u"決定", 5);
 }
@@ -146,7 +146,8 @@ void DrawOptions(SubForm& form, Graphics& g) {
     const auto options = HikitsugiData::GetHikitsugiData();
     const int pointsLeft = GetPointsLeft();
     const bool onStart = form.select2_ == ON_START;
-    DrawLabel(g, Text(u"残りｸﾘｱﾎﾟｲﾝﾄ <0>", pointsLeft), window.box.left + 7, window.headerY + 6, BLACK, LEFT_MIDDLE);
+    DrawLabel(g, Text(u"残りｸﾘｱﾎﾟｲﾝﾄ <0>", AppData::CommaSeparate(pointsLeft)), window.box.left + 7, window.headerY + 6,
+              BLACK, LEFT_MIDDLE);
     DrawLabel(g, u"費用", window.box.right - 7, window.headerY + 6, BLACK, RIGHT_MIDDLE);
     DrawBoxRule(g, window, 36);
     DrawScrollBar(g, form, window, options.Size(), ROWS);

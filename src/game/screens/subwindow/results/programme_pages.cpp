@@ -127,7 +127,7 @@ void DrawSlotFitBalloon(Graphics& g, const Rect& row, const Bangumi& programme, 
     const int fit = genru.zikantaiAisyou_[slot];
     const String text = !known                                  ? u"初挑戦"
                         : fit == Bangumi::ZIKANTAI_AISYOU_BATSU ? u"相性:×"
-                        : fit == Bangumi::ZIKANTAI_AISYOU_MARU  ? u"相性:〇"
+                        : fit == Bangumi::ZIKANTAI_AISYOU_MARU  ? u"相性:○"
                                                                 : u"相性:普通";
     const FontScope small(g, 10);
     const Rect balloon = GUtil::DrawFukiBtmBarL(g, row.X + 20, row.Y - 16, g.StringWidth(text) + 26, 21);

@@ -180,7 +180,7 @@ void DrawSegment(Graphics& g, SubForm& form, const Rect& cell, int segment) {
 
 // How well the genre suits the slot, on a banner that opens from its middle.
 void DrawBanner(Graphics& g, const SubForm& form, const Edges& box) {
-    constexpr FixedArray VERDICTS{u"相性:×", u"相性:普通", u"相性:〇"};
+    constexpr FixedArray VERDICTS{u"相性:×", u"相性:普通", u"相性:○"};
     const Bangumi& programme = *form.bangumi_;
     const Rect full(box.left + (box.width - 180) / 2, box.top + box.height / 2, 180, 20);
     const Point centre = full.GetCenter();

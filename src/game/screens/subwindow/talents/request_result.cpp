@@ -26,7 +26,8 @@ void Init(SubForm& form) {
     Score::InitEffect(request, *form.bangumi_);
     request.count_ = std::min(request.count_ + 1, ATTEMPTS_MAX);
     // The sender, addressed as the secretary would: some names bring their own "さん".
-    Game().ExecEvent(EventData::ID_MAIKAI_OTAYORI_KEKKA_MAE, NameText(u"<0>さん", request.GetChara()->name_));
+    Game().ExecEvent(EventData::ID_MAIKAI_OTAYORI_KEKKA_MAE,
+                     NameText(u"<0>さん", NameInSentence(request.GetChara()->name_)));
 }
 
 // Every other failure gets general advice, and the rest advice on what was asked for.

@@ -17,7 +17,7 @@ std::optional<String> DescribeReward(const ScriptLine& line) {
         case SCR_ITEM: return Text(u"報酬:<0>", Game().itemData_[line[1]]->name_);
         case SCR_GENRU: return u"報酬:新しいジャンル";
         case SCR_THEME: return u"報酬:新しいテーマ";
-        case SCR_FIND_CHIP: return Text(u"報酬:<0>", u"新しい美術");
+        case SCR_FIND_CHIP: return u"報酬:新しい美術";
         case SCR_FIND_SET: return u"報酬:新しいセット";
         case SCR_KENKYUU_POINT: return u"報酬:研究ﾎﾟｲﾝﾄ";
         case SCR_CHARACTER:
