@@ -381,27 +381,6 @@ TEST(TextFaults, AreTextsTooSmallToRead) {
                 testing::EndsWith("is drawn too small to read, its letters 8 px high"));
 }
 
-// The window whose selected row shows a balloon in a smaller font above itself, pointing at it as a tooltip does:
-// it covers the row before, with its text and its pictures, and the row shows whole again as soon as another row is
-// chosen. Over the first row it stands between the headings, or, where its words are too long for them, under the row
-// over the second. It draws no other picture over a row: the pointing glove stands left of it. Nothing else is meant:
-// the words that blink take turns rather than overlap, and the reveals, slides and scrolls are over by the time the
-// sweep looks.
-const std::map<int, const char*> BALLOON_OVER_ROW_BEFORE{
-    {SubForm::TYPE_TALENT_SELECT_LIST, "the selected talent's fit with the genre and the theme"},
-};
-
-bool IsMeant(const WindowTextFault& fault) {
-    const TextFault& seen = fault.fault;
-    if (!fault.screen.empty() || fault.subject == "the marker" || !BALLOON_OVER_ROW_BEFORE.contains(fault.type))
-        return false;
-    if (seen.kind == TextFault::Kind::Under) return seen.shape.texture && !seen.shapeFirst;
-    if (seen.kind == TextFault::Kind::Touches) return true;  // the balloon's edge, against the row before
-    // Its words, over the row before or beside the name there.
-    return (seen.kind == TextFault::Kind::Covers || seen.kind == TextFault::Kind::Crowded) &&
-           seen.text.height < seen.other.height;
-}
-
 // Every fault of the windows and the studio at these window sizes, on the scene midgame; and, where `content` is
 // given, those of the content's texts at the last size.
 std::vector<WindowTextFault> Sweep(morvo::desktop::DesktopHost& host, const std::vector<std::string>& sizes,
@@ -430,7 +409,7 @@ protected:
 
 TEST_P(EveryWindowsTexts, NeitherCoverEachOtherNorAreCut) {
     for (const WindowTextFault& fault : Sweep(host_, {"480x720", "420x760"})) {
-        if (!IsMeant(fault) && !IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
+        if (!IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
     }
 }
 
@@ -449,7 +428,7 @@ bool IsContentFault(const WindowTextFault& found);
 TEST_P(EveryWindowShapesTexts, StandInsideTheWindowLargeEnoughToReadAndNeitherCoverEachOtherNorAreCut) {
     std::vector<WindowTextFault> content;
     for (const WindowTextFault& fault : Sweep(host_, {std::get<1>(GetParam())}, &content)) {
-        if (!IsMeant(fault) && !IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
+        if (!IsShrunk(fault)) ADD_FAILURE() << Describe(fault);
     }
     for (const WindowTextFault& fault : content) {
         if (IsContentFault(fault) || fault.fault.kind == TextFault::Kind::Small) ADD_FAILURE() << Describe(fault);
@@ -494,7 +473,7 @@ bool IsContentFault(const WindowTextFault& found) {
     return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::ParticleStart ||
            fault.kind == Kind::ParticleAfterLineFeed || fault.kind == Kind::WordTorn || fault.kind == Kind::NameTorn ||
            fault.kind == Kind::Cut || fault.kind == Kind::Hidden || fault.kind == Kind::LastAlone ||
-           fault.kind == Kind::BareTitle || (fault.kind == Kind::Covers && !IsMeant(found));
+           fault.kind == Kind::BareTitle || fault.kind == Kind::Covers;
 }
 
 class EveryContentText : public EveryWindowsTexts {};

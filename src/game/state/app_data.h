@@ -36,11 +36,10 @@ using RouteGrid = Array<Array<RouteNode>>;
 // Totals by REPORTTERM_*, REPORTTYPE_* and REPORT_* category.
 using MoneyReports = FixedArray<FixedArray<FixedArray<std::int64_t, REPORT_END>, REPORTTYPE_END>, REPORTTERM_END>;
 
-// Where the talent label stands by its talent's row, and the size of its type.
+// How the talent label stands: over its talent's row, pointing down at it, or as a plain bar in a place of its own.
 struct TalentLabelPlace {
     static constexpr int FONT = 10;
-    bool under = false;  // pointing up at the row from `top`, rather than down at it
-    int fontSize = FONT;
+    bool pointing = true;
 };
 
 // The running game, and the services that every part of it reaches for: the saves, the master tables, the maps and
@@ -542,9 +541,6 @@ public:
     int GetTyuumokubarWidth(Graphics& g, const YoubouData& data) const;
     void DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int top, const Character& chara, const GenruData& genru,
                                      const ThemeData& theme, TalentLabelPlace place = {});
-    // The width of the wider of the talent label's two faces, the genre's and the theme's, in type of `fontSize`.
-    int GetTalentLabelWidth(Graphics& g, const Character& chara, const GenruData& genru, const ThemeData& theme,
-                            int fontSize) const;
     void DrawJobLevel(Graphics& g, float x, float y, int lv, int anchor = 17);
     void DrawArticleNum(Graphics& g, int seb, std::int64_t value, int x, int y);
     void DrawBangumiNum(Graphics& g, int seb, std::int64_t value, int x, int y, int anchor);

@@ -272,6 +272,8 @@ public:
 
     static Rect DrawFukiBtmBar(Graphics& g, int x, int y, int w);
     static Rect DrawFukiTopBar(Graphics& g, int x, int y, int w);
+    // The bar of DrawFukiBtmBar without its tail.
+    static Rect DrawFukiBar(Graphics& g, int x, int y, int w);
     static Rect DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int y, int w);
     static Rect DrawFukiBtmBar4TalentSelect2(Graphics& g, int x, int y, int w);
     static Rect DrawFukiBtmBar(Graphics& g, int x, int y, int w, int h);

@@ -22,6 +22,7 @@ struct Bar {
     int heightFrom;  // the frame that gives the bar's height
 };
 constexpr Bar TAIL_BELOW{0, 1, 5, 6, 0, 0};
+constexpr Bar TAILLESS{0, 1, 5, NO_TAIL, 0, 0};
 constexpr Bar TAIL_ABOVE{40, 41, 45, 46, TAIL_HEIGHT, 40};
 constexpr Bar POINTING_LEFT{50, 51, 55, NO_TAIL, 0, 50};
 constexpr Bar POINTING_RIGHT{65, 61, 60, NO_TAIL, 0, 60};
@@ -75,6 +76,8 @@ void GUtil::DrawFukidashiString(Graphics& g, float x, float y, const String& tex
 Rect GUtil::DrawFukiBtmBar(Graphics& g, int x, int y, int w) { return DrawBar(g, x, y, w, TAIL_BELOW); }
 
 Rect GUtil::DrawFukiTopBar(Graphics& g, int x, int y, int w) { return DrawBar(g, x, y, w, TAIL_ABOVE); }
+
+Rect GUtil::DrawFukiBar(Graphics& g, int x, int y, int w) { return DrawBar(g, x, y, w, TAILLESS); }
 
 Rect GUtil::DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int y, int w) {
     return DrawBar(g, left, y, w, POINTING_LEFT);

@@ -24,7 +24,6 @@ constexpr int ICON_GAP = 2;
 
 // The talent label turns from the genre to the theme, and back, after this many draws.
 constexpr int LABEL_TURN = 30;
-constexpr int TOP_BAR_TAIL = 3;  // above the body of a bar that points up
 
 // The first two values that a request is judged by.
 Array<int> GetJudgedValues(const YoubouData& request) {
@@ -134,18 +133,6 @@ int AppData::DrawTyuumokubar(Graphics& g, int right, int y, const YoubouData& da
     return left;
 }
 
-int AppData::GetTalentLabelWidth(Graphics& g, const Character& chara, const GenruData& genru, const ThemeData& theme,
-                                 int fontSize) const {
-    const JobData& job = *chara.GetJob();
-    const FontScope font(g, fontSize);
-    int width = 0;
-    for (const Affinity& affinity : {Affinity(job, genru), Affinity(job, theme)}) {
-        const int iconWidth = GetFrameWidth(*resCom_->seb[affinity.icon], 0);
-        width = std::max(width, MeasureTalentLabel(g, GetLabelVerdict(affinity), iconWidth));
-    }
-    return width;
-}
-
 void AppData::DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int top, const Character& chara,
                                           const GenruData& genru, const ThemeData& theme, TalentLabelPlace place) {
     if (talentLabel_.chara == &chara && talentLabel_.genru == &genru && talentLabel_.theme == &theme) {
@@ -160,14 +147,12 @@ void AppData::DrawFukiBtmBar4TalentSelect(Graphics& g, int left, int top, const 
     const int iconWidth = GetFrameWidth(icon, 0);
     if (iconWidth < 1) return;
 
-    const FontScope font(g, place.fontSize);
+    const FontScope font(g, TalentLabelPlace::FONT);
     const int width = MeasureTalentLabel(g, verdict, iconWidth);
     const bool fitsOnTheRight = left + width <= GameView::GetInstance().GetGameWidth();
     Rect bar;
-    if (place.under) {
-        // The bar's body stands below its tail.
-        bar = GUtil::DrawFukiTopBar(g, fitsOnTheRight ? left : left - width, top, width);
-        bar.Y += TOP_BAR_TAIL;
+    if (!place.pointing) {
+        bar = GUtil::DrawFukiBar(g, fitsOnTheRight ? left : left - width, top, width);
     } else {
         bar = fitsOnTheRight ? GUtil::DrawFukiBtmBar4TalentSelect(g, left, top, width)
                              : GUtil::DrawFukiBtmBar4TalentSelect2(g, left - width - 20, top, width);

@@ -48,7 +48,7 @@ void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight
     DrawStatusName(g, status, nameX, middle, std::max(STATUS_NAME_WIDTH, valueLeft - VALUE_GAP - nameX));
 }
 
-HeadingsRoom DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle) {
+void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle) {
     constexpr int ENGLISH_HEADING_FONT = 9;
     constexpr int MIDDLE_WIDTH = 36;
     const FontScopeIf small(g, Speaks(Languages::English), ENGLISH_HEADING_FONT);
@@ -56,10 +56,8 @@ HeadingsRoom DrawTalentHeadings(Graphics& g, const Window& window, int indent, c
     const int nameLeft = window.box.left + indent;
     const int middleLeft = window.box.right - 94;
     DrawLabel(g, u"名前", nameLeft, y, DARK_BLUE, LEFT_MIDDLE);
-    const float middleWidth = DrawLabelIn(g, middle, middleLeft, y, MIDDLE_WIDTH, DARK_BLUE, CENTER_MIDDLE);
+    DrawLabelIn(g, middle, middleLeft, y, MIDDLE_WIDTH, DARK_BLUE, CENTER_MIDDLE);
     DrawLabelIn(g, u"出演料", window.box.right - 43, y, 38, DARK_BLUE, RIGHT_MIDDLE);
-    const float middleIndent = std::max(0.f, static_cast<float>(MIDDLE_WIDTH) - middleWidth) / 2;
-    return {nameLeft + g.StringWidth(u"名前"), middleLeft + ToInt(middleIndent)};
 }
 
 void DrawAcknowledgement(Graphics& g, SubForm& form, const Window& window) {

@@ -43,15 +43,8 @@ int GetLastPoseFrame(int pose);
 // The icon of a staff status, its name and its value, in a row whose icon stands 20 to the left of `nameX`.
 void DrawStatusRow(Graphics& g, int status, int value, int nameX, int valueRight, int middle, int sheet = RESNUM_NUM7);
 
-// What the line of talent headings leaves free between the name's heading and the middle one: from the end of the
-// one to the start of the other.
-struct HeadingsRoom {
-    int left;
-    int right;
-};
-
 // Over a table of talents: their name, `indent` from the edge, a middle column and their fee.
-HeadingsRoom DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle);
+void DrawTalentHeadings(Graphics& g, const Window& window, int indent, const String& middle);
 
 // The button that closes a window at the end of its animation. A tap anywhere presses it.
 void DrawAcknowledgement(Graphics& g, SubForm& form, const Window& window);

@@ -10,19 +10,20 @@ namespace quendrast::windows {
 namespace {
 
 constexpr int PLACES = SubForm::SHOW_LIST_NUM_5;
-constexpr int PITCH = 21;
+// The rows leave the room under them to the label of the chosen talent's fit, which there covers no row's name or
+// figures, whichever row is chosen and however long the genre's or the theme's name.
+constexpr int PITCH = 18;
+constexpr int ROWS_TOP = 4;  // from the box's top
 constexpr int PANEL_HEIGHT = 32;
 // The rows' middle column, from the box's right: the aptitude word's span, or the centre of the fame.
 constexpr int MARK_LEFT = 91;
 constexpr int MARK_WIDTH = 32;
 constexpr int FAME_CENTER = 75;
 
-// The label of the chosen talent's fit, from its row's left and middle: over the row, or under it.
+// The label of the chosen talent's fit: under the rows, in line with the names, in the room down to the panel. It
+// stands a pixel into the last row's foot, so that the tails of its letters keep off the panel's rule.
 constexpr int LABEL_INDENT = 24;
-constexpr int LABEL_RISE = 28;
-constexpr int LABEL_DROP = 6;
-// What it leaves between itself and a heading, so that the two do not read as one.
-constexpr int LABEL_CLEARANCE = 1;
+constexpr int LABEL_RISE = 1;
 
 void MakeTalentSelectList(SubForm& form) {
     const auto isNew = [](int id) { return Game().characters_[id]->new_; };
@@ -67,10 +68,6 @@ void DrawFigure(Graphics& g, const ListRow& row, const Character& talent) {
     }
 }
 
-// The label of the selected talent's fit stands over its row, pointing down at it, where it covers the row before.
-// Over the first row it stands on the headings' line instead, which it must leave whole (see PlaceFirstRowLabel).
-bool IsFirstRow(const ListRow& row) { return row.index == 0; }
-
 void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row, const Character& talent) {
     DrawFigure(g, row, talent);
     if (ShowsMarks()) {
@@ -82,47 +79,14 @@ void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row
     const int ink = GetRowInk(row.selected);
     DrawLabel(g, MoneyText(talent.GetSyutuenRyou(true)), row.rect.GetRight() - 6, row.middle, ink, RIGHT_MIDDLE);
     DrawLabelIn(g, talent.name_, row.rect.X + 24, row.middle, 90, ink, LEFT_MIDDLE);
-    DrawNewMark(g, form, talent, row.rect.X + 6, row.rect.Y - 3);
-    if (row.selected && !IsFirstRow(row)) {
-        Game().DrawFukiBtmBar4TalentSelect(g, row.rect.X + LABEL_INDENT, row.middle - LABEL_RISE, talent, *form.genru_,
-                                           *form.theme_);
-    }
+    // A pixel left of where the portrait's column would put it, so that it does not press against the name.
+    DrawNewMark(g, form, talent, row.rect.X + 5, row.rect.Y - 3);
 }
 
-struct LabelSpot {
-    int left;
-    int top;
-    TalentLabelPlace place;
-};
-
-// Over the first row the label stands in the room that the headings leave between the name's heading and the middle
-// one, in its own type or a pixel smaller. A genre's or a theme's name too long for that room in either has no place
-// near the row that hides nothing: the label then stands under the row, pointing up at it, in the smaller type and
-// moved left, over the window's edge if need be, to keep off the middle column, so that of the second row it hides
-// the portrait and the name but not the figures. The wider of its two faces decides, so that it stays in one place as
-// it turns between them.
-LabelSpot PlaceFirstRowLabel(Graphics& g, const SubForm& form, const Window& window, const HeadingsRoom& headings,
-                             const ListRow& row, const Character& talent) {
-    const auto width = [&](int fontSize) {
-        return Game().GetTalentLabelWidth(g, talent, *form.genru_, *form.theme_, fontSize);
-    };
-    constexpr int FONT = TalentLabelPlace::FONT;
-    const int left = std::max(row.rect.X + LABEL_INDENT, headings.left + LABEL_CLEARANCE);
-    for (const int fontSize : {FONT, FONT - 1}) {
-        if (left + width(fontSize) <= headings.right - LABEL_CLEARANCE) {
-            return {left, row.middle - LABEL_RISE, {false, fontSize}};
-        }
-    }
-    const int columnLeft = window.box.right - MARK_LEFT - LABEL_CLEARANCE;
-    const int underLeft = std::max(window.left, std::min(row.rect.X + LABEL_INDENT, columnLeft - width(FONT - 1)));
-    return {underLeft, row.middle + LABEL_DROP, {true, FONT - 1}};
-}
-
-// Once the rows below it are drawn.
-void DrawFirstRowLabel(Graphics& g, const SubForm& form, const Window& window, const HeadingsRoom& headings,
-                       const ListRow& row, const Character& talent) {
-    const LabelSpot spot = PlaceFirstRowLabel(g, form, window, headings, row, talent);
-    Game().DrawFukiBtmBar4TalentSelect(g, spot.left, spot.top, talent, *form.genru_, *form.theme_, spot.place);
+void DrawFitLabel(Graphics& g, const SubForm& form, const Edges& box, const Character& talent) {
+    const int rowsBottom = box.top + ROWS_TOP + PLACES * PITCH;
+    Game().DrawFukiBtmBar4TalentSelect(g, box.left + LABEL_INDENT, rowsBottom - LABEL_RISE, talent, *form.genru_,
+                                       *form.theme_, {.pointing = false});
 }
 
 // The agency, the job and its tags.
@@ -144,19 +108,18 @@ void Draw(SubForm& form, Graphics& g) {
     const Window window = DrawStandardWindow(
         g, form, {.title = u"司会を選択", .bottom = 8, .page = form.page_, .pages = form.qlist1_.Size()});
     const Edges& box = window.box;
-    const HeadingsRoom headings = DrawTalentHeadings(g, window, 0, ShowsMarks() ? u"得意" : u"人気");
-    std::optional<ListRow> firstChosen;
-    for (const ListRow& row : GetListRows(form, {box.left, box.top + 4, box.width, PITCH}, PITCH, PLACES, PLACES)) {
+    DrawTalentHeadings(g, window, 0, ShowsMarks() ? u"得意" : u"人気");
+    for (const ListRow& row :
+         GetListRows(form, {box.left, box.top + ROWS_TOP, box.width, PITCH}, PITCH, PLACES, PLACES)) {
         DrawSelectionBar(g, row, 23, 28);
         if (IsFilledPlace(form, row.index)) AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
         const int entry = form.qlist1_[form.page_][row.index];
         if (entry != EMPTY_PLACE) DrawTalent(g, form, box, row, *Game().characters_[entry]);
-        if (entry != EMPTY_PLACE && row.selected && IsFirstRow(row)) firstChosen = row;
         if (row.selected && form.Active()) DrawCursor(g, row.rect.X - 12, row.middle);
     }
 
     const int entry = GetPagedEntry(form);
-    if (firstChosen) DrawFirstRowLabel(g, form, window, headings, *firstChosen, *Game().characters_[entry]);
+    if (entry != EMPTY_PLACE) DrawFitLabel(g, form, box, *Game().characters_[entry]);
     DrawBoxRule(g, window, PANEL_HEIGHT);
     if (entry != EMPTY_PLACE) DrawPanel(g, form, box, *Game().characters_[entry]);
     DrawCostNotice(g, form, window, GetPlanCost(form.genru_, form.theme_, form.rokehan_, {entry}));

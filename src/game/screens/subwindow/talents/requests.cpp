@@ -10,7 +10,13 @@ namespace {
 
 constexpr int ROWS = SubForm::SHOW_LIST_NUM_5;
 constexpr const char16_t* TITLE = u"お便りｺｰﾅｰ";
-constexpr int STATUS_WIDTH = 55;  // the column of a row's tries, or of its programme's progress
+// A row's title from its left, and its status (the tries, or its programme's progress) in a column that ends short of
+// its right.
+constexpr int TITLE_LEFT = 30;
+constexpr int TITLE_WIDTH = 110;
+constexpr int STATUS_WIDTH = 55;
+constexpr int STATUS_RIGHT = 10;
+constexpr int SPAN_GAP = 4;  // between the two where one reaches into the other's column
 
 std::optional<String> DescribeReward(const ScriptLine& line) {
     switch (line[0]) {
@@ -73,6 +79,23 @@ void DrawEmptyMailbag(Graphics& g, SubForm& form, const Window& window) {
     DrawBlackButton(g, form, window, u"閉じる");
 }
 
+struct RowSpans {
+    int title;
+    int status;
+};
+
+// The title and the status keep to their columns, but where one's words are longer than its column and the other's
+// leave room, it takes that room, so that a long title or a long status shows at its own size. Where the two together
+// are too long for the row, each shrinks in its own column, so that neither runs over the other.
+RowSpans SplitRow(const Graphics& g, const String& title, const String& status, int left, int right) {
+    const int titleWidth = g.StringWidth(MyFormBase::LT(title));
+    const int statusWidth = g.StringWidth(MyFormBase::LT(status));
+    const int room = right - left - SPAN_GAP;
+    const bool fitColumns = titleWidth <= TITLE_WIDTH && statusWidth <= STATUS_WIDTH;
+    if (fitColumns || titleWidth + statusWidth > room) return {TITLE_WIDTH, STATUS_WIDTH};
+    return {room - statusWidth, room - titleWidth};
+}
+
 void DrawRow(Graphics& g, SubForm& form, const Edges& box, const ListRow& row, const YoubouData& request) {
     const Rect& rect = row.rect;
     DrawSelectionBar(g, row, 29, 38);
@@ -81,14 +104,15 @@ void DrawRow(Graphics& g, SubForm& form, const Edges& box, const ListRow& row, c
         const ClipScope waist(g, 0, 0, SCREEN_SIZE, rect.GetBottom());
         request.GetChara()->Draw(g, rect.X + 17, rect.GetBottom() + 8, RESBODY_STAND_R, 0);
     }
-    DrawLabelIn(g, request.GetName(), rect.X + 30, row.middle, 110, BLACK, LEFT_MIDDLE);
-    // The status keeps to its column, shrinking where its words are longer, so that it never runs over the title.
-    const int status = rect.GetRight() - 10 - STATUS_WIDTH;
+    const String status = IsBeingAnswered(request) ? String(request.IsSeisakutyuu() ? u"制作中" : u"放送中")
+                                                   : Text(u"<0>回", request.count_);
+    const RowSpans spans = SplitRow(g, request.GetName(), status, rect.X + TITLE_LEFT, rect.GetRight() - STATUS_RIGHT);
+    DrawLabelIn(g, request.GetName(), rect.X + TITLE_LEFT, row.middle, spans.title, BLACK, LEFT_MIDDLE);
+    const int statusLeft = rect.GetRight() - STATUS_RIGHT - spans.status;
     if (IsBeingAnswered(request)) {
-        const String label = request.IsSeisakutyuu() ? u"制作中" : u"放送中";
-        return void(DrawLabelIn(g, label, status, row.middle, STATUS_WIDTH, BLUE, RIGHT_MIDDLE));
+        return void(DrawLabelIn(g, status, statusLeft, row.middle, spans.status, BLUE, RIGHT_MIDDLE));
     }
-    DrawLabelIn(g, Text(u"<0>回", request.count_), status, row.middle, STATUS_WIDTH, BLACK, RIGHT_MIDDLE);
+    DrawLabelIn(g, status, statusLeft, row.middle, spans.status, BLACK, RIGHT_MIDDLE);
     if (Blinks(form.draw_, 10)) DrawNewMark(g, form, request, rect.X, rect.Y - 3);
     DrawRowCursor(g, row);
     if (row.selected) DrawReward(g, box, request);
