@@ -8,6 +8,7 @@
 #include "game/sim/toushi_ctrl.h"
 #include "game/state/save/save_box.h"
 #include "playtest/button_reach.h"
+#include "playtest/cursors.h"
 #include "playtest/judgement.h"
 #include "playtest/mouse_clicks.h"
 #include "playtest/online_screens.h"
@@ -242,6 +243,7 @@ void AddGameCommands(CommandTable& table) {
     AddWindowCommands(table);
     AddMouseCommands(table);
     AddReachCommands(table);
+    AddCursorCommands(table);
     AddOnlineCommands(table);
     table.insert({
         {"until", {"title|studio", "runs frames until that screen is on top", Until}},

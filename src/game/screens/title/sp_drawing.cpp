@@ -89,7 +89,7 @@ void SpForm::DrawRow(Graphics& g, int row, int left, int right, int y) {
     const Ref<ResourceManager>& sprites = apdat_->resCom_;
     if (!sprites) return;
     if (command.IsSave()) sprites->DrawSeb(g, left + 9, y + 8, RESCOM_SAVELOAD, command.id / SavePackage::KIND_AUTO);
-    if (row != select_) return;
+    if (row != select_ || IsUnderQuestion()) return;
     sprites->DrawSeb(g, left + 2, y + height / 2 - 1, RESCOM_FINGER_R);
     sprites->seb[RESCOM_FINGER_R]->Frame();
 }

@@ -95,7 +95,7 @@ public:
         }
         for (int i = 0; i < entries_.Size(); i++) {
             if (entries_[i].id == MENU_BANGUMI_HYOU && unrolled_ == UNROLL_FRAMES) DrawRivals(GetRowTop(i));
-            if (cursor && form_.Active()) DrawPointer(i, marks[i].guided);
+            if (cursor && form_.ShowsCursor()) DrawPointer(i, marks[i].guided);
         }
     }
 

@@ -151,6 +151,7 @@ void DrawFooter(Graphics& g, const Window& window, const String& text, int color
 // ---- Marks ----
 
 void DrawCursor(Graphics& g, float x, float y) {
+    if (MyFormBase::IsUnderQuestion()) return;
     const Ref<Seb>& finger = ComSprite(RESCOM_FINGER_R);
     finger->Draw(g, GUtil::KeepOnScreen(g, *finger, x), y);
 }
