@@ -7,6 +7,8 @@
 #include "game/screens/subwindow/making/production.h"
 #include "game/sim/toushi_ctrl.h"
 #include "game/state/save/save_box.h"
+#include "playtest/button_reach.h"
+#include "playtest/cursors.h"
 #include "playtest/judgement.h"
 #include "playtest/mouse_clicks.h"
 #include "playtest/online_screens.h"
@@ -240,6 +242,8 @@ void AddProgress(StatusFields& fields) {
 void AddGameCommands(CommandTable& table) {
     AddWindowCommands(table);
     AddMouseCommands(table);
+    AddReachCommands(table);
+    AddCursorCommands(table);
     AddOnlineCommands(table);
     table.insert({
         {"until", {"title|studio", "runs frames until that screen is on top", Until}},

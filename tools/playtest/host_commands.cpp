@@ -35,6 +35,15 @@ void Drag(Playtest& test, Arguments& arguments) {
     test.RunFrames(1);
 }
 
+void Press(Playtest& test, Arguments& arguments) {
+    const int x = arguments.TakeInt();
+    const int y = arguments.TakeInt();
+    test.GetHost().GetStage().Post(PointerEvent{PointerEvent::DOWN, static_cast<float>(x), static_cast<float>(y)});
+    test.RunFrames(arguments.TakeInt());
+    test.GetHost().GetStage().Post(PointerEvent{PointerEvent::UP, static_cast<float>(x), static_cast<float>(y)});
+    test.RunFrames(1);
+}
+
 void Hold(Playtest& test, Arguments& arguments) {
     const int code = KeyCodeOf(arguments.TakeWord());
     test.GetHost().GetStage().Post(desktop::KeyEvent{code, true});
@@ -183,6 +192,7 @@ void AddHostCommands(CommandTable& table) {
         {"tap", {"X Y", "taps a window pixel, counted from the top left", Tap}},
         {"tap-text", {"TEXT", "taps a text of the game", [](Playtest& t, Arguments& a) { t.TapText(a.TakeText()); }}},
         {"drag", {"X Y X Y", "drags from one window pixel to another", Drag}},
+        {"press", {"X Y N", "holds a finger on a window pixel for N frames", Press}},
         {"resize", {"WxH", "resizes the window", Resize}},
         {"close", {"", "presses the window's close button", Close, IN_DIALOG}},
         {"type", {"TEXT", "enters TEXT in the device's text panel and confirms it", Type, IN_DIALOG}},

@@ -12,6 +12,7 @@
 #include "game/ui/form_manager.h"
 #include "graphics/graphics.h"
 #include "shell/canvas.h"
+#include "shell/dialog.h"
 #include "shell/iapplication.h"
 
 namespace quendrast {
@@ -54,6 +55,11 @@ bool MyFormBase::Finish() {
 }
 
 bool MyFormBase::Active() const { return AppData::IsTopForm(*this); }
+
+// The quit question shows over the frame drawn once it was asked for, before it opens.
+bool MyFormBase::IsUnderQuestion() {
+    return FormManager::GetInstance().CheckShowTerminationDialog() || Dialog::GetCurrent() != nullptr;
+}
 
 bool MyFormBase::Push(const String& text) {
     Push(SubForm::MakeDialog(text));

@@ -52,6 +52,10 @@ public:
 
     // Whether this form is on top.
     bool Active() const;
+    // Whether a question of the device, such as whether to quit, stands over the screen.
+    static bool IsUnderQuestion();
+    // Whether the form shows its cursor: only on top, and with no such question over it.
+    bool ShowsCursor() const { return Active() && !IsUnderQuestion(); }
     using FormBase::Push;
     // Opens a message with one button.
     bool Push(const String& text);

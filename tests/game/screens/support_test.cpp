@@ -79,6 +79,29 @@ TEST_F(SupportTest, UploadGoesOnFromTheRequestThatFailed) {
     EXPECT_EQ(Game().sysSave_->strs[SYSSAVES_ERROR], u"");
 }
 
+// With a game in the first save slot alone, every other slot is greyed: the cursor starts on that game and passes
+// over the empty ones either way, and a tap on one moves nothing and asks nothing.
+TEST_F(SupportTest, CursorRestsOnlyOnRowsThatHoldSomething) {
+    constexpr int AUTO1 = 0, SAVE1 = 1, SEND_ALL = 4, RECEIVE = 5;
+    OpenSupport();
+    const SpForm& support = *Top<SpForm>();
+    EXPECT_EQ(support.select_, SAVE1);
+    Press(key::DOWN);
+    EXPECT_EQ(support.select_, SEND_ALL);
+    Press(key::UP);
+    EXPECT_EQ(support.select_, SAVE1);
+    Press(key::UP);
+    EXPECT_EQ(support.select_, RECEIVE);
+    Press(key::DOWN);
+    EXPECT_NE(support.select_, AUTO1);
+    EXPECT_EQ(support.select_, SAVE1);
+
+    TapText(u"Auto 1");
+    RunFrames(5);
+    EXPECT_EQ(support.select_, SAVE1);
+    EXPECT_TRUE(Top<SpForm>());
+}
+
 // A record far past the others leaves numbers between that hold nothing; they add nothing to what is sent.
 TEST_F(SupportTest, SendingAllDataCountsTheRecordsThatAreThere) {
     constexpr int FAR_RECORD = 60;

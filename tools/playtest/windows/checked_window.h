@@ -26,6 +26,7 @@ public:
         firstShape_ = fonts_.GetShapes().size();
         SubForm::Draw(g);
         texts_ = {firstText, fonts_.GetTexts().size()};
+        endShape_ = fonts_.GetShapes().size();
         if (GetState(g) != before) Faults::Note(ToString() + u" leaves the drawing state changed");
     }
 
@@ -39,11 +40,14 @@ public:
 
     // The first of the last frame's shapes that it drew itself.
     std::size_t GetFirstShape() const { return firstShape_; }
+    // And the first after them.
+    std::size_t GetEndShape() const { return endShape_; }
 
 private:
     const desktop::LabelPainter& fonts_;
     std::pair<std::size_t, std::size_t> texts_;
     std::size_t firstShape_ = 0;
+    std::size_t endShape_ = 0;
 
     static std::tuple<Rect, int, int, int, int, bool, float> GetState(const Graphics& g) {
         return {g.GetClip(),      g.GetFont().GetSize(), g.GetRenderModeOperator(),  g.GetRenderModeSrcRatio(),

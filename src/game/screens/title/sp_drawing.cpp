@@ -75,9 +75,11 @@ void SpForm::DrawRow(Graphics& g, int row, int left, int right, int y) {
     const int height = GetRowHeight(command.IsSave());
     const FontScope font(g, 10);
     if (row == select_) g.FillRect(left + 4, y - 2, right - left - 8, height, COLOR_SELECTED_ROW);
+    // A slot without a game takes its taps and does nothing with them, neither moving the cursor nor choosing.
     GameView::AddTouch(g, GameView::ID_DLGSEL, left + 4, y - 2, right - left - 8, LINE_HEIGHT,
                        GameView::VALUE_SELECT | row,
-                       TouchOption::Create()->Margin(0, 0, 10, 10 + height - LINE_HEIGHT));
+                       TouchOption::Create(command.IsEmptySave() ? TouchOption::FLAG_CANCEL_TOUCH : 0)
+                           ->Margin(0, 0, 10, 10 + height - LINE_HEIGHT));
 
     g.SetColor(command.IsEmptySave() ? COLOR_FONT_GRAY : COLOR_FONT_BLACK);
     g.DrawString(command.label, left + (command.IsSave() ? 30 : 10), command.IsEmptySave() ? y + 10 : y);
@@ -87,7 +89,7 @@ void SpForm::DrawRow(Graphics& g, int row, int left, int right, int y) {
     const Ref<ResourceManager>& sprites = apdat_->resCom_;
     if (!sprites) return;
     if (command.IsSave()) sprites->DrawSeb(g, left + 9, y + 8, RESCOM_SAVELOAD, command.id / SavePackage::KIND_AUTO);
-    if (row != select_) return;
+    if (row != select_ || IsUnderQuestion()) return;
     sprites->DrawSeb(g, left + 2, y + height / 2 - 1, RESCOM_FINGER_R);
     sprites->seb[RESCOM_FINGER_R]->Frame();
 }

@@ -99,7 +99,16 @@ bool SpForm::Init() {
     if (Config::APPLI_TYPE == Config::APPLITYPE_DOCOMO) AddCommand(SavePackage::KIND_SCRATCH_PADS, LT(u"まるごと送信"));
     if (text_) AddCommand(ROW_SHOW_ERROR, LT(u"エラー内容を表示する"));
     AddCommand(ROW_RECEIVE, LT(u"セーブデータを受信する"));
+    select_ = FindChoice(0, 1);
     return true;
+}
+
+// A slot without a game has nothing to send, so the cursor passes over it; the last row always takes it.
+int SpForm::FindChoice(int from, int step) const {
+    const int rows = commands_.Size();
+    int row = Mod(from, rows);
+    for (int tried = 0; tried < rows && commands_[row].IsEmptySave(); tried++) row = Mod(row + step + rows, rows);
+    return row;
 }
 
 void SpForm::AddCommand(int id, const String& label) {
@@ -125,9 +134,9 @@ bool SpForm::Update() {
 bool SpForm::UpdateList() {
     const int rows = commands_.Size();
     if (canvas_->CheckKeyRepeat(KEY_UP)) {
-        select_ = (select_ + rows - 1) % rows;
+        select_ = FindChoice(select_ + rows - 1, -1);
     } else if (canvas_->CheckKeyRepeat(KEY_DOWN)) {
-        select_ = (select_ + 1) % rows;
+        select_ = FindChoice(select_ + 1, 1);
     } else if (canvas_->CheckKeyPulse(KEY_SELECT)) {
         Choose(commands_[select_]);
     } else if (apdat_->IsPushSoftLabel(SOFT_MODORU)) {

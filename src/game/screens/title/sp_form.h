@@ -51,6 +51,7 @@ private:
     void ChangeState(int state);
     void ShowDialog(const String& text, const String& buttons);
     void Answer(bool yes);
+    int FindChoice(int from, int step) const;
     bool UpdateList();
     void Choose(const Command& command);
     void AskForCode();

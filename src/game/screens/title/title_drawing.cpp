@@ -217,7 +217,7 @@ void TitleForm::DrawMenu(Graphics& g) {
         if (item == selMenu_) {
             g.DrawStringBold(LT(ITEMS[item]), width / 2, middle, Graphics::BLACK, CENTRED);
             // Under a window or a panel, the pointer is theirs alone.
-            if (Active()) apdat_->resCom_->DrawSeb(g, x - 4 + draw_ / 4 % 2, middle, RESCOM_FINGER_R);
+            if (ShowsCursor()) apdat_->resCom_->DrawSeb(g, x - 4 + draw_ / 4 % 2, middle, RESCOM_FINGER_R);
         } else {
             g.DrawString(LT(ITEMS[item]), width / 2, middle, CENTRED);
         }
@@ -288,7 +288,7 @@ void TitleForm::DrawEmptyBox(Graphics& g, int box, const Rect& frame) {
 
     g.DrawString(LT(u"中断データなし"), 126, y, Graphics::ANCHOR_CENTER);
     g.FillRect(frame.X, frame.Y, frame.Width, frame.Height, HALF_BLACK);
-    if (selected && Active()) apdat_->resCom_->DrawSeb(g, 177, y + 6, RESCOM_FINGER_L);
+    if (selected && ShowsCursor()) apdat_->resCom_->DrawSeb(g, 177, y + 6, RESCOM_FINGER_L);
 }
 
 // Centred on `x`.

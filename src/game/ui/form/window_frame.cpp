@@ -45,16 +45,17 @@ public:
 
     void DrawFrame(bool redTitle) const { form_.apdat_->DrawWindow(g_, width_, height_, shift_, title_, redTitle); }
 
-    void DrawHeader(const Header& header, int barArwSpace) const {
+    void DrawHeader(const Header& header, int barArwSpace, int contentTop) const {
         const int top = GetTop() - 1;
         form_.apdat_->resEvent_->DrawSeb(g_, header.centerX - width_ / 2, top, header.seb, 0);
         g_.SetColor(header.titleColor);
         g_.DrawString(title_, header.centerX, top + header.titleY, anchors::CENTERED);
-        AddArrows(barArwSpace, ARROW_Y_PICTURE);
+        AddArrows(barArwSpace, ARROW_Y_PICTURE, contentTop);
     }
 
-    // The arrows step outwards a pixel every five frames, and jump back after four steps.
-    void AddArrows(int barArwSpace, int offsetY) const {
+    // The arrows step outwards a pixel every five frames, and jump back after four steps. A finger reaches them from
+    // well around, but not below the top of the window's contents, whose rows and cells take their own taps.
+    void AddArrows(int barArwSpace, int offsetY, int contentTop) const {
         if (!form_.Active()) return;
         form_.arwFrame_ = (form_.arwFrame_ + 1) % std::numeric_limits<int>::max();
         const bool atEdges = barArwSpace == AT_THE_EDGES;
@@ -64,13 +65,23 @@ public:
         const int y = shift_ + (PLAY_AREA - height_) / 2 + offsetY;
         const Ref<Seb>& arrows = form_.apdat_->resCom_->seb[RESCOM_BARW];
         if (flag_ & WNDFLAG_LEFT_ARW) {
-            GameView::AddTouch(g_, GameView::ID_DLGPAGE, left - step, y, arrows, FRAME_LEFT_ARROW, KEYID_LEFT,
-                               TouchOption::Create()->Margin(120, 90, 120, 20));
+            KeepAbove(GameView::AddTouch(g_, GameView::ID_DLGPAGE, left - step, y, arrows, FRAME_LEFT_ARROW, KEYID_LEFT,
+                                         TouchOption::Create()->Margin(120, 90, 120, 20)),
+                      contentTop);
         }
         if (flag_ & WNDFLAG_RIGHT_ARW) {
-            GameView::AddTouch(g_, GameView::ID_DLGPAGE, right + step, y, arrows, FRAME_RIGHT_ARROW, KEYID_RIGHT,
-                               TouchOption::Create()->Margin(90, 120, 120, 20));
+            KeepAbove(GameView::AddTouch(g_, GameView::ID_DLGPAGE, right + step, y, arrows, FRAME_RIGHT_ARROW,
+                                         KEYID_RIGHT, TouchOption::Create()->Margin(90, 120, 120, 20)),
+                      contentTop);
         }
+    }
+
+    // An arrow's reach ends where the contents begin, though never above its own picture.
+    void KeepAbove(const Ref<TouchComponent>& arrow, int contentTop) const {
+        if (!arrow) return;
+        const int limit = ToInt((contentTop + g_.GetOriginY()) * g_.GetScale() / GameView::GetInstance().scaleRatio_);
+        const int bottom = std::max(std::min(arrow->y + arrow->height, limit), arrow->mouseBox.GetBottom());
+        arrow->height = std::max(bottom - arrow->y, 0);
     }
 
     WindowFrame Measure(int sideSpace, int topSpace, int bottomSpace) const {
@@ -128,7 +139,7 @@ WindowFrame MyFormBase::DrawWindow(Graphics& g, int width, int height, const Str
     if (Check(flag, WNDFLAG_HIDE)) return frame;
 
     window.DrawFrame(Check(flag, WNDFLAG_TITLE_RED));
-    window.AddArrows(barArwSpace, ARROW_Y_TITLE_BAR);
+    window.AddArrows(barArwSpace, ARROW_Y_TITLE_BAR, frame[WNDRET_BOX_TOP]);
     if (Check(flag, WNDFLAG_BOX)) {
         apdat_->DrawBox(g, frame[WNDRET_BOX_LEFT], frame[WNDRET_BOX_TOP], frame[WNDRET_BOX_RIGHT],
                         frame[WNDRET_BOX_BOTTOM]);
@@ -139,25 +150,29 @@ WindowFrame MyFormBase::DrawWindow(Graphics& g, int width, int height, const Str
 WindowFrame MyFormBase::DrawNews2(Graphics& g, int width, int height, const String& title, int sideSpace, int topSpace,
                                   int bottomSpace, int barArwSpace, int flag, int page, int pageMax) {
     const Window window(*this, g, width, height, title, flag, page, pageMax);
+    const WindowFrame frame = window.Measure(sideSpace, topSpace, bottomSpace);
     window.DrawFrame(false);
-    window.DrawHeader({RESEVENT_NEWS2_BG, CENTER - 1, 11, GUtil::COLOR_WHITE}, barArwSpace);
-    return window.Measure(sideSpace, topSpace, bottomSpace);
+    window.DrawHeader({RESEVENT_NEWS2_BG, CENTER - 1, 11, GUtil::COLOR_WHITE}, barArwSpace, frame[WNDRET_BOX_TOP]);
+    return frame;
 }
 
 WindowFrame MyFormBase::DrawCrossReview(Graphics& g, int width, int height, const String& title, int sideSpace,
                                         int topSpace, int bottomSpace, int barArwSpace, int flag, int page,
                                         int pageMax) {
     const Window window(*this, g, width, height, title, flag, page, pageMax);
-    window.DrawHeader({RESEVENT_CROSS_REVIEW_BG, CENTER - 1, 14, GUtil::COLOR_WHITE}, barArwSpace);
-    return window.Measure(sideSpace, topSpace, bottomSpace);
+    const WindowFrame frame = window.Measure(sideSpace, topSpace, bottomSpace);
+    window.DrawHeader({RESEVENT_CROSS_REVIEW_BG, CENTER - 1, 14, GUtil::COLOR_WHITE}, barArwSpace,
+                      frame[WNDRET_BOX_TOP]);
+    return frame;
 }
 
 WindowFrame MyFormBase::DrawBangumiSeisaku(Graphics& g, int width, int height, const String& title, int sideSpace,
                                            int topSpace, int bottomSpace, int barArwSpace, int flag, int page,
                                            int pageMax) {
     const Window window(*this, g, width, height, title, flag, page, pageMax);
-    window.DrawHeader({RESEVENT_BANGUMISEISAKU_BG, CENTER, 14, GUtil::COLOR_BLUE}, barArwSpace);
-    return window.Measure(sideSpace, topSpace, bottomSpace);
+    const WindowFrame frame = window.Measure(sideSpace, topSpace, bottomSpace);
+    window.DrawHeader({RESEVENT_BANGUMISEISAKU_BG, CENTER, 14, GUtil::COLOR_BLUE}, barArwSpace, frame[WNDRET_BOX_TOP]);
+    return frame;
 }
 
 }  // namespace quendrast

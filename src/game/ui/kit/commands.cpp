@@ -2,6 +2,7 @@
 #include "game/state/app_data.h"
 #include "game/ui/gutil.h"
 #include "game/ui/layers.h"
+#include "game/ui/my_form_base.h"
 #include "graphics/resource_manager.h"
 #include "graphics/scopes.h"
 #include "text/font.h"
@@ -51,7 +52,7 @@ private:
 };
 
 void DrawFinger(AppData& game, Graphics& g, float x, float textY, const FormBase& form, int frame) {
-    if (!AppData::IsTopForm(form)) return;
+    if (!AppData::IsTopForm(form) || MyFormBase::IsUnderQuestion()) return;
     const float onScreen = GUtil::KeepOnScreen(g, *game.resCom_->seb[RESCOM_FINGER_L], x);
     game.resCom_->DrawSeb(g, onScreen, textY + FINGER_DROP, RESCOM_FINGER_L, frame);
 }

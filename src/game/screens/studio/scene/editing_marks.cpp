@@ -31,6 +31,7 @@ Ref<MapChip> CursorCell(const AppData& game, const Map& map) {
 }
 
 void DrawFinger(Graphics& g, AppData& game, const Point& over) {
+    if (MyFormBase::IsUnderQuestion()) return;
     SetDepth(g, CURSOR_DEPTH);
     game.resCom_->DrawSeb(g, over.X, over.Y + Bob() - 12, RESCOM_FINGER_D);
 }

@@ -196,6 +196,7 @@ void AddScrollStrip(Graphics& g, const Rect& strip, Size grid, int buttons) {
 // Over the marker frame of a tapped cell, which is why it comes once the cells are drawn.
 void DrawListCursor(const GameForm& form, Graphics& g, const Rect& cell) {
     GameView::GetInstance().DrawMarkersNow(g);
+    if (MyFormBase::IsUnderQuestion()) return;
     Com(RESCOM_FINGER_R)->DrawAnchor(g, cell.X + form.frame_ / 5 % 2, cell.GetCenter().Y, 0, CENTER_MIDDLE);
 }
 

@@ -107,7 +107,7 @@ void DrawMainButton(const GameForm& form, Graphics& g, int index, int x, int y) 
         DrawNewMark(form, g, box.GetRight(), box.Y + NEW_MARK_DROP, RIGHT_BOTTOM);
     }
     if (blocked) DrawScaled(g, Uif(RESUIF_ICON_STOP), 0, box.X - 4, box.Y - 4, LEFT_TOP, ICON_SCALE);
-    if (!button.Active()) return;
+    if (!button.Active() || MyFormBase::IsUnderQuestion()) return;
 
     const int center = box.GetCenter().X;
     if (IsHinted(button.id_) && !commands.IsEmpty()) {

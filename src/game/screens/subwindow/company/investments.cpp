@@ -99,7 +99,7 @@ void DrawGrid(SubForm& form, Graphics& g) {
         DrawTile(g, tile, type);
         AddTouch(g, GameView::ID_DLGSEL, tile, GameView::VALUE_SELECT | type,
                  TouchOption::Create(TouchOption::FLAG_MARKER));
-        if (type == form.select_) DrawCursor(g, tile.X, tile.GetCenter().Y);
+        if (type == form.select_ && form.Active()) DrawCursor(g, tile.X, tile.GetCenter().Y);
     }
     DrawNote(g, window, ToushiCtrl::EXPLAIN[form.select_]);
     DrawFooter(g, window, u"どれに投資しますか？");

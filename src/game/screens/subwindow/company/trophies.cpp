@@ -80,7 +80,7 @@ void DrawCell(Graphics& g, const SubForm& form, const Edges& box, int index) {
         DrawTrophy(g, niche, *award);
         AddCellTouch(g, niche, index, COLUMNS, TouchOption::FLAG_MARKER);
     }
-    if (index == form.select_) DrawCursor(g, niche.X, niche.GetCenter().Y);
+    if (index == form.select_ && form.Active()) DrawCursor(g, niche.X, niche.GetCenter().Y);
 }
 
 void DrawCaptions(Graphics& g, const Window& window, const AwardData& award) {

@@ -289,16 +289,21 @@ void DrawSummary(Graphics& g, const Rect& box) {
 void Draw(SubForm& form, Graphics& g) {
     DrawHintBar(g, form);
     DrawRecruitment(g, form);
-    // On a short screen an open sub-column reaches down over the summary; the summary then gives way, as the
-    // column's words matter while it is open, rather than show the column's edge through its words.
-    const Rect summary = GetSummaryBox(form, g);
-    if (form.submenus_.IsEmpty() || !Meet(summary, GetMenuColumnBox(form, g, COLUMN_SUB))) DrawSummary(g, summary);
+    if (const std::optional<Rect> summary = GetShownSummaryBox(form, g)) DrawSummary(g, *summary);
     form.DrawMenu(g, COLUMN_MAIN, form.submenus_.IsEmpty());
     if (!form.submenus_.IsEmpty()) form.DrawMenu(g, COLUMN_SUB);
     TapOutsideToGoBack();
 }
 
 }  // namespace
+
+// On a short screen an open sub-column reaches down over the summary; the summary then gives way, as the column's
+// words matter while it is open, rather than show the column's edge through its words.
+std::optional<Rect> GetShownSummaryBox(const SubForm& form, const Graphics& g) {
+    const Rect summary = GetSummaryBox(form, g);
+    if (!form.submenus_.IsEmpty() && Meet(summary, GetMenuColumnBox(form, g, COLUMN_SUB))) return std::nullopt;
+    return summary;
+}
 
 WindowType MainMenu() {
     return {.type = SubForm::TYPE_MAIN_MENU,

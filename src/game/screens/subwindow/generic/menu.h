@@ -76,6 +76,9 @@ MenuMarks GetMenuMarks(int menuId);
 // Where a column of this kind stands, unrolled, in the form's drawing.
 Rect GetMenuColumnBox(const SubForm& form, const Graphics& g, int kind);
 
+// Where the main menu shows the station's summary, if it shows it now.
+std::optional<Rect> GetShownSummaryBox(const SubForm& form, const Graphics& g);
+
 // A tap beside a menu is a press of its back key.
 void TapOutsideToGoBack();
 

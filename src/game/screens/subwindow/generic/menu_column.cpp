@@ -95,7 +95,7 @@ public:
         }
         for (int i = 0; i < entries_.Size(); i++) {
             if (entries_[i].id == MENU_BANGUMI_HYOU && unrolled_ == UNROLL_FRAMES) DrawRivals(GetRowTop(i));
-            if (cursor && form_.Active()) DrawPointer(i, marks[i].guided);
+            if (cursor && form_.ShowsCursor()) DrawPointer(i, marks[i].guided);
         }
     }
 
@@ -136,14 +136,25 @@ private:
                               ICON_ORDER.IndexOf(entry.id), size, size);
     }
 
+    int GetReachRight(const Rect& area) const {
+        const std::optional<Rect> summary = GetShownSummaryBox(form_, g_);
+        const Rect reach(area.X, area.Y - MAIN_ROW_MARGIN_Y, area.Width + MAIN_ROW_REACH_RIGHT,
+                         area.Height + 2 * MAIN_ROW_MARGIN_Y);
+        const bool beside = summary && reach.X < summary->GetRight() && summary->X < reach.GetRight() &&
+                            reach.Y < summary->GetBottom() && summary->Y < reach.GetBottom();
+        if (!beside) return MAIN_ROW_REACH_RIGHT;
+        return std::clamp(summary->X - area.GetRight(), 0, MAIN_ROW_REACH_RIGHT);
+    }
+
     void AddRowArea(int row) const {
         Rect area(left_, GetRowTop(row), width_, rowHeight_);
         if (!form_.IsMainMenu()) {
             AddTouch(g_, GameView::ID_SUBMENU, area, GameView::VALUE_SELECT | row, Margins(40, 40, 10, 10));
         } else if (kind_ == COLUMN_MAIN) {
-            // A finger reaches a main row from well beside the column; a mouse only on the row as drawn.
+            // A finger reaches a main row from well beside the column, but not over the station's summary where that
+            // stands beside it; a mouse only on the row as drawn.
             AddTouch(g_, GameView::ID_MAINMENU, area, GameView::VALUE_SELECT | row,
-                     Margins(MAIN_ROW_MARGIN_LEFT, MAIN_ROW_REACH_RIGHT, MAIN_ROW_MARGIN_Y, MAIN_ROW_MARGIN_Y));
+                     Margins(MAIN_ROW_MARGIN_LEFT, GetReachRight(area), MAIN_ROW_MARGIN_Y, MAIN_ROW_MARGIN_Y));
         } else {
             AddTouch(g_, GameView::ID_SUBMENU, area, GameView::VALUE_SELECT2 | row);
         }

@@ -151,6 +151,7 @@ void DrawFooter(Graphics& g, const Window& window, const String& text, int color
 // ---- Marks ----
 
 void DrawCursor(Graphics& g, float x, float y) {
+    if (MyFormBase::IsUnderQuestion()) return;
     const Ref<Seb>& finger = ComSprite(RESCOM_FINGER_R);
     finger->Draw(g, GUtil::KeepOnScreen(g, *finger, x), y);
 }
@@ -226,9 +227,14 @@ void TapAnywhereElse() { GameView::AddTouch(GameView::ID_DLGCMD, TouchOption::Cr
 
 void HoldAnywhere() { GameView::AddTouch(GameView::ID_KEYPRESS, KEYID_SELECT); }
 
-void DrawFooterButton(Graphics& g, SubForm& form, const Window& window, const String& text, int margin) {
-    AddTouch(g, GameView::ID_DLGCMD,
-             form.DrawCommand(g, text, SCREEN_CENTER, window.footerY, CENTER, true, margin, true));
+void DrawFooterButton(Graphics& g, SubForm& form, const Window& window, const String& text, int margin,
+                      std::optional<int> ceiling) {
+    const Rect button = form.DrawCommand(g, text, SCREEN_CENTER, window.footerY, CENTER, true, margin, true);
+    if (!ceiling) return AddTouch(g, GameView::ID_DLGCMD, button);
+    const auto& reach = GameView::TOUCHPARAMS[GameView::ID_DLGCMD];
+    const int up = std::clamp(button.Y - *ceiling, 0, reach[GameView::TPARAM_TOP]);
+    AddTouch(g, GameView::ID_DLGCMD, button, 0,
+             Margins(reach[GameView::TPARAM_LEFT], reach[GameView::TPARAM_RIGHT], up, reach[GameView::TPARAM_BOTTOM]));
 }
 
 void DrawStepArrows(Graphics& g, const SubForm& form, int leftX, int rightX, int y) {
@@ -241,9 +247,9 @@ void DrawStepArrows(Graphics& g, const SubForm& form, int leftX, int rightX, int
     addArrow(rightX + twitch, ARROW_FRAME_RIGHT, KEYID_RIGHT);
 }
 
-void DrawBlackButton(Graphics& g, SubForm& form, const Window& window, const String& text) {
+void DrawBlackButton(Graphics& g, SubForm& form, const Window& window, const String& text, std::optional<int> ceiling) {
     g.SetColor(BLACK);
-    DrawFooterButton(g, form, window, text);
+    DrawFooterButton(g, form, window, text, 10, ceiling);
 }
 
 }  // namespace quendrast::windows

@@ -178,9 +178,12 @@ void TapAnywhere();
 void TapAnywhereElse();
 // A touch anywhere holds select down, which speeds an animation up.
 void HoldAnywhere();
-// A button in the middle of the footer line, in the current colour; a tap on it is a press of select.
-void DrawFooterButton(Graphics& g, SubForm& form, const Window& window, const String& text, int margin = 10);
-void DrawBlackButton(Graphics& g, SubForm& form, const Window& window, const String& text);
+// A button in the middle of the footer line, in the current colour; a tap on it is a press of select. Where rows of the
+// box come down near it, `ceiling` is their foot, above which the button takes no finger.
+void DrawFooterButton(Graphics& g, SubForm& form, const Window& window, const String& text, int margin = 10,
+                      std::optional<int> ceiling = std::nullopt);
+void DrawBlackButton(Graphics& g, SubForm& form, const Window& window, const String& text,
+                     std::optional<int> ceiling = std::nullopt);
 // The two arrows that step a number, twitching outwards. They press left and right.
 void DrawStepArrows(Graphics& g, const SubForm& form, int leftX, int rightX, int y);
 

@@ -173,7 +173,7 @@ void DrawRow(Graphics& g, const SubForm& form, const ListRow& row) {
 
     // On the label's top edge, above its text.
     if (open && HasNews(row.index) && Blinks(form.draw_, 10)) ComSprite(RESCOM_NEW)->Draw(g, label.X - 1, label.Y - 4);
-    if (!row.selected) return;
+    if (!row.selected || !form.ShowsCursor()) return;
     const Ref<Seb>& finger = ComSprite(RESCOM_FINGER_L);
     finger->Draw(g, GUtil::KeepOnScreen(g, *finger, value.GetRight() + 4), row.middle);
 }

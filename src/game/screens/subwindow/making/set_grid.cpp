@@ -153,7 +153,7 @@ void Draw(SubForm& form, Graphics& g) {
     };
     for (int place = 0; place < PLACES; place++) DrawPlace(g, form, panelAt(place), place);
     const Rect selected = panelAt(form.select_);
-    DrawGridCursor(g, selected.X, selected.GetCenter().Y);
+    if (form.Active()) DrawGridCursor(g, selected.X, selected.GetCenter().Y);
 
     const Ptr<SetData> set = Game().setData_.OrNull(GetPagedEntry(form));
     if (set && IsChoosing(form)) {

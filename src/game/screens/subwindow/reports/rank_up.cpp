@@ -75,15 +75,19 @@ void DrawBystanders(Graphics& g, const Rect& panel, int pose, int frame) {
     Game().characters_[CHARA_SYATYOU]->Draw(g, panel.GetRight() - 12, panel.GetBottom(), pose, frame);
 }
 
-void DrawRankUpButton(Graphics& g, const Rect& panel) {
+// The button takes a finger some way around it, but not over the last goal above it nor past the window's foot.
+void DrawRankUpButton(Graphics& g, const SubForm& form, const Rect& panel, int goalsBottom, int windowBottom) {
+    constexpr int REACH_ACROSS = 20, REACH_UP = 10, REACH_DOWN = 30;
     const Ref<Seb>& sprite = UifSprite(RESUIF_RANKUP_BUTTON);
     const Point centre = panel.GetCenter();
     const Rect button(centre.X - WidthOf(sprite) / 2, centre.Y - HeightOf(sprite) / 2, WidthOf(sprite),
                       HeightOf(sprite));
     sprite->DrawAnchor(g, centre.X, centre.Y, 0, CENTER_MIDDLE);
-    DrawCursor(g, button.X - 4, centre.Y);  // its tip just short of the button
+    if (form.Active()) DrawCursor(g, button.X - 4, centre.Y);  // its tip just short of the button
     GUtil::DrawStringBold(g, u"ランクアップ！！", centre.X, centre.Y - 1, WHITE, BLACK, CENTER_MIDDLE);
-    AddTouch(g, GameView::ID_DLGCMD, button, 0, Margins(20, 20, 10, 30));
+    const int up = std::clamp(button.Y - goalsBottom, 0, REACH_UP);
+    const int down = std::clamp(windowBottom - button.GetBottom(), 0, REACH_DOWN);
+    AddTouch(g, GameView::ID_DLGCMD, button, 0, Margins(REACH_ACROSS, REACH_ACROSS, up, down));
 }
 
 // English letters reach lower below their line than Japanese ones, so an English hint stands higher and a line
@@ -117,9 +121,11 @@ void DrawGoals(SubForm& form, Graphics& g) {
     }
     // Once every goal is reached the rows are no choices, and the button below them is the only one.
     const bool choosing = !AreGoalsReached();
+    int goalsBottom = box.top;
     for (const ListRow& row :
          GetListRows(form, {box.left + 4, box.top + 4, box.width - 9, 30}, 31, goals.Size(), GOAL_ROWS)) {
         DrawGoal(g, row, *goals[row.index]);
+        goalsBottom = std::max(goalsBottom, row.rect.GetBottom());
         if (!choosing) continue;
         DrawRowCursor(g, row);
         AddRowTouch(g, row);
@@ -130,7 +136,7 @@ void DrawGoals(SubForm& form, Graphics& g) {
         DrawParagraph(g, u"最高ランクです。\nおめでとう！", GUtil::ContractRect(box.ToRect(), 5), BLACK, 8);
         DrawBystanders(g, panel, RESBODY_HAPPY, Wrap(form.draw_ / 4, BodySprite(RESBODY_HAPPY)->GetMaxFrame()));
     } else if (AreGoalsReached()) {
-        DrawRankUpButton(g, panel);
+        DrawRankUpButton(g, form, panel, goalsBottom, window.bottom);
     } else {
         DrawHint(g, panel, goals[form.select_]->GetHintText(form.draw_));
     }

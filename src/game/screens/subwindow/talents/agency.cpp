@@ -124,11 +124,16 @@ void DrawReward(Graphics& g, const Rect& row, const ZimusyoData& agency, int ste
     }
 }
 
-void DrawRewards(Graphics& g, const Edges& box, const ZimusyoData& agency) {
+// Answers the foot of the last row.
+int DrawRewards(Graphics& g, const Edges& box, const ZimusyoData& agency) {
     DrawLabelIn(g, u"親密度達成時のボーナス", box.left, box.top + 13, box.width, BLUE, CENTER_MIDDLE);
+    int bottom = box.top;
     for (int step = 0; step < agency.shinmitsudoExp_.Size(); step++) {
-        DrawReward(g, {box.left + 3, box.top + 25 + ROW_HEIGHT * step, box.width - 7, ROW_HEIGHT + 1}, agency, step);
+        const Rect row(box.left + 3, box.top + 25 + ROW_HEIGHT * step, box.width - 7, ROW_HEIGHT + 1);
+        DrawReward(g, row, agency, step);
+        bottom = row.GetBottom();
     }
+    return bottom;
 }
 
 void Draw(SubForm& form, Graphics& g) {
@@ -138,8 +143,14 @@ void Draw(SubForm& form, Graphics& g) {
     if (!agency) return;
     DrawHeading(g, window, *agency);
     DrawScrollBar(g, form, window, VIEWS, 1);
-    form.select_ == PEOPLE ? DrawPeople(g, window, *agency) : DrawRewards(g, window.box, *agency);
-    DrawBlackButton(g, form, window, u"ﾀﾚﾝﾄ図鑑");
+    // The rewards come down to the button, which takes no tap on them.
+    std::optional<int> rowsBottom;
+    if (form.select_ == PEOPLE) {
+        DrawPeople(g, window, *agency);
+    } else {
+        rowsBottom = DrawRewards(g, window.box, *agency);
+    }
+    DrawBlackButton(g, form, window, u"ﾀﾚﾝﾄ図鑑", rowsBottom);
 }
 
 }  // namespace
