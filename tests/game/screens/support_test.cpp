@@ -102,6 +102,15 @@ TEST_F(SupportTest, CursorRestsOnlyOnRowsThatHoldSomething) {
     EXPECT_TRUE(Top<SpForm>());
 }
 
+// A game whose summary went with a damaged system record is listed as damaged, not with a date and money it lacks,
+// and can still be sent.
+TEST_F(SupportTest, AGameWithoutItsSummaryIsListedAsDamaged) {
+    SAVE_BOXES[1].MarkUnknownGame();
+    OpenSupport();
+    EXPECT_TRUE(Shows(u"This save is damaged"));
+    for (const auto& drawn : GetTexts()) EXPECT_EQ(drawn.text.find(u"Year 0"), String::npos) << ToUtf8(drawn.text);
+}
+
 // A record far past the others leaves numbers between that hold nothing; they add nothing to what is sent.
 TEST_F(SupportTest, SendingAllDataCountsTheRecordsThatAreThere) {
     constexpr int FAR_RECORD = 60;

@@ -34,7 +34,9 @@ WindowFrame DrawPlainBox(Graphics& g, int height) {
     return frame;
 }
 
+// A game whose summary was lost with a damaged system record has no name, date or money to show, only that it is there.
 void DrawSummary(Graphics& g, SaveBox box, int left, int right, int y) {
+    if (box.IsUnknownGame()) return g.DrawString(MyFormBase::LT(u"データが壊れています"), left + 28, y + LINE_HEIGHT);
     g.DrawString(box.GetName(), left + 90 + (right - left - 124) / 2, y, Graphics::ANCHOR_CENTER);
     g.DrawString(MyFormBase::LF(u"10,,+2"), box.GetDateText(), left + 28, y + LINE_HEIGHT);
     g.DrawString(MyFormBase::YEN(box.GetMoney(), u"円"), right - 10, y + LINE_HEIGHT, Graphics::ANCHOR_RIGHT);
