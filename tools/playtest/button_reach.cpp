@@ -7,6 +7,7 @@
 #include "playtest/key_names.h"
 #include "playtest/playtest.h"
 #include "playtest/scenes.h"
+#include "playtest/screen_box.h"
 #include "playtest/screens.h"
 #include "playtest/windows/checked_window.h"
 #include "playtest/windows/samples.h"
@@ -29,28 +30,7 @@ constexpr int KEY_SETTLE_FRAMES = 20;
 // A panel smaller than this either way is a mark or a piece of a frame, not a row.
 constexpr int LEAST_PANEL = 8;
 
-// A box of screen pixels, edges left and top in, right and bottom out.
-struct Box {
-    float left = 0, top = 0, right = 0, bottom = 0;
-
-    bool Holds(float x, float y) const { return x >= left && y >= top && x < right && y < bottom; }
-    bool Meets(const Box& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
-    bool Contains(const Box& other) const {
-        return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
-    }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-};
-
-Box BoxOf(const ClipRect& rect) {
-    return {static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.left + rect.width),
-            static_cast<float>(rect.top + rect.height)};
-}
-
-Box Intersect(const Box& a, const Box& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
+using Box = ScreenBox;
 
 // An area's rectangle, in the units of its surface, on the screen.
 Box OnScreen(const TouchComponent& area, const Rect& rect) {

@@ -5,6 +5,7 @@
 
 #include "core/base.h"
 #include "playtest/japanese_lines.h"
+#include "playtest/screen_box.h"
 #include "playtest/screen_texts.h"
 
 namespace quendrast::playtest {
@@ -20,21 +21,8 @@ using morvo::host::ClipRect;
 // this is no fault.
 constexpr float SLACK = 1.0f;
 
-struct Box {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-};
-
-Box BoxOf(const ClipRect& clip) {
-    return {static_cast<float>(clip.left), static_cast<float>(clip.top), static_cast<float>(clip.left + clip.width),
-            static_cast<float>(clip.top + clip.height)};
-}
-
-Box Intersect(const Box& a, const Box& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
+using Box = ScreenBox;
+using playtest::BoxOf;  // beside the overloads for what was drawn
 
 bool Overlap(const Box& a, const Box& b) {
     const Box shared = Intersect(a, b);
