@@ -27,8 +27,8 @@ public:
 
 private:
     void Begin() {
-        Say(stage_ == SubForm::MODE_SET ? Text(u"今回のテーマは<0>か…", programme_.GetTheme()->name_)
-                                        : Text(u"今回のジャンルは<0>か…", programme_.GetGenru()->name_),
+        Say(stage_ == SubForm::MODE_SET ? Text(u"今回のテーマは<0>か…", programme_.GetTheme()->called_)
+                                        : Text(u"今回のジャンルは<0>か…", programme_.GetGenru()->called_),
             BURST_SMALL);
     }
 
