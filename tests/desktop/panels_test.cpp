@@ -7,6 +7,7 @@
 #include "support/form_app.h"
 #include "support/host_test.h"
 #include "text/language.h"
+#include "text/phrase_breaks.h"
 
 namespace morvo::test {
 namespace {
@@ -401,6 +402,31 @@ TEST_F(PanelsTest, AJapaneseMessageKeepsItsMarksOffTheEdgesOfItsLines) {
     EXPECT_THAT(wrapped["あいうえお"], ElementsAre("あいう", "えお"));
     EXPECT_THAT(wrapped["あいうえかき"], ElementsAre("あいうえ", "かき"));
     EXPECT_THAT(cutAnywhere, ElementsAre("あいうえ", "。")) << "what the rule would mend";
+}
+
+// A Japanese message too long for a line of the device's dialog breaks between phrases, as the game's own lines do,
+// not wherever the line fills.
+TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenPhrases) {
+    const std::string message = "データフォルダがフォルダではなくファイルのため、データを保存できません。";
+    std::vector<std::string_view> lines;
+    host_.GetStage().SetPanelOperator([&] {
+        for (const char* width : {"データフォルダがフォルダ", "データフォルダがフォルダで", "データフォルダがフ"}) {
+            for (const std::string_view line : desktop::WrapLines(message, ImGui::CalcTextSize(width).x + 1, true))
+                lines.push_back(line);
+        }
+        host_.GetStage().GetOverlay().GetPanel()->Cancel();
+    });
+    device_.ShowDialog(Plugin::DIALOG_YESNO, u"確認", FromUtf8(message), {});
+    const Array<int> phraseStarts = PhraseBreaks::Get().FindPhraseStarts(FromUtf8(message));
+    ASSERT_GT(phraseStarts.Size(), 3);
+    ASSERT_GT(lines.size(), 6u);
+    for (const std::string_view line : lines) {
+        const auto at = static_cast<std::size_t>(line.data() - message.data());
+        const int unit = static_cast<int>(FromUtf8(message.substr(0, at)).size());
+        if (unit > 0) {
+            EXPECT_TRUE(phraseStarts.Contains(unit)) << line;
+        }
+    }
 }
 
 // A panel's own words follow the language pack in force: the pack's where it has them, and English elsewhere.

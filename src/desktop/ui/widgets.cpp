@@ -8,6 +8,7 @@
 #include "desktop/ui/basic_plane.h"
 #include "desktop/ui/game_look.h"
 #include "host/input.h"
+#include "text/layout/phrase_places.h"
 #include "text/line_break_marks.h"
 
 namespace morvo::desktop {
@@ -135,12 +136,36 @@ const char* KeepMarksOffEdges(const char* start, const char* cut, const char* en
     return cut;
 }
 
+// The bytes of `text` at which a phrase begins, in increasing order, as the game's own lines find them.
+std::vector<const char*> FindPhraseStarts(const std::string& text) {
+    const String wide = FromUtf8(text);
+    const Array<BreakPlace> places = FindPhrases(wide, false).places;
+    std::vector<const char*> starts;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (int i = 0; i < static_cast<int>(wide.size()) && at < end; i++) {
+        if (places[i] == BreakPlace::Phrase) starts.push_back(at);
+        if ((wide[i] & 0xFC00) == 0xDC00) continue;  // its pair's first half stepped over the whole character
+        at = NextCharacter(at, end);
+    }
+    return starts;
+}
+
+// The latest phrase start after the line's first character and at or before `cut`, or `cut` where there is none: a
+// Japanese line breaks between letters only where one phrase is longer than the line.
+const char* BackToAPhrase(const std::vector<const char*>& phraseStarts, const char* start, const char* cut) {
+    const auto after = std::upper_bound(phraseStarts.begin(), phraseStarts.end(), cut);
+    if (after == phraseStarts.begin() || *(after - 1) <= start) return cut;
+    return *(after - 1);
+}
+
 }  // namespace
 
 std::vector<std::string_view> WrapLines(const std::string& text, float width, bool japanese) {
     const ImFont& font = *ImGui::GetFont();
     const float scale = ImGui::GetFontSize() / font.FontSize;
     std::vector<std::string_view> lines;
+    const std::vector<const char*> phraseStarts = japanese ? FindPhraseStarts(text) : std::vector<const char*>();
     const char* const end = text.data() + text.size();
     const char* at = text.data();
     while (true) {
@@ -149,7 +174,7 @@ std::vector<std::string_view> WrapLines(const std::string& text, float width, bo
         while (at < lineEnd) {
             const char* cut = font.CalcWordWrapPositionA(scale, at, lineEnd, width);
             if (cut == at) cut = at + 1;  // a character wider than the line still goes on one
-            if (japanese) cut = KeepMarksOffEdges(at, cut, lineEnd);
+            if (japanese && cut < lineEnd) cut = KeepMarksOffEdges(at, BackToAPhrase(phraseStarts, at, cut), lineEnd);
             lines.emplace_back(at, cut - at);
             at = cut;
             while (at < lineEnd && *at == ' ') ++at;
