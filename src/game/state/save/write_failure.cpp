@@ -35,7 +35,7 @@ std::optional<String> ExplainSaveFailure(const std::exception& error) {
         case FileFault::SizeLimit: return Language::LT(u"サイズの上限に達しました。");
         case FileFault::NoFolder: return Language::LT(u"リンク先のフォルダがありません。");
         case FileFault::NotAFile: return Language::LT(u"同じ名前のデバイスなどがあります。");
-        case FileFault::LinkLoop: return Language::LT(u"リンクがファイルにたどり着きません。");
+        case FileFault::LinkLoop: return Language::LT(u"リンクの先にファイルがありません。");
         case FileFault::Unreadable:
         case FileFault::Other: break;
     }
