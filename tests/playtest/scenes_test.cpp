@@ -1,5 +1,9 @@
 #include "playtest/scenes.h"
+#include <gmock/gmock.h>
+
 #include "game/application.h"
+#include "game/screens/subwindow/kits.h"
+#include "game/screens/subwindow/making/production.h"
 #include "playtest/game_commands.h"
 #include "playtest/playtest.h"
 #include "support/host_test.h"
@@ -57,6 +61,37 @@ TEST_F(SceneTest, EveryOneCanFollowEveryOther) {
     std::ostringstream out;
     Playtest(host_, commands, out, 1).Run(CreateApplication(), script);
 }
+
+class SceneLanguage : public morvo::test::HostTest, public testing::WithParamInterface<const char*> {
+protected:
+    SceneLanguage() : HostTest({.locale = GetParam(), .realPack = true, .realPlugin = true}) {}
+};
+
+// The scenes' programmes, those on air before and the one that a scene puts into production, are named as the game
+// names them in the player's language, each its own name.
+TEST_P(SceneLanguage, NamesItsProgrammesAsTheGameDoes) {
+    CommandTable commands;
+    AddHostCommands(commands);
+    AddGameCommands(commands);
+    std::ostringstream out;
+    Playtest test(host_, commands, out, 1);
+    test.Start(CreateApplication(), "scene midgame\n");
+    Array<Ref<Bangumi>> programmes = windows::Game().bangumiList_;
+    ASSERT_FALSE(programmes.IsEmpty());
+    Commission();
+    programmes.Add(windows::Game().bangumi_);
+    std::set<String> names;
+    for (const Ref<Bangumi>& programme : programmes) {
+        EXPECT_THAT(windows::ListProgrammeTitles(*programme->GetGenru(), *programme->GetTheme()),
+                    testing::Contains(programme->name_))
+            << ToUtf8(programme->name_);
+        EXPECT_TRUE(names.insert(programme->name_).second) << ToUtf8(programme->name_);
+    }
+    test.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(In, SceneLanguage, testing::Values("en_US", "ja_JP"),
+                         [](const auto& locale) { return std::string(locale.param).substr(0, 2); });
 
 }  // namespace
 }  // namespace quendrast::playtest

@@ -2,6 +2,7 @@
 
 #include "game/screens/studio/shoot/buttons.h"
 #include "game/screens/studio/support.h"
+#include "game/screens/subwindow/making/production.h"
 #include "game/screens/title/title_form.h"
 #include "game/ui/form_manager.h"
 #include "host/host.h"
@@ -17,6 +18,14 @@ constexpr int TOP_OFFICE = 2;
 constexpr int PLENTY = 100'000;
 
 GameForm& Screen() { return *Game().frmGame_; }
+
+// The name that the game gives a programme whose planner leaves the title blank, in the player's language: of the
+// titles that it makes of the programme's genre and theme, the first, so that a scene is the same each time.
+String NameProgramme(const Bangumi& programme) {
+    const Array<String> titles = windows::ListProgrammeTitles(*programme.GetGenru(), *programme.GetTheme());
+    if (titles.IsEmpty()) throw Failure("the game makes no title of the programme's genre and theme");
+    return titles[0];
+}
 
 // Finds a table's records without a word.
 template <class Record>
@@ -189,10 +198,8 @@ void StockUp() {
 // Seven programmes have been on air, and the two oldest are regulars.
 void MakeHistory(Playtest& test) {
     AppData& game = Game();
-    for (const char16_t* name : {u"Morning Cuppa", u"The Big Question", u"Owl Hours", u"Street Beats", u"Pot Luck",
-                                 u"News at Teatime", u"Neighbours in Love"}) {
-        MakeHit(test, 5)->name_ = name;
-    }
+    constexpr int PROGRAMMES = 7;
+    for (int i = 0; i < PROGRAMMES; i++) MakeHit(test, 5);
     for (const int slot : {0, 2}) {
         const Ref<Bangumi> regular = game.bangumiList_[game.bangumiList_.Size() - 1 - slot / 2];
         game.bangumiHyou_[slot] = regular;
@@ -296,7 +303,7 @@ Bangumi& Commission() {
     const int topic = game.bangumiList_.Size();  // a new genre and theme each time
     bangumi.StartDevelop(0, topic, topic, set.id_, -1, cast, -1);
     bangumi.number_ = ++SaveInt(SAVEI_BANGUMI_NUMBER);
-    bangumi.name_ = u"Test Card";
+    bangumi.name_ = NameProgramme(bangumi);
     bangumi.cost_ = 400 + 150 * topic;
     for (const int param : Bangumi::MAIN_PARAMS) bangumi.params_[param] = Bangumi::PARAM_MAX / 2;
     bangumi.params_[Bangumi::PARAM_WADAI] = Bangumi::PARAM_WADAI_MAX;

@@ -24,6 +24,7 @@
 #include "playtest/shrunk_texts.h"
 #include "playtest/windows/game_names.h"
 #include "playtest/windows/samples.h"
+#include "playtest/windows/subjects.h"
 #include "text/language.h"
 
 namespace quendrast::playtest {
@@ -61,7 +62,7 @@ bool IsMessage(const SubForm& window) {
 }  // namespace
 
 Ref<CheckedWindow> OpenWindow(Playtest& test, int type, const std::function<void(SubForm&)>& prepare) {
-    if (!IsGameRunning()) throw Failure("no game is running");
+    if (!IsGameRunning()) StopFor(Lack::GAME);
     if (!SubForm::IsKnownType(type)) throw Failure("there is no window of this type");
     const Ref<CheckedWindow> window = MakeRef<CheckedWindow>(type, test.GetHost().GetStage().GetFonts());
     prepare ? prepare(*window) : Prepare(*window);

@@ -1,4 +1,5 @@
 #include "playtest/windows/samples.h"
+#include "playtest/windows/subjects.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -6,17 +7,19 @@ namespace {
 using namespace windows;
 
 Ptr<ChipModel> AnyArt() {
-    return Game().chipModels_.Select([](const ChipModel& piece) { return piece.IsFound() && piece.category_ > 0; })[0];
+    return TakeFirst(
+        Game().chipModels_.Select([](const ChipModel& piece) { return piece.IsFound() && piece.category_ > 0; }),
+        Lack::ART);
 }
 
 void Study(SubForm& window) {
-    window.bangumi_ = Game().bangumiList_[0];
+    window.bangumi_ = TakeBroadcast();
     window.bangumi_->housouNum_ = 20;
 }
 
 void Teach(SubForm& window) {
-    window.bangumi_ = Game().bangumiList_[0];
-    window.chara_ = Character::GetStaffList().FirstElement();
+    window.bangumi_ = TakeBroadcast();
+    window.chara_ = TakeStaffMember();
     window.list3_ = {0, 4, 2, 3, 1};
 }
 

@@ -16,6 +16,7 @@
 #include "playtest/windows/checked_window.h"
 #include "playtest/windows/game_names.h"
 #include "playtest/windows/host_lines.h"
+#include "playtest/windows/subjects.h"
 #include "text/language.h"
 #include "text/scan.h"
 #include "text/text_layout.h"
@@ -405,7 +406,7 @@ void ReadRequests(Playtest& test, Reader& reader) {
         const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_YOUBOU_INFO, [&](SubForm& w) {
             w.page_ = page;
             w.youbou_ = request;
-            w.bangumi_ = Game().bangumiList_[0];
+            w.bangumi_ = TakeBroadcast();
         });
         test.RunFrames(1);
         reader.Look(*window, Named("request", id, request->GetExplain()));
@@ -421,7 +422,7 @@ void ReadRequestResults(Playtest& test, Reader& reader) {
     for (YoubouData& request : Game().youbouData_) {
         const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_YOUBOU_KEKKA, [&](SubForm& w) {
             w.youbou_ = &request;
-            w.bangumi_ = Game().bangumiList_[0];
+            w.bangumi_ = TakeBroadcast();
         });
         for (YoubouData::Gauge& gauge : YoubouData::tmpgauge_) {
             const bool rating = gauge.param == YoubouData::POINT_SHITYOURITSU_MAX ||

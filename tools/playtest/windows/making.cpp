@@ -1,5 +1,6 @@
 #include "playtest/scenes.h"
 #include "playtest/windows/samples.h"
+#include "playtest/windows/subjects.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -9,7 +10,7 @@ using namespace windows;
 void Plan(SubForm& window) {
     window.genru_ = Game().genruData_[1];
     window.theme_ = Game().themeData_[1];
-    window.list2_ = {Character::GetTalentList(true).FirstElement()->id_};
+    window.list2_ = {TakeTalent()->id_};
 }
 
 void Produce(SubForm& window) {
@@ -19,7 +20,7 @@ void Produce(SubForm& window) {
 
 void Work(SubForm& window) {
     Produce(window);
-    window.chara_ = Character::GetStaffList().FirstElement();
+    window.chara_ = TakeStaffMember();
 }
 
 void ShowSets(SubForm& window) { window.list1_ = IdsOf(SetData::GetSetDataList()); }

@@ -1,5 +1,6 @@
 #include "playtest/scenes.h"
 #include "playtest/windows/samples.h"
+#include "playtest/windows/subjects.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -25,9 +26,10 @@ void RaiseHopes(SubForm& window) {
 
 // With the set and the cast of the last shoot.
 void Complete(SubForm& window) {
+    const Ref<Bangumi> last = TakeBroadcast();
     Bangumi& programme = Commission();
-    programme.buildInfo_ = Game().bangumiList_[0]->buildInfo_;
-    programme.charaInfo_ = Game().bangumiList_[0]->charaInfo_;
+    programme.buildInfo_ = last->buildInfo_;
+    programme.charaInfo_ = last->charaInfo_;
     window.bangumi_ = Game().bangumi_;
 }
 
@@ -36,16 +38,6 @@ void CompleteOnBoom(SubForm& window) {
     Complete(window);
     Game().boomTheme_.Clear();
     Game().boomTheme_.Add(window.bangumi_->GetTheme()->id_);
-}
-
-void ListHistory(SubForm& window) {
-    for (int i = 0; i < Game().bangumiList_.Size(); i++) window.list1_.Add(i);
-}
-
-void ListRegulars(SubForm& window) {
-    for (const Ref<Bangumi>& regular : Game().bangumiHyou_) {
-        if (regular) window.list1_.Add(Game().bangumiList_.IndexOf(regular));
-    }
 }
 
 }  // namespace
@@ -58,10 +50,10 @@ Array<WindowSample> ResultSamples() {
         {SubForm::TYPE_BANGUMI_INFO, CompleteOnBoom},
         {SubForm::TYPE_BANGUMI_KANSEI, Complete},
         {SubForm::TYPE_CROSS_REVIEW, Complete},
-        {SubForm::TYPE_HOUSOU_KEKKA, [](SubForm& w) { w.bangumi_ = Game().bangumiList_[0]; }},
-        {SubForm::TYPE_BACKNUMBER_INFO, ListHistory},
-        {SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER_INFO, ListHistory},
-        {SubForm::TYPE_BANGUMI_HYOU_BANGUMI_INFO, ListRegulars},
+        {SubForm::TYPE_HOUSOU_KEKKA, [](SubForm& w) { w.bangumi_ = TakeBroadcast(); }},
+        {SubForm::TYPE_BACKNUMBER_INFO, [](SubForm& w) { w.list1_ = ListBroadcasts(); }},
+        {SubForm::TYPE_BANGUMI_HYOU_BACKNUMBER_INFO, [](SubForm& w) { w.list1_ = ListBroadcasts(); }},
+        {SubForm::TYPE_BANGUMI_HYOU_BANGUMI_INFO, [](SubForm& w) { w.list1_ = ListRegulars(); }},
     };
 }
 

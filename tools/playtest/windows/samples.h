@@ -7,7 +7,8 @@
 namespace quendrast::playtest {
 
 // Does what the window's opener would: fills in its fields, and puts the game into the state that it needs. It may
-// count on the scene "midgame".
+// count on the scene "midgame", but takes what a new game may not hold yet through "subjects.h", which stops with a
+// line that says what is missing.
 struct WindowSample {
     int type;
     void (*prepare)(SubForm& window);

@@ -1,6 +1,6 @@
 #include "playtest/windows/samples.h"
 
-#include "playtest/script.h"
+#include "playtest/windows/subjects.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -8,11 +8,8 @@ namespace {
 using namespace windows;
 
 void TakeRegular(SubForm& window) {
-    const auto& slots = Game().bangumiHyou_;
-    const auto filled = std::ranges::find_if(slots, [](const Ref<Bangumi>& regular) { return regular != nullptr; });
-    if (filled == slots.end()) throw Failure("the timetable holds no regular programme yet");
-    window.bangumi_ = *filled;
-    window.value1_ = filled - slots.begin();
+    window.value1_ = TakeRegularSlot();
+    window.bangumi_ = Game().bangumiHyou_[window.value1_];
 }
 
 // Gives the regular programme a few broadcasts to show.
@@ -34,7 +31,7 @@ void Reorganise(SubForm& window) {
 }
 
 void Trend(SubForm& window) {
-    window.bangumi_ = Game().bangumiList_[0];
+    window.bangumi_ = TakeBroadcast();
     window.value1_ = 3;
     window.value5_ = -1;
 }

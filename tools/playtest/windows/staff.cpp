@@ -1,5 +1,6 @@
 #include "playtest/scenes.h"
 #include "playtest/windows/samples.h"
+#include "playtest/windows/subjects.h"
 
 namespace quendrast::playtest {
 namespace {
@@ -7,7 +8,7 @@ namespace {
 using namespace windows;
 
 void PickPerson(SubForm& window) {
-    window.chara_ = Character::GetStaffList().FirstElement();
+    window.chara_ = TakeStaffMember();
     window.tabs_ = IdsOf(Character::GetStaffList());
 }
 
@@ -29,13 +30,13 @@ void ChangeJob(SubForm& window) {
 
 void WorkAtDesk(SubForm& window) {
     Commission();
-    window.chara_ = Character::GetStaffList().FirstElement();
+    window.chara_ = TakeStaffMember();
     window.bangumi_ = Game().bangumi_;
     window.item_ = Game().itemData_[ItemData::ITEMID_PARAM0];
 }
 
 void Grow(SubForm& window) {
-    window.bangumi_ = Game().bangumiList_[0];
+    window.bangumi_ = TakeBroadcast();
     window.list1_ = window.bangumi_->chara_;
     for (int i = 0; i < window.list1_.Size(); i++) window.list2_.Add(12 - i);
     // A featured talent's fee grows by more than her growth alone would add.

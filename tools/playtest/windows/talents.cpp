@@ -1,4 +1,5 @@
 #include "playtest/windows/samples.h"
+#include "playtest/windows/subjects.h"
 
 #include "playtest/scenes.h"
 #include "text/language.h"
@@ -9,10 +10,6 @@ namespace {
 
 using namespace windows;
 
-Ptr<Character> FirstOfType(int type) {
-    return Game().characters_.Select([type](const Character& person) { return person.type_ == type; })[0];
-}
-
 void TakeAgency(SubForm& window) { window.zimusyo_ = Game().zimusyoData_[0]; }
 
 void GrowCloser(SubForm& window) {
@@ -21,13 +18,13 @@ void GrowCloser(SubForm& window) {
 }
 
 void Scout(SubForm& window) {
-    window.chara_ = Character::GetStaffList().FirstElement();
+    window.chara_ = TakeStaffMember();
     window.rokehan_ = Game().rokehanData_[1];
 }
 
 void PayBonus(SubForm& window) {
-    window.list1_ = {FirstOfType(Character::TYPE_SPONSOR)->id_};
-    window.text_ = Game().bangumiList_[0]->name_;
+    window.list1_ = {TakeFirstOfType(Character::TYPE_SPONSOR)->id_};
+    window.text_ = TakeBroadcast()->name_;
     window.value1_ = 124;
     window.value2_ = 300;
 }
@@ -35,7 +32,7 @@ void PayBonus(SubForm& window) {
 void ReceiveLetter(SubForm& window) {
     window.youbou_ = Game().youbouData_[0];
     window.youbou_->state_ = YoubouData::STATE_FINDED;
-    window.bangumi_ = Game().bangumiList_[0];
+    window.bangumi_ = TakeBroadcast();
 }
 
 // The result of the request that asks for the most, whose gauges take the most room.
@@ -46,7 +43,7 @@ void AnswerLongestRequest(SubForm& window) {
     for (YoubouData& request : Game().youbouData_) {
         if (!window.youbou_ || targets(request) > targets(*window.youbou_)) window.youbou_ = &request;
     }
-    window.bangumi_ = Game().bangumiList_[0];
+    window.bangumi_ = TakeBroadcast();
 }
 
 // ---- The letter corner's other states ----
@@ -69,7 +66,7 @@ YoubouData& OpenEveryRequest(SubForm& window) {
 void AnswerInProduction(SubForm& window) { Commission().youbouId_ = OpenEveryRequest(window).id_; }
 
 void AnswerOnAir(SubForm& window) {
-    Bangumi& programme = *Game().bangumiList_[0];
+    Bangumi& programme = *TakeBroadcast();
     programme.youbouId_ = OpenEveryRequest(window).id_;
     programme.ChangeState(Bangumi::STATE_SALE);
     programme.chartIndex_ = 1;
@@ -98,8 +95,8 @@ Array<WindowSample> TalentSamples() {
         {SubForm::TYPE_TALENT_INFO, TakeAgency},
         {SubForm::TYPE_NEW_ZIMUSYO, TakeAgency},
         {SubForm::TYPE_ZIMUSYO_SHINMITSUDO_UP, GrowCloser},
-        {SubForm::TYPE_NEW_TALENT, [](SubForm& w) { w.chara_ = FirstOfType(Character::TYPE_TALENT); }},
-        {SubForm::TYPE_NEW_SPONSOR, [](SubForm& w) { w.chara_ = FirstOfType(Character::TYPE_SPONSOR); }},
+        {SubForm::TYPE_NEW_TALENT, [](SubForm& w) { w.chara_ = TakeFirstOfType(Character::TYPE_TALENT); }},
+        {SubForm::TYPE_NEW_SPONSOR, [](SubForm& w) { w.chara_ = TakeFirstOfType(Character::TYPE_SPONSOR); }},
         {SubForm::TYPE_SPONSOR_BONUS, PayBonus},
         {SubForm::TYPE_NEW_ROKEHAN, Scout},
         {SubForm::TYPE_ROKEHAN_LIST, Scout},
