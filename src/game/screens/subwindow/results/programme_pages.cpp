@@ -21,26 +21,41 @@ bool HasCompactHeader() {
 
 // ---- The header ----
 
-void DrawTitle(Graphics& g, const Window& window, const Bangumi& programme) {
-    const Edges& box = window.box;
-    if (!HasCompactHeader()) {
-        DrawLabelIn(g, programme.name_, box.left, window.headerY + 6, box.width, BLACK, LEFT_MIDDLE);
-        return;
-    }
-    const int width = !HasHadSlot(programme) ? 124 : Speaks(Languages::Korean) ? 148 : box.width / 2;
-    DrawParagraph(g, programme.name_, {box.left, box.top - 20, width, 18}, BLACK, 0, LEFT_MIDDLE);
-}
-
 void DrawHeaderLabel(Graphics& g, const String& text, int icon, int frame, int right, int y) {
     DrawLabel(g, text, right, y, DARK_BLUE, RIGHT_MIDDLE);
     DrawScaled(g, ComSprite(icon), right - g.StringWidth(text) - 2, y, frame, RIGHT_MIDDLE,
                HasCompactHeader() ? SMALL_ICON : 1);
 }
 
+String SlotMarkText(const Bangumi& programme) {
+    return programme.IsRegular() ? Text(u"ﾚｷﾞｭﾗｰ<0>回", programme.housouNum_) : MyFormBase::LT(u"ﾚｷﾞｭﾗｰ終了");
+}
+
+// The width of the slot's mark in the compact header's small type, its icon included, so that a title beside it
+// takes the rest of the line.
+int MeasureSlotMark(Graphics& g, const Bangumi& programme) {
+    const FontScope small(g, 9);
+    const int icon = programme.IsRegular() ? ToInt(WidthOf(ComSprite(RESCOM_ICON_ZIKANTAI)) * SMALL_ICON) + 2 : 0;
+    return g.StringWidth(SlotMarkText(programme)) + icon;
+}
+
 void DrawSlotMark(Graphics& g, const Bangumi& programme, int right, int y) {
-    if (!programme.IsRegular()) return DrawLabel(g, u"ﾚｷﾞｭﾗｰ終了", right, y, GUtil::COLOR_DARK_GRAY, RIGHT_MIDDLE);
-    DrawHeaderLabel(g, Text(u"ﾚｷﾞｭﾗｰ<0>回", programme.housouNum_), RESCOM_ICON_ZIKANTAI, programme.GetRegularZikantai(),
-                    right, y);
+    if (!programme.IsRegular())
+        return DrawLabel(g, SlotMarkText(programme), right, y, GUtil::COLOR_DARK_GRAY, RIGHT_MIDDLE);
+    DrawHeaderLabel(g, SlotMarkText(programme), RESCOM_ICON_ZIKANTAI, programme.GetRegularZikantai(), right, y);
+}
+
+void DrawTitle(Graphics& g, const Window& window, const Bangumi& programme) {
+    const Edges& box = window.box;
+    if (!HasCompactHeader()) {
+        DrawLabelIn(g, programme.name_, box.left, window.headerY + 6, box.width, BLACK, LEFT_MIDDLE);
+        return;
+    }
+    const int width = !HasHadSlot(programme) ? 124
+                      : Speaks(Languages::Korean)
+                          ? 148
+                          : std::max(box.width / 2, box.width - MeasureSlotMark(g, programme) - 4);
+    DrawParagraph(g, programme.name_, {box.left, box.top - 20, width, 18}, BLACK, 0, LEFT_MIDDLE);
 }
 
 // Over the genre row of a programme that has never had a slot; it would cover the buzz.

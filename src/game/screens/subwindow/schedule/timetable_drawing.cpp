@@ -67,11 +67,18 @@ String DescribeRun(const Bangumi& programme) {
 constexpr int NAME_LINE_Y = 9;
 constexpr int TOPICS_LINE_Y = 24;
 
+// The name keeps to its column, or takes the room that a short run leaves it, so that a long title shows at its size.
+constexpr int NAME_WIDTH = 120;
+constexpr int NAME_RUN_GAP = 4;
+
 void DrawProgramme(Graphics& g, const SubForm& form, const Rect& cell, const Bangumi& programme) {
     const int y = cell.Y + NAME_LINE_Y;
-    DrawLabelIn(g, programme.name_, cell.X + 4, y, 120, BLACK, LEFT_MIDDLE);
+    const String run = DescribeRun(programme);
+    const int runWidth = g.StringWidth(MyFormBase::LT(run));
+    const int nameWidth = std::max(NAME_WIDTH, cell.Width - 8 - NAME_RUN_GAP - runWidth);
+    DrawLabelIn(g, programme.name_, cell.X + 4, y, nameWidth, BLACK, LEFT_MIDDLE);
     if (WarnsOfLoss(form, programme)) DrawIcon(g, RESCOM_SURPRISE, cell.X + 4, y, 0, RIGHT_MIDDLE);
-    DrawLabelIn(g, DescribeRun(programme), cell.X + 124, y, cell.Width - 128,
+    DrawLabelIn(g, run, cell.X + 4 + NAME_WIDTH, y, cell.Width - 8 - NAME_WIDTH,
                 IsBeingRemade(programme) ? DARK_BLUE : GUtil::COLOR_DARK_GRAY, RIGHT_MIDDLE);
     if (form.mode_ == SHOWS_SPONSORS) return DrawSponsors(g, cell, cell.Y + TOPICS_LINE_Y, programme);
     DrawTopics(g, form, cell, cell.Y + TOPICS_LINE_Y, programme);
