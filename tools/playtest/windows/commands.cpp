@@ -147,8 +147,8 @@ void AddFaults(std::vector<TextFault> faults, std::vector<WindowTextFault>& foun
     const String language = Language::GetLanguageCode();
     for (TextFault& fault : faults) {
         const auto same = [&](const WindowTextFault& seen) {
-            const bool sameKind = seen.fault.kind == fault.kind || (seen.fault.kind == TextFault::Kind::NameTorn &&
-                                                                    fault.kind == TextFault::Kind::WordTorn);
+            const bool sameKind =
+                seen.fault.kind == fault.kind || (IsTorn(seen.fault.kind) && fault.kind == TextFault::Kind::WordTorn);
             return seen.type == sight.type && seen.screen == sight.screen && seen.size == sight.size &&
                    seen.subject == sight.subject && sameKind && seen.fault.text.text == fault.text.text &&
                    seen.fault.other.text == fault.other.text;

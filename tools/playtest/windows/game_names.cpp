@@ -1,6 +1,8 @@
 #include "playtest/windows/game_names.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "game/data/people/character.h"
@@ -78,16 +80,37 @@ std::vector<String> ListTitlesOfEachWidth(const std::vector<String>& made) {
     return titles;
 }
 
-// A layout's lines as one text again, with the line feeds of its own. Lines of words end at a space, which a line
-// that its box's width ends may have dropped.
+// A layout's lines as one text again, with the line feeds and the colour tags of its own. Lines of words end at a
+// space, which a line that its box's width ends may have dropped; a colour that runs on across such a break is one
+// term, in one tag.
 String JoinLines(const std::vector<desktop::DrawnLine>& lines) {
     const bool ofWords = !Language::IsJapaneseStyleTextLayout();
-    String text;
+    String plain;
+    std::vector<desktop::ColouredRun> runs;  // in `plain`
     for (const desktop::DrawnLine& line : lines) {
-        const bool dropped = ofWords && !text.empty() && text.back() != u' ' && text.back() != u'\n';
-        text += (line.afterLineFeed ? u"\n" : dropped ? u" " : u"") + line.text;
+        const bool dropped = ofWords && !plain.empty() && plain.back() != u' ' && plain.back() != u'\n';
+        const bool joins = !line.afterLineFeed && !runs.empty() && runs.back().end == plain.size();
+        plain += line.afterLineFeed ? u"\n" : dropped ? u" " : u"";
+        for (const desktop::ColouredRun& run : line.coloured) {
+            if (joins && run.start == 0 && run.color == runs.back().color) {
+                runs.back().end = plain.size() + run.end;
+            } else {
+                runs.push_back({plain.size() + run.start, plain.size() + run.end, run.color});
+            }
+        }
+        plain += line.text;
     }
-    return text;
+    String text;
+    std::size_t at = 0;
+    for (const desktop::ColouredRun& run : runs) {
+        constexpr int RGB = 0xFFFFFF;
+        std::array<char, 16> tag{};
+        std::snprintf(tag.data(), tag.size(), "<co=%06x>", static_cast<unsigned>(run.color & RGB));
+        text += plain.substr(at, run.start - at) + FromUtf8(tag.data()) + plain.substr(run.start, run.end - run.start) +
+                u"</co>";
+        at = run.end;
+    }
+    return text + plain.substr(at);
 }
 
 }  // namespace
