@@ -256,6 +256,9 @@ private:
             namesOfWords_->Add(name);
         }
         AddQuotedTitles(*namesOfWords_);
+        for (const KeptNames::Span& term : FindColouredTerms(text_)) {
+            if (scan::Contains(Slice(term.start, term.length), u' ')) namesOfWords_->Add(term);
+        }
         return *namesOfWords_;
     }
 
