@@ -343,6 +343,20 @@ TEST_F(TextLayoutTest, KeepsNamesAndTitlesWholeWhereTheyFit) {
         {u"ほがらかテレビが", 60, {u"ほがらか", u"テレビが"}},
     };
     ExpectLines(cases);
+
+    // A box that does not grow keeps its lines: the phrases alone part the name where keeping it whole would take the
+    // text past the box, and the letters would part a word.
+    const String news = u"市内の時間帯でほがらかテレビが首位に立った。";
+    const std::pair<float, std::vector<String>> boxes[] = {
+        {36, {u"市内の時間帯で", u"ほがらかテレビが首位に", u"立った。"}},
+        {24, {u"市内の時間帯でほがらか", u"テレビが首位に立った。"}},
+    };
+    for (const auto& [height, lines] : boxes) {
+        TextLayout box;
+        box.SetSize(144, height);
+        box.SetText(news);
+        EXPECT_EQ(GetLines(box), lines) << "in a box " << height << " high";
+    }
 }
 
 // A name of words, or a title in quotation marks, goes down whole where it fits on a line, as a reader takes it for

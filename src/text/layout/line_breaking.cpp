@@ -695,17 +695,28 @@ void TextLayout::MakeTextBlocks() {
     const bool looserMayHelp = builder.HasUsedPhrases() || builder.HasCarriedNames();
     if (looserMayHelp && !autoScale_ && height_ != UNBOUNDED && builder.GetHeight() > height_) {
         float height = builder.GetHeight();
-        for (const Breaking looser : {Breaking::Phrases, Breaking::Letters}) {
-            if (looser == Breaking::Phrases && !builder.HasKeptNames() && !builder.HasCarriedNames()) continue;
-            // Lines of words break between them whichever way is asked for.
-            if (looser == Breaking::Letters && builder.HasCarriedNames()) break;
-            Builder other(*this, font, shown, looser);
-            Array<TextBlock> blocks = other.Build();
-            if (other.GetHeight() >= height) continue;
+        const auto take = [&](const Builder& other, Array<TextBlock>& blocks) {
+            if (other.GetHeight() >= height) return;
             height = other.GetHeight();
             textBlocks_ = std::move(blocks);
             textWidth_ = other.GetTextWidth();
-            if (height <= height_) break;
+        };
+        if (builder.HasCarriedNames()) {
+            // Lines of words break between them whichever way is asked for.
+            Builder words(*this, font, shown, Breaking::Phrases);
+            Array<TextBlock> blocks = words.Build();
+            take(words, blocks);
+        } else {
+            // No line between letters goes down with more than a line between phrases would take, so where the
+            // letters take as many lines, so would the phrases, and the names stay whole.
+            Builder letters(*this, font, shown, Breaking::Letters);
+            Array<TextBlock> letterBlocks = letters.Build();
+            if (letters.GetHeight() < height && builder.HasKeptNames()) {
+                Builder phrases(*this, font, shown, Breaking::Phrases);
+                Array<TextBlock> blocks = phrases.Build();
+                take(phrases, blocks);
+            }
+            if (height > height_) take(letters, letterBlocks);
         }
     }
 
