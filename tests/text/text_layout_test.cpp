@@ -392,6 +392,13 @@ TEST_F(EnglishLayoutTest, KeepsNamesOfWordsWholeWhereTheyFit) {
         EXPECT_THAT(GetLines(Lay(u"Last night I watched " + quoted + u". To think", title)),
                     ElementsAre(u"Last night I watched ", quoted + u". To ", u"think"));
     }
+    // One longer than the line parts at its colon, where the words after it fit a line.
+    const String finished = u"\"What's Cooking: Comfort Food\" is finished!";
+    const float shorter = Font().StringWidthF(u"\"What's Cooking: Comfort Food\"") - 1;
+    EXPECT_THAT(GetLines(Lay(finished, shorter)), ElementsAre(u"\"What's Cooking: ", u"Comfort Food\" is finished!"));
+    EXPECT_THAT(GetLines(Lay(u"\"Oops: Puns and More Jokes\"", Font().StringWidthF(u"\"Oops: Puns and") + 1)),
+                ElementsAre(u"\"Oops: Puns and", u"More Jokes\""))
+        << "where they do not fit, between words";
     TextLayout twoLines(false, true);
     twoLines.SetSize(width, Font().GetHeight() * 2.0f);
     twoLines.SetText(u"Starring Sir Reginald, Jungle Ran");

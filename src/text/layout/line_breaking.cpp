@@ -232,7 +232,8 @@ private:
             while (carried < placed_.Size() && placed_[placed_.Size() - carried - 1].at >= from) carried++;
             const bool keepsAWord = std::any_of(placed_.begin(), placed_.end() - carried,
                                                 [](const PlacedItem& item) { return item.mark != u' '; });
-            if (carried == 0 || !keepsAWord || !FitsALine(from, FindWordEnd(nameEnd))) return false;
+            // A shorter name that it holds may still go down whole, as a title's part after its colon does.
+            if (carried == 0 || !keepsAWord || !FitsALine(from, FindWordEnd(nameEnd))) continue;
             hasCarriedNames_ = true;
             CarryDown(carried);
             mayStartWord_ = true;
@@ -263,8 +264,24 @@ private:
     }
 
     // A title stands in quotation marks, "Oops! Puns" or “Oops! Puns”, on one line of the text: from its opening mark
-    // to its closing one. A quotation too long for a line parts as other words do.
+    // to its closing one. A title too long for a line parts at its colon, where the words after it, to its closing
+    // mark, fit a line: "What's Cooking: / Comfort Food", not "What's Cooking: Comfort / Food". A quotation without
+    // one parts as other words do.
     void AddQuotedTitles(Array<KeptNames::Span>& spans) const {
+        const int first = spans.Size();
+        AddQuotations(spans);
+        const int quotations = spans.Size();
+        for (int i = first; i < quotations; i++) {
+            const KeptNames::Span title = spans[i];
+            const std::size_t colon = Slice(title.start, title.length).rfind(u": ");
+            if (colon == scan::NOT_FOUND) continue;
+            const int rest = title.start + static_cast<int>(colon) + 2;
+            const int length = title.start + title.length - rest;
+            if (scan::Contains(Slice(rest, length), u' ')) spans.Add({rest, length});
+        }
+    }
+
+    void AddQuotations(Array<KeptNames::Span>& spans) const {
         std::optional<std::size_t> straight, curly;
         for (std::size_t at = 0; at < text_.size(); at++) {
             const char16_t c = text_[at];
