@@ -84,7 +84,8 @@ namespace {
 
 // The states beside their samples that the sweeps reach, of every window.
 Array<WindowState> AllStates() {
-    Array<WindowState> states = TalentStates();
+    Array<WindowState> states = GenericStates();
+    for (const WindowState& state : TalentStates()) states.Add(state);
     for (const WindowState& state : ReportStates()) states.Add(state);
     return states;
 }

@@ -11,6 +11,7 @@
 #include "game/data/programmes/genru_data.h"
 #include "game/data/programmes/rokehan_data.h"
 #include "game/data/programmes/theme_data.h"
+#include "game/data/programmes/topic_data.h"
 #include "game/screens/subwindow/making/production.h"
 #include "game/sim/programmes/bangumi.h"
 #include "game/state/app_data.h"
@@ -62,6 +63,42 @@ std::vector<String> ListPlaces() {
         AddShown(names, location.called_);
     }
     return names;
+}
+
+// The words of the genres and themes as sentences put them in a colour of their own, and the items of the TV guide,
+// as the language shows them.
+std::vector<String> ListCalled(StringView before, StringView after) {
+    const AppData& game = AppData::GetInstance();
+    std::vector<String> words;
+    const auto add = [&](const TopicData& topic) { AddShown(words, Concat(before, topic.called_, after)); };
+    for (const GenruData& genru : game.genruData_) add(genru);
+    for (const ThemeData& theme : game.themeData_) add(theme);
+    return words;
+}
+
+// A word in a colour of its own as the text shows it, without the tags around it.
+String ShownOf(const String& word, GameNames::Kind kind) {
+    constexpr std::size_t OPENING = 1;  // ">"
+    constexpr std::size_t CLOSING = 5;  // "</co>"
+    const bool tagged = kind == GameNames::Kind::CALLED || kind == GameNames::Kind::CALLED_IN_BRACKETS;
+    return tagged ? word.substr(OPENING, word.size() - OPENING - CLOSING) : word;
+}
+
+// The guide marks its items in Japanese alone; one that the game fills with a name is left out.
+std::vector<String> ListGuideItems() {
+    std::vector<String> items;
+    if (!Language::IsJapaneseStyleTextLayout()) return items;
+    const AppData& game = AppData::GetInstance();
+    const auto add = [&](const TopicData& topic) {
+        for (const Array<String>* lines : {&topic.bangumihyouShort_, &topic.bangumihyouLong_}) {
+            for (const String& line : *lines) {
+                if (!scan::Contains(line, u'<')) AddShown(items, u"▽" + line);
+            }
+        }
+    };
+    for (const GenruData& genru : game.genruData_) add(genru);
+    for (const ThemeData& theme : game.themeData_) add(theme);
+    return items;
 }
 
 // Of the titles that the game makes, the first of each width; in English to the width of a narrow letter, as in its
@@ -155,6 +192,14 @@ GameNames GameNames::OfTheScene() {
     for (const String& name : known.places_) known.shown_.emplace_back(name, Kind::PLACE);
     for (const Ref<Bangumi>& programme : AppData::GetInstance().bangumiList_)
         known.shown_.emplace_back(programme->name_, Kind::TITLE);
+    known.called_ = ListCalled(u">", u"</co>");
+    known.calledInBrackets_ = ListCalled(u">『", u"』</co>");
+    known.guideItems_ = ListGuideItems();
+    for (const auto& [words, kind] :
+         {std::pair{&known.called_, Kind::CALLED}, std::pair{&known.calledInBrackets_, Kind::CALLED_IN_BRACKETS},
+          std::pair{&known.guideItems_, Kind::GUIDE_ITEM}}) {
+        for (const String& word : *words) known.shown_.emplace_back(word, kind);
+    }
     return known;
 }
 
@@ -165,6 +210,9 @@ const std::vector<String>& GameNames::ListOthers(Kind kind) const {
         case Kind::PLACE: return places_;
         case Kind::ANY: return everyone_;
         case Kind::TITLE: return titles_;
+        case Kind::CALLED: return called_;
+        case Kind::CALLED_IN_BRACKETS: return calledInBrackets_;
+        case Kind::GUIDE_ITEM: return guideItems_;
     }
     return everyone_;
 }
@@ -186,7 +234,8 @@ std::vector<TornWith> GameNames::LayOutWithOthers(const desktop::DrawnLayout& la
             box.SetSize(layout.lineWidth, TextLayout::UNBOUNDED);
             box.SetHangingRoom(layout.hangingRoom);
             box.SetText(text);
-            for (TornName& torn : FindLaidOutTornNames(box, names_)) found.push_back({other, std::move(torn)});
+            for (TornName& torn : FindLaidOutTornNames(box, names_))
+                found.push_back({ShownOf(other, kind), std::move(torn)});
         }
     }
     return found;

@@ -1,5 +1,9 @@
 #include "playtest/windows/samples.h"
 
+#include "game/data/programmes/theme_data.h"
+#include "game/data/script_codes.h"
+#include "text/font.h"
+
 namespace quendrast::playtest {
 namespace {
 
@@ -21,6 +25,26 @@ void CutIn(SubForm& window) {
     window.eventTexts_ = {
         u"ワンダーワールド・マックステレビ放送の<br>新番組が<br>子どもからお年寄りまで町じゅうが大評判。",
         u"お金が足りません", u"ゲームセーブ完了"};
+}
+
+// The talk on choosing a set, which names the theme as a sentence does, in a colour of its own: the widest theme's.
+void NameATheme(SubForm& window) {
+    const EventData& event =
+        *Game().eventData_[EventData::Search(Game().eventData_, EventData::ID_HAZIMETE_SET_SENTAKU)];
+    const auto line = std::ranges::find_if(
+        *event.execsScript_, [](const quendrast::ScriptLine& step) { return step.Size() > 1 && step[0] == SCR_TALK; });
+    const Font font;
+    const ThemeData* widest = &*Game().themeData_[0];
+    for (const ThemeData& theme : Game().themeData_) {
+        if (font.MeasureRun(theme.called_) > font.MeasureRun(widest->called_)) widest = &theme;
+    }
+    const Ref<SubForm> talk = SubForm::MakeTalkForm((*line)[1], widest->called_);
+    window.textLay_ = talk->textLay_;
+    window.textAry_ = talk->textAry_;
+    window.humanCharaIndex_ = talk->humanCharaIndex_;
+    window.talkOpt_ = talk->talkOpt_;
+    window.talkType_ = talk->talkType_;
+    window.nextIndex_ = -1;
 }
 
 // The longest text of the window's kind.
@@ -51,5 +75,7 @@ Array<WindowSample> GenericSamples() {
         {SubForm::TYPE_NEWS2, News},
     };
 }
+
+Array<WindowState> GenericStates() { return {{SubForm::TYPE_TALK, "theme", NameATheme}}; }
 
 }  // namespace quendrast::playtest

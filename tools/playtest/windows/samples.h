@@ -30,6 +30,7 @@ struct WindowState {
     void (*prepare)(SubForm& window);
 };
 
+Array<WindowState> GenericStates();
 Array<WindowState> TalentStates();
 Array<WindowState> ReportStates();
 
