@@ -38,13 +38,7 @@ void NameATheme(SubForm& window) {
     for (const ThemeData& theme : Game().themeData_) {
         if (font.MeasureRun(theme.called_) > font.MeasureRun(widest->called_)) widest = &theme;
     }
-    const Ref<SubForm> talk = SubForm::MakeTalkForm((*line)[1], widest->called_);
-    window.textLay_ = talk->textLay_;
-    window.textAry_ = talk->textAry_;
-    window.humanCharaIndex_ = talk->humanCharaIndex_;
-    window.talkOpt_ = talk->talkOpt_;
-    window.talkType_ = talk->talkType_;
-    window.nextIndex_ = -1;
+    TakeTalk(window, *SubForm::MakeTalkForm((*line)[1], widest->called_));
 }
 
 // The longest text of the window's kind.
@@ -62,6 +56,15 @@ void News(SubForm& window) {
 }
 
 }  // namespace
+
+void TakeTalk(SubForm& window, const SubForm& talk) {
+    window.textLay_ = talk.textLay_;
+    window.textAry_ = talk.textAry_;
+    window.humanCharaIndex_ = talk.humanCharaIndex_;
+    window.talkOpt_ = talk.talkOpt_;
+    window.talkType_ = talk.talkType_;
+    window.nextIndex_ = -1;
+}
 
 Array<WindowSample> GenericSamples() {
     return {
