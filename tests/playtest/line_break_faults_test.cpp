@@ -109,8 +109,9 @@ protected:
 // Each line is drawn whole, in the default font, in a box as many full-width letters wide as `letters`.
 TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThemWhole) {
     NameList names;
-    for (const char16_t* name : {u"密林 ラン", u"レジナルド卿", u"おかみ 千代", u"うさ美 みみ", u"ぽん太",
-                                 u"ほがらかテレビ", u"ダジャレでポン!", u"Ran Mitsurin", u"月"}) {
+    for (const char16_t* name :
+         {u"密林 ラン", u"レジナルド卿", u"おかみ 千代", u"うさ美 みみ", u"ぽん太", u"ほがらかテレビ",
+          u"ダジャレでポン!", u"Ran Mitsurin", u"月", u"What's Cooking: Comfort Food"}) {
         names.Add(name);
     }
     struct Drawing {
@@ -158,6 +159,16 @@ TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThe
         {"English words that end with one", {{u"Sir Reginald, Moran "}, {u"Mitsurin, Mama"}}, 20, nullptr},
         {"an English title in quotation marks", {{u"At \"Ran "}, {u"Mitsurin\"."}}, 8, "\"Ran ／Mitsurin\"."},
         {"the same, that fits a line only without them", {{u"At \"Ran "}, {u"Mitsurin\"."}}, 7, nullptr},
+        // One too long for a line parts at its colon, where the words after it fit a line.
+        {"a title parted after the words after its colon",
+         {{u"\"What's Cooking: Comfort "}, {u"Food\" is finished!"}},
+         14,
+         "Comfort ／Food\""},
+        {"a title parted at its colon", {{u"\"What's Cooking: "}, {u"Comfort Food\" is finished!"}}, 14, nullptr},
+        {"a title whose words after its colon are longer than the line",
+         {{u"\"What's Cooking: Comfort "}, {u"Food\" is finished!"}},
+         6,
+         nullptr},
         {"an item of the guide", {{u"▽完成品がこちら▽抜き打ち"}, {u"テスト【出演】"}}, 13, "▽抜き打ち／テスト"},
         {"an item longer than the line", {{u"▽完成品がこちら▽抜き打ち"}, {u"テスト【出演】"}}, 6, nullptr},
         // A term in colour, which the finder knows by the colour of its letters alone.

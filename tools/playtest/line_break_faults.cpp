@@ -225,6 +225,10 @@ TornPart FindTornAt(const DrawnLayout& layout, const JoinedLines& joined, std::s
     if (first < end) {
         const auto [from, to] = WithItsWordsMarks(text, joined.at[first], joined.at[end - 1] + 1);
         parts.push_back({from, to});
+        // A title in quotation marks too long for a line parts at its colon, where the words after it fit one.
+        const bool quoted = text[from] == u'"' || text[from] == u'“';
+        const std::size_t colon = text.substr(from, at - from).rfind(u": ");
+        if (quoted && colon != std::u16string_view::npos) parts.push_back({from + colon + 2, to});
     }
     std::vector<std::pair<std::size_t, std::size_t>> titles = FindTitles(text);
     std::ranges::move(FindListItems(text), std::back_inserter(titles));

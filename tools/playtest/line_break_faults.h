@@ -57,9 +57,9 @@ struct TornName {
 // of a guide's list (from its ▽ to the next, to the cast's 【 or to the line's end) or a run of letters in a colour
 // other than the text's own, as a text marks a term, where the name, title, item or term, with the opening brackets
 // before it, the closing marks after it and the particle that clings to it, is no wider than the line and so could
-// have gone down whole. The finder measures it in the line's font, with the space that a line of words drops at its
-// break. A part of brackets and marks alone is what `FindLineBreakFaults` lists. `texts` are as `JoinLabels` gives
-// them.
+// have gone down whole; for a title in quotation marks too long for a line, the words after its colon that could
+// have. The finder measures it in the line's font, with the space that a line of words drops at its break. A part of
+// brackets and marks alone is what `FindLineBreakFaults` lists. `texts` are as `JoinLabels` gives them.
 std::vector<TornName> FindTornNames(const std::vector<morvo::desktop::DrawnText>& texts,
                                     const std::vector<morvo::desktop::DrawnLayout>& layouts, const NameList& names);
 
