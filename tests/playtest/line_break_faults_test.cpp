@@ -70,6 +70,7 @@ TEST(LineBreakFaults, AreEachBreakThatAReaderMarkedWrong) {
         {u"おもしろさを中心にすべて", u"の品質を高めましょう"},
         {u"夜の密林", u"ラン"},
         {u"ロケハンを実行すると新しいお便り", u"が届くかもしれません。"},
+        {u"荷物の都合で、お売り", u"できるのは"},
     };
     for (const Break& broken : breaks) {
         const std::vector<DrawnLine> lines{{broken.before}, {broken.after, broken.lineFeed}};
@@ -108,8 +109,9 @@ protected:
 // Each line is drawn whole, in the default font, in a box as many full-width letters wide as `letters`.
 TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThemWhole) {
     NameList names;
-    for (const char16_t* name : {u"密林 ラン", u"レジナルド卿", u"おかみ 千代", u"うさ美 みみ", u"ぽん太",
-                                 u"ほがらかテレビ", u"ダジャレでポン!", u"Ran Mitsurin", u"月"}) {
+    for (const char16_t* name :
+         {u"密林 ラン", u"レジナルド卿", u"おかみ 千代", u"うさ美 みみ", u"ぽん太", u"ほがらかテレビ",
+          u"ダジャレでポン!", u"Ran Mitsurin", u"月", u"What's Cooking: Comfort Food"}) {
         names.Add(name);
     }
     struct Drawing {
@@ -117,7 +119,10 @@ TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThe
         std::vector<DrawnLine> lines;
         int letters;
         const char* torn;  // as `Describe` shows it, or null
+        TextFault::Kind kind = TextFault::Kind::NameTorn;
     };
+    constexpr int BLUE = 0xFF1955FF;
+    constexpr int RED = 0xFFFF0000;
     const Drawing drawings[] = {
         {"a name parted at its own space",
          {{u"【出演】　レジナルド卿　密林 "}, {u"ラン　おかみ 千代　他2名"}},
@@ -154,6 +159,38 @@ TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThe
         {"English words that end with one", {{u"Sir Reginald, Moran "}, {u"Mitsurin, Mama"}}, 20, nullptr},
         {"an English title in quotation marks", {{u"At \"Ran "}, {u"Mitsurin\"."}}, 8, "\"Ran ／Mitsurin\"."},
         {"the same, that fits a line only without them", {{u"At \"Ran "}, {u"Mitsurin\"."}}, 7, nullptr},
+        // One too long for a line parts at its colon, where the words after it fit a line.
+        {"a title parted after the words after its colon",
+         {{u"\"What's Cooking: Comfort "}, {u"Food\" is finished!"}},
+         14,
+         "Comfort ／Food\""},
+        {"a title parted at its colon", {{u"\"What's Cooking: "}, {u"Comfort Food\" is finished!"}}, 14, nullptr},
+        {"a title whose words after its colon are longer than the line",
+         {{u"\"What's Cooking: Comfort "}, {u"Food\" is finished!"}},
+         6,
+         nullptr},
+        {"an item of the guide", {{u"▽完成品がこちら▽抜き打ち"}, {u"テスト【出演】"}}, 13, "▽抜き打ち／テスト"},
+        {"an item longer than the line", {{u"▽完成品がこちら▽抜き打ち"}, {u"テスト【出演】"}}, 6, nullptr},
+        // A term in colour, which the finder knows by the colour of its letters alone.
+        {"a term in colour",
+         {{u"Who should make the final", false, {}, {{20, 25, BLUE}}}, {u"cut?", false, {}, {{0, 3, BLUE}}}},
+         14,
+         "final／cut?",
+         TextFault::Kind::TermTorn},
+        {"a term in colour that only fits a line with the space that the break dropped",
+         {{u"Who should make the final", false, {}, {{20, 25, BLUE}}}, {u"cut?", false, {}, {{0, 3, BLUE}}}},
+         4,
+         nullptr},
+        {"two terms in colours of their own",
+         {{u"Who should make the final", false, {}, {{20, 25, BLUE}}}, {u"cut?", false, {}, {{0, 3, RED}}}},
+         14,
+         nullptr},
+        {"a Japanese term in colour",
+         {{u"今年は放送エリアの", false, {}, {{3, 9, BLUE}}}, {u"拡大が目標", false, {}, {{0, 2, BLUE}}}},
+         9,
+         "放送エリアの／拡大",
+         TextFault::Kind::TermTorn},
+        {"the same in the text's own colour", {{u"今年は放送エリアの"}, {u"拡大が目標"}}, 9, nullptr},
     };
     const morvo::Font font;
     const float letter = font.MeasureRun(u"あ");
@@ -170,9 +207,8 @@ TEST_F(TornNames, AreNamesAndTitlesThatALinesEndPartsWhereALineCouldHaveTakenThe
             continue;
         }
         ASSERT_EQ(torn.size(), 1u) << drawing.name;
-        EXPECT_EQ(torn.front().fault.kind, TextFault::Kind::NameTorn) << drawing.name << ", a kind of its own";
-        EXPECT_THAT(Describe(torn.front()), testing::HasSubstr(std::string(" goes on \"") + drawing.torn + "\", "))
-            << drawing.name;
+        EXPECT_EQ(torn.front().fault.kind, drawing.kind) << drawing.name << ", a kind of its own";
+        EXPECT_THAT(Describe(torn.front()), testing::HasSubstr(drawing.torn + std::string("\", "))) << drawing.name;
         EXPECT_EQ(torn.front().fault.text.text, layout.lines[1].text) << drawing.name;
     }
     // A line not drawn yet shows nothing parted, nor does a layout that breaks its lines only at line feeds.

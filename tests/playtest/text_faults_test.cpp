@@ -471,7 +471,7 @@ bool IsContentFault(const WindowTextFault& found) {
     using Kind = TextFault::Kind;
     const TextFault& fault = found.fault;
     return fault.kind == Kind::LineStart || fault.kind == Kind::LineEnd || fault.kind == Kind::ParticleStart ||
-           fault.kind == Kind::ParticleAfterLineFeed || fault.kind == Kind::WordTorn || fault.kind == Kind::NameTorn ||
+           fault.kind == Kind::ParticleAfterLineFeed || fault.kind == Kind::WordTorn || IsTorn(fault.kind) ||
            fault.kind == Kind::Cut || fault.kind == Kind::Hidden || fault.kind == Kind::LastAlone ||
            fault.kind == Kind::BareTitle || fault.kind == Kind::Covers;
 }

@@ -260,6 +260,11 @@ TEST_F(TextLayoutTest, BreaksBetweenPhrasesWhereThePhraseFits) {
         {u"「こんな番組が見たい」ですって。", 132, {u"「こんな番組が", u"見たい」ですって。"}},
         {u"テレビアワードが3月に開かれる。", 120, {u"テレビアワードが", u"3月に開かれる。"}},
         {u"傑作の組合せを探しましょう。", 96, {u"傑作の組合せを", u"探しましょう。"}},
+        // A verb with できる is one word, as お売りできる is.
+        {u"荷物の都合で、お売りできるのは", 156, {u"荷物の都合で、", u"お売りできるのは"}},
+        // Each item of a TV guide begins at its ▽ and goes down whole where it fits.
+        {u"▽完成品がこちら▽抜き打ちテスト【出演】", 160, {u"▽完成品がこちら", u"▽抜き打ちテスト【出演】"}},
+        {u"▽抜き打ちテスト▽完成品がこちら", 60, {u"▽抜き打ち", u"テスト", u"▽完成品が", u"こちら"}},
         // A phrase longer than the line breaks between its letters, the marks' rules holding.
         {u"イリュージョンを召し上がれ", 60, {u"イリュー", u"ジョンを", u"召し上がれ"}},
     };
@@ -331,10 +336,27 @@ TEST_F(TextLayoutTest, KeepsNamesAndTitlesWholeWhereTheyFit) {
         // A title that begins the text has no break before it: the line ends after the title and its particle.
         {u"『ダジャレでポン!』のおかげで<br>家族が", 132, {u"『ダジャレでポン!』の", u"おかげで", u"家族が"}},
         {u"『ここだけのダジャレ』のとおりに<br>作ったら", 150, {u"『ここだけのダジャレ』の", u"とおりに", u"作ったら"}},
+        // A term in colour is kept whole as a name is.
+        {u"今年は<co=25,85,255>放送エリアの拡大</co>が目標", 108, {u"今年は", u"放送エリアの拡大が", u"目標"}},
+        {u"今年は放送エリアの拡大が目標", 108, {u"今年は放送エリアの", u"拡大が目標"}},
         // A name longer than the line still parts, at its phrases first.
         {u"ほがらかテレビが", 60, {u"ほがらか", u"テレビが"}},
     };
     ExpectLines(cases);
+
+    // A box that does not grow keeps its lines: the phrases alone part the name where keeping it whole would take the
+    // text past the box, and the letters would part a word.
+    const String news = u"市内の時間帯でほがらかテレビが首位に立った。";
+    const std::pair<float, std::vector<String>> boxes[] = {
+        {36, {u"市内の時間帯で", u"ほがらかテレビが首位に", u"立った。"}},
+        {24, {u"市内の時間帯でほがらか", u"テレビが首位に立った。"}},
+    };
+    for (const auto& [height, lines] : boxes) {
+        TextLayout box;
+        box.SetSize(144, height);
+        box.SetText(news);
+        EXPECT_EQ(GetLines(box), lines) << "in a box " << height << " high";
+    }
 }
 
 // A name of words, or a title in quotation marks, goes down whole where it fits on a line, as a reader takes it for
@@ -357,12 +379,26 @@ TEST_F(EnglishLayoutTest, KeepsNamesOfWordsWholeWhereTheyFit) {
     EXPECT_THAT(GetLines(Lay(u"Hosts: <co=ff0000>Jungle Ran</co>", Font().StringWidthF(u"Hosts: Jungle") + 1)),
                 ElementsAre(u"Hosts: ", u"Jungle Ran"))
         << "in a colour of its own";
+    // A term that the text sets in colour is taken for one as well, also where no name is in it.
+    const String term = u"Who should make the <co=25,85,255>final cut</co>?";
+    EXPECT_THAT(GetLines(Lay(term, Font().StringWidthF(u"Who should make the final") + 1)),
+                ElementsAre(u"Who should make the ", u"final cut?"));
+    EXPECT_THAT(GetLines(Lay(u"Who should make the final cut?", Font().StringWidthF(u"Who should make the final") + 1)),
+                ElementsAre(u"Who should make the final", u"cut?"))
+        << "the same words in the text's own colour";
     // A title in quotation marks, which the game makes up as it goes, is kept whole as a name is.
     const float title = Font().StringWidthF(u"Last night I watched \"Talking") + 1;
     for (const String quoted : {u"\"Talking About Shadows\"", u"“Talking About Shadows”"}) {
         EXPECT_THAT(GetLines(Lay(u"Last night I watched " + quoted + u". To think", title)),
                     ElementsAre(u"Last night I watched ", quoted + u". To ", u"think"));
     }
+    // One longer than the line parts at its colon, where the words after it fit a line.
+    const String finished = u"\"What's Cooking: Comfort Food\" is finished!";
+    const float shorter = Font().StringWidthF(u"\"What's Cooking: Comfort Food\"") - 1;
+    EXPECT_THAT(GetLines(Lay(finished, shorter)), ElementsAre(u"\"What's Cooking: ", u"Comfort Food\" is finished!"));
+    EXPECT_THAT(GetLines(Lay(u"\"Oops: Puns and More Jokes\"", Font().StringWidthF(u"\"Oops: Puns and") + 1)),
+                ElementsAre(u"\"Oops: Puns and", u"More Jokes\""))
+        << "where they do not fit, between words";
     TextLayout twoLines(false, true);
     twoLines.SetSize(width, Font().GetHeight() * 2.0f);
     twoLines.SetText(u"Starring Sir Reginald, Jungle Ran");

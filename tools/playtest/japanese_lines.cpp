@@ -34,6 +34,12 @@ constexpr std::array<u16string_view, 17> ENDINGS{u"ださい", u"さい", u"ま�
 
 bool IsIn(u16string_view list, char16_t c) { return list.find(c) != u16string_view::npos; }
 
+// The kana that a verb's stem ends in before できる, as 売り in お売りできる: of the i and e rows. に and で are
+// particles there, as in 簡単にできる.
+constexpr u16string_view STEMS_BEFORE_ABILITY = u"いきぎしじちぢひびみりえけげせぜてねべめれ";
+constexpr std::array<u16string_view, 8> ABILITY{u"できる", u"できま", u"できな", u"できた",
+                                                u"できて", u"できず", u"できれ", u"できそ"};
+
 bool IsWordLetter(char16_t c) { return IsKanji(c) || IsKatakana(c); }
 
 }  // namespace
@@ -82,6 +88,11 @@ std::size_t CountTornEnding(u16string_view before, u16string_view line) {
     if (before.empty() || !(IsHiragana(before.back()) || IsKanji(before.back()))) return 0;
     for (const u16string_view ending : ENDINGS) {
         if (line.starts_with(ending)) return ending.size();
+    }
+    if (IsKanji(before.back()) || IsIn(STEMS_BEFORE_ABILITY, before.back())) {
+        for (const u16string_view ability : ABILITY) {
+            if (line.starts_with(ability)) return 2;
+        }
     }
     return 0;
 }

@@ -31,7 +31,8 @@ bool IsMark(char16_t c);
 std::size_t CountTornParticle(std::u16string_view before, std::u16string_view line);
 
 // How many characters of `line` make an ending of a verb or of a polite form that belongs to the stem that ends
-// `before`, as 「くだ」 and 「さい」 or 「開か」 and 「れる」 do; 0 where it begins with none.
+// `before`, as 「くだ」 and 「さい」 or 「開か」 and 「れる」 do, or the できる that makes one verb with it, as
+// 「お売り」 and 「できる」 do; 0 where it begins with none.
 std::size_t CountTornEnding(std::u16string_view before, std::u16string_view line);
 
 // The letters on either side of a break that a word of kanji and katakana runs across, as 「組」 and 「合せ」 or

@@ -159,34 +159,93 @@ std::size_t LineOf(const std::vector<std::size_t>& starts, std::size_t index) {
     return static_cast<std::size_t>(std::ranges::upper_bound(starts, index) - starts.begin()) - 1;
 }
 
+// A letter or mark of a line of words, where a break between two such drops the space that stood there.
+bool IsOfWords(char16_t c) { return c > u' ' && c < u'\u2000'; }
+
 // Whether the part of the text from `first` to `end` stands whole on one line of the layout, in the font of the line
 // that it begins on, with the particle that clings to it: a closing mark at its end may hang into the room beside the
-// box.
-bool FitsALine(const DrawnLayout& layout, const JoinedLines& joined, std::size_t first, std::size_t end) {
+// box. A break at `at` between two letters of words stood at a space, which a line holds again.
+bool FitsALine(const DrawnLayout& layout, const JoinedLines& joined, std::size_t first, std::size_t end,
+               std::size_t at) {
     const std::optional<morvo::Font>& font = layout.lines[LineOf(joined.starts, first)].font;
     if (!font) return false;
     const std::u16string_view text = joined.text;
-    const std::u16string_view part = text.substr(first, WithItsParticle(text, first, end) - first);
+    std::u16string part(text.substr(first, WithItsParticle(text, first, end) - first));
+    if (at > first && at < first + part.size() && IsOfWords(text[at - 1]) && IsOfWords(text[at])) {
+        part.insert(at - first, 1, u' ');
+    }
     const float room = japanese::BeginsNoLine(part.back()) ? layout.hangingRoom : 0;
     return font->MeasureRun(part) <= layout.lineWidth + room;
 }
 
-// The name or title that the break before `line` parts where it would fit on a line whole, as its part of the text:
-// from `first` to `end`, or empty where there is none.
-std::pair<std::size_t, std::size_t> FindTornAt(const DrawnLayout& layout, const JoinedLines& joined, std::size_t line,
-                                               const NameList& names) {
+// Each item of a guide's list that the text holds, from its ▽ to the next item, the cast's 【 or the line's end.
+std::vector<std::pair<std::size_t, std::size_t>> FindListItems(std::u16string_view text) {
+    std::vector<std::pair<std::size_t, std::size_t>> items;
+    for (std::size_t i = 0; i < text.size(); i++) {
+        if (text[i] != u'▽') continue;
+        std::size_t end = i + 1;
+        while (end < text.size() && text[end] != u'▽' && text[end] != u'【' && text[end] != u'\n') end++;
+        items.emplace_back(i, end);
+        i = end - 1;
+    }
+    return items;
+}
+
+// The run of one colour that the break before `line` goes through: from the colour's start on the line before to
+// its end on this one, in the joined text, or empty where the break is between colours.
+std::pair<std::size_t, std::size_t> FindColouredAcross(const DrawnLayout& layout, const JoinedLines& joined,
+                                                       std::size_t line) {
+    const DrawnLine& before = layout.lines[line - 1];
+    const DrawnLine& after = layout.lines[line];
+    if (before.coloured.empty() || after.coloured.empty()) return {};
+    std::size_t ends = before.text.size();
+    while (ends > 0 && IsSpace(before.text[ends - 1])) ends--;
+    std::size_t starts = 0;
+    while (starts < after.text.size() && IsSpace(after.text[starts])) starts++;
+    const morvo::desktop::ColouredRun& last = before.coloured.back();
+    const morvo::desktop::ColouredRun& first = after.coloured.front();
+    if (last.end < ends || first.start > starts || last.color != first.color) return {};
+    return {joined.starts[line - 1] + last.start, joined.starts[line] + first.end};
+}
+
+// The name, title or term in colour that the break before `line` parts where it would fit on a line whole, as its
+// part of the text: from `first` to `end`, or empty where there is none; and whether it is a term in colour alone.
+struct TornPart {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool term = false;
+};
+
+TornPart FindTornAt(const DrawnLayout& layout, const JoinedLines& joined, std::size_t line, const NameList& names) {
     const std::size_t at = joined.starts[line];
     const std::u16string_view text = joined.text;
-    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    std::vector<TornPart> parts;
     const std::size_t letter = joined.LetterAt(at);
     const auto [first, end] = names.FindAcross(joined.letters, joined.spaced, letter);
-    if (first < end) parts.push_back(WithItsWordsMarks(text, joined.at[first], joined.at[end - 1] + 1));
-    for (const auto& [opening, closing] : FindTitles(text)) {
-        if (opening < at && at < closing) parts.push_back(WithItsMarks(text, opening, closing));
+    if (first < end) {
+        const auto [from, to] = WithItsWordsMarks(text, joined.at[first], joined.at[end - 1] + 1);
+        parts.push_back({from, to});
+        // A title in quotation marks too long for a line parts at its colon, where the words after it fit one.
+        const bool quoted = text[from] == u'"' || text[from] == u'“';
+        const std::size_t colon = text.substr(from, at - from).rfind(u": ");
+        if (quoted && colon != std::u16string_view::npos) parts.push_back({from + colon + 2, to});
     }
-    for (const auto& [from, to] : parts) {
-        if (!HoldsALetter(text.substr(from, at - from)) || !HoldsALetter(text.substr(at, to - at))) continue;
-        if (FitsALine(layout, joined, from, to)) return {from, to};
+    std::vector<std::pair<std::size_t, std::size_t>> titles = FindTitles(text);
+    std::ranges::move(FindListItems(text), std::back_inserter(titles));
+    for (const auto& [opening, closing] : titles) {
+        if (opening < at && at < closing) {
+            const auto [from, to] = WithItsMarks(text, opening, closing);
+            parts.push_back({from, to});
+        }
+    }
+    if (const auto [from, to] = FindColouredAcross(layout, joined, line); from < to) {
+        const auto [withMarksFrom, withMarksTo] = WithItsWordsMarks(text, from, to);
+        parts.push_back({withMarksFrom, withMarksTo, true});
+    }
+    for (const TornPart& part : parts) {
+        if (!HoldsALetter(text.substr(part.first, at - part.first)) || !HoldsALetter(text.substr(at, part.end - at)))
+            continue;
+        if (FitsALine(layout, joined, part.first, part.end, at)) return part;
     }
     return {};
 }
@@ -250,9 +309,9 @@ std::vector<TornName> FindTornNames(const std::vector<DrawnText>& texts, const s
         const JoinedLines joined(layout->lines);
         for (std::size_t i = 1; i < lines.size(); i++) {
             if (layout->lines[i].afterLineFeed || lines[i].text.empty() || lines[i - 1].text.empty()) continue;
-            const auto [first, end] = FindTornAt(*layout, joined, i, names);
+            const auto [first, end, term] = FindTornAt(*layout, joined, i, names);
             if (first == end) continue;
-            torn.push_back({.fault = {.kind = TextFault::Kind::NameTorn,
+            torn.push_back({.fault = {.kind = term ? TextFault::Kind::TermTorn : TextFault::Kind::NameTorn,
                                       .text = lines[i],
                                       .other = {.text = layout->lines[i - 1].text}},
                             .name = joined.text.substr(first, end - first),
@@ -271,8 +330,9 @@ std::string Describe(const TornName& torn) {
     const DrawnText& line = torn.fault.text;
     const auto pixels = [](float value) { return std::to_string(std::lround(value)); };
     return '"' + morvo::ToUtf8(line.text) + "\" " + pixels(line.x) + "," + pixels(line.y) + "+" + pixels(line.width) +
-           "x" + pixels(line.height) + " goes on \"" + morvo::ToUtf8(torn.name.substr(0, torn.parted)) + "／" +
-           morvo::ToUtf8(torn.name.substr(torn.parted)) +
+           "x" + pixels(line.height) +
+           (torn.fault.kind == TextFault::Kind::TermTorn ? " goes on the term in colour \"" : " goes on \"") +
+           morvo::ToUtf8(torn.name.substr(0, torn.parted)) + "／" + morvo::ToUtf8(torn.name.substr(torn.parted)) +
            "\", which the line before parts where a line could have taken it whole";
 }
 

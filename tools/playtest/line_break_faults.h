@@ -45,17 +45,21 @@ private:
     std::vector<bool> lengths_;  // whether any name has as many letters as the index
 };
 
-// A line that goes on a name or a title that the line before parts.
+// A line that goes on a name, a title or a term in colour that the line before parts.
 struct TornName {
-    TextFault fault;         // of the kind `NameTorn`: the line, and the line before as the other text
+    TextFault fault;         // of the kind `NameTorn`, or `TermTorn` for a term in colour that is no name: the line,
+                             // and the line before as the other text
     std::u16string name;     // as it stands in the text, with the brackets and marks that keep to it
     std::size_t parted = 0;  // where in it the line breaks
 };
 
-// Each drawn line, of the layouts given, that the box's width began inside a name of `names` or a title in 『』, where
-// the name or title, with the opening brackets before it, the closing marks after it and the particle that clings to
-// it, is no wider than the line and so could have gone down whole. A part of brackets and marks alone is what
-// `FindLineBreakFaults` lists. `texts` are as `JoinLabels` gives them.
+// Each drawn line, of the layouts given, that the box's width began inside a name of `names`, a title in 『』, an item
+// of a guide's list (from its ▽ to the next, to the cast's 【 or to the line's end) or a run of letters in a colour
+// other than the text's own, as a text marks a term, where the name, title, item or term, with the opening brackets
+// before it, the closing marks after it and the particle that clings to it, is no wider than the line and so could
+// have gone down whole; for a title in quotation marks too long for a line, the words after its colon that could
+// have. The finder measures it in the line's font, with the space that a line of words drops at its break. A part of
+// brackets and marks alone is what `FindLineBreakFaults` lists. `texts` are as `JoinLabels` gives them.
 std::vector<TornName> FindTornNames(const std::vector<morvo::desktop::DrawnText>& texts,
                                     const std::vector<morvo::desktop::DrawnLayout>& layouts, const NameList& names);
 

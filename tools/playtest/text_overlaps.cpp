@@ -387,6 +387,10 @@ std::string Describe(const TextFault& fault) {
         return Quoted(fault.text) + " goes on a name or title that the line before, \"" +
                morvo::ToUtf8(fault.other.text) + "\", parts where a line could have taken it whole";
     }
+    if (fault.kind == TextFault::Kind::TermTorn) {
+        return Quoted(fault.text) + " goes on a term in colour that the line before, \"" +
+               morvo::ToUtf8(fault.other.text) + "\", parts where a line could have taken it whole";
+    }
     if (fault.kind == TextFault::Kind::ParticleAfterLineFeed) {
         return Quoted(fault.text) + " begins a line with the particle \"" +
                morvo::ToUtf8(fault.text.text.substr(0, 1)) + "\" at a line break of the text, apart from its word";

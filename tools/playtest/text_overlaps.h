@@ -31,6 +31,8 @@ struct TextFault {
         WordTorn,
         // A name of the game's or a title in brackets that a line's end parts where a line could take it whole.
         NameTorn,
+        // A term that a text sets in a colour of its own, which a line's end parts where a line could take it whole.
+        TermTorn,
         BareTitle,
         Crowded,
     };
@@ -46,6 +48,11 @@ struct TextFault {
     int askedHeight = 0;               // of a shrunk text's letters, in its layout's pixels
     int drawnHeight = 0;
 };
+
+// A name, title or term that a line's end parts where a line could take it whole.
+inline bool IsTorn(TextFault::Kind kind) {
+    return kind == TextFault::Kind::NameTorn || kind == TextFault::Kind::TermTorn;
+}
 
 // The faults among one frame's texts, as `JoinLabels` gives them, in the order they were drawn, on a screen of this
 // size: each text that another covers, that its clip or the screen's edge cuts, or that stands beside another on its

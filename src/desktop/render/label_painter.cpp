@@ -171,8 +171,16 @@ std::vector<DrawnLine> ListLines(const TextLayout& layout) {
         const float blockMiddle = block.y_ + static_cast<float>(block.font_.GetHeight()) / 2;
         if (lines.empty() || std::abs(blockMiddle - middle) > 1) lines.emplace_back();
         middle = blockMiddle;
-        lines.back().text += object ? String(1, OBJECT) : block.text_;
-        if (!object && !lines.back().font) lines.back().font = block.font_;
+        DrawnLine& line = lines.back();
+        if (!object && block.color_ != layout.GetColor()) {
+            std::vector<ColouredRun>& runs = line.coloured;
+            if (runs.empty() || runs.back().end != line.text.size() || runs.back().color != block.color_) {
+                runs.push_back({line.text.size(), line.text.size(), block.color_});
+            }
+            runs.back().end += block.text_.size();
+        }
+        line.text += object ? String(1, OBJECT) : block.text_;
+        if (!object && !line.font) line.font = block.font_;
     }
     FindLineFeeds(ShownText(layout), lines);
     return lines;

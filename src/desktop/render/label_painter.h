@@ -38,13 +38,23 @@ struct DrawnText {
     int layout = -1;
 };
 
+// A run of a line's letters drawn in another colour than its layout's own, as a term that a text marks: from its first
+// character in the line's text to one past its last, and its colour.
+struct ColouredRun {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    int color = 0;
+};
+
 // A line of a text that a layout broke into lines: its characters, a pictograph or a button being U+FFFC, and whether
 // the text itself broke the line before it (a line feed) rather than the box's width; and the font of its first run of
-// letters, which measures them as the layout did, none for a line of pictures alone.
+// letters, which measures them as the layout did, none for a line of pictures alone; and its runs in other colours,
+// each as long as its colour lasts on the line.
 struct DrawnLine {
     std::u16string text;
     bool afterLineFeed = false;
     std::optional<Font> font;
+    std::vector<ColouredRun> coloured;
 };
 
 // The lines of a layout as it was drawn, top to bottom, whether or not each showed, and the room beside its box that

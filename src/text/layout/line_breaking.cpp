@@ -232,7 +232,8 @@ private:
             while (carried < placed_.Size() && placed_[placed_.Size() - carried - 1].at >= from) carried++;
             const bool keepsAWord = std::any_of(placed_.begin(), placed_.end() - carried,
                                                 [](const PlacedItem& item) { return item.mark != u' '; });
-            if (carried == 0 || !keepsAWord || !FitsALine(from, FindWordEnd(nameEnd))) return false;
+            // A shorter name that it holds may still go down whole, as a title's part after its colon does.
+            if (carried == 0 || !keepsAWord || !FitsALine(from, FindWordEnd(nameEnd))) continue;
             hasCarriedNames_ = true;
             CarryDown(carried);
             mayStartWord_ = true;
@@ -256,12 +257,31 @@ private:
             namesOfWords_->Add(name);
         }
         AddQuotedTitles(*namesOfWords_);
+        for (const KeptNames::Span& term : FindColouredTerms(text_)) {
+            if (scan::Contains(Slice(term.start, term.length), u' ')) namesOfWords_->Add(term);
+        }
         return *namesOfWords_;
     }
 
     // A title stands in quotation marks, "Oops! Puns" or “Oops! Puns”, on one line of the text: from its opening mark
-    // to its closing one. A quotation too long for a line parts as other words do.
+    // to its closing one. A title too long for a line parts at its colon, where the words after it, to its closing
+    // mark, fit a line: "What's Cooking: / Comfort Food", not "What's Cooking: Comfort / Food". A quotation without
+    // one parts as other words do.
     void AddQuotedTitles(Array<KeptNames::Span>& spans) const {
+        const int first = spans.Size();
+        AddQuotations(spans);
+        const int quotations = spans.Size();
+        for (int i = first; i < quotations; i++) {
+            const KeptNames::Span title = spans[i];
+            const std::size_t colon = Slice(title.start, title.length).rfind(u": ");
+            if (colon == scan::NOT_FOUND) continue;
+            const int rest = title.start + static_cast<int>(colon) + 2;
+            const int length = title.start + title.length - rest;
+            if (scan::Contains(Slice(rest, length), u' ')) spans.Add({rest, length});
+        }
+    }
+
+    void AddQuotations(Array<KeptNames::Span>& spans) const {
         std::optional<std::size_t> straight, curly;
         for (std::size_t at = 0; at < text_.size(); at++) {
             const char16_t c = text_[at];
@@ -692,17 +712,28 @@ void TextLayout::MakeTextBlocks() {
     const bool looserMayHelp = builder.HasUsedPhrases() || builder.HasCarriedNames();
     if (looserMayHelp && !autoScale_ && height_ != UNBOUNDED && builder.GetHeight() > height_) {
         float height = builder.GetHeight();
-        for (const Breaking looser : {Breaking::Phrases, Breaking::Letters}) {
-            if (looser == Breaking::Phrases && !builder.HasKeptNames() && !builder.HasCarriedNames()) continue;
-            // Lines of words break between them whichever way is asked for.
-            if (looser == Breaking::Letters && builder.HasCarriedNames()) break;
-            Builder other(*this, font, shown, looser);
-            Array<TextBlock> blocks = other.Build();
-            if (other.GetHeight() >= height) continue;
+        const auto take = [&](const Builder& other, Array<TextBlock>& blocks) {
+            if (other.GetHeight() >= height) return;
             height = other.GetHeight();
             textBlocks_ = std::move(blocks);
             textWidth_ = other.GetTextWidth();
-            if (height <= height_) break;
+        };
+        if (builder.HasCarriedNames()) {
+            // Lines of words break between them whichever way is asked for.
+            Builder words(*this, font, shown, Breaking::Phrases);
+            Array<TextBlock> blocks = words.Build();
+            take(words, blocks);
+        } else {
+            // No line between letters goes down with more than a line between phrases would take, so where the
+            // letters take as many lines, so would the phrases, and the names stay whole.
+            Builder letters(*this, font, shown, Breaking::Letters);
+            Array<TextBlock> letterBlocks = letters.Build();
+            if (letters.GetHeight() < height && builder.HasKeptNames()) {
+                Builder phrases(*this, font, shown, Breaking::Phrases);
+                Array<TextBlock> blocks = phrases.Build();
+                take(phrases, blocks);
+            }
+            if (height > height_) take(letters, letterBlocks);
         }
     }
 

@@ -3,6 +3,8 @@
 
 #include "text/layout/phrase_places.h"
 
+#include <algorithm>
+
 #include "text/kept_names.h"
 #include "text/layout/markup.h"
 #include "text/line_break_marks.h"
@@ -23,6 +25,18 @@ Script ScriptOf(char16_t c) {
 
 bool IsWordLetter(Script script) { return script == Script::Kanji || script == Script::Katakana; }
 
+// Whether できる, in any of its forms, begins at `at` after a verb's stem or a noun, which it makes one verb with:
+// お売り|できる and 放送|できる are one word to a reader, where 簡単に|できる are two. A stem ends in a kanji or in
+// the kana of its i-row (売り, 引き受け aside); に there is a particle.
+bool IsAbilityAfterStem(StringView plain, std::size_t at) {
+    constexpr StringView STEM_ENDINGS = u"いきぎしじちぢひびぴみりえけげせぜてでねへべぺめれ";
+    constexpr StringView FORMS = u"るまなたてずれそ";
+    if (at + 2 >= plain.size() + 1 || !plain.substr(at).starts_with(u"でき")) return false;
+    if (at + 2 < plain.size() && FORMS.find(plain[at + 2]) == StringView::npos) return false;
+    const char16_t stem = plain[at - 1];
+    return ScriptOf(stem) == Script::Kanji || STEM_ENDINGS.find(stem) != StringView::npos;
+}
+
 // Whether a dictionary's phrase that begins at `at` of `plain` and runs to `end` is no phrase of its own to a reader.
 // Kanji and katakana side by side are one word, as the names that the game puts together (密林ラン, アイデア賞)
 // are; a few kana after a word are its ending (ください, 受賞しました).
@@ -31,6 +45,9 @@ bool ContinuesPhrase(StringView plain, std::size_t at, std::size_t end) {
     const Script before = ScriptOf(plain[at - 1]);
     const Script after = ScriptOf(plain[at]);
     if (IsWordLetter(before) && IsWordLetter(after)) return true;
+    if (IsAbilityAfterStem(plain, at)) return true;
+    // The polite お and ご begin the word that follows them: お売り, ご覧.
+    if ((plain[at - 1] == u'お' || plain[at - 1] == u'ご') && after == Script::Kanji) return true;
     if (before == Script::Other || after != Script::Hiragana) return false;
     int letters = 0;
     for (std::size_t i = at; i < end; i++) {
@@ -52,9 +69,9 @@ bool IsNamesOwnSpace(StringView plain, std::size_t at) {
 // A name of the game's goes down whole where it fits on a line: a line breaks before it rather than at a phrase
 // inside it. Its start is a phrase's, unless a kanji or katakana meets one there that the dictionary reads as one
 // word with it.
-bool KeepNamesWhole(StringView plain, Array<BreakPlace>& places) {
+bool KeepNamesWhole(StringView plain, const Array<KeptNames::Span>& names, Array<BreakPlace>& places) {
     bool kept = false;
-    for (const KeptNames::Span& name : KeptNames::Get().FindNames(plain)) {
+    for (const KeptNames::Span& name : names) {
         const int end = std::min(name.start + name.length, Length(plain));
         if (name.start < 0 || name.start >= end) continue;
         kept = true;
@@ -114,7 +131,54 @@ bool KeepTitlesWhole(StringView plain, Array<BreakPlace>& places) {
     return kept;
 }
 
+// The items of a guide's list, each from its ▽ to the next, to the cast's 【 or to the line's end, begin phrases of
+// their own and go down whole where they fit on a line, as titles do.
+bool KeepListItemsWhole(StringView plain, Array<BreakPlace>& places) {
+    bool kept = false;
+    for (std::size_t mark = 0; mark < plain.size(); mark++) {
+        if (plain[mark] != u'▽') continue;
+        kept = true;
+        if (mark > 0) places[static_cast<int>(mark)] = BreakPlace::Phrase;
+        std::size_t end = mark + 1;
+        for (; end < plain.size() && plain[end] != u'▽' && plain[end] != u'【' && plain[end] != u'\n'; end++) {
+            BreakPlace& place = places[static_cast<int>(end)];
+            if (place < BreakPlace::TitlePhrase) continue;
+            const bool afterParticle = line_break_marks::IsParticle(plain[end - 1]) && end >= mark + 3;
+            place = afterParticle ? BreakPlace::TitlePhrase : BreakPlace::DictionaryPhrase;
+        }
+        if (end < plain.size() && plain[end] == u'【') places[static_cast<int>(end)] = BreakPlace::Phrase;
+        mark = end - 1;
+    }
+    return kept;
+}
+
 }  // namespace
+
+Array<KeptNames::Span> FindColouredTerms(StringView text) {
+    constexpr std::size_t NONE = StringView::npos;
+    Array<KeptNames::Span> terms;
+    std::size_t start = NONE;
+    const auto end = [&](std::size_t at) {
+        std::size_t first = std::exchange(start, NONE);
+        if (first == NONE) return;
+        while (first < at && text[first] == u' ') first++;
+        while (at > first && text[at - 1] == u' ') at--;
+        if (at > first) terms.Add({static_cast<int>(first), static_cast<int>(at - first)});
+    };
+    for (std::size_t i = 0; i < text.size(); i++) {
+        if (text[i] == u'\n') end(i);
+        if (text[i] != u'<') continue;
+        const std::size_t close = text.find(u'>', i);
+        if (close == NONE || close + 1 - i > MarkupTag::MAX_LENGTH) continue;
+        const auto tag = MarkupTag::Parse(text.substr(i, close + 1 - i));
+        if (!tag || (tag->kind != MarkupTag::Kind::Color && tag->kind != MarkupTag::Kind::EndColor)) continue;
+        end(i);
+        if (tag->kind == MarkupTag::Kind::Color) start = close + 1;
+        i = close;
+    }
+    end(text.size());
+    return terms;
+}
 
 PhrasePlaces FindPhrases(StringView text, bool keepsNames) {
     constexpr char16_t OBJECT = u'\uFFFC';
@@ -149,8 +213,18 @@ PhrasePlaces FindPhrases(StringView text, bool keepsNames) {
     }
     PhrasePlaces found{Array<BreakPlace>(static_cast<int>(text.size()) + 1, BreakPlace::Letters)};
     if (keepsNames) {
-        const bool keepsNamesWhole = KeepNamesWhole(plain, plainPlaces);
-        found.keepsAny = KeepTitlesWhole(plain, plainPlaces) || keepsNamesWhole;
+        Array<KeptNames::Span> names = KeptNames::Get().FindNames(plain);
+        // A term in colour, as the plain text holds it.
+        const auto toPlain = [&origins](int at) {
+            return static_cast<int>(std::ranges::lower_bound(origins, at) - origins.begin());
+        };
+        for (const KeptNames::Span& term : FindColouredTerms(text)) {
+            const int start = toPlain(term.start);
+            names.Add({start, toPlain(term.start + term.length) - start});
+        }
+        const bool keepsNamesWhole = KeepNamesWhole(plain, names, plainPlaces);
+        const bool keepsTitlesWhole = KeepTitlesWhole(plain, plainPlaces);
+        found.keepsAny = KeepListItemsWhole(plain, plainPlaces) || keepsTitlesWhole || keepsNamesWhole;
     }
     for (int i = 0; i < Length(plain); i++) found.places[origins[i]] = plainPlaces[i];
     return found;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/base.h"
+#include "text/kept_names.h"
 
 namespace morvo {
 
@@ -29,5 +30,10 @@ struct PhrasePlaces {
     bool keepsAny = false;
 };
 PhrasePlaces FindPhrases(StringView text, bool keepsNames);
+
+// The terms that `text` sets in a colour of their own, which a line keeps whole as it does a name: each from the
+// first character after its colour tag to its closing tag, the next colour or the text's end, without the spaces at
+// its ends and with the tags inside it, as positions in `text`.
+Array<KeptNames::Span> FindColouredTerms(StringView text);
 
 }  // namespace morvo

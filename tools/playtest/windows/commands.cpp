@@ -85,7 +85,8 @@ namespace {
 
 // The states beside their samples that the sweeps reach, of every window.
 Array<WindowState> AllStates() {
-    Array<WindowState> states = TalentStates();
+    Array<WindowState> states = GenericStates();
+    for (const WindowState& state : TalentStates()) states.Add(state);
     for (const WindowState& state : ReportStates()) states.Add(state);
     return states;
 }
@@ -148,8 +149,8 @@ void AddFaults(std::vector<TextFault> faults, std::vector<WindowTextFault>& foun
     const String language = Language::GetLanguageCode();
     for (TextFault& fault : faults) {
         const auto same = [&](const WindowTextFault& seen) {
-            const bool sameKind = seen.fault.kind == fault.kind || (seen.fault.kind == TextFault::Kind::NameTorn &&
-                                                                    fault.kind == TextFault::Kind::WordTorn);
+            const bool sameKind =
+                seen.fault.kind == fault.kind || (IsTorn(seen.fault.kind) && fault.kind == TextFault::Kind::WordTorn);
             return seen.type == sight.type && seen.screen == sight.screen && seen.size == sight.size &&
                    seen.subject == sight.subject && sameKind && seen.fault.text.text == fault.text.text &&
                    seen.fault.other.text == fault.other.text;

@@ -16,6 +16,7 @@
 #include "playtest/windows/checked_window.h"
 #include "playtest/windows/game_names.h"
 #include "playtest/windows/host_lines.h"
+#include "playtest/windows/samples.h"
 #include "playtest/windows/subjects.h"
 #include "text/language.h"
 #include "text/scan.h"
@@ -309,14 +310,8 @@ void ReadTalks(Playtest& test, Reader& reader, const Widest& widest) {
         const Array<String> sources = StringUtil::Split(AppData::talks_[id], u"\t");
         for (const String& filled : FillEachWay(AppData::talks_[id], widest, SCR_TALK, id)) {
             const Ref<SubForm> talk = SubForm::MakeTalkForm(filled, {});
-            const Ref<CheckedWindow> window = OpenWindow(test, SubForm::TYPE_TALK, [&](SubForm& w) {
-                w.textLay_ = talk->textLay_;
-                w.textAry_ = talk->textAry_;
-                w.humanCharaIndex_ = talk->humanCharaIndex_;
-                w.talkOpt_ = talk->talkOpt_;
-                w.talkType_ = talk->talkType_;
-                w.nextIndex_ = -1;
-            });
+            const Ref<CheckedWindow> window =
+                OpenWindow(test, SubForm::TYPE_TALK, [&](SubForm& w) { TakeTalk(w, *talk); });
             test.RunFrames(ENTRANCE_FRAMES);
             for (int page = 0; page < window->textAry_.Size() && window->textIdx_ == page; page++) {
                 window->textLay_->Flush();

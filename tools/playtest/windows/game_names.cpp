@@ -1,6 +1,8 @@
 #include "playtest/windows/game_names.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "game/data/people/character.h"
@@ -9,6 +11,7 @@
 #include "game/data/programmes/genru_data.h"
 #include "game/data/programmes/rokehan_data.h"
 #include "game/data/programmes/theme_data.h"
+#include "game/data/programmes/topic_data.h"
 #include "game/screens/subwindow/making/production.h"
 #include "game/sim/programmes/bangumi.h"
 #include "game/state/app_data.h"
@@ -62,6 +65,42 @@ std::vector<String> ListPlaces() {
     return names;
 }
 
+// The words of the genres and themes as sentences put them in a colour of their own, and the items of the TV guide,
+// as the language shows them.
+std::vector<String> ListCalled(StringView before, StringView after) {
+    const AppData& game = AppData::GetInstance();
+    std::vector<String> words;
+    const auto add = [&](const TopicData& topic) { AddShown(words, Concat(before, topic.called_, after)); };
+    for (const GenruData& genru : game.genruData_) add(genru);
+    for (const ThemeData& theme : game.themeData_) add(theme);
+    return words;
+}
+
+// A word in a colour of its own as the text shows it, without the tags around it.
+String ShownOf(const String& word, GameNames::Kind kind) {
+    constexpr std::size_t OPENING = 1;  // ">"
+    constexpr std::size_t CLOSING = 5;  // "</co>"
+    const bool tagged = kind == GameNames::Kind::CALLED || kind == GameNames::Kind::CALLED_IN_BRACKETS;
+    return tagged ? word.substr(OPENING, word.size() - OPENING - CLOSING) : word;
+}
+
+// The guide marks its items in Japanese alone; one that the game fills with a name is left out.
+std::vector<String> ListGuideItems() {
+    std::vector<String> items;
+    if (!Language::IsJapaneseStyleTextLayout()) return items;
+    const AppData& game = AppData::GetInstance();
+    const auto add = [&](const TopicData& topic) {
+        for (const Array<String>* lines : {&topic.bangumihyouShort_, &topic.bangumihyouLong_}) {
+            for (const String& line : *lines) {
+                if (!scan::Contains(line, u'<')) AddShown(items, u"▽" + line);
+            }
+        }
+    };
+    for (const GenruData& genru : game.genruData_) add(genru);
+    for (const ThemeData& theme : game.themeData_) add(theme);
+    return items;
+}
+
 // Of the titles that the game makes, the first of each width; in English to the width of a narrow letter, as in its
 // proportional type nearly every title has a width of its own.
 std::vector<String> ListTitlesOfEachWidth(const std::vector<String>& made) {
@@ -78,16 +117,37 @@ std::vector<String> ListTitlesOfEachWidth(const std::vector<String>& made) {
     return titles;
 }
 
-// A layout's lines as one text again, with the line feeds of its own. Lines of words end at a space, which a line
-// that its box's width ends may have dropped.
+// A layout's lines as one text again, with the line feeds and the colour tags of its own. Lines of words end at a
+// space, which a line that its box's width ends may have dropped; a colour that runs on across such a break is one
+// term, in one tag.
 String JoinLines(const std::vector<desktop::DrawnLine>& lines) {
     const bool ofWords = !Language::IsJapaneseStyleTextLayout();
-    String text;
+    String plain;
+    std::vector<desktop::ColouredRun> runs;  // in `plain`
     for (const desktop::DrawnLine& line : lines) {
-        const bool dropped = ofWords && !text.empty() && text.back() != u' ' && text.back() != u'\n';
-        text += (line.afterLineFeed ? u"\n" : dropped ? u" " : u"") + line.text;
+        const bool dropped = ofWords && !plain.empty() && plain.back() != u' ' && plain.back() != u'\n';
+        const bool joins = !line.afterLineFeed && !runs.empty() && runs.back().end == plain.size();
+        plain += line.afterLineFeed ? u"\n" : dropped ? u" " : u"";
+        for (const desktop::ColouredRun& run : line.coloured) {
+            if (joins && run.start == 0 && run.color == runs.back().color) {
+                runs.back().end = plain.size() + run.end;
+            } else {
+                runs.push_back({plain.size() + run.start, plain.size() + run.end, run.color});
+            }
+        }
+        plain += line.text;
     }
-    return text;
+    String text;
+    std::size_t at = 0;
+    for (const desktop::ColouredRun& run : runs) {
+        constexpr int RGB = 0xFFFFFF;
+        std::array<char, 16> tag{};
+        std::snprintf(tag.data(), tag.size(), "<co=%06x>", static_cast<unsigned>(run.color & RGB));
+        text += plain.substr(at, run.start - at) + FromUtf8(tag.data()) + plain.substr(run.start, run.end - run.start) +
+                u"</co>";
+        at = run.end;
+    }
+    return text + plain.substr(at);
 }
 
 }  // namespace
@@ -132,6 +192,14 @@ GameNames GameNames::OfTheScene() {
     for (const String& name : known.places_) known.shown_.emplace_back(name, Kind::PLACE);
     for (const Ref<Bangumi>& programme : AppData::GetInstance().bangumiList_)
         known.shown_.emplace_back(programme->name_, Kind::TITLE);
+    known.called_ = ListCalled(u">", u"</co>");
+    known.calledInBrackets_ = ListCalled(u">『", u"』</co>");
+    known.guideItems_ = ListGuideItems();
+    for (const auto& [words, kind] :
+         {std::pair{&known.called_, Kind::CALLED}, std::pair{&known.calledInBrackets_, Kind::CALLED_IN_BRACKETS},
+          std::pair{&known.guideItems_, Kind::GUIDE_ITEM}}) {
+        for (const String& word : *words) known.shown_.emplace_back(word, kind);
+    }
     return known;
 }
 
@@ -142,6 +210,9 @@ const std::vector<String>& GameNames::ListOthers(Kind kind) const {
         case Kind::PLACE: return places_;
         case Kind::ANY: return everyone_;
         case Kind::TITLE: return titles_;
+        case Kind::CALLED: return called_;
+        case Kind::CALLED_IN_BRACKETS: return calledInBrackets_;
+        case Kind::GUIDE_ITEM: return guideItems_;
     }
     return everyone_;
 }
@@ -163,7 +234,8 @@ std::vector<TornWith> GameNames::LayOutWithOthers(const desktop::DrawnLayout& la
             box.SetSize(layout.lineWidth, TextLayout::UNBOUNDED);
             box.SetHangingRoom(layout.hangingRoom);
             box.SetText(text);
-            for (TornName& torn : FindLaidOutTornNames(box, names_)) found.push_back({other, std::move(torn)});
+            for (TornName& torn : FindLaidOutTornNames(box, names_))
+                found.push_back({ShownOf(other, kind), std::move(torn)});
         }
     }
     return found;

@@ -38,9 +38,9 @@ public:
     // shows one that this takes, once for each text, box and font; lists where a line's end parts a name there.
     std::vector<TornWith> LayOutWithOthers(const morvo::desktop::DrawnLayout& layout);
 
-private:
-    enum class Kind { PERSON, PERSON_IN_SENTENCE, PLACE, ANY, TITLE };
+    enum class Kind { PERSON, PERSON_IN_SENTENCE, PLACE, ANY, TITLE, CALLED, CALLED_IN_BRACKETS, GUIDE_ITEM };
 
+private:
     GameNames();
     const std::vector<morvo::String>& ListOthers(Kind kind) const;
 
@@ -48,8 +48,13 @@ private:
     std::vector<morvo::String> people_;
     std::vector<morvo::String> peopleInSentences_;
     std::vector<morvo::String> places_;
-    std::vector<morvo::String> everyone_;                // the people in sentences, and the places
-    std::vector<morvo::String> titles_;                  // one of each width
+    std::vector<morvo::String> everyone_;  // the people in sentences, and the places
+    std::vector<morvo::String> titles_;    // one of each width
+    // The words of genres and themes as a sentence puts them, each in a colour of its own ("...>home cooking</co>"),
+    // without and within the brackets of a title.
+    std::vector<morvo::String> called_;
+    std::vector<morvo::String> calledInBrackets_;
+    std::vector<morvo::String> guideItems_;              // from its ▽, Japanese only
     std::vector<std::pair<morvo::String, Kind>> shown_;  // what a text may show, and what may stand in its place
     // The texts looked at and those laid out with other names, by the box's width and the letters' height.
     std::set<std::tuple<float, int, morvo::String>> seen_;

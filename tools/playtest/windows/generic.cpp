@@ -1,5 +1,9 @@
 #include "playtest/windows/samples.h"
 
+#include "game/data/programmes/theme_data.h"
+#include "game/data/script_codes.h"
+#include "text/font.h"
+
 namespace quendrast::playtest {
 namespace {
 
@@ -23,6 +27,20 @@ void CutIn(SubForm& window) {
         u"お金が足りません", u"ゲームセーブ完了"};
 }
 
+// The talk on choosing a set, which names the theme as a sentence does, in a colour of its own: the widest theme's.
+void NameATheme(SubForm& window) {
+    const EventData& event =
+        *Game().eventData_[EventData::Search(Game().eventData_, EventData::ID_HAZIMETE_SET_SENTAKU)];
+    const auto line = std::ranges::find_if(
+        *event.execsScript_, [](const quendrast::ScriptLine& step) { return step.Size() > 1 && step[0] == SCR_TALK; });
+    const Font font;
+    const ThemeData* widest = &*Game().themeData_[0];
+    for (const ThemeData& theme : Game().themeData_) {
+        if (font.MeasureRun(theme.called_) > font.MeasureRun(widest->called_)) widest = &theme;
+    }
+    TakeTalk(window, *SubForm::MakeTalkForm((*line)[1], widest->called_));
+}
+
 // The longest text of the window's kind.
 void News(SubForm& window) {
     const int kind = window.type_ == SubForm::TYPE_NEWS ? NEWSTYPE0 : NEWSTYPE1;
@@ -39,6 +57,15 @@ void News(SubForm& window) {
 
 }  // namespace
 
+void TakeTalk(SubForm& window, const SubForm& talk) {
+    window.textLay_ = talk.textLay_;
+    window.textAry_ = talk.textAry_;
+    window.humanCharaIndex_ = talk.humanCharaIndex_;
+    window.talkOpt_ = talk.talkOpt_;
+    window.talkType_ = talk.talkType_;
+    window.nextIndex_ = -1;
+}
+
 Array<WindowSample> GenericSamples() {
     return {
         {SubForm::TYPE_TALK, Talk},
@@ -51,5 +78,7 @@ Array<WindowSample> GenericSamples() {
         {SubForm::TYPE_NEWS2, News},
     };
 }
+
+Array<WindowState> GenericStates() { return {{SubForm::TYPE_TALK, "theme", NameATheme}}; }
 
 }  // namespace quendrast::playtest

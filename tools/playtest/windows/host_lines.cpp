@@ -58,8 +58,8 @@ void ReadHostLines(std::vector<WindowTextFault>& found, const String& station, c
         const auto add = [&](TextFault fault, std::u16string torn, std::size_t parted) {
             // A torn word that is a torn name is told as the name.
             const auto same = [&](const WindowTextFault& seen) {
-                const bool sameKind = seen.fault.kind == fault.kind || (seen.fault.kind == TextFault::Kind::NameTorn &&
-                                                                        fault.kind == TextFault::Kind::WordTorn);
+                const bool sameKind = seen.fault.kind == fault.kind ||
+                                      (IsTorn(seen.fault.kind) && fault.kind == TextFault::Kind::WordTorn);
                 return seen.screen == "ceremony" && seen.subject == subject && sameKind &&
                        seen.fault.text.text == fault.text.text;
             };

@@ -31,6 +31,10 @@ struct WindowState {
     void (*prepare)(SubForm& window);
 };
 
+// Gives the window the pages, speaker and manner of a talk that the game made, to show them from its first page on.
+void TakeTalk(SubForm& window, const SubForm& talk);
+
+Array<WindowState> GenericStates();
 Array<WindowState> TalentStates();
 Array<WindowState> ReportStates();
 
