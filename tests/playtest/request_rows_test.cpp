@@ -26,7 +26,6 @@ protected:
 TEST_P(RequestRows, KeepTheirTypeWithEveryRequestOpen) {
     // That state opens every request, and answers the one with the longest title by the programme in production.
     Play("scene midgame\nopen 60 in-production\nwait 20");
-    Game().bangumi_->youbouId_ = -1;
     host_.GetStage().GetFonts().SetMeasuringInk(true);
     const auto open = YoubouData::GetYoubouList();
     const int requests = open.Size();

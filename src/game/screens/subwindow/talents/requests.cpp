@@ -86,13 +86,17 @@ struct RowSpans {
 
 // The title and the status keep to their columns, but where one's words are longer than its column and the other's
 // leave room, it takes that room, so that a long title or a long status shows at its own size. Where the two together
-// are too long for the row, each shrinks in its own column, so that neither runs over the other.
+// are too long for the row, a status shorter than its column keeps its own width and the title shrinks in the rest,
+// so that neither runs over the other.
 RowSpans SplitRow(const Graphics& g, const String& title, const String& status, int left, int right) {
     const int titleWidth = g.StringWidth(MyFormBase::LT(title));
     const int statusWidth = g.StringWidth(MyFormBase::LT(status));
     const int room = right - left - SPAN_GAP;
-    const bool fitColumns = titleWidth <= TITLE_WIDTH && statusWidth <= STATUS_WIDTH;
-    if (fitColumns || titleWidth + statusWidth > room) return {TITLE_WIDTH, STATUS_WIDTH};
+    if (titleWidth <= TITLE_WIDTH && statusWidth <= STATUS_WIDTH) return {TITLE_WIDTH, STATUS_WIDTH};
+    if (titleWidth + statusWidth > room) {
+        const int statusSpan = std::min(statusWidth, STATUS_WIDTH);
+        return {room - statusSpan, statusSpan};
+    }
     return {room - statusWidth, room - titleWidth};
 }
 
