@@ -115,9 +115,7 @@ TEST_P(HostListLabel, CoversNoTextAtAnyRow) {
         const int width = screen.GetWidth();
         const int height = screen.GetHeight();
         const std::vector<desktop::DrawnShape>& shapes = host_.GetStage().GetFonts().GetShapes();
-        std::vector<TextFault> faults = FindTextFaults(texts, width, height);
-        std::ranges::move(FindCoveredTexts(texts, shapes, 0, width, height), std::back_inserter(faults));
-        std::ranges::move(FindTouchingMarks(texts, shapes, 0, width, height), std::back_inserter(faults));
+        std::vector<TextFault> faults = FindScreenFaults(texts, shapes, width, height);
         for (const TextFault& fault : faults) ADD_FAILURE() << name << ": " << Describe(fault);
         // The screen sets type in whole pixels.
         EXPECT_GE(label->height, static_cast<float>(LABEL_TYPE) * scale - 1) << name;

@@ -87,9 +87,7 @@ TEST_P(ScoutHeader, NamesEveryStaffMemberAtItsTypeBesideTheFigure) {
             const int width = screen.GetWidth();
             const int height = screen.GetHeight();
             const std::vector<desktop::DrawnShape>& shapes = host_.GetStage().GetFonts().GetShapes();
-            std::vector<TextFault> faults = FindTextFaults(texts, width, height);
-            std::ranges::move(FindCoveredTexts(texts, shapes, 0, width, height), std::back_inserter(faults));
-            std::ranges::move(FindTouchingMarks(texts, shapes, 0, width, height), std::back_inserter(faults));
+            std::vector<TextFault> faults = FindScreenFaults(texts, shapes, width, height);
             // The screen's texts under the window are not the header's.
             const auto isOfName = [&](const desktop::DrawnText& text) {
                 return !text.text.empty() && Language::LT(name).find(text.text) != String::npos;

@@ -1,6 +1,7 @@
 #include "playtest/text_overlaps.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 #include "core/base.h"
@@ -426,6 +427,14 @@ std::string Describe(const TextFault& fault) {
     }
     return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") cut by " +
            (fault.byScreen ? std::string("the screen's edge") : "its clip " + BoxText(fault.text.clip));
+}
+
+std::vector<TextFault> FindScreenFaults(const std::vector<DrawnText>& texts, const std::vector<DrawnShape>& shapes,
+                                        int screenWidth, int screenHeight) {
+    std::vector<TextFault> faults = FindTextFaults(texts, screenWidth, screenHeight);
+    std::ranges::move(FindCoveredTexts(texts, shapes, 0, screenWidth, screenHeight), std::back_inserter(faults));
+    std::ranges::move(FindTouchingMarks(texts, shapes, 0, screenWidth, screenHeight), std::back_inserter(faults));
+    return faults;
 }
 
 }  // namespace quendrast::playtest

@@ -77,6 +77,11 @@ std::vector<TextFault> FindTouchingMarks(const std::vector<morvo::desktop::Drawn
                                          const std::vector<morvo::desktop::DrawnShape>& shapes, std::size_t firstShape,
                                          int screenWidth, int screenHeight);
 
+// All three of the above over one frame on the screen, its shapes looked at from the first.
+std::vector<TextFault> FindScreenFaults(const std::vector<morvo::desktop::DrawnText>& texts,
+                                        const std::vector<morvo::desktop::DrawnShape>& shapes, int screenWidth,
+                                        int screenHeight);
+
 // Each drawn line, of the layouts given, that begins with a closing mark or the second half of 「……」 (after another
 // line) or ends with an opening one (before another line): marks that typesetting in the Japanese style keeps off a
 // line's edges; and each last line of a paragraph that the box's width began and that holds one character besides
