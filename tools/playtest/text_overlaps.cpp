@@ -1,8 +1,8 @@
 #include "playtest/text_overlaps.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 #include "core/base.h"
 #include "playtest/japanese_lines.h"
