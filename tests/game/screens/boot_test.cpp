@@ -103,7 +103,7 @@ TEST_F(BootTest, ASystemRecordPastItsBoundIsSetAsideWithoutBeingRead) {
 }
 
 // A slot that the file system will not give (a link round to itself) is that slot's fault alone: the game starts, the
-// slot is listed as damaged, and the system record stays as it was, with no copy beside it.
+// slot is listed as one that cannot be read, and the system record stays as it was, with no copy beside it.
 TEST_F(BootTest, ASlotThatIsALinkToItselfCostsNeitherTheStartNorTheSystemRecord) {
     StartNewGame(u"Survivor");
     Game().SaveGame();
@@ -118,7 +118,8 @@ TEST_F(BootTest, ASlotThatIsALinkToItselfCostsNeitherTheStartNorTheSystemRecord)
         FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
         ASSERT_TRUE(RunUntilTop<TitleForm>()) << record;
         EXPECT_TRUE(Game().frmTitle_->IsDamaged(SaveBox::OfRecord(record))) << record;
-        EXPECT_FALSE(Game().frmTitle_->IsUnreadable(SaveBox::OfRecord(record))) << record;
+        EXPECT_TRUE(Game().frmTitle_->IsUnreadable(SaveBox::OfRecord(record))) << record;
+        EXPECT_TRUE(fs::is_symlink(RecordPath(record))) << record;
         EXPECT_EQ(Storage::Read(Storage::MEDIA_RECORDSTORE, false, system), systemBody) << record;
     }
     EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDSTORE, system + u"_damaged"));
