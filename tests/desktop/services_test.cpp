@@ -473,24 +473,6 @@ TEST(LocalFilesTest, DamagedPreferencesAreSetAsideAndThoseThatCannotBeReadStopTh
         testing::ExitedWithCode(1), "^the preferences cannot be read: " + file.string() + ": Permission denied$");
 }
 
-// A folder where the preferences belong is set aside as a damaged file is: the game is told once, starts, and keeps its
-// settings from then on.
-TEST(LocalFilesTest, PreferencesThatAreAFolderAreSetAsideAsDamaged) {
-    const desktop::TemporaryFolder folder;
-    const fs::path data = folder.GetPath() / "data";
-    fs::create_directories(data / "preferences");
-    desktop::LocalFiles files(data, folder.GetPath() / "pack");
-    {
-        desktop::FilePreferences preferences{files};
-        EXPECT_TRUE(preferences.TakeDamageFound());
-        preferences.SetInt(u"a", 7);
-        preferences.Save();
-        EXPECT_EQ(preferences.TakeSaveFailure(), nullptr);
-    }
-    EXPECT_EQ(desktop::FilePreferences{files}.GetInt(u"a"), 7);
-    EXPECT_TRUE(fs::is_directory(data / "preferences_damaged"));
-}
-
 // Why the last save of `preferences` failed, by the fault that the host gave.
 std::optional<host::FileFault> SaveFault(desktop::FilePreferences& preferences) {
     const std::exception_ptr failure = preferences.TakeSaveFailure();
@@ -505,8 +487,9 @@ std::optional<host::FileFault> SaveFault(desktop::FilePreferences& preferences) 
 }
 
 // Where the preferences cannot be written (a link round to itself, one into a folder that is missing outside the data
-// folder, a pipe of the user's), what is set lasts the run, the save says why once, and what stood there stays as it
-// stood: a link that was renamed would lead elsewhere. Once the way is free, the next save keeps it all.
+// folder, a pipe of the user's, a folder), what is set lasts the run, the save says why once, and what stood there
+// stays as it stood: a link that was renamed would lead elsewhere, and a folder may hold the user's files. Once the
+// way is free, the next save keeps it all.
 TEST(LocalFilesTest, PreferencesThatCannotBeWrittenLastTheRunAndLeaveWhatStandsThere) {
     const desktop::TemporaryFolder folder;
     const fs::path data = folder.GetPath() / "data", file = data / "preferences", nodes = folder.GetPath() / "nodes";
@@ -528,12 +511,19 @@ TEST(LocalFilesTest, PreferencesThatCannotBeWrittenLastTheRunAndLeaveWhatStandsT
              fs::create_symlink(nodes / "pipe", file);
          },
          host::FileFault::NotAFile},
+        {"a folder",
+         [&] {
+             fs::create_directories(file);
+             std::ofstream(file / "notes") << "the user's";
+         },
+         host::FileFault::FolderInTheWay},
     };
     for (const Case& test : cases) {
-        fs::remove(file);
+        fs::remove_all(file);
         fs::remove(nodes / "pipe");
         test.make();
-        const fs::path target = fs::read_symlink(file);
+        const auto type = fs::symlink_status(file).type();
+        const fs::path target = fs::is_symlink(file) ? fs::read_symlink(file) : fs::path();
         {
             desktop::FilePreferences preferences{files};
             EXPECT_FALSE(preferences.TakeDamageFound()) << test.name;
@@ -545,13 +535,19 @@ TEST(LocalFilesTest, PreferencesThatCannotBeWrittenLastTheRunAndLeaveWhatStandsT
             EXPECT_EQ(SaveFault(preferences), std::nullopt) << test.name;
             EXPECT_EQ(preferences.GetInt(u"a"), 7) << test.name;
         }
-        EXPECT_EQ(fs::read_symlink(file), target) << test.name;
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << test.name;
+        if (!target.empty()) {
+            EXPECT_EQ(fs::read_symlink(file), target) << test.name;
+        }
         EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1) << test.name;
         EXPECT_FALSE(fs::exists(nodes / "unmounted")) << test.name;
+        if (fs::exists(nodes / "pipe")) {
+            EXPECT_TRUE(fs::is_fifo(nodes / "pipe")) << test.name;
+        }
     }
-    EXPECT_TRUE(fs::is_fifo(nodes / "pipe"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(file), {}), 1);  // the folder holds the user's file alone
 
-    fs::remove(file);
+    fs::remove_all(file);
     desktop::FilePreferences preferences{files};
     preferences.SetInt(u"a", 8);
     preferences.Save();
@@ -634,6 +630,21 @@ TEST_F(ServicesTest, BothPreferenceStoresOutlastTheirOwners) {
     const desktop::FilePreferences damaged(files_);
     EXPECT_EQ(damaged.GetInt(u"a"), -7);
     EXPECT_FALSE(damaged.Has(u"b"));
+}
+
+// The device's own store is left as it stands where it cannot be kept, a folder as a link: it holds nothing, and says
+// why it keeps nothing.
+TEST_F(ServicesTest, DevicePreferencesThatAreAFolderAreLeftAsTheyStand) {
+    const fs::path folder = ToUtf8(data_ + u"/device-preferences");
+    fs::create_directories(folder);
+    std::ofstream(folder / "notes") << "the user's";
+    desktop::DesktopPlugin plugin(host_);
+    ASSERT_TRUE(plugin.GetUnkeptPreferences());
+    EXPECT_EQ(plugin.GetUnkeptPreferences()->GetFault(), host::FileFault::FolderInTheWay);
+    EXPECT_THAT(plugin.GetPreferenceKeys(), ElementsAre());
+    EXPECT_THROW(plugin.PutPreference(u"record", {1}), host::FileError);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+    EXPECT_FALSE(fs::exists(folder.string() + "_damaged"));
 }
 
 TEST_F(ServicesTest, SettingsAreReadByDottedKeysAndErrorsNameTheirLine) {

@@ -77,6 +77,8 @@ struct FolderInTheWay {
     StringView called;
 };
 
+void PrintTo(const FolderInTheWay& folder, std::ostream* out) { *out << folder.kind; }
+
 class RecordFolderInTheWayTest : public GameTest, public testing::WithParamInterface<FolderInTheWay> {};
 
 // A game that cannot keep its records at all ends with one line that says what is wrong and where, and the run counts
