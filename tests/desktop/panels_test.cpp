@@ -429,6 +429,34 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenPhrases) {
     }
 }
 
+// A data folder's path too long for a line of the dialog parts after a slash, as a path is read, and not in the middle
+// of a name; in a Japanese message too, where no phrase of its own parts it.
+TEST_F(PanelsTest, APathTooLongForALineBreaksAfterASlash) {
+    const std::string path = "/home/player-with-a-long-name/.local/share/quendrast/rs/0000";
+    const std::string texts[] = {"The game cannot keep its data in " + path + ", which is a folder.",
+                                 path + "がファイルではなくフォルダのため、データを保存できません。"};
+    int linesInThePath = 0;
+    host_.GetStage().SetPanelOperator([&] {
+        for (const char* width : {"player-with-a-long-name/ww", "player-with-a-long-name/.local/shar",
+                                  "/home/player-with-a-long-name/.lo"}) {
+            for (const bool japanese : {false, true}) {
+                const std::string& text = texts[japanese];
+                const std::size_t pathStart = text.find(path);
+                for (const std::string_view line :
+                     desktop::WrapLines(text, ImGui::CalcTextSize(width).x + 1, japanese)) {
+                    const auto end = static_cast<std::size_t>(line.data() + line.size() - text.data());
+                    if (end <= pathStart || end >= pathStart + path.size()) continue;
+                    linesInThePath++;
+                    EXPECT_EQ(line.back(), '/') << width << ": " << line;
+                }
+            }
+        }
+        host_.GetStage().GetOverlay().GetPanel()->Cancel();
+    });
+    device_.ShowDialog(Plugin::DIALOG_INFO, u"Error", FromUtf8(texts[0]), {});
+    EXPECT_GE(linesInThePath, 8);
+}
+
 // A panel's own words follow the language pack in force: the pack's where it has them, and English elsewhere.
 class PanelsUnderAPackTest : public FormAppTest {
 protected:
