@@ -98,13 +98,14 @@ TEST(GameOptionsTest, WithoutAHomeFolderTheGameTakesBothFoldersAndStillHelps) {
     const Finished both =
         RunGame({"--data-dir", folder.GetPath() / "data", "--settings", settings}, BASE_ENVIRONMENT, UNLISTED_USER);
     EXPECT_EQ(both.status, 1);
-    EXPECT_THAT(both.output, testing::StartsWith("quendrast: " + settings.string() + ":1: "));
+    EXPECT_THAT(both.output,
+                testing::StartsWith("quendrast: The settings file cannot be used: " + settings.string() + ":1: "));
 
     const Finished one = RunGame({"--data-dir", folder.GetPath() / "data"}, BASE_ENVIRONMENT, UNLISTED_USER);
     EXPECT_EQ(one.status, 1);
     EXPECT_EQ(one.output,
-              "quendrast: HOME is not set, and the user's account has no home folder, so the game has nowhere for its "
-              "saves and settings; --data-dir and --settings give them\n");
+              "quendrast: The game has nowhere to keep its saves and settings: HOME is not set, and your account has "
+              "no home folder. Give their places with --data-dir and --settings.\n");
 }
 
 // The help names the default folders as every other line names an outside text: what a terminal would obey is
@@ -132,15 +133,50 @@ TEST(GameOptionsTest, ASettingsFolderThatCannotBeLookedIntoIsToldOfInOneLine) {
 
     const Finished game = RunGame({}, With(BASE_ENVIRONMENT, "HOME=" + home.string()), UNLISTED_USER);
     EXPECT_EQ(game.status, 1);
-    EXPECT_EQ(game.output,
-              "quendrast: " + home.string() + "/.config/quendrast/settings.toml: cannot be read: Permission denied\n");
+    EXPECT_EQ(game.output, "quendrast: The settings file cannot be used: " + home.string() +
+                               "/.config/quendrast/settings.toml: cannot be read: Permission denied. Mend it, or move "
+                               "it away, then start the game again.\n");
+}
+
+// The preferences as the game writes them, keeping the language `pack`.
+void WritePreferences(const fs::path& data, const std::string& pack) {
+    fs::create_directories(data);
+    const std::string key = "_language_pack", value = "s" + pack;
+    std::ofstream(data / "preferences") << key.size() << ':' << key << '\n' << value.size() << ':' << value << '\n';
+}
+
+// Preferences that the game may not read stop it in one line that names the file and says what to do, with the
+// system's words after it; the file is left as it was.
+TEST(GameOptionsTest, PreferencesThatCannotBeReadAreToldOfInThePlayersWords) {
+    if (getuid() != 0) GTEST_SKIP() << "the superuser reads every file, so another user must try it";
+    const desktop::TemporaryFolder folder;
+    fs::permissions(folder.GetPath(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path data = folder.GetPath() / "data";
+    WritePreferences(data, "*Japanese");
+    ASSERT_EQ(chown(data.c_str(), UNLISTED_USER, UNLISTED_USER), 0);
+    fs::permissions(data / "preferences", fs::perms::owner_read | fs::perms::owner_write);
+    const std::string before = [&] {
+        std::ifstream file(data / "preferences");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+
+    const Finished game =
+        RunGame({"--data-dir", data}, With(BASE_ENVIRONMENT, "HOME=" + folder.GetPath().string()), UNLISTED_USER);
+    EXPECT_EQ(game.status, 1);
+    EXPECT_EQ(game.output, "quendrast: The game cannot read its file " + (data / "preferences").string() +
+                               ": your account may not read it. Let your account read it, or move it out of the "
+                               "data folder, then start the game again. (Permission denied)\n");
+    std::ifstream file(data / "preferences");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), before);
+    EXPECT_EQ(fs::status(data / "preferences").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // A game that runs while the test watches it. `prepare` runs in the child just before it becomes the game; the game's
 // standard output and error come through a pipe, unless `prepare` gives them another place.
 class RunningGame {
 public:
-    RunningGame(const std::vector<std::string>& arguments, const std::function<void()>& prepare) {
+    RunningGame(const std::vector<std::string>& arguments, const std::function<void()>& prepare,
+                const std::vector<std::string>& environment = BASE_ENVIRONMENT) {
         int pipe_[2];
         if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe");
         id_ = fork();
@@ -148,7 +184,7 @@ public:
             dup2(pipe_[1], STDOUT_FILENO);
             dup2(pipe_[1], STDERR_FILENO);
             prepare();
-            BecomeGame(arguments, BASE_ENVIRONMENT);
+            BecomeGame(arguments, environment);
         }
         close(pipe_[1]);
         output_ = pipe_[0];
@@ -356,7 +392,7 @@ TEST(GameProcessTest, ADataFolderTooLongForTheGamesFilesIsRefusedInOneLine) {
         }
         EXPECT_EQ(game.WaitForEnd(30), 1) << bytes;
         EXPECT_THAT(game.GetOutput(),
-                    testing::MatchesRegex("quendrast: the data folder [^\n]*\\(" + std::to_string(bytes) +
+                    testing::MatchesRegex("quendrast: The data folder [^\n]* \\(" + std::to_string(bytes) +
                                           " bytes\\) leaves its files no room[^\n]*\n"))
             << bytes;
         const desktop::FileDescriptor parent(open(data.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -371,7 +407,9 @@ TEST(GameProcessTest, WithoutADisplayTheGameSaysSoInOneLineAndMakesNoFolder) {
     const Finished game = RunGame({"--data-dir", data},
                                   {"PATH=/usr/bin:/bin", "ALSOFT_DRIVERS=null", "HOME=" + folder.GetPath().string()});
     EXPECT_EQ(game.status, 1);
-    EXPECT_EQ(game.output, "quendrast: cannot open a display\n");
+    EXPECT_EQ(game.output,
+              "quendrast: The game cannot open a display: no screen answers it. Start it from your desktop, or name a "
+              "display that runs in DISPLAY or WAYLAND_DISPLAY.\n");
     EXPECT_FALSE(fs::exists(data));
 }
 
@@ -395,9 +433,10 @@ TEST(GameProcessTest, UnderAFileLimitTheGameSaysHowManyFilesItNeedsOrPlaysOn) {
         }
         EXPECT_EQ(game.WaitForEnd(30), 1) << files;
         EXPECT_EQ(game.GetOutput(),
-                  "quendrast: the game needs some 32 files open at once, and its limit of open files "
-                  "(ulimit -n) is " +
-                      std::to_string(files) + "\n");
+                  "quendrast: The game cannot start: it needs to keep some 32 files open at once, and this system "
+                  "lets it open only " +
+                      std::to_string(files) +
+                      ". Raise the limit of open files (ulimit -n) to 32 or more, then start the game again.\n");
         EXPECT_FALSE(fs::exists(data)) << files;
     }
 }
@@ -411,7 +450,9 @@ TEST(GameProcessTest, WithoutADisplayASecondGameOnAFolderSaysThatTheFirstHasIt) 
     const Finished second = RunGame({"--data-dir", data},
                                     {"PATH=/usr/bin:/bin", "ALSOFT_DRIVERS=null", "HOME=" + folder.GetPath().string()});
     EXPECT_EQ(second.status, 1);
-    EXPECT_EQ(second.output, "quendrast: the game is already running on the data folder " + data.string() + "\n");
+    EXPECT_EQ(second.output, "quendrast: The game is already running on the data folder " + data.string() +
+                                 ". Go back to that game, or quit it first; to play another beside it, give another "
+                                 "folder with --data-dir.\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "desktop/services/key_value_file.h"
 
 #include <charconv>
+#include <exception>
 #include <filesystem>
 #include <variant>
 
@@ -54,7 +55,7 @@ std::variant<host::Files::Data, Unfit, host::FileError> ReadWhole(host::Files& f
         const host::FileFault fault = error.GetFault();
         if (fault == host::FileFault::LinkLoop || fault == host::FileFault::NotAFile) return error;
         // The host's message names the file already.
-        throw std::runtime_error("the preferences cannot be read: " + std::string(error.what()));
+        std::throw_with_nested(std::runtime_error("the preferences cannot be read: " + std::string(error.what())));
     }
 }
 
@@ -151,6 +152,15 @@ void KeyValueFile::Save() {
     }
     files_.Write(path_, {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
     changed_ = false;
+}
+
+std::optional<std::string> KeyValueFile::Find(std::string_view file, StringView key) {
+    while (const auto stored = TakeField(file)) {
+        const auto value = TakeField(file);
+        if (!value) break;
+        if (FromUtf8(*stored) == key) return std::string(*value);
+    }
+    return std::nullopt;
 }
 
 }  // namespace morvo::desktop

@@ -31,6 +31,9 @@ public:
     // True once where the file was found damaged and set aside.
     bool TakeDamageFound();
 
+    // The value under `key` in the bytes of such a file, as far as they can be read; none where it is not there.
+    static std::optional<std::string> Find(std::string_view file, std::u16string_view key);
+
 private:
     void SetAside(const std::optional<std::string>& unfit);
 
