@@ -15,6 +15,7 @@
 #include "desktop/window/message_box.h"
 #include "desktop/window/window.h"
 #include "game/application.h"
+#include "game/state/constants/rules.h"
 #include "host/files.h"
 
 namespace {
@@ -37,6 +38,18 @@ std::optional<std::string> DescribeDefault(fs::path (*getDefault)()) {
         return morvo::ToPrintableText(getDefault().string());
     } catch (const std::runtime_error&) {
         return std::nullopt;
+    }
+}
+
+// An option given with nothing after it would stand for its default without a word.
+void RequireValues(const CLI::App& command, const Arguments& arguments) {
+    const std::pair<const char*, const std::string*> given[] = {
+        {"--data-dir", &arguments.dataFolder}, {"--size", &arguments.size}, {"--settings", &arguments.settingsFile}};
+    for (const auto& [option, value] : given) {
+        if (command.count(option) == 0 || !value->empty()) continue;
+        const std::string name = option;
+        throw Refusal({name + " was given an empty value. Give it a value, or leave it out for the default.",
+                       name + "の値が空です。\n値を指定するか、省いて既定のままにしてください。"});
     }
 }
 
@@ -125,6 +138,12 @@ int Refuse(const Refusal& refusal, const std::optional<fs::path>& dataFolder) {
     return EXIT_FAILURE;
 }
 
+// As the title shows it: 117 is "1.17".
+std::string GetVersionText() {
+    const std::string minor = std::to_string(quendrast::APPLI_VERSION % 100);
+    return std::to_string(quendrast::APPLI_VERSION / 100) + "." + (minor.size() < 2 ? "0" : "") + minor;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,7 +152,7 @@ int main(int argc, char** argv) {
     std::optional<fs::path> dataFolder;  // once it is known, for the language that the player reads
     try {
         Arguments arguments;
-        command.set_version_flag("--version", "Quendrast " QUENDRAST_VERSION);
+        command.set_version_flag("--version", "Quendrast " + GetVersionText());
         const auto dataDefault = DescribeDefault(GetDefaultDataFolder);
         const auto settingsDefault = DescribeDefault(GetDefaultSettingsFile);
         command
@@ -160,6 +179,7 @@ int main(int argc, char** argv) {
                 words, true);
         }
         if (!arguments.dataFolder.empty()) dataFolder = arguments.dataFolder;
+        RequireValues(command, arguments);
         // The machine's limits first, as a file that cannot be opened for want of room would be told of as missing.
         RequireOpenFiles();
         RequireAddressSpace();

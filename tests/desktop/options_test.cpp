@@ -86,7 +86,7 @@ TEST(GameOptionsTest, WithoutAHomeFolderTheGameTakesBothFoldersAndStillHelps) {
 
     const Finished version = RunGame({"--version"}, BASE_ENVIRONMENT, UNLISTED_USER);
     EXPECT_EQ(version.status, 0);
-    EXPECT_THAT(version.output, testing::StartsWith("Quendrast "));
+    EXPECT_EQ(version.output, "Quendrast 1.17\n") << "as the title shows it";
 
     const Finished help = RunGame({"--help"}, BASE_ENVIRONMENT, UNLISTED_USER);
     EXPECT_EQ(help.status, 0);
@@ -143,6 +143,35 @@ void WritePreferences(const fs::path& data, const std::string& pack) {
     fs::create_directories(data);
     const std::string key = "_language_pack", value = "s" + pack;
     std::ofstream(data / "preferences") << key.size() << ':' << key << '\n' << value.size() << ':' << value << '\n';
+}
+
+// An option given with nothing after it is refused in one line rather than taken for its default. A refusal speaks the
+// language that the preferences keep, and the system's where they keep none.
+TEST(GameOptionsTest, AnEmptyValueIsRefusedInOneLineInThePlayersLanguage) {
+    const desktop::TemporaryFolder folder;
+    // Settings that would stop a game that took an empty value for its default, before it claimed its folder.
+    fs::create_directories(folder.GetPath() / ".config/quendrast");
+    std::ofstream(folder.GetPath() / ".config/quendrast/settings.toml") << "a =\n";
+    const auto environment = With(BASE_ENVIRONMENT, "HOME=" + folder.GetPath().string());
+    const std::string english = ". Give it a value, or leave it out for the default.\n";
+    const std::string japanese = "の値が空です。値を指定するか、省いて既定のままにしてください。\n";
+    for (const char* option : {"--data-dir", "--size", "--settings"}) {
+        const Finished game = RunGame({option, ""}, environment);
+        EXPECT_EQ(game.status, 1) << option;
+        EXPECT_EQ(game.output, "quendrast: " + std::string(option) + " was given an empty value" + english);
+        const Finished inJapanese = RunGame({option, ""}, With(environment, "LANG=ja_JP.UTF-8"));
+        EXPECT_EQ(inJapanese.output, "quendrast: " + std::string(option) + japanese);
+    }
+    EXPECT_FALSE(fs::exists(folder.GetPath() / ".local"));
+
+    const fs::path keepsJapanese = folder.GetPath() / "ja", keepsEnglish = folder.GetPath() / "en";
+    WritePreferences(keepsJapanese, "*Japanese");
+    WritePreferences(keepsEnglish, "*English");
+    const Finished kept = RunGame({"--data-dir", keepsJapanese, "--size", ""}, environment);
+    EXPECT_EQ(kept.output, "quendrast: --size" + japanese);
+    const Finished keptOverTheLocale =
+        RunGame({"--data-dir", keepsEnglish, "--size", ""}, With(environment, "LC_ALL=ja_JP.UTF-8"));
+    EXPECT_EQ(keptOverTheLocale.output, "quendrast: --size was given an empty value" + english);
 }
 
 // Preferences that the game may not read stop it in one line that names the file and says what to do, with the
