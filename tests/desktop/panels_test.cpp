@@ -79,6 +79,34 @@ TEST_F(PanelsTest, ADialogBlocksUntilAKeyAnswersIt) {
     EXPECT_EQ(host_.GetEngine().GetFrameCount(), 0);
 }
 
+// A player who holds the phone's "#" as a message closes asks for what follows it, such as the support screen after an
+// error at the start: the key is still held for the game once the message has gone, until it is let go. The key that
+// closed the message is not, nor is a "#" let go before it closed.
+TEST_F(PanelsTest, AHashHeldAsAMessageClosesIsStillHeldForTheGame) {
+    const desktop::InputState& input = host_.GetStage().GetInput();
+    for (const int hash : {key::KEYPAD_DIVIDE, key::HASH}) {
+        for (const bool letGoFirst : {false, true}) {
+            host_.GetStage().SetPanelOperator([&, done = false]() mutable {
+                if (std::exchange(done, true)) return;
+                Post(desktop::KeyEvent{hash, true});
+                if (letGoFirst) Post(desktop::KeyEvent{hash, false});
+                Post(desktop::KeyEvent{key::RETURN, true});
+            });
+            EXPECT_EQ(device_.ShowDialog(Plugin::DIALOG_INFO, u"Error", u"The game cannot go on.", {}),
+                      Plugin::BUTTON_OK);
+            EXPECT_EQ(input.IsKeyHeld(hash), !letGoFirst) << hash << " as the message closes";
+            EXPECT_FALSE(input.IsKeyHeld(key::RETURN));
+            RunFrames(2);
+            EXPECT_EQ(input.IsKeyHeld(hash), !letGoFirst) << hash << " in the frames that follow";
+            EXPECT_FALSE(input.IsKeyHeld(key::RETURN));
+            Post(desktop::KeyEvent{key::RETURN, false});
+            Post(desktop::KeyEvent{hash, false});
+            RunFrames(1);
+            EXPECT_FALSE(input.IsKeyHeld(hash));
+        }
+    }
+}
+
 // Each question that the game puts to the device, as its caller puts it, and the answer that a hasty Enter gives.
 TEST_F(PanelsTest, EveryQuestionOpensOnTheAnswerThatKeepsWhatIsAtStake) {
     struct Question {
