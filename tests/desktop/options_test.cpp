@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "desktop/services/folders.h"
@@ -241,6 +242,7 @@ public:
         return status_;
     }
     void Signal(int signal) const { kill(id_, signal); }
+    pid_t GetId() const { return id_; }
     std::string GetLink(int descriptor) const {
         std::error_code error;
         return fs::read_symlink("/proc/" + std::to_string(id_) + "/fd/" + std::to_string(descriptor), error);
@@ -482,6 +484,66 @@ TEST(GameProcessTest, WithoutADisplayASecondGameOnAFolderSaysThatTheFirstHasIt) 
     EXPECT_EQ(second.output, "quendrast: The game is already running on the data folder " + data.string() +
                                  ". Go back to that game, or quit it first; to play another beside it, give another "
                                  "folder with --data-dir.\n");
+}
+
+// A virtual X server of the test's own, on a display that it finds free; none where the machine has no Xvfb.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int answer[2];
+        if (pipe2(answer, O_CLOEXEC) != 0) return;
+        server_ = fork();
+        if (server_ == 0) {
+            const int told = dup(answer[1]);  // without close-on-exec
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(told);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr);
+            _exit(127);
+        }
+        close(answer[1]);
+        std::string number;
+        char letter = 0;
+        while (read(answer[0], &letter, 1) == 1 && letter != '\n') number += letter;
+        close(answer[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (server_ > 0) kill(server_, SIGTERM), waitpid(server_, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const std::optional<std::string>& GetName() const { return name_; }
+
+private:
+    pid_t server_ = -1;
+    std::optional<std::string> name_;
+};
+
+// The box of a refusal waits for the player; a game killed meanwhile takes it along, and leaves no process behind that
+// would go on showing it.
+TEST(GameProcessTest, ARefusalsBoxGoesWithTheGame) {
+    const VirtualDisplay display;
+    if (!display.GetName()) GTEST_SKIP() << "no Xvfb to show the box on";
+    const desktop::TemporaryFolder folder;
+    RunningGame game({"--data-dir", folder.GetPath() / "data"},
+                     [] {
+                         setpgid(0, 0);  // the game and whatever it starts are one group, which the test can look for
+                         const rlimit tooFew{20, 20};
+                         setrlimit(RLIMIT_NOFILE, &tooFew);
+                     },
+                     {"PATH=/usr/bin:/bin", "ALSOFT_DRIVERS=null", "DISPLAY=" + *display.GetName(),
+                      "HOME=" + folder.GetPath().string()});
+    ASSERT_TRUE(game.WaitFor([&] { return game.GetOutput().find("ulimit -n") != std::string::npos; }, 30));
+    EXPECT_EQ(game.WaitForEnd(2), -1) << "the box waits for the player";
+    const pid_t group = game.GetId();
+    game.Signal(SIGKILL);
+    game.WaitForEnd(10);
+    const bool anyLeft = kill(-group, 0) == 0;
+    EXPECT_FALSE(anyLeft) << "a process of the game's still shows its box";
+    if (anyLeft) kill(-group, SIGKILL);
 }
 
 }  // namespace

@@ -51,17 +51,23 @@ bool IsLatin(char32_t character) { return character > ' ' && character < 0x2E80;
 
 bool IsSpace(char32_t character) { return character == ' '; }
 
-// Where a line that fills at `fills` (more than `start`) breaks in English: after its last space, or else after the
-// last slash of a word too long for a line, or else where it fills.
-std::size_t FindEnglishBreak(const std::u32string& text, std::size_t start, std::size_t fills) {
+// Where a line that fills at `fills` (more than `start`) breaks in English: after its last space, unless the word
+// that it fills in is too long for any line, such as a path, which breaks after its last slash that fits; or else
+// where it fills.
+std::size_t FindEnglishBreak(const std::u32string& text, std::size_t start, std::size_t fills, float width,
+                             const std::function<float(char32_t)>& advance) {
     if (IsSpace(text[fills])) return fills;
-    for (std::size_t at = fills; at > start; --at) {
-        if (IsSpace(text[at - 1])) return at;
+    std::size_t wordStart = fills;
+    while (wordStart > start && !IsSpace(text[wordStart - 1])) --wordStart;
+    float wordWidth = 0;
+    for (std::size_t at = wordStart; at < text.size() && !IsSpace(text[at]) && text[at] != '\n'; ++at) {
+        wordWidth += advance(text[at]);
     }
-    for (std::size_t at = fills; at > start + 1; --at) {
+    const bool fitsALine = wordWidth <= width;
+    for (std::size_t at = fills; !fitsALine && at > std::max(wordStart, start + 1); --at) {
         if (text[at - 1] == '/') return at;
     }
-    return fills;
+    return wordStart > start ? wordStart : fills;
 }
 
 // A run of Latin letters goes down whole where it fits, or parts after a slash; a closing mark never begins a line,
@@ -193,8 +199,10 @@ std::vector<std::u32string> BreakMessage(const std::u32string& text, bool japane
                 used += advance(text[fills]);
             if (fills == start && fills < end) ++fills;  // a character wider than the line still goes on one
             std::size_t cut = fills;
-            if (fills < end)
-                cut = japanese ? FindJapaneseBreak(text, start, fills) : FindEnglishBreak(text, start, fills);
+            if (fills < end) {
+                cut = japanese ? FindJapaneseBreak(text, start, fills)
+                               : FindEnglishBreak(text, start, fills, width, advance);
+            }
             std::size_t shown = cut;
             while (shown > start && IsSpace(text[shown - 1])) --shown;
             lines.push_back(text.substr(start, shown - start));
