@@ -35,11 +35,11 @@ fs::path GetHomeFolder() {
     const std::string given =
         home && *home ? "HOME is " + Quote(home) + ", which is not a folder from the root" : "HOME is not set";
     const std::string japanese =
-        home && *home ? "HOMEの" + Quote(home) + "はルートからのフォルダではなく、" : "HOMEが設定されておらず、";
+        home && *home ? "HOME（" + Quote(home) + "）は\nルートからのフォルダではなく、" : "HOMEが設定されておらず、";
     throw Refusal(
         {"The game has nowhere to keep its saves and settings: " + given +
              ", and your account has no home folder. Give their places with --data-dir and --settings.",
-         "セーブと設定を置く場所がないため、ゲームを始められません。\n" + japanese +
+         "セーブと設定を置く場所がないため、\nゲームを始められません。\n" + japanese +
              "\nアカウントにもホームフォルダがありません。\n--data-dirと--settingsで場所を指定してください。"});
 }
 
@@ -47,16 +47,14 @@ fs::path GetHomeFolder() {
 Wording DescribeFolderFault(int error) {
     switch (error) {
         case EACCES:
-        case EPERM:
-            return {"your account may not make it or look into it",
-                    "このアカウントには作成やアクセスの権限がありません。"};
+        case EPERM: return {"your account may not make it or look into it", "作成やアクセスの権限がありません。"};
         case EROFS: return {"its disk can only be read", "ディスクが読み込み専用です。"};
         case ENOSPC:
         case EDQUOT: return {"the disk is full", "ディスクがいっぱいです。"};
         case ENOTDIR:
         case EEXIST:
             return {"a file stands where it, or a folder on its way, should be",
-                    "フォルダの場所（またはその途中）にファイルがあります。"};
+                    "フォルダの場所か途中にファイルがあります。"};
         case ELOOP: return {"a link on its way leads round in a loop", "途中のリンクが堂々巡りしています。"};
         case ENAMETOOLONG: return {"a name on its way is too long", "途中の名前が長すぎます。"};
         default: return {"the system would not make or open it", "システムが作成も読み込みもできませんでした。"};
@@ -79,7 +77,7 @@ int OpenFolder(const fs::path& folder) {
     throw Refusal({"The game cannot make or open its data folder " + path + ": " + fault.english +
                        ". Mend that, or give another folder with --data-dir, then start the game again.",
                    "データフォルダを作成できないか、開けません。\n" + path + "\n" + fault.japanese +
-                       "\n直すか、--data-dirで別のフォルダを指定してから、\nもう一度起動してください。"},
+                       "\nこれを直すか、\n--data-dirで別のフォルダを指定してから、\nもう一度起動してください。"},
                   error.message());
 }
 
@@ -118,7 +116,7 @@ bool IsLockedElsewhere(const FileDescriptor& folder) {
                        ". Go back to that game, or quit it first; to play another beside it, give another folder "
                        "with --data-dir.",
                    "このデータフォルダでは、すでにゲームが動いています。\n" + path +
-                       "\nそちらのゲームに戻るか、終了してから起動してください。\n並べて遊ぶには、--data-dirで"
+                       "\nそちらのゲームに戻るか、終了してから起動してください。\n並べて遊ぶには、\n--data-dirで"
                        "別のフォルダを指定してください。"});
 }
 
@@ -138,8 +136,8 @@ void RequireRoomForTheGamesFiles(const fs::path& folder) {
     throw Refusal({"The data folder " + path + " (" + bytes + " bytes) leaves its files no room below the system's " +
                        "limit of " + std::to_string(LONGEST_PATH) + " bytes a path. Give a folder whose path is at " +
                        "most " + longest + " bytes long with --data-dir.",
-                   "データフォルダのパスが長すぎて、ゲームのファイルを置けません。\n" + path + "（" + bytes +
-                       "バイト）\n--data-dirで、パスが" + longest + "バイト以内のフォルダを指定してください。"});
+                   "データフォルダのパスが長すぎて、\nゲームのファイルを置けません。\n" + path + "（" + bytes +
+                       "バイト）\n--data-dirで、パスが" + longest + "バイト以内の\nフォルダを指定してください。"});
 }
 
 fs::path GetDefaultDataFolder() { return GetXdgFolder("XDG_DATA_HOME", ".local/share"); }
@@ -157,7 +155,7 @@ void RequirePack(const fs::path& folder) {
                        ". Build the game again with ./play, or install it "
                        "whole, then start it again.",
                    "ゲームのデータ（パック）が見つかりません。\n" + path +
-                       "\n./playでゲームを作り直すか、すべてインストールし直してから、\nもう一度起動してください。"});
+                       "\n./playでゲームを作り直すか、\nすべてインストールし直してから、\nもう一度起動してください。"});
 }
 
 // The lock is let go with the descriptor; a folder that cannot be opened is told of where it is claimed.

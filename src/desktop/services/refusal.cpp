@@ -24,9 +24,15 @@ constexpr std::size_t MOST_PREFERENCE_BYTES = 1 << 20;
 // The preferences store a text as this letter and then the text.
 constexpr char STRING_TAG = 's';
 
-// A line broken for the box is one line on standard error: Japanese runs on, English takes a space.
+// A line broken for the box is one line on standard error: Japanese runs on, but beside a path or another word of
+// Latin letters, which a space keeps apart; English takes a space.
 std::string JoinLines(std::string text, bool japanese) {
-    for (std::size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, japanese ? "" : " ");
+    const auto isLatin = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    for (std::size_t at; (at = text.find('\n')) != std::string::npos;) {
+        const bool spaced =
+            !japanese || (at > 0 && isLatin(text[at - 1])) || (at + 1 < text.size() && isLatin(text[at + 1]));
+        text.replace(at, 1, spaced ? " " : "");
+    }
     return text;
 }
 
@@ -88,7 +94,7 @@ Refusal NoDisplayRefusal(const std::string& systemWords) {
     return Refusal(
         {"The game cannot open a display: no screen answers it. Start it from your desktop, or name a "
          "display that runs in DISPLAY or WAYLAND_DISPLAY.",
-         "画面を開けないため、ゲームを始められません。\nデスクトップから起動するか、\n動いているディスプレイを"
+         "画面を開けないため、ゲームを始められません。\nデスクトップから起動するか、\n動いているディスプレイを\n"
          "DISPLAYかWAYLAND_DISPLAYで指定してください。"},
         systemWords);
 }
