@@ -111,10 +111,11 @@ Refusal UnreadableFileRefusal(const fs::path& file, const std::string& systemWor
                        systemWords);
     }
     return Refusal(
-        {"The game cannot read its file " + path +
-             ": the system could not read it. Move it out of the data folder, then start the game again.",
-         "ファイルを読み込めないため、ゲームを始められません。\n" + path +
-             "\nシステムが読み込めませんでした。\nデータフォルダの外に移してから、\nもう一度起動してください。"},
+        {"The game cannot use its file " + path +
+             ": the system would not let it. Move the file out of the data folder, or mend what the system names, "
+             "then start the game again.",
+         "ファイルを使えないため、ゲームを始められません。\n" + path +
+             "\nシステムに拒まれました。\nデータフォルダの外に移すか、原因を直してから、\nもう一度起動してください。"},
         systemWords);
 }
 

@@ -36,6 +36,8 @@ std::string Quote(const std::filesystem::path& path);
 
 // The refusals that more than one place makes.
 Refusal NoDisplayRefusal(const std::string& systemWords = {});
+// A file that the game needs as it starts, which the account may not read (`forbidden`) or the system would not let it
+// use otherwise, as its words say.
 Refusal UnreadableFileRefusal(const std::filesystem::path& file, const std::string& systemWords, bool forbidden);
 
 // Whether the player reads Japanese: as the language kept in the data folder's preferences says, where they can be
