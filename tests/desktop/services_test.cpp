@@ -289,12 +289,12 @@ TEST(FoldersTest, WithoutHomeTheAccountsHomeIsTakenAndWithNeitherTheGameStops) {
     if (getuid() != 0) GTEST_SKIP() << "only the superuser can take on a user without an account";
     const std::pair<const char*, std::string> cases[] = {
         {nullptr,
-         "^HOME is not set, and the user's account has no home folder, so the game has nowhere for its saves "
-         "and settings; --data-dir and --settings give them$"},
-        {"", "^HOME is not set, and the user's account has no home folder"},
+         "^The game has nowhere to keep its saves and settings: HOME is not set, and your account has no home "
+         "folder. Give their places with --data-dir and --settings.$"},
+        {"", "^The game has nowhere to keep its saves and settings: HOME is not set, and your account has no home"},
         {"relative/home",
-         "^HOME is relative/home, not a folder from the root, and the user's account has no home "
-         "folder"},
+         "^The game has nowhere to keep its saves and settings: HOME is relative/home, which is not a folder "
+         "from the root, and your account has no home folder"},
     };
     for (const auto& [given, message] : cases) {
         given ? setenv("HOME", given, 1) : unsetenv("HOME");

@@ -1,6 +1,7 @@
 #include "desktop/services/key_value_file.h"
 
 #include <charconv>
+#include <exception>
 #include <filesystem>
 #include <variant>
 
@@ -57,7 +58,7 @@ std::variant<host::Files::Data, TooLong, host::FileError> ReadWhole(host::Files&
         const host::FileFault fault = error.GetFault();
         if (fault == LinkLoop || fault == NotAFile || fault == FolderInTheWay) return error;
         // The host's message names the file already.
-        throw std::runtime_error("the preferences cannot be read: " + std::string(error.what()));
+        std::throw_with_nested(std::runtime_error("the preferences cannot be read: " + std::string(error.what())));
     }
 }
 
@@ -153,6 +154,15 @@ void KeyValueFile::Save() {
     }
     files_.Write(path_, {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
     changed_ = false;
+}
+
+std::optional<std::string> KeyValueFile::Find(std::string_view file, StringView key) {
+    while (const auto stored = TakeField(file)) {
+        const auto value = TakeField(file);
+        if (!value) break;
+        if (FromUtf8(*stored) == key) return std::string(*value);
+    }
+    return std::nullopt;
 }
 
 }  // namespace morvo::desktop

@@ -35,6 +35,9 @@ public:
     // it can be kept.
     const std::optional<host::FileError>& GetUnkeepable() const { return unkeepable_; }
 
+    // The value under `key` in the bytes of such a file, as far as they can be read; none where it is not there.
+    static std::optional<std::string> Find(std::string_view file, std::u16string_view key);
+
 private:
     void SetAside(const std::optional<std::string>& unfit);
 
