@@ -403,6 +403,44 @@ TEST_F(TitleTest, AWindowThatOpensDuringTheOpeningEndsIt) {
     }
 }
 
+// The menu of a saved game leaves the game's name, date and money in view, and stands whole on the screen, at every
+// shape that the window takes while it is open.
+TEST_F(TitleTest, ASavedGamesMenuLeavesItsSummaryInView) {
+    const auto overlap = [](const desktop::DrawnText& a, const desktop::DrawnText& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    StartNewGame(u"Mine");
+    Game().SaveGame();
+    Reboot();
+    RunFrames(TitleForm::MENU_FRAME);
+    Press(key::RETURN);
+    Press(key::RETURN);
+    ASSERT_TRUE(Top<SubForm>());
+    for (const desktop::Size size : {desktop::Size{480, 720}, {420, 760}, {480, 480}, {800, 600}, {1000, 700}}) {
+        Post(desktop::ResizeEvent{size});
+        RunFrames(15);
+        std::vector<desktop::DrawnText> summary, menu;
+        for (const desktop::DrawnText& drawn : GetTexts()) {
+            if (drawn.text == u"Mine" || drawn.text.starts_with(u"Apr Yr") || drawn.text.ends_with(u"G")) {
+                summary.push_back(drawn);
+            } else if (drawn.text == u"Continue" || drawn.text == u"Start Over" || drawn.text == u"Delete") {
+                menu.push_back(drawn);
+            }
+        }
+        ASSERT_EQ(summary.size(), 3U) << size.width;
+        ASSERT_EQ(menu.size(), 3U) << size.width;
+        for (const desktop::DrawnText& entry : menu) {
+            for (const desktop::DrawnText& part : summary) {
+                EXPECT_FALSE(overlap(entry, part)) << ToUtf8(entry.text) << " over " << ToUtf8(part.text) << " at "
+                                                   << size.width << "x" << size.height;
+            }
+            EXPECT_TRUE(entry.x >= 0 && entry.y >= 0 && entry.x + entry.width <= size.width &&
+                        entry.y + entry.height <= size.height)
+                << ToUtf8(entry.text) << " at " << size.width << "x" << size.height;
+        }
+    }
+}
+
 TEST_F(TitleTest, AutoSaveContinuesAtOnce) {
     StartNewGame(u"Resumed");
     Game().SaveGame(true);
