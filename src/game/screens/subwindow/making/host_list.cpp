@@ -124,18 +124,20 @@ void Draw(SubForm& form, Graphics& g) {
     const Array<ListRow> rows = GetRows(form, box);
     for (const ListRow& row : rows) {
         DrawSelectionBar(g, row, 23, 28);
-        if (IsFilledPlace(form, row.index)) {
-            // The chosen row takes a tap on its label too, which stands where the row after it stood.
-            ListRow reach = row;
-            if (row.selected) reach.rect.Height += LABEL_ROOM;
-            AddRowTouch(g, reach, 0, 0, TouchOption::FLAG_MARKER);
-        }
+        if (IsFilledPlace(form, row.index)) AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
         const int shown = form.qlist1_[form.page_][row.index];
         if (shown != EMPTY_PLACE) DrawTalent(g, form, box, row, *Game().characters_[shown]);
     }
     for (const ListRow& row : rows) {
         if (!row.selected) continue;
-        if (entry != EMPTY_PLACE) DrawFitLabel(g, form, row, *Game().characters_[entry]);
+        if (entry != EMPTY_PLACE) {
+            DrawFitLabel(g, form, row, *Game().characters_[entry]);
+            // A tap on the label chooses its talent, as a second tap on the row does: the label stands where the row
+            // after it stood, on which the first tap may have fallen. An area of its own, without the marker, whose
+            // pulse grows with the area and would reach over the rows beside a taller one.
+            const Rect label{row.rect.X, row.rect.GetBottom(), row.rect.Width, LABEL_ROOM};
+            AddRowTouch(g, {row.index, label, label.GetCenter().Y, true});
+        }
         if (form.Active()) DrawCursor(g, row.rect.X - 12, row.middle);
     }
     DrawBoxRule(g, window, PANEL_HEIGHT);
