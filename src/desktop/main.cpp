@@ -126,10 +126,21 @@ int Play(const HostOptions& options) {
     return host->GetEngine().HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
+// The folder whose preferences keep the player's language: the one given, or else the default one, which the game
+// would play on; none where the default cannot be worked out.
+std::optional<fs::path> FindPlayersFolder(const std::optional<fs::path>& dataFolder) {
+    if (dataFolder) return dataFolder;
+    try {
+        return GetDefaultDataFolder();
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 // A line of standard error ends the game; the player who sees no terminal is shown it too, in a box. Both speak the
 // player's language.
 int Refuse(const Refusal& refusal, const std::optional<fs::path>& dataFolder) {
-    const bool japanese = SpeaksJapanese(dataFolder);
+    const bool japanese = SpeaksJapanese(FindPlayersFolder(dataFolder));
     morvo::WriteErrorLine("quendrast: " + refusal.SayInOneLine(japanese));
     // The box takes the display's connection and the video library's files, one more than a limit of five open files
     // leaves; the game, which reads nothing from its standard input, gives up that number for it.
