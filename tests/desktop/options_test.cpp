@@ -162,6 +162,8 @@ TEST(GameOptionsTest, AnEmptyValueIsRefusedInOneLineInThePlayersLanguage) {
         EXPECT_EQ(game.output, "quendrast: " + std::string(option) + " was given an empty value" + english);
         const Finished inJapanese = RunGame({option, ""}, With(environment, "LANG=ja_JP.UTF-8"));
         EXPECT_EQ(inJapanese.output, "quendrast: " + std::string(option) + japanese);
+        const Finished joined = RunGame({std::string(option) + "="}, With(environment, "LANG=ja_JP.UTF-8"));
+        EXPECT_EQ(joined.output, "quendrast: " + std::string(option) + japanese);
     }
     EXPECT_FALSE(fs::exists(folder.GetPath() / ".local"));
 
