@@ -63,7 +63,7 @@ void DrawShootingTime(const InfoRow& row, const Bangumi& bangumi, int y) {
 void DrawPlanningProgress(const InfoRow& row, int percent, int plateWidth, int y) {
     constexpr int GAP = 12;
     Graphics& g = row.g;
-    FontScope font(g, MyFormBase::En() ? 8 : SMALL_FONT);
+    FontScope font(g, SMALL_FONT);
     const int labelWidth = g.StringWidth(u"制作");
     const int numberWidth =
         Util::GetNumFigures(percent) * GlyphWidth(RESNUM_NUM7) + GlyphWidth(RESNUM_NUM7, GUtil::NUM_FRAME_PERCENT);
