@@ -1,0 +1,64 @@
+// The info bar at the foot of the studio, under the windows that stand over it.
+
+#include "desktop/window/window.h"
+#include "playtest/played_game_test.h"
+#include "playtest/scenes.h"
+#include "playtest/screen_texts.h"
+#include "playtest/text_overlaps.h"
+#include "playtest/windows/checked_window.h"
+
+namespace quendrast::playtest {
+namespace {
+
+class InfoBarUnderWindows : public PlayedGameTest, public testing::WithParamInterface<const char*> {
+protected:
+    InfoBarUnderWindows() : PlayedGameTest(GetParam(), true) {}
+};
+
+bool SameText(const desktop::DrawnText& a, const desktop::DrawnText& b) {
+    return a.text == b.text && std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+}
+
+// At the square and landscape shapes a window's foot, or a notice below it, stands over the bar. Each of the
+// studio's texts that it would cut is left out whole, so that nothing drawn after a text of the studio's covers any of
+// its letters; those clear of the window stand. The windows: a list, the rank-up goals, a talk, and two with notices
+// under them.
+TEST_P(InfoBarUnderWindows, LeavesOutWholeWhatTheWindowWouldCut) {
+    Play("scene midgame\nwait 2");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    const String yearlyProfit = MyFormBase::LT(u"年間利益");
+    for (const char* size : {"480x480", "800x600", "1000x700"}) {
+        Resize(desktop::ParseWindowSize(size));
+        for (const int type : {SubForm::TYPE_ROKEHAN_LIST, SubForm::TYPE_RANKUP_LIST, SubForm::TYPE_TALK,
+                               SubForm::TYPE_USE_ITEM_SELECT, SubForm::TYPE_SHOP_LIST}) {
+            RewindScene(test_);
+            const Ref<CheckedWindow> window = OpenWindow(test_, type);
+            RunFrames(10);
+            const std::vector<desktop::DrawnText> texts = JoinLabels(GetTexts());
+            const std::vector<desktop::DrawnText> own = JoinLabels(window->GetOwnTexts());
+            std::vector<desktop::DrawnText> studio;
+            for (const desktop::DrawnText& text : texts) {
+                const bool windows = std::ranges::any_of(own, [&](const auto& mine) { return SameText(mine, text); });
+                if (!windows && text.shapesBefore <= window->GetFirstShape()) studio.push_back(text);
+            }
+            const std::string where = std::string(size) + " under window " + std::to_string(type);
+            ASSERT_FALSE(studio.empty()) << where;
+            const host::Screen& screen = host_.GetScreen();
+            for (const TextFault& fault : FindCoveredTexts(studio, host_.GetStage().GetFonts().GetShapes(), 0,
+                                                           screen.GetWidth(), screen.GetHeight())) {
+                ADD_FAILURE() << where << ": " << Describe(fault);
+            }
+            // The goals end above the bar's second line on the square screen.
+            if (std::string(size) == "480x480" && type == SubForm::TYPE_RANKUP_LIST) {
+                EXPECT_TRUE(std::ranges::any_of(studio, [&](const auto& text) { return text.text == yearlyProfit; }))
+                    << where;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, InfoBarUnderWindows, testing::Values("en_US", "ja_JP"),
+                         [](const auto& locale) { return std::string(locale.param); });
+
+}  // namespace
+}  // namespace quendrast::playtest
