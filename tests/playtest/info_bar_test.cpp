@@ -57,6 +57,19 @@ TEST_P(InfoBarUnderWindows, LeavesOutWholeWhatTheWindowWouldCut) {
     }
 }
 
+// On the smallest screen the production's entry names its stage in letters as high as a list's small print: the
+// plate's "Planning" and its share of the work done.
+TEST_P(InfoBarUnderWindows, NamesThePlanningStageLegibly) {
+    Play("scene audience\nkey down\nwait 20\nkey down\nwait 20\nkey down\nwait 20");
+    host_.GetStage().GetFonts().SetMeasuringInk(true);
+    Resize(desktop::ParseWindowSize("480x480"));
+    RunFrames(5);
+    const std::vector<desktop::DrawnText> texts = JoinLabels(GetTexts());
+    const String planning = MyFormBase::LT(u"制作");
+    ASSERT_TRUE(std::ranges::any_of(texts, [&](const auto& text) { return text.text == planning; }));
+    for (const TextFault& fault : FindSmallTexts(texts)) ADD_FAILURE() << Describe(fault);
+}
+
 INSTANTIATE_TEST_SUITE_P(In, InfoBarUnderWindows, testing::Values("en_US", "ja_JP"),
                          [](const auto& locale) { return std::string(locale.param); });
 
