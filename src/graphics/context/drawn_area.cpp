@@ -12,8 +12,10 @@ Rectangle Graphics::EndDrawnArea() {
     gathersDrawnArea_ = false;
     const std::optional<RectangleF> area = std::exchange(drawnArea_, std::nullopt);
     if (!area) return {};
-    return {ToInt(std::floor(area->left)), ToInt(std::floor(area->top)), ToInt(std::ceil(area->right)),
-            ToInt(std::ceil(area->bottom))};
+    // The pixels whose centres it covers.
+    const auto from = [](float edge) { return ToInt(std::ceil(edge - 0.5f)); };
+    const auto to = [](float edge) { return ToInt(std::floor(edge + 0.5f)); };
+    return {from(area->left), from(area->top), to(area->right), to(area->bottom)};
 }
 
 // The corners are the device's: y counts upward from the bottom while the meshes are dynamic.
