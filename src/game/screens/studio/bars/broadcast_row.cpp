@@ -90,8 +90,9 @@ void DrawViewers(const InfoRow& row, const Bangumi& bangumi) {
     const String text = MyFormBase::LT(u"<0>人", MyFormBase::Comma(GetViewersNow(bangumi)));
     // Under the chart, its tallest letters two pixels clear of the bars' feet.
     constexpr int VIEWERS_BOTTOM = 42;
-    DrawBarString(row, text, row.X(VIEWERS_RIGHT), row.y + VIEWERS_BOTTOM, RIGHT_BOTTOM,
-                  alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
+    if (!row.Shows(row.TextBox(text, row.X(VIEWERS_RIGHT), row.y + VIEWERS_BOTTOM, RIGHT_BOTTOM))) return;
+    row.g.DrawString(text, row.X(VIEWERS_RIGHT), row.y + VIEWERS_BOTTOM, RIGHT_BOTTOM,
+                     alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
     // A pixel clear of the count's first letter, which it would read as a part of.
     constexpr int ALARM_RIGHT = VIEWERS_RIGHT - 3;
     constexpr int ALARM_RISE = 5;  // its middle over the count's foot

@@ -25,20 +25,32 @@ void DrawYearFigure(const InfoRow& row, const String& label, std::int64_t money,
     g.DrawString(figure, row.X(135), y, RIGHT_MIDDLE, money < 0 ? COLOR_LOSS : GUtil::COLOR_BLACK);
 }
 
+// The stage and its share done go together, as do the retakes, their mark and their count.
 void DrawProductionSummary(const InfoRow& row, const Bangumi& bangumi) {
     Graphics& g = row.g;
     const bool planning = bangumi.phase_ == Bangumi::PHASE_KIKAKU;
-    DrawBarFitted(row, planning ? u"撮影準備中" : u"番組撮影中", row.X(145), row.y + 14, row.X(planning ? 56 : 85),
-                  GUtil::COLOR_DARK_BLUE, LEFT_MIDDLE);
+    const String stage = planning ? u"撮影準備中" : u"番組撮影中";
+    const float stageWidth = row.X(planning ? 56 : 85);
+    const bool stageShows = row.Shows(row.FittedBox(row.X(145), row.y + 14, stageWidth, LEFT_MIDDLE));
     if (bangumi.maikingProcess_ == Bangumi::FPROC_PROOF) {
-        DrawBarString(row, u"ﾘﾃｲｸ", row.X(145), row.y + 32, LEFT_MIDDLE, GUtil::COLOR_BLACK);
+        if (stageShows) DrawFitted(g, stage, row.X(145), row.y + 14, stageWidth, GUtil::COLOR_DARK_BLUE, LEFT_MIDDLE);
+        const int retakes = bangumi.params_[Bangumi::PARAM_TYPO];
+        if (!row.Shows(row.TextBox(u"ﾘﾃｲｸ", row.X(145), row.y + 32, LEFT_MIDDLE)) ||
+            !row.Shows(row.NumberBox(RESNUM_NUM14, retakes, row.X(227), row.y + 26, RIGHT_TOP))) {
+            return;
+        }
+        g.DrawString(u"ﾘﾃｲｸ", row.X(145), row.y + 32, LEFT_MIDDLE, GUtil::COLOR_BLACK);
         Com(RESCOM_ICON_PARA)->DrawAnchor(g, row.X(203), row.y + 23, Bangumi::PARAM_TYPO, RIGHT_TOP);
-        DrawBarNumber(row, RESNUM_NUM14, bangumi.params_[Bangumi::PARAM_TYPO], row.X(227), row.y + 26, RIGHT_TOP);
+        DrawNumber(g, RESNUM_NUM14, retakes, row.X(227), row.y + 26, RIGHT_TOP);
         return;
     }
-    if (bangumi.maikingProcess_ == Bangumi::FPROC_KIKAKU) {
-        const String percent = Concat(std::clamp(bangumi.GetMakingProgress(), 0, 100), u"%");
-        DrawBarString(row, percent, row.X(BESIDE_SCROLL_BAR), row.y + 14, RIGHT_MIDDLE, GUtil::COLOR_BLACK);
+    const String percent = Concat(std::clamp(bangumi.GetMakingProgress(), 0, 100), u"%");
+    const bool counted = bangumi.maikingProcess_ == Bangumi::FPROC_KIKAKU;
+    const bool percentShows =
+        !counted || row.Shows(row.TextBox(percent, row.X(BESIDE_SCROLL_BAR), row.y + 14, RIGHT_MIDDLE));
+    if (stageShows && percentShows) {
+        DrawFitted(g, stage, row.X(145), row.y + 14, stageWidth, GUtil::COLOR_DARK_BLUE, LEFT_MIDDLE);
+        if (counted) g.DrawString(percent, row.X(BESIDE_SCROLL_BAR), row.y + 14, RIGHT_MIDDLE, GUtil::COLOR_BLACK);
     }
     MatrixScope unsqueezed(g, Matrix::Scale(1 / row.squeeze, 1), row.squeeze < 1);
     Game().DrawGauge(g, ToInt(row.X(145)), row.y + 26, ToInt(row.X(87)), bangumi.maikingTime_, bangumi.makingTimeMax_,
@@ -91,18 +103,18 @@ void DrawStagePlate(const InfoRow& row, const Bangumi& bangumi) {
     }
 }
 
-// The retakes share the last of the four columns, a line further down.
+// The retakes share the last of the four columns, a line further down. A value goes with its mark, which alone would
+// not tell it.
 void DrawParam(const InfoRow& row, const Bangumi& bangumi, int param) {
     const bool retakes = param == Bangumi::PARAM_TYPO;
     const AppData::Division column = AppData::GetEvenlyDivisionArea(5, 227, 6, param, Bangumi::MAIN_PARAMS.Size());
     const int y = row.y + (retakes ? 26 : 6);
-    Com(RESCOM_ICON_PARA)->Draw(row.g, row.X(column.left - 1), y - 3, param);
     const int sheet = retakes ? RESNUM_NUM14 : RESNUM_NUM13;
     const int right = ToInt(row.X(column.right));
     const int top = y - ParamHop(bangumi, param);
-    if (row.Shows(row.NumberBox(sheet, bangumi.params_[param], right, top, RIGHT_TOP))) {
-        Game().DrawBangumiNum(row.g, sheet, bangumi.params_[param], right, top, RIGHT_TOP);
-    }
+    if (!row.Shows(row.NumberBox(sheet, bangumi.params_[param], right, top, RIGHT_TOP))) return;
+    Com(RESCOM_ICON_PARA)->Draw(row.g, row.X(column.left - 1), y - 3, param);
+    Game().DrawBangumiNum(row.g, sheet, bangumi.params_[param], right, top, RIGHT_TOP);
 }
 
 }  // namespace
@@ -126,9 +138,15 @@ void DrawProductionRow(const InfoRow& row, const Bangumi& bangumi) {
     constexpr int ICON_RIGHT = 106;
     constexpr int LABEL_LEFT = ICON_RIGHT + 2;  // a pixel clear of the icon, which would read as a part of the word
     const int y = row.y + 33;
-    DrawBarFitted(row, Bangumi::PARAMNAMES[TOPIC], row.X(LABEL_LEFT), y, 32, GUtil::COLOR_DARK_BLUE, LEFT_MIDDLE);
+    const int value = bangumi.params_[TOPIC];
+    const int valueY = y - ParamHop(bangumi, TOPIC);
+    if (!row.Shows(row.FittedBox(row.X(LABEL_LEFT), y, 32, LEFT_MIDDLE)) ||
+        !row.Shows(row.NumberBox(RESNUM_NUM7, value, row.X(170), valueY, RIGHT_MIDDLE))) {
+        return;
+    }
+    DrawFitted(g, Bangumi::PARAMNAMES[TOPIC], row.X(LABEL_LEFT), y, 32, GUtil::COLOR_DARK_BLUE, LEFT_MIDDLE);
     Com(RESCOM_ICON_PARA)->DrawAnchor(g, row.X(ICON_RIGHT), y, TOPIC, RIGHT_MIDDLE);
-    DrawBarNumber(row, RESNUM_NUM7, bangumi.params_[TOPIC], row.X(170), y - ParamHop(bangumi, TOPIC), RIGHT_MIDDLE);
+    DrawNumber(g, RESNUM_NUM7, value, row.X(170), valueY, RIGHT_MIDDLE);
 }
 
 }  // namespace quendrast::studio
