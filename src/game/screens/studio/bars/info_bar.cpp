@@ -68,34 +68,6 @@ void DrawFrame(const GameForm& form, Graphics& g, const BarLayout& bar) {
                           -1);
 }
 
-// The windows' areas come in the screen's pixels; the bar's rows stand `barLeft` right of the present origin.
-BarCover FindCover(const GameForm& form, const Graphics& g, int barLeft) {
-    BarCover cover;
-    const FormManager& forms = *form.formMan_;
-    const PointF corner = g.GetTransPoint(static_cast<float>(barLeft), 0);
-    const PointF unit = g.GetTransPoint(static_cast<float>(barLeft + 1), 1);
-    const float scaleX = unit.X - corner.X;
-    const float scaleY = unit.Y - corner.Y;
-    if (scaleX <= 0 || scaleY <= 0) return cover;
-    for (int i = forms.GetFormIndex(&form) + 1; i < forms.GetFormsNum(); i++) {
-        const Ref<SubForm> window = RefCast<SubForm>(forms.GetForm(i));
-        if (!window) {
-            cover.everywhere = true;
-            continue;
-        }
-        if (!window->IsDrawn()) continue;
-        if (!window->drawnArea_) {
-            cover.everywhere = true;
-            continue;
-        }
-        const Rectangle& area = *window->drawnArea_;
-        if (area.Width() <= 0 || area.Height() <= 0) continue;
-        cover.areas.Add(RectF((area.left - corner.X) / scaleX, (area.top - corner.Y) / scaleY, area.Width() / scaleX,
-                              area.Height() / scaleY));
-    }
-    return cover;
-}
-
 Bangumi& OnAir(int contentsId) { return *Game().bangumiList_[contentsId - GameForm::INFO_ON_AIR]; }
 
 void DrawRows(GameForm& form, Graphics& g, const BarLayout& bar, const Array<int>& contents, const BarCover& cover) {
@@ -167,7 +139,7 @@ void GameForm::DrawInfo(Graphics& g) {
     const Array<int> contents = GetInfoContents();
     ClampScroll(*this, contents.Size());
     const BarLayout bar(*this);
-    const BarCover cover = FindCover(*this, g, bar.left);
+    const BarCover cover = FindWindowCover(*this, g, bar.left);
     DrawFrame(*this, g, bar);
     DrawRows(*this, g, bar, contents, cover);
 
@@ -199,6 +171,33 @@ RectF Anchored(float x, float y, float width, float height, int anchor) {
 }
 
 }  // namespace
+
+BarCover FindWindowCover(const GameForm& form, const Graphics& g, int left) {
+    BarCover cover;
+    const FormManager& forms = *form.formMan_;
+    const PointF corner = g.GetTransPoint(static_cast<float>(left), 0);
+    const PointF unit = g.GetTransPoint(static_cast<float>(left + 1), 1);
+    const float scaleX = unit.X - corner.X;
+    const float scaleY = unit.Y - corner.Y;
+    if (scaleX <= 0 || scaleY <= 0) return cover;
+    for (int i = forms.GetFormIndex(&form) + 1; i < forms.GetFormsNum(); i++) {
+        const Ref<SubForm> window = RefCast<SubForm>(forms.GetForm(i));
+        if (!window) {
+            cover.everywhere = true;
+            continue;
+        }
+        if (!window->IsDrawn()) continue;
+        if (!window->drawnArea_) {
+            cover.everywhere = true;
+            continue;
+        }
+        const Rectangle& area = *window->drawnArea_;
+        if (area.Width() <= 0 || area.Height() <= 0) continue;
+        cover.areas.Add(RectF((area.left - corner.X) / scaleX, (area.top - corner.Y) / scaleY, area.Width() / scaleX,
+                              area.Height() / scaleY));
+    }
+    return cover;
+}
 
 bool BarCover::Hides(const RectF& box) const {
     return everywhere || AnyOf(areas, [&](const RectF& area) {

@@ -39,6 +39,9 @@ struct BarCover {
     bool everywhere = false;  // a window that has not been drawn yet may stand anywhere
 };
 
+// Where the windows over the studio stand, in the pixels of what is drawn `left` right of the present origin.
+BarCover FindWindowCover(const GameForm& form, const Graphics& g, int left = 0);
+
 // One entry of the bar as it is drawn. Beside side soft keys the bar is squeezed, and every x with it.
 struct InfoRow {
     float X(float x) const { return x * squeeze; }
