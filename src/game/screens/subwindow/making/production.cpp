@@ -171,16 +171,23 @@ Array<int> PhrasePlaces(Order order) {
     return places;
 }
 
-// A phrase is drawn around a word where the drawn outer topic has phrases and the inner one words. It is one of the
-// outer's phrases that a word of the inner goes with, or else one of the inner's around a word of the outer, with the
-// same draws. Nothing where neither has such a phrase, and the title takes two words instead.
-std::optional<Order> WrappingOrderOf(Order drawn) {
-    if (drawn.first.nameHasamu_.IsEmpty() || drawn.second.namePA_.IsEmpty()) return std::nullopt;
+// Whether a title that the draw gives a phrase takes one: where the drawn outer topic has phrases and the inner one
+// words. Else it takes two words, after their own draw of the order.
+bool TakesAPhrase(Order drawn) { return !drawn.first.nameHasamu_.IsEmpty() && !drawn.second.namePA_.IsEmpty(); }
+
+// The drawn outer topic's phrase, where a word of the inner one goes with one; else the inner's around a word of the
+// outer, where one does. Nothing where neither has such a phrase.
+std::optional<Order> PhraseOrderOf(Order drawn) {
     for (const Order order : {drawn, drawn.Reversed()}) {
         if (!PhrasePlaces(order).IsEmpty()) return order;
     }
     return std::nullopt;
 }
+
+// Whether a word of a two-word title comes of its topic's words for any place or of those for its own place.
+using Preference = bool (*)();
+bool DrawnPreference() { return AppData::SRandom(2) != 0; }
+bool AnyPlace() { return true; }
 
 String MakeWrappedTitle(Order order) {
     const int phrase = PickPlace(PhrasePlaces(order));
@@ -188,20 +195,28 @@ String MakeWrappedTitle(Order order) {
     return WrapTitle(order.first.nameHasamu_[phrase], fillers.TextAt(PickPlace(FillerPlaces(order, phrase))));
 }
 
-String MakeTwoWordTitle(Order drawn) {
+String MakeTwoWordTitle(Order drawn, Preference prefersAnyPlace) {
     const auto [order, kinds] = TwoWordOrderOf(drawn);
-    const auto [fronts, frontPlaces] = FrontChoices(order, AppData::SRandom(2) != 0, kinds);
+    const auto [fronts, frontPlaces] = FrontChoices(order, prefersAnyPlace(), kinds);
     const int front = PickPlace(frontPlaces);
-    const auto [backs, backPlaces] = BackChoices(order.second, fronts.KindsAt(front), AppData::SRandom(2) != 0, kinds);
+    const auto [backs, backPlaces] = BackChoices(order.second, fronts.KindsAt(front), prefersAnyPlace(), kinds);
     return JoinTitle(fronts.TextAt(front), backs.TextAt(PickPlace(backPlaces)));
+}
+
+// Where neither topic has a phrase that goes with a word of the other, the title takes two words in the order drawn
+// for the phrase, each drawn where the phrase and its word would have been.
+String MakePhraseTitle(Order drawn) {
+    const std::optional<Order> order = PhraseOrderOf(drawn);
+    return order ? MakeWrappedTitle(*order) : MakeTwoWordTitle(drawn, AnyPlace);
 }
 
 void AddOnce(Array<String>& titles, const String& title) {
     if (!titles.Contains(title)) titles.Add(title);
 }
 
+// The two-word titles that stand in for a phrase are among those of the order drawn for two words.
 void AddWrappedTitles(Array<String>& titles, Order drawn) {
-    const std::optional<Order> order = WrappingOrderOf(drawn);
+    const std::optional<Order> order = TakesAPhrase(drawn) ? PhraseOrderOf(drawn) : std::nullopt;
     if (!order) return;
     for (const int phrase : PhrasePlaces(*order)) {
         const String& text = order->first.nameHasamu_[phrase];
@@ -301,9 +316,9 @@ String MakeProgrammeTitle(const GenruData& genru, const ThemeData& theme) {
     const Order genruFirst{genru, theme};
     if (AppData::SRandom(5) == 0) {
         const Order drawn = AppData::SRandom(2) != 0 ? genruFirst.Reversed() : genruFirst;
-        if (const std::optional<Order> order = WrappingOrderOf(drawn)) return MakeWrappedTitle(*order);
+        if (TakesAPhrase(drawn)) return MakePhraseTitle(drawn);
     }
-    return MakeTwoWordTitle(AppData::SRandom(2) != 0 ? genruFirst : genruFirst.Reversed());
+    return MakeTwoWordTitle(AppData::SRandom(2) != 0 ? genruFirst : genruFirst.Reversed(), DrawnPreference);
 }
 
 Array<String> ListProgrammeTitles(const GenruData& genru, const ThemeData& theme) {
