@@ -76,8 +76,8 @@ int DrawAfter(std::int64_t seed, int draws) {
     return AppData::SRandom(0);
 }
 
-// For every genre and theme of the real tables, seeds that reach each shape and order make titles that leave the
-// generator where the draws of their shape do; the shapes and the orders that the seeds take are all met.
+// For every genre and theme of the real tables, titles made from many seeds leave the generator where the draws of
+// their shape do, also where no word of the theme goes with the genre's phrase or with its words in the order drawn.
 void ExpectTitlesTakeTheDrawsOfTheirShape() {
     constexpr int SEEDS = 64;
     std::set<int> drawCounts;
@@ -96,7 +96,8 @@ void ExpectTitlesTakeTheDrawsOfTheirShape() {
             }
         }
     }
-    // A phrase around a word, a two-word title, and one after a theme drawn to hold a phrase that it lacks.
+    // The seeds reach every shape: a phrase around a word, two words, and two words after a theme drawn to hold a
+    // phrase, as no theme has one.
     EXPECT_EQ(drawCounts, (std::set<int>{4, 6, 7}));
 }
 

@@ -12,9 +12,9 @@ namespace {
 
 // ---- Titles ----
 
-// A title's draws of the game's generator are as many as its shape takes, whichever of its words go together: each
-// draw chooses among the words that fit, so that the game's later draws, and the course of its seeds, stay where they
-// were before words had kinds.
+// A title takes as many draws of the game's generator as its shape does, in the same places, whichever of its words go
+// together: a draw chooses among the words that fit, and the game's later draws, which a seed's course follows, do not
+// move with the words' kinds.
 
 // A list of title fragments with the kinds of word that each names or takes. Two fragments go together where their
 // kinds share one, as "Portrait" takes a person and "Tuna" is none; the pack's rules see that every pair of a genre and
