@@ -46,6 +46,61 @@ Array<String> EnglishWordsOf(const ThemeData& theme) {
     return words;
 }
 
+// The draws of the game's generator that a made title takes by its shape, whichever of its words go together; the
+// game's later draws, and with them a seed's course, rely on them. One in five titles draws a phrase around a word:
+// it draws which topic holds the phrase, then, where that one has phrases and the other words, the phrase and its
+// word. Any other title draws which topic comes first, and for each of its two words the list that it prefers and,
+// where the topic has any such words, the word.
+int DrawsOfTheShape(const GenruData& genru, const ThemeData& theme) {
+    int draws = 1;
+    if (AppData::SRandom(5) == 0) {
+        draws++;
+        const bool themeOutside = AppData::SRandom(2) != 0;
+        const TopicData& outer = themeOutside ? static_cast<const TopicData&>(theme) : genru;
+        const TopicData& inner = themeOutside ? static_cast<const TopicData&>(genru) : theme;
+        if (!outer.nameHasamu_.IsEmpty() && !inner.namePA_.IsEmpty()) return draws + 2;
+    }
+    draws++;
+    const bool genruFirst = AppData::SRandom(2) != 0;
+    const TopicData& first = genruFirst ? static_cast<const TopicData&>(genru) : theme;
+    const TopicData& second = genruFirst ? static_cast<const TopicData&>(theme) : genru;
+    const bool hasFronts = !first.namePre_.IsEmpty() || !first.namePA_.IsEmpty();
+    const bool hasBacks = !second.namePA_.IsEmpty() || !second.nameAft_.IsEmpty();
+    return draws + 2 + (hasFronts ? 1 : 0) + (hasBacks ? 1 : 0);
+}
+
+// The generator's next draw after `draws` of them from `seed`.
+int DrawAfter(std::int64_t seed, int draws) {
+    AppData::SetSRandomSeed(seed);
+    for (int k = 0; k < draws; k++) AppData::SRandom(0);
+    return AppData::SRandom(0);
+}
+
+// For every genre and theme of the real tables, titles made from many seeds leave the generator where the draws of
+// their shape do, also where no word of the theme goes with the genre's phrase or with its words in the order drawn.
+void ExpectTitlesTakeTheDrawsOfTheirShape() {
+    constexpr int SEEDS = 64;
+    std::set<int> drawCounts;
+    for (const GenruData& genru : Game().genruData_) {
+        for (const ThemeData& theme : Game().themeData_) {
+            for (int seed = 1; seed <= SEEDS; seed++) {
+                AppData::SetSRandomSeed(seed);
+                const int draws = DrawsOfTheShape(genru, theme);
+                drawCounts.insert(draws);
+                AppData::SetSRandomSeed(seed);
+                const String title = windows::MakeProgrammeTitle(genru, theme);
+                const int next = AppData::SRandom(0);
+                ASSERT_EQ(next, DrawAfter(seed, draws))
+                    << ToUtf8(title) << " of " << ToUtf8(MyFormBase::LT(genru.name_)) << " and "
+                    << ToUtf8(MyFormBase::LT(theme.name_)) << ", seed " << seed << ", " << draws << " draws";
+            }
+        }
+    }
+    // The seeds reach every shape: a phrase around a word, two words, and two words after a theme drawn to hold a
+    // phrase, as no theme has one.
+    EXPECT_EQ(drawCounts, (std::set<int>{4, 6, 7}));
+}
+
 // "Local" is an adjective, and "Spa" a thing that wants "a" or "the": neither stands alone.
 TEST_F(ProgrammeTitles, GiveEveryThemeWordsThatStandAlone) {
     for (const ThemeData& theme : Game().themeData_) {
@@ -173,6 +228,8 @@ TEST_F(ProgrammeTitles, MakeTitlesOfEveryThemesWords) {
     EXPECT_GT(titles, Game().genruData_.Size() * Game().themeData_.Size() * 8);
 }
 
+TEST_F(ProgrammeTitles, TakeTheDrawsOfTheirShape) { ExpectTitlesTakeTheDrawsOfTheirShape(); }
+
 // Two fragments go together where their kinds share one, and one without kinds goes with all: the game makes no
 // title of others, in either order or in a phrase, and draws among all of those that do.
 TEST_F(ProgrammeTitles, PairOnlyFragmentsWhoseKindsGoTogether) {
@@ -235,6 +292,8 @@ protected:
     ProgrammeTitlesInJapanese() : PlayedGameTest("ja_JP") {}
     void SetUp() override { Play("scene midgame"); }
 };
+
+TEST_F(ProgrammeTitlesInJapanese, TakeTheDrawsOfTheirShape) { ExpectTitlesTakeTheDrawsOfTheirShape(); }
 
 bool IsKanji(char16_t letter) { return letter >= u'\u4e00' && letter <= u'\u9fff'; }
 bool IsKatakana(char16_t letter) { return (letter >= u'\u30a1' && letter <= u'\u30fa') || letter == u'\u30fc'; }

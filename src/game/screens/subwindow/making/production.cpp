@@ -12,6 +12,10 @@ namespace {
 
 // ---- Titles ----
 
+// A title takes as many draws of the game's generator as its shape does, in the same places, whichever of its words go
+// together: a draw chooses among the words that fit, and the game's later draws, which a seed's course follows, do not
+// move with the words' kinds.
+
 // A list of title fragments with the kinds of word that each names or takes. Two fragments go together where their
 // kinds share one, as "Portrait" takes a person and "Tuna" is none; the pack's rules see that every pair of a genre and
 // a theme has fragments that go together.
@@ -58,8 +62,17 @@ Array<int> AllPlaces(const Fragments& fragments) {
     return places;
 }
 
-// -1 where there is none to pick.
+// -1, without a draw, where there is none to pick.
 int PickPlace(const Array<int>& places) { return places.IsEmpty() ? -1 : places[AppData::SRandom(places.Size())]; }
+
+// The two topics of a title in the order that it names them: the outer one's phrase around a word of the inner one,
+// or a front word of the first before a back word of the second.
+struct Order {
+    const TopicData& first;
+    const TopicData& second;
+
+    Order Reversed() const { return {second, first}; }
+};
 
 // The words that suit any place, or those made for this place; of whichever kind the topic has.
 Fragments WordsOf(const Fragments& anyPlace, const Fragments& thisPlace, bool prefersAnyPlace) {
@@ -84,19 +97,18 @@ enum class Kinds { Heeded, Ignored };
 
 // The front words that may open a title of the two: of the list that the draw prefers, those that go with some back
 // word of the second topic; else those of the other list. None where no front word goes with a back word.
-std::pair<Fragments, Array<int>> FrontChoices(const TopicData& first, const TopicData& second, bool prefersAnyPlace,
-                                              Kinds kinds) {
+std::pair<Fragments, Array<int>> FrontChoices(Order order, bool prefersAnyPlace, Kinds kinds) {
     if (kinds == Kinds::Ignored) {
-        const Fragments fronts = FrontWordsOf(first, prefersAnyPlace);
+        const Fragments fronts = FrontWordsOf(order.first, prefersAnyPlace);
         return {fronts, AllPlaces(fronts)};
     }
-    const Fragments backs = BackWordsOf(second, true), otherBacks = BackWordsOf(second, false);
+    const Fragments backs = BackWordsOf(order.second, true), otherBacks = BackWordsOf(order.second, false);
     for (const bool prefers : {prefersAnyPlace, !prefersAnyPlace}) {
-        const Fragments fronts = FrontWordsOf(first, prefers);
+        const Fragments fronts = FrontWordsOf(order.first, prefers);
         Array<int> places = PlacesGoingWithEither(fronts, backs, otherBacks);
         if (!places.IsEmpty()) return {fronts, std::move(places)};
     }
-    return {FrontWordsOf(first, prefersAnyPlace), {}};
+    return {FrontWordsOf(order.first, prefersAnyPlace), {}};
 }
 
 // The back words that may follow a front word of these kinds: of the list that the draw prefers, those that go with
@@ -112,6 +124,16 @@ std::pair<Fragments, Array<int>> BackChoices(const TopicData& second, int frontK
     }
     const Fragments backs = BackWordsOf(second, prefersAnyPlace);
     return {backs, AllPlaces(backs)};
+}
+
+bool PairsInOrder(Order order) { return !FrontChoices(order, true, Kinds::Heeded).second.IsEmpty(); }
+
+// A two-word title keeps the order drawn where a front word of its first topic goes with a back word of its second;
+// else it takes the other order, where one does. Both take the same draws. Where neither does, it pairs any words.
+std::pair<Order, Kinds> TwoWordOrderOf(Order drawn) {
+    if (PairsInOrder(drawn)) return {drawn, Kinds::Heeded};
+    if (PairsInOrder(drawn.Reversed())) return {drawn.Reversed(), Kinds::Heeded};
+    return {drawn, Kinds::Ignored};
 }
 
 String JoinTitle(const String& front, const String& back) {
@@ -134,54 +156,86 @@ Fragments FillersOf(const TopicData& inner, const String& phrase) {
     return inFront ? PreOf(inner) : PaOf(inner);
 }
 
-// One topic's phrase around a word of the other that goes with it; empty if either has none, or none goes with it.
-String MakeWrappedTitle(const TopicData& outer, const TopicData& inner) {
-    if (outer.nameHasamu_.IsEmpty() || inner.namePA_.IsEmpty()) return {};
-    const Fragments phrases = HasamuOf(outer);
-    const int phrase = AppData::SRandom(phrases.Size());
-    const Fragments fillers = FillersOf(inner, phrases.TextAt(phrase));
-    const Array<int> places = PlacesGoingWith(fillers, phrases.KindsAt(phrase));
-    if (places.IsEmpty()) return {};
-    return WrapTitle(phrases.TextAt(phrase), fillers.TextAt(PickPlace(places)));
+// The places of the fillers that go with the outer topic's phrase at `phrase`.
+Array<int> FillerPlaces(Order order, int phrase) {
+    const Fragments phrases = HasamuOf(order.first);
+    return PlacesGoingWith(FillersOf(order.second, phrases.TextAt(phrase)), phrases.KindsAt(phrase));
 }
 
-// Nothing where the kinds are heeded and no front word of the first goes with a back word of the second.
-std::optional<String> MakeTwoWordTitle(const TopicData& first, const TopicData& second, Kinds kinds) {
-    const auto [fronts, frontPlaces] = FrontChoices(first, second, AppData::SRandom(2) != 0, kinds);
-    if (frontPlaces.IsEmpty() && kinds == Kinds::Heeded) return std::nullopt;
+// The places of the outer topic's phrases that some filler of the inner one goes with.
+Array<int> PhrasePlaces(Order order) {
+    Array<int> places;
+    for (int phrase = 0; phrase < order.first.nameHasamu_.Size(); phrase++) {
+        if (!FillerPlaces(order, phrase).IsEmpty()) places.Add(phrase);
+    }
+    return places;
+}
+
+// Whether a title that the draw gives a phrase takes one: where the drawn outer topic has phrases and the inner one
+// words. Else it takes two words, after their own draw of the order.
+bool TakesAPhrase(Order drawn) { return !drawn.first.nameHasamu_.IsEmpty() && !drawn.second.namePA_.IsEmpty(); }
+
+// The drawn outer topic's phrase, where a word of the inner one goes with one; else the inner's around a word of the
+// outer, where one does. Nothing where neither has such a phrase.
+std::optional<Order> PhraseOrderOf(Order drawn) {
+    for (const Order order : {drawn, drawn.Reversed()}) {
+        if (!PhrasePlaces(order).IsEmpty()) return order;
+    }
+    return std::nullopt;
+}
+
+// Whether a word of a two-word title comes of its topic's words for any place or of those for its own place.
+using Preference = bool (*)();
+bool DrawnPreference() { return AppData::SRandom(2) != 0; }
+bool AnyPlace() { return true; }
+
+String MakeWrappedTitle(Order order) {
+    const int phrase = PickPlace(PhrasePlaces(order));
+    const Fragments fillers = FillersOf(order.second, order.first.nameHasamu_[phrase]);
+    return WrapTitle(order.first.nameHasamu_[phrase], fillers.TextAt(PickPlace(FillerPlaces(order, phrase))));
+}
+
+String MakeTwoWordTitle(Order drawn, Preference prefersAnyPlace) {
+    const auto [order, kinds] = TwoWordOrderOf(drawn);
+    const auto [fronts, frontPlaces] = FrontChoices(order, prefersAnyPlace(), kinds);
     const int front = PickPlace(frontPlaces);
-    const auto [backs, backPlaces] = BackChoices(second, fronts.KindsAt(front), AppData::SRandom(2) != 0, kinds);
-    const int back = PickPlace(backPlaces);
-    return JoinTitle(fronts.TextAt(front), backs.TextAt(back));
+    const auto [backs, backPlaces] = BackChoices(order.second, fronts.KindsAt(front), prefersAnyPlace(), kinds);
+    return JoinTitle(fronts.TextAt(front), backs.TextAt(PickPlace(backPlaces)));
+}
+
+// Where neither topic has a phrase that goes with a word of the other, the title takes two words in the order drawn
+// for the phrase, each drawn where the phrase and its word would have been.
+String MakePhraseTitle(Order drawn) {
+    const std::optional<Order> order = PhraseOrderOf(drawn);
+    return order ? MakeWrappedTitle(*order) : MakeTwoWordTitle(drawn, AnyPlace);
 }
 
 void AddOnce(Array<String>& titles, const String& title) {
     if (!titles.Contains(title)) titles.Add(title);
 }
 
-void AddWrappedTitles(Array<String>& titles, const TopicData& outer, const TopicData& inner) {
-    const Fragments phrases = HasamuOf(outer);
-    for (int phrase = 0; phrase < phrases.Size(); phrase++) {
-        const Fragments fillers = FillersOf(inner, phrases.TextAt(phrase));
-        for (const int place : PlacesGoingWith(fillers, phrases.KindsAt(phrase)))
-            AddOnce(titles, WrapTitle(phrases.TextAt(phrase), fillers.TextAt(place)));
+// The two-word titles that stand in for a phrase are among those of the order drawn for two words.
+void AddWrappedTitles(Array<String>& titles, Order drawn) {
+    const std::optional<Order> order = TakesAPhrase(drawn) ? PhraseOrderOf(drawn) : std::nullopt;
+    if (!order) return;
+    for (const int phrase : PhrasePlaces(*order)) {
+        const String& text = order->first.nameHasamu_[phrase];
+        const Fragments fillers = FillersOf(order->second, text);
+        for (const int place : FillerPlaces(*order, phrase)) AddOnce(titles, WrapTitle(text, fillers.TextAt(place)));
     }
 }
 
-// Whether any was added.
-bool AddTwoWordTitles(Array<String>& titles, const TopicData& first, const TopicData& second, Kinds kinds) {
-    bool added = false;
+void AddTwoWordTitles(Array<String>& titles, Order drawn) {
+    const auto [order, kinds] = TwoWordOrderOf(drawn);
     for (const bool frontAnyPlace : {true, false}) {
-        const auto [fronts, frontPlaces] = FrontChoices(first, second, frontAnyPlace, kinds);
+        const auto [fronts, frontPlaces] = FrontChoices(order, frontAnyPlace, kinds);
         for (const int front : frontPlaces) {
             for (const bool backAnyPlace : {true, false}) {
-                const auto [backs, backPlaces] = BackChoices(second, fronts.KindsAt(front), backAnyPlace, kinds);
+                const auto [backs, backPlaces] = BackChoices(order.second, fronts.KindsAt(front), backAnyPlace, kinds);
                 for (const int back : backPlaces) AddOnce(titles, JoinTitle(fronts.TextAt(front), backs.TextAt(back)));
-                added |= !backPlaces.IsEmpty();
             }
         }
     }
-    return added;
 }
 
 // ---- Casting ----
@@ -259,28 +313,19 @@ int GetPairingRank(int genruBonus) {
 }
 
 String MakeProgrammeTitle(const GenruData& genru, const ThemeData& theme) {
+    const Order genruFirst{genru, theme};
     if (AppData::SRandom(5) == 0) {
-        String title = AppData::SRandom(2) != 0 ? MakeWrappedTitle(theme, genru) : MakeWrappedTitle(genru, theme);
-        if (!title.empty()) return title;
+        const Order drawn = AppData::SRandom(2) != 0 ? genruFirst.Reversed() : genruFirst;
+        if (TakesAPhrase(drawn)) return MakePhraseTitle(drawn);
     }
-    // The order drawn, or the other where the first has no words that go together.
-    const bool genruFirst = AppData::SRandom(2) != 0;
-    const TopicData& first = genruFirst ? static_cast<const TopicData&>(genru) : theme;
-    const TopicData& second = genruFirst ? static_cast<const TopicData&>(theme) : genru;
-    if (std::optional<String> title = MakeTwoWordTitle(first, second, Kinds::Heeded)) return *std::move(title);
-    if (std::optional<String> title = MakeTwoWordTitle(second, first, Kinds::Heeded)) return *std::move(title);
-    return *MakeTwoWordTitle(first, second, Kinds::Ignored);
+    return MakeTwoWordTitle(AppData::SRandom(2) != 0 ? genruFirst : genruFirst.Reversed(), DrawnPreference);
 }
 
 Array<String> ListProgrammeTitles(const GenruData& genru, const ThemeData& theme) {
+    const Order genruFirst{genru, theme};
     Array<String> titles;
-    AddWrappedTitles(titles, theme, genru);
-    AddWrappedTitles(titles, genru, theme);
-    const bool fit = AddTwoWordTitles(titles, genru, theme, Kinds::Heeded);
-    if (!(AddTwoWordTitles(titles, theme, genru, Kinds::Heeded) || fit)) {
-        AddTwoWordTitles(titles, genru, theme, Kinds::Ignored);
-        AddTwoWordTitles(titles, theme, genru, Kinds::Ignored);
-    }
+    for (const Order drawn : {genruFirst.Reversed(), genruFirst}) AddWrappedTitles(titles, drawn);
+    for (const Order drawn : {genruFirst, genruFirst.Reversed()}) AddTwoWordTitles(titles, drawn);
     return titles;
 }
 
