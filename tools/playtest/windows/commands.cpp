@@ -13,6 +13,7 @@
 #include "game/ui/form_manager.h"
 #include "graphics/image.h"
 #include "playtest/bare_titles.h"
+#include "playtest/cut_letters.h"
 #include "playtest/key_names.h"
 #include "playtest/line_break_faults.h"
 #include "playtest/playtest.h"
@@ -261,10 +262,38 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
         std::ranges::move(FindBareTitles(lines, ListStationTitles()), std::back_inserter(faults));
     }
     std::ranges::move(FindPlusZeros(lines), std::back_inserter(faults));
+    if (names) std::ranges::move(FindPartedNames(lines, names->GetRowNames()), std::back_inserter(faults));
+    // A text that something covers or cuts already is told as that.
+    for (TextFault& cut : FindCutLetters(lines, texts, fonts.GetShapes(), firstShape, fonts.GetShapes().size(),
+                                         screen.GetWidth(), screen.GetHeight())) {
+        const auto told = [&](const TextFault& other) {
+            return (other.kind == TextFault::Kind::Under || other.kind == TextFault::Kind::Cut ||
+                    other.kind == TextFault::Kind::Covers) &&
+                   other.text.text == cut.text.text && other.text.x == cut.text.x && other.text.y == cut.text.y;
+        };
+        if (std::ranges::none_of(faults, told)) faults.push_back(std::move(cut));
+    }
+    std::ranges::move(FindTextsAtTheWindowsEdge(lines, texts, fonts.GetShapes(), firstShape, PlaceOnWindow(screen)),
+                      std::back_inserter(faults));
     AddFaults(std::move(faults), found, sight);
 }
 
 namespace {
+
+// The texts drawn before a window, as the studio's bars, that its own pictures and shapes cut through their letters:
+// each must hide whole under it or show whole.
+void LookUnderWindow(Playtest& test, const CheckedWindow& window, std::vector<WindowTextFault>& found,
+                     const Sight& sight) {
+    const host::Screen& screen = test.GetHost().GetScreen();
+    const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    std::vector<desktop::DrawnText> under = JoinLabels(fonts.GetTexts());
+    std::erase_if(under, [&](const desktop::DrawnText& text) { return text.shapesBefore > window.GetFirstShape(); });
+    Sight below = sight;
+    below.subject = "the screen under window " + std::to_string(sight.type);
+    AddFaults(FindCutLetters(under, fonts.GetTexts(), fonts.GetShapes(), window.GetFirstShape(), window.GetEndShape(),
+                             screen.GetWidth(), screen.GetHeight(), false),
+              found, below);
+}
 
 void LookAtPad(Playtest& test, std::vector<WindowTextFault>& found, Sight sight) {
     const host::Screen& screen = test.GetHost().GetScreen();
@@ -336,6 +365,7 @@ void LookAtWindow(Playtest& test, const Ref<CheckedWindow>& window, std::vector<
         }
         for (int look = 0; look < LOOKS && IsOpen(window); look++) {
             LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight, &names);
+            if (GetTopWindow() == window) LookUnderWindow(test, *window, found, sight);
             LookAtPad(test, found, {sight.type, "", sight.size, sight.booming});
             test.RunFrames(FRAMES_BETWEEN_LOOKS);
         }
@@ -525,6 +555,7 @@ void PrintScreenFaults(Playtest& test, Arguments&) {
         const Ref<CheckedWindow> window = FindOpened();
         if (window && GetTopWindow() == window) {
             LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight, &names);
+            LookUnderWindow(test, *window, found, {.type = window->type_, .size = sight.size});
         } else {
             LookAtTexts(test, fonts.GetTexts(), 0, found, sight, &names);
         }

@@ -31,6 +31,8 @@ public:
 
     // Every name of the game's people, stations, places and programmes, and every title that it makes.
     const NameList& GetNames() const { return names_; }
+    // The names of the game's people and places, which a row or a box for one name shows on one line.
+    const NameList& GetRowNames() const { return rowNames_; }
     // Of the titles that the game makes, the first of each width (in English, to the width of a narrow letter).
     const std::vector<morvo::String>& GetTitlesOfEachWidth() const { return titles_; }
 
@@ -45,6 +47,7 @@ private:
     const std::vector<morvo::String>& ListOthers(Kind kind) const;
 
     NameList names_;
+    NameList rowNames_;
     std::vector<morvo::String> people_;
     std::vector<morvo::String> peopleInSentences_;
     std::vector<morvo::String> places_;
