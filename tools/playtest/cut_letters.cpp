@@ -266,10 +266,11 @@ std::vector<TextFault> FindCutLetters(const std::vector<DrawnText>& texts, const
         const Span aroundRows{static_cast<int>(around.top), static_cast<int>(around.bottom)};
         const Span aroundColumns{static_cast<int>(around.left), static_cast<int>(around.right)};
         // An edge along a row runs between a row of the body and the one above it; one along a column, between two
-        // columns of the ink, over the body's rows.
+        // columns of the ink, over the body's rows. It cuts them where it leaves two rows or columns on each side:
+        // the outermost row of ink is often no more than the faint edge of a stroke.
         const Span bodyRows{rows.first, bodyEnd};
-        if (HasEdgeThrough(backdrop, hidden, columns, aroundRows, {rows.first + 1, bodyEnd}) ||
-            HasEdgeThrough(backdrop, hidden, aroundColumns, bodyRows, {columns.first + 1, columns.end}, false)) {
+        if (HasEdgeThrough(backdrop, hidden, columns, aroundRows, {rows.first + 2, bodyEnd - 1}) ||
+            HasEdgeThrough(backdrop, hidden, aroundColumns, bodyRows, {columns.first + 2, columns.end - 1}, false)) {
             faults.push_back({.kind = TextFault::Kind::LettersCut, .text = text, .shapeFirst = true});
         }
     }

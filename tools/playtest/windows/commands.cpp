@@ -273,7 +273,14 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
         };
         if (std::ranges::none_of(faults, told)) faults.push_back(std::move(cut));
     }
-    std::ranges::move(FindTextsAtTheWindowsEdge(lines, texts, fonts.GetShapes(), firstShape, PlaceOnWindow(screen)),
+    // A pointing hand points at a text without being a mark of it, and keeps to the screen's edge by design.
+    std::vector<desktop::DrawnShape> marks = fonts.GetShapes();
+    if (names && names->GetHands()) {
+        for (desktop::DrawnShape& shape : marks) {
+            if (names->GetHands()->Drew(shape)) shape.alpha = 0;
+        }
+    }
+    std::ranges::move(FindTextsAtTheWindowsEdge(lines, texts, marks, firstShape, PlaceOnWindow(screen)),
                       std::back_inserter(faults));
     AddFaults(std::move(faults), found, sight);
 }
@@ -549,6 +556,7 @@ void PrintScreenFaults(Playtest& test, Arguments&) {
     const Sight sight{.screen = "as it stands",
                       .size = std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight())};
     GameNames names = GameNames::OfTheScene();
+    names.KnowHands(PointingHands::Learn(test));
     std::vector<WindowTextFault> found;
     test.RunFrames(1);
     for (int look = 0; look < LOOKS; look++) {
@@ -587,11 +595,12 @@ using SizeSweep = std::function<void(std::vector<WindowTextFault>& found, const 
 
 // Runs `sweep` in a window of each size in turn, with the letters' ink measured, and then goes back to the scene's
 // start.
-std::vector<WindowTextFault> SweepAtSizes(Playtest& test, const std::vector<std::string>& sizes,
+std::vector<WindowTextFault> SweepAtSizes(Playtest& test, const std::vector<std::string>& sizes, GameNames& names,
                                           const SizeSweep& sweep) {
     desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
     fonts.SetMeasuringInk(true);
     const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
+    names.KnowHands(PointingHands::Learn(test));
     std::vector<WindowTextFault> found;
     for (const std::string& size : sizes) {
         test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
@@ -611,13 +620,13 @@ void SweepShoot(Playtest& test, std::vector<WindowTextFault>& found, const std::
 
 std::vector<WindowTextFault> SweepShootTexts(Playtest& test, const std::vector<std::string>& sizes) {
     GameNames names = GameNames::OfTheScene();
-    return SweepAtSizes(test, sizes,
+    return SweepAtSizes(test, sizes, names,
                         [&](auto& found, const std::string& size) { SweepShoot(test, found, size, names); });
 }
 
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes) {
     GameNames names = GameNames::OfTheScene();
-    return SweepAtSizes(test, sizes, [&](std::vector<WindowTextFault>& found, const std::string& size) {
+    return SweepAtSizes(test, sizes, names, [&](std::vector<WindowTextFault>& found, const std::string& size) {
         for (const bool booming : {false, true}) SweepWindows(test, found, {.size = size, .booming = booming}, names);
         RewindScene(test);
         SweepScreen(test, found, {.screen = "midgame", .size = size}, names);
