@@ -58,7 +58,12 @@ DesktopHost::DesktopHost(HostOptions options, TomlSettings settings)
     // A missing display is reported before the sound card is opened.
     if (IsOnScreen()) GetStage();
     audio_ = std::make_unique<DesktopAudio>(*files_, *clock_, IsOnScreen());
-    plugin_ = std::make_shared<DesktopPlugin>(*this);
+    const auto plugin = std::make_shared<DesktopPlugin>(*this);
+    // The player hears of both stores of preferences as one.
+    if (const auto& unkept = plugin->GetUnkeptPreferences()) {
+        static_cast<FilePreferences&>(*preferences_).TellOfUnkeptStoreBeside(*unkept);
+    }
+    plugin_ = plugin;
     host::Install(this);
     RegisterFrameworkServices();
     PhraseBreaks::Register(phrases_.get());

@@ -31,6 +31,8 @@ public:
     std::optional<Data> GetPreference(const Text& key) override;
     void RemovePreference(const Text& key) override;
     std::vector<Text> GetPreferenceKeys() override { return preferences_.GetKeys(); }
+    // Why the device's preferences cannot be kept this run, where they cannot.
+    const std::optional<host::FileError>& GetUnkeptPreferences() const { return preferences_.GetUnkeepable(); }
 
     void ShowToast(const Text& text, int duration) override;
     int ShowDialog(int type, const Text& title, const Text& message, const std::vector<Text>& labels) override;

@@ -7,6 +7,10 @@ namespace {
 
 constexpr int PANEL_FRAME_MILLIS = 16;
 
+// The phone's "#", which a player holds as a message closes to ask for what follows it, such as the support screen
+// after an error at the start. Held when a blocking panel closes, it is held for the game too.
+constexpr int KEYS_HELD_THROUGH_A_PANEL[] = {host::key::HASH, host::key::KEYPAD_DIVIDE};
+
 }  // namespace
 
 Stage::Stage(std::unique_ptr<Window> window, std::unique_ptr<RenderBackend> backend, host::Clock& clock)
@@ -34,7 +38,11 @@ void Stage::Handle(InputEvent event) {
             }
         },
         event);
-    overlay_.GetPanel() ? overlay_.Post(std::move(event)) : input_.Post(std::move(event));
+    if (!overlay_.GetPanel()) return input_.Post(std::move(event));
+    if (const auto* key = std::get_if<KeyEvent>(&event); key && key->code >= 0 && key->code < host::key::COUNT) {
+        heldInPanel_[key->code] = key->down;
+    }
+    overlay_.Post(std::move(event));
 }
 
 void Stage::PollWindow() {
@@ -55,6 +63,7 @@ void Stage::Present(float deltaSeconds) {
 
 void Stage::OpenPanel(std::shared_ptr<Panel> panel) {
     input_.ReleaseAll();
+    heldInPanel_.reset();
     overlay_.Open(std::move(panel));
 }
 
@@ -63,6 +72,11 @@ void Stage::OpenPanel(std::shared_ptr<Panel> panel) {
 void Stage::RunPanel(std::shared_ptr<Panel> panel) {
     OpenPanel(panel);
     const ScopedValue waiting(inPanel_, true);
+    const ScopeExit kept([this] {
+        for (const int code : KEYS_HELD_THROUGH_A_PANEL) {
+            if (heldInPanel_[code]) input_.KeepHeld(code);
+        }
+    });
     while (!panel->IsClosed()) {
         PollWindow();
         Present(PANEL_FRAME_MILLIS / 1000.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "desktop/window/input_state.h"
 #include "desktop/window/window.h"
 #include "host/clock.h"
+#include "host/input.h"
 
 namespace morvo::desktop {
 
@@ -78,6 +80,7 @@ private:
     Status status_;
     bool closeRequested_ = false;
     bool inPanel_ = false;  // while `RunPanel` waits
+    std::bitset<host::key::COUNT> heldInPanel_;
     std::function<void()> panelOperator_;
 };
 

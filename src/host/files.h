@@ -22,6 +22,9 @@ enum class FileFault {
     LinkLoop,        // a symbolic link that leads round to itself, or through more links than are followed
     NoFolder,        // the folder that a symbolic link leads into, outside the data folder, does not exist
     NotAFile,        // a device, a pipe or a socket stands where a file is needed
+    PipeInTheWay,    // a pipe stands where a folder is needed
+    DeviceInTheWay,  // a device stands where a folder is needed
+    SocketInTheWay,  // a socket stands where a folder is needed
 };
 
 // `path` names the place of the fault, where it is known.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "desktop/services/folders.h"
@@ -86,7 +87,7 @@ TEST(GameOptionsTest, WithoutAHomeFolderTheGameTakesBothFoldersAndStillHelps) {
 
     const Finished version = RunGame({"--version"}, BASE_ENVIRONMENT, UNLISTED_USER);
     EXPECT_EQ(version.status, 0);
-    EXPECT_THAT(version.output, testing::StartsWith("Quendrast "));
+    EXPECT_EQ(version.output, "Quendrast 1.17\n") << "as the title shows it";
 
     const Finished help = RunGame({"--help"}, BASE_ENVIRONMENT, UNLISTED_USER);
     EXPECT_EQ(help.status, 0);
@@ -98,13 +99,14 @@ TEST(GameOptionsTest, WithoutAHomeFolderTheGameTakesBothFoldersAndStillHelps) {
     const Finished both =
         RunGame({"--data-dir", folder.GetPath() / "data", "--settings", settings}, BASE_ENVIRONMENT, UNLISTED_USER);
     EXPECT_EQ(both.status, 1);
-    EXPECT_THAT(both.output, testing::StartsWith("quendrast: " + settings.string() + ":1: "));
+    EXPECT_THAT(both.output,
+                testing::StartsWith("quendrast: The settings file cannot be used: " + settings.string() + ":1: "));
 
     const Finished one = RunGame({"--data-dir", folder.GetPath() / "data"}, BASE_ENVIRONMENT, UNLISTED_USER);
     EXPECT_EQ(one.status, 1);
     EXPECT_EQ(one.output,
-              "quendrast: HOME is not set, and the user's account has no home folder, so the game has nowhere for its "
-              "saves and settings; --data-dir and --settings give them\n");
+              "quendrast: The game has nowhere to keep its saves and settings: HOME is not set, and your account has "
+              "no home folder. Give their places with --data-dir and --settings.\n");
 }
 
 // The help names the default folders as every other line names an outside text: what a terminal would obey is
@@ -132,15 +134,79 @@ TEST(GameOptionsTest, ASettingsFolderThatCannotBeLookedIntoIsToldOfInOneLine) {
 
     const Finished game = RunGame({}, With(BASE_ENVIRONMENT, "HOME=" + home.string()), UNLISTED_USER);
     EXPECT_EQ(game.status, 1);
-    EXPECT_EQ(game.output,
-              "quendrast: " + home.string() + "/.config/quendrast/settings.toml: cannot be read: Permission denied\n");
+    EXPECT_EQ(game.output, "quendrast: The settings file cannot be used: " + home.string() +
+                               "/.config/quendrast/settings.toml: cannot be read: Permission denied. Mend it, or move "
+                               "it away, then start the game again.\n");
+}
+
+// The preferences as the game writes them, keeping the language `pack`.
+void WritePreferences(const fs::path& data, const std::string& pack) {
+    fs::create_directories(data);
+    const std::string key = "_language_pack", value = "s" + pack;
+    std::ofstream(data / "preferences") << key.size() << ':' << key << '\n' << value.size() << ':' << value << '\n';
+}
+
+// An option given with nothing after it is refused in one line rather than taken for its default. A refusal speaks the
+// language that the preferences keep, and the system's where they keep none.
+TEST(GameOptionsTest, AnEmptyValueIsRefusedInOneLineInThePlayersLanguage) {
+    const desktop::TemporaryFolder folder;
+    // Settings that would stop a game that took an empty value for its default, before it claimed its folder.
+    fs::create_directories(folder.GetPath() / ".config/quendrast");
+    std::ofstream(folder.GetPath() / ".config/quendrast/settings.toml") << "a =\n";
+    const auto environment = With(BASE_ENVIRONMENT, "HOME=" + folder.GetPath().string());
+    const std::string english = ". Give it a value, or leave it out for the default.\n";
+    const std::string japanese = "の値が空です。値を指定するか、省いて既定のままにしてください。\n";
+    for (const char* option : {"--data-dir", "--size", "--settings"}) {
+        const Finished game = RunGame({option, ""}, environment);
+        EXPECT_EQ(game.status, 1) << option;
+        EXPECT_EQ(game.output, "quendrast: " + std::string(option) + " was given an empty value" + english);
+        const Finished inJapanese = RunGame({option, ""}, With(environment, "LANG=ja_JP.UTF-8"));
+        EXPECT_EQ(inJapanese.output, "quendrast: " + std::string(option) + japanese);
+    }
+    EXPECT_FALSE(fs::exists(folder.GetPath() / ".local"));
+
+    const fs::path keepsJapanese = folder.GetPath() / "ja", keepsEnglish = folder.GetPath() / "en";
+    WritePreferences(keepsJapanese, "*Japanese");
+    WritePreferences(keepsEnglish, "*English");
+    const Finished kept = RunGame({"--data-dir", keepsJapanese, "--size", ""}, environment);
+    EXPECT_EQ(kept.output, "quendrast: --size" + japanese);
+    const Finished keptOverTheLocale =
+        RunGame({"--data-dir", keepsEnglish, "--size", ""}, With(environment, "LC_ALL=ja_JP.UTF-8"));
+    EXPECT_EQ(keptOverTheLocale.output, "quendrast: --size was given an empty value" + english);
+}
+
+// Preferences that the game may not read stop it in one line that names the file and says what to do, with the
+// system's words after it; the file is left as it was.
+TEST(GameOptionsTest, PreferencesThatCannotBeReadAreToldOfInThePlayersWords) {
+    if (getuid() != 0) GTEST_SKIP() << "the superuser reads every file, so another user must try it";
+    const desktop::TemporaryFolder folder;
+    fs::permissions(folder.GetPath(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path data = folder.GetPath() / "data";
+    WritePreferences(data, "*Japanese");
+    ASSERT_EQ(chown(data.c_str(), UNLISTED_USER, UNLISTED_USER), 0);
+    fs::permissions(data / "preferences", fs::perms::owner_read | fs::perms::owner_write);
+    const std::string before = [&] {
+        std::ifstream file(data / "preferences");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+
+    const Finished game =
+        RunGame({"--data-dir", data}, With(BASE_ENVIRONMENT, "HOME=" + folder.GetPath().string()), UNLISTED_USER);
+    EXPECT_EQ(game.status, 1);
+    EXPECT_EQ(game.output, "quendrast: The game cannot read its file " + (data / "preferences").string() +
+                               ": your account may not read it. Let your account read it, or move it out of the "
+                               "data folder, then start the game again. (Permission denied)\n");
+    std::ifstream file(data / "preferences");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), before);
+    EXPECT_EQ(fs::status(data / "preferences").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // A game that runs while the test watches it. `prepare` runs in the child just before it becomes the game; the game's
 // standard output and error come through a pipe, unless `prepare` gives them another place.
 class RunningGame {
 public:
-    RunningGame(const std::vector<std::string>& arguments, const std::function<void()>& prepare) {
+    RunningGame(const std::vector<std::string>& arguments, const std::function<void()>& prepare,
+                const std::vector<std::string>& environment = BASE_ENVIRONMENT) {
         int pipe_[2];
         if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe");
         id_ = fork();
@@ -148,7 +214,7 @@ public:
             dup2(pipe_[1], STDOUT_FILENO);
             dup2(pipe_[1], STDERR_FILENO);
             prepare();
-            BecomeGame(arguments, BASE_ENVIRONMENT);
+            BecomeGame(arguments, environment);
         }
         close(pipe_[1]);
         output_ = pipe_[0];
@@ -176,6 +242,7 @@ public:
         return status_;
     }
     void Signal(int signal) const { kill(id_, signal); }
+    pid_t GetId() const { return id_; }
     std::string GetLink(int descriptor) const {
         std::error_code error;
         return fs::read_symlink("/proc/" + std::to_string(id_) + "/fd/" + std::to_string(descriptor), error);
@@ -356,7 +423,7 @@ TEST(GameProcessTest, ADataFolderTooLongForTheGamesFilesIsRefusedInOneLine) {
         }
         EXPECT_EQ(game.WaitForEnd(30), 1) << bytes;
         EXPECT_THAT(game.GetOutput(),
-                    testing::MatchesRegex("quendrast: the data folder [^\n]*\\(" + std::to_string(bytes) +
+                    testing::MatchesRegex("quendrast: The data folder [^\n]* \\(" + std::to_string(bytes) +
                                           " bytes\\) leaves its files no room[^\n]*\n"))
             << bytes;
         const desktop::FileDescriptor parent(open(data.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -371,7 +438,9 @@ TEST(GameProcessTest, WithoutADisplayTheGameSaysSoInOneLineAndMakesNoFolder) {
     const Finished game = RunGame({"--data-dir", data},
                                   {"PATH=/usr/bin:/bin", "ALSOFT_DRIVERS=null", "HOME=" + folder.GetPath().string()});
     EXPECT_EQ(game.status, 1);
-    EXPECT_EQ(game.output, "quendrast: cannot open a display\n");
+    EXPECT_EQ(game.output,
+              "quendrast: The game cannot open a display: no screen answers it. Start it from your desktop, or name a "
+              "display that runs in DISPLAY or WAYLAND_DISPLAY.\n");
     EXPECT_FALSE(fs::exists(data));
 }
 
@@ -395,9 +464,10 @@ TEST(GameProcessTest, UnderAFileLimitTheGameSaysHowManyFilesItNeedsOrPlaysOn) {
         }
         EXPECT_EQ(game.WaitForEnd(30), 1) << files;
         EXPECT_EQ(game.GetOutput(),
-                  "quendrast: the game needs some 32 files open at once, and its limit of open files "
-                  "(ulimit -n) is " +
-                      std::to_string(files) + "\n");
+                  "quendrast: The game cannot start: it needs to keep some 32 files open at once, and this system "
+                  "lets it open only " +
+                      std::to_string(files) +
+                      ". Raise the limit of open files (ulimit -n) to 32 or more, then start the game again.\n");
         EXPECT_FALSE(fs::exists(data)) << files;
     }
 }
@@ -411,7 +481,69 @@ TEST(GameProcessTest, WithoutADisplayASecondGameOnAFolderSaysThatTheFirstHasIt) 
     const Finished second = RunGame({"--data-dir", data},
                                     {"PATH=/usr/bin:/bin", "ALSOFT_DRIVERS=null", "HOME=" + folder.GetPath().string()});
     EXPECT_EQ(second.status, 1);
-    EXPECT_EQ(second.output, "quendrast: the game is already running on the data folder " + data.string() + "\n");
+    EXPECT_EQ(second.output, "quendrast: The game is already running on the data folder " + data.string() +
+                                 ". Go back to that game, or quit it first; to play another beside it, give another "
+                                 "folder with --data-dir.\n");
+}
+
+// A virtual X server of the test's own, on a display that it finds free; none where the machine has no Xvfb.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int answer[2];
+        if (pipe2(answer, O_CLOEXEC) != 0) return;
+        server_ = fork();
+        if (server_ == 0) {
+            const int told = dup(answer[1]);  // without close-on-exec
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(told);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr);
+            _exit(127);
+        }
+        close(answer[1]);
+        std::string number;
+        char letter = 0;
+        while (read(answer[0], &letter, 1) == 1 && letter != '\n') number += letter;
+        close(answer[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (server_ > 0) kill(server_, SIGTERM), waitpid(server_, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const std::optional<std::string>& GetName() const { return name_; }
+
+private:
+    pid_t server_ = -1;
+    std::optional<std::string> name_;
+};
+
+// The box of a refusal waits for the player; a game killed meanwhile takes it along, and leaves no process behind that
+// would go on showing it.
+TEST(GameProcessTest, ARefusalsBoxGoesWithTheGame) {
+    const VirtualDisplay display;
+    if (!display.GetName()) GTEST_SKIP() << "no Xvfb to show the box on";
+    const desktop::TemporaryFolder folder;
+    RunningGame game({"--data-dir", folder.GetPath() / "data"},
+                     [] {
+                         setpgid(0, 0);  // the game and whatever it starts are one group, which the test can look for
+                         const rlimit tooFew{20, 20};
+                         setrlimit(RLIMIT_NOFILE, &tooFew);
+                     },
+                     {"PATH=/usr/bin:/bin", "ALSOFT_DRIVERS=null", "DISPLAY=" + *display.GetName(),
+                      "HOME=" + folder.GetPath().string()});
+    ASSERT_TRUE(game.WaitFor([&] { return game.GetOutput().find("ulimit -n") != std::string::npos; }, 30));
+    EXPECT_EQ(game.WaitForEnd(2), -1) << "the box waits for the player";
+    const pid_t group = game.GetId();
+    game.Signal(SIGKILL);
+    game.WaitForEnd(10);
+    const bool anyLeft = kill(-group, 0) == 0;
+    EXPECT_FALSE(anyLeft) << "a process of the game's still shows its box";
+    if (anyLeft) kill(-group, SIGKILL);
 }
 
 }  // namespace

@@ -79,6 +79,34 @@ TEST_F(PanelsTest, ADialogBlocksUntilAKeyAnswersIt) {
     EXPECT_EQ(host_.GetEngine().GetFrameCount(), 0);
 }
 
+// A player who holds the phone's "#" as a message closes asks for what follows it, such as the support screen after an
+// error at the start: the key is still held for the game once the message has gone, until it is let go. The key that
+// closed the message is not, nor is a "#" let go before it closed.
+TEST_F(PanelsTest, AHashHeldAsAMessageClosesIsStillHeldForTheGame) {
+    const desktop::InputState& input = host_.GetStage().GetInput();
+    for (const int hash : {key::KEYPAD_DIVIDE, key::HASH}) {
+        for (const bool letGoFirst : {false, true}) {
+            host_.GetStage().SetPanelOperator([&, done = false]() mutable {
+                if (std::exchange(done, true)) return;
+                Post(desktop::KeyEvent{hash, true});
+                if (letGoFirst) Post(desktop::KeyEvent{hash, false});
+                Post(desktop::KeyEvent{key::RETURN, true});
+            });
+            EXPECT_EQ(device_.ShowDialog(Plugin::DIALOG_INFO, u"Error", u"The game cannot go on.", {}),
+                      Plugin::BUTTON_OK);
+            EXPECT_EQ(input.IsKeyHeld(hash), !letGoFirst) << hash << " as the message closes";
+            EXPECT_FALSE(input.IsKeyHeld(key::RETURN));
+            RunFrames(2);
+            EXPECT_EQ(input.IsKeyHeld(hash), !letGoFirst) << hash << " in the frames that follow";
+            EXPECT_FALSE(input.IsKeyHeld(key::RETURN));
+            Post(desktop::KeyEvent{key::RETURN, false});
+            Post(desktop::KeyEvent{hash, false});
+            RunFrames(1);
+            EXPECT_FALSE(input.IsKeyHeld(hash));
+        }
+    }
+}
+
 // Each question that the game puts to the device, as its caller puts it, and the answer that a hasty Enter gives.
 TEST_F(PanelsTest, EveryQuestionOpensOnTheAnswerThatKeepsWhatIsAtStake) {
     struct Question {
@@ -427,6 +455,34 @@ TEST_F(PanelsTest, AJapaneseMessageBreaksBetweenPhrases) {
             EXPECT_TRUE(phraseStarts.Contains(unit)) << line;
         }
     }
+}
+
+// A data folder's path too long for a line of the dialog parts after a slash, as a path is read, and not in the middle
+// of a name; in a Japanese message too, where no phrase of its own parts it.
+TEST_F(PanelsTest, APathTooLongForALineBreaksAfterASlash) {
+    const std::string path = "/home/player-with-a-long-name/.local/share/quendrast/rs/0000";
+    const std::string texts[] = {"The game cannot keep its data in " + path + ", which is a folder.",
+                                 path + "がファイルではなくフォルダのため、データを保存できません。"};
+    int linesInThePath = 0;
+    host_.GetStage().SetPanelOperator([&] {
+        for (const char* width : {"player-with-a-long-name/ww", "player-with-a-long-name/.local/shar",
+                                  "/home/player-with-a-long-name/.lo"}) {
+            for (const bool japanese : {false, true}) {
+                const std::string& text = texts[japanese];
+                const std::size_t pathStart = text.find(path);
+                for (const std::string_view line :
+                     desktop::WrapLines(text, ImGui::CalcTextSize(width).x + 1, japanese)) {
+                    const auto end = static_cast<std::size_t>(line.data() + line.size() - text.data());
+                    if (end <= pathStart || end >= pathStart + path.size()) continue;
+                    linesInThePath++;
+                    EXPECT_EQ(line.back(), '/') << width << ": " << line;
+                }
+            }
+        }
+        host_.GetStage().GetOverlay().GetPanel()->Cancel();
+    });
+    device_.ShowDialog(Plugin::DIALOG_INFO, u"Error", FromUtf8(texts[0]), {});
+    EXPECT_GE(linesInThePath, 8);
 }
 
 // A panel's own words follow the language pack in force: the pack's where it has them, and English elsewhere.

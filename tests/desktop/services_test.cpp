@@ -132,31 +132,87 @@ host::FileFault FaultOf(const std::function<void()>& operation) {
     return host::FileFault::Other;
 }
 
-// A link round to itself is no file, and neither stops the listing of the records beside it nor stays for good: it is
-// removed itself, and a write replaces it. A link into a folder that is missing outside the data folder, as on a disk
-// that is not mounted, makes no folder there: the write says why it failed.
+// A link round to itself is no file, and stops neither the listing of the records beside it nor their writes. It is
+// the user's: a write through it, or through a link that leads into it, fails and leaves both as they stand, and only
+// a removal takes it away. A link into a folder that is missing outside the data folder, as on a disk that is not
+// mounted, makes no folder there: the write says why it failed.
 TEST(LocalFilesTest, ALinkThatLeadsNowhereStopsNoListingAndMakesNoFolderOutside) {
     const desktop::TemporaryFolder folder;
     const fs::path data = folder.GetPath() / "data", rs = data / "rs", unmounted = folder.GetPath() / "unmounted";
     fs::create_directories(rs);
     std::ofstream(rs / "0000") << "kept";
     fs::create_symlink("0001", rs / "0001");
-    fs::create_symlink("0003", rs / "0003");
+    fs::create_symlink("0001", rs / "0003");
     fs::create_symlink(unmounted / "rs/0002", rs / "0002");
     desktop::LocalFiles files(data, folder.GetPath() / "pack");
     const auto path = [&](const char* name) { return FromUtf8((rs / name).string()); };
 
     EXPECT_THAT(files.ListFiles(FromUtf8(rs.string()), true), ElementsAre(u"0000"));
     EXPECT_EQ(FaultOf([&] { files.Read(path("0001")); }), host::FileFault::LinkLoop);
+    for (const char* name : {"0001", "0003"}) {
+        EXPECT_EQ(FaultOf([&] { files.Write(path(name), Data{1}); }), host::FileFault::LinkLoop) << name;
+        EXPECT_EQ(fs::read_symlink(rs / name), "0001") << name;
+    }
     EXPECT_EQ(FaultOf([&] { files.Write(path("0002"), Data{2}); }), host::FileFault::NoFolder);
     EXPECT_FALSE(fs::exists(unmounted));
     EXPECT_TRUE(fs::is_symlink(rs / "0002"));
+    files.Write(path("0000"), Data{0});
+    EXPECT_EQ(std::distance(fs::directory_iterator(rs), {}), 4);  // no temporary left beside the links
 
     files.RemoveFile(path("0001"));
     EXPECT_FALSE(fs::is_symlink(rs / "0001"));
     files.Write(path("0003"), Data{3});
-    EXPECT_EQ(files.Read(path("0003")), Data{3});
-    EXPECT_FALSE(fs::is_symlink(rs / "0003"));
+    EXPECT_EQ(files.Read(path("0001")), Data{3});
+    EXPECT_TRUE(fs::is_symlink(rs / "0003"));
+}
+
+// Where the record folder must be, a file, a pipe, a socket or a device (one of the test's own, with the numbers of
+// the null device, where it may make one) is named as what it is, at its own place, not at the record's; and it is
+// left as it stands.
+TEST(LocalFilesTest, WhatStandsWhereAFolderIsNeededIsNamedAsWhatItIs) {
+    const desktop::TemporaryFolder folder;
+    const fs::path data = folder.GetPath() / "data", rs = data / "rs";
+    fs::create_directories(data);
+    desktop::LocalFiles files(data, folder.GetPath() / "pack");
+    struct Case {
+        const char* kind;
+        std::function<bool()> make;  // false where this machine lets the test make none
+        host::FileFault fault;
+    };
+    const Case cases[] = {
+        {"file", [&] { return std::ofstream(rs).good(); }, host::FileFault::FileInTheWay},
+        {"pipe", [&] { return mkfifo(rs.c_str(), 0600) == 0; }, host::FileFault::PipeInTheWay},
+        {"device", [&] { return mknod(rs.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         host::FileFault::DeviceInTheWay},
+        {"socket",
+         [&] {
+             const int number = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address = {.sun_family = AF_UNIX};
+             if (rs.string().size() >= sizeof(address.sun_path)) return false;
+             std::ranges::copy(rs.string(), address.sun_path);
+             const bool bound = bind(number, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+             close(number);
+             return bound;
+         },
+         host::FileFault::SocketInTheWay},
+    };
+    for (const Case& test : cases) {
+        fs::remove(rs);
+        if (!test.make()) continue;
+        const auto type = fs::symlink_status(rs).type();
+        for (const char* record : {"0000", "slot/0001"}) {
+            try {
+                files.Write(FromUtf8((rs / record).string()), Data{1});
+                ADD_FAILURE() << test.kind << ": written";
+            } catch (const host::FileError& error) {
+                EXPECT_EQ(error.GetFault(), test.fault) << test.kind << " " << record;
+                EXPECT_EQ(error.GetPath(), FromUtf8(rs.string())) << test.kind << " " << record;
+            }
+        }
+        EXPECT_EQ(files.Read(FromUtf8((rs / "0000").string())), std::nullopt) << test.kind;
+        EXPECT_EQ(fs::symlink_status(rs).type(), type) << test.kind;
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1) << test.kind;
+    }
 }
 
 // A file is set aside by its name alone, whatever its length; a name that is taken is not replaced.
@@ -233,12 +289,12 @@ TEST(FoldersTest, WithoutHomeTheAccountsHomeIsTakenAndWithNeitherTheGameStops) {
     if (getuid() != 0) GTEST_SKIP() << "only the superuser can take on a user without an account";
     const std::pair<const char*, std::string> cases[] = {
         {nullptr,
-         "^HOME is not set, and the user's account has no home folder, so the game has nowhere for its saves "
-         "and settings; --data-dir and --settings give them$"},
-        {"", "^HOME is not set, and the user's account has no home folder"},
+         "^The game has nowhere to keep its saves and settings: HOME is not set, and your account has no home "
+         "folder. Give their places with --data-dir and --settings.$"},
+        {"", "^The game has nowhere to keep its saves and settings: HOME is not set, and your account has no home"},
         {"relative/home",
-         "^HOME is relative/home, not a folder from the root, and the user's account has no home "
-         "folder"},
+         "^The game has nowhere to keep its saves and settings: HOME is relative/home, which is not a folder "
+         "from the root, and your account has no home folder"},
     };
     for (const auto& [given, message] : cases) {
         given ? setenv("HOME", given, 1) : unsetenv("HOME");
@@ -417,24 +473,6 @@ TEST(LocalFilesTest, DamagedPreferencesAreSetAsideAndThoseThatCannotBeReadStopTh
         testing::ExitedWithCode(1), "^the preferences cannot be read: " + file.string() + ": Permission denied$");
 }
 
-// A folder where the preferences belong is set aside as a damaged file is: the game is told once, starts, and keeps its
-// settings from then on.
-TEST(LocalFilesTest, PreferencesThatAreAFolderAreSetAsideAsDamaged) {
-    const desktop::TemporaryFolder folder;
-    const fs::path data = folder.GetPath() / "data";
-    fs::create_directories(data / "preferences");
-    desktop::LocalFiles files(data, folder.GetPath() / "pack");
-    {
-        desktop::FilePreferences preferences{files};
-        EXPECT_TRUE(preferences.TakeDamageFound());
-        preferences.SetInt(u"a", 7);
-        preferences.Save();
-        EXPECT_EQ(preferences.TakeSaveFailure(), nullptr);
-    }
-    EXPECT_EQ(desktop::FilePreferences{files}.GetInt(u"a"), 7);
-    EXPECT_TRUE(fs::is_directory(data / "preferences_damaged"));
-}
-
 // Why the last save of `preferences` failed, by the fault that the host gave.
 std::optional<host::FileFault> SaveFault(desktop::FilePreferences& preferences) {
     const std::exception_ptr failure = preferences.TakeSaveFailure();
@@ -449,8 +487,9 @@ std::optional<host::FileFault> SaveFault(desktop::FilePreferences& preferences) 
 }
 
 // Where the preferences cannot be written (a link round to itself, one into a folder that is missing outside the data
-// folder, a pipe of the user's), what is set lasts the run, the save says why once, and what stood there stays as it
-// stood: a link that was renamed would lead elsewhere. Once the way is free, the next save keeps it all.
+// folder, a pipe of the user's, a folder), what is set lasts the run, the save says why once, and what stood there
+// stays as it stood: a link that was renamed would lead elsewhere, and a folder may hold the user's files. Once the
+// way is free, the next save keeps it all.
 TEST(LocalFilesTest, PreferencesThatCannotBeWrittenLastTheRunAndLeaveWhatStandsThere) {
     const desktop::TemporaryFolder folder;
     const fs::path data = folder.GetPath() / "data", file = data / "preferences", nodes = folder.GetPath() / "nodes";
@@ -472,12 +511,19 @@ TEST(LocalFilesTest, PreferencesThatCannotBeWrittenLastTheRunAndLeaveWhatStandsT
              fs::create_symlink(nodes / "pipe", file);
          },
          host::FileFault::NotAFile},
+        {"a folder",
+         [&] {
+             fs::create_directories(file);
+             std::ofstream(file / "notes") << "the user's";
+         },
+         host::FileFault::FolderInTheWay},
     };
     for (const Case& test : cases) {
-        fs::remove(file);
+        fs::remove_all(file);
         fs::remove(nodes / "pipe");
         test.make();
-        const fs::path target = fs::read_symlink(file);
+        const auto type = fs::symlink_status(file).type();
+        const fs::path target = fs::is_symlink(file) ? fs::read_symlink(file) : fs::path();
         {
             desktop::FilePreferences preferences{files};
             EXPECT_FALSE(preferences.TakeDamageFound()) << test.name;
@@ -489,13 +535,19 @@ TEST(LocalFilesTest, PreferencesThatCannotBeWrittenLastTheRunAndLeaveWhatStandsT
             EXPECT_EQ(SaveFault(preferences), std::nullopt) << test.name;
             EXPECT_EQ(preferences.GetInt(u"a"), 7) << test.name;
         }
-        EXPECT_EQ(fs::read_symlink(file), target) << test.name;
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << test.name;
+        if (!target.empty()) {
+            EXPECT_EQ(fs::read_symlink(file), target) << test.name;
+        }
         EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1) << test.name;
         EXPECT_FALSE(fs::exists(nodes / "unmounted")) << test.name;
+        if (fs::exists(nodes / "pipe")) {
+            EXPECT_TRUE(fs::is_fifo(nodes / "pipe")) << test.name;
+        }
     }
-    EXPECT_TRUE(fs::is_fifo(nodes / "pipe"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(file), {}), 1);  // the folder holds the user's file alone
 
-    fs::remove(file);
+    fs::remove_all(file);
     desktop::FilePreferences preferences{files};
     preferences.SetInt(u"a", 8);
     preferences.Save();
@@ -578,6 +630,21 @@ TEST_F(ServicesTest, BothPreferenceStoresOutlastTheirOwners) {
     const desktop::FilePreferences damaged(files_);
     EXPECT_EQ(damaged.GetInt(u"a"), -7);
     EXPECT_FALSE(damaged.Has(u"b"));
+}
+
+// The device's own store is left as it stands where it cannot be kept, a folder as a link: it holds nothing, and says
+// why it keeps nothing.
+TEST_F(ServicesTest, DevicePreferencesThatAreAFolderAreLeftAsTheyStand) {
+    const fs::path folder = ToUtf8(data_ + u"/device-preferences");
+    fs::create_directories(folder);
+    std::ofstream(folder / "notes") << "the user's";
+    desktop::DesktopPlugin plugin(host_);
+    ASSERT_TRUE(plugin.GetUnkeptPreferences());
+    EXPECT_EQ(plugin.GetUnkeptPreferences()->GetFault(), host::FileFault::FolderInTheWay);
+    EXPECT_THAT(plugin.GetPreferenceKeys(), ElementsAre());
+    EXPECT_THROW(plugin.PutPreference(u"record", {1}), host::FileError);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+    EXPECT_FALSE(fs::exists(folder.string() + "_damaged"));
 }
 
 TEST_F(ServicesTest, SettingsAreReadByDottedKeysAndErrorsNameTheirLine) {

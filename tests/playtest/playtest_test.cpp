@@ -1,7 +1,10 @@
 #include "playtest/playtest.h"
 
+#include <filesystem>
+
 #include "host/image_codec.h"
 #include "host/input.h"
+#include "support/full_disk.h"
 #include "support/host_test.h"
 
 namespace quendrast::playtest {
@@ -89,6 +92,16 @@ TEST_F(PlaytestTest, TheMonkeyAsksForANewStartWhenTheGameQuits) {
     } catch (const Restart& restart) {
         EXPECT_EQ(restart.script, "\n\nmonkey 49\nstatus\n");
     }
+}
+
+// A file that the script writes and that cannot take what it is given ends the run at that line, rather than lose
+// the rest of it without a word.
+TEST_F(PlaytestTest, AFileThatCannotBeWrittenEndsTheRun) {
+    const std::string folder = ToUtf8(host_.GetFiles().GetDataPath());
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/read.txt";
+    const morvo::test::FullDisk full(4);
+    EXPECT_THAT(Play("read-along " + file + "\ntap 0 0\nwait 1"), HasSubstr("line 2 (tap 0 0): cannot write " + file));
 }
 
 class FailingScriptTest : public PlaytestTest,

@@ -13,6 +13,7 @@
 #include "game/sim/programmes/bangumi.h"
 #include "game/state/save/save_box.h"
 #include "game/ui/form_manager.h"
+#include "host/input.h"
 #include "playtest/played_game_test.h"
 #include "storage/record_store.h"
 #include "support/full_disk.h"
@@ -298,7 +299,14 @@ TEST_F(SaveSafetyTest, AnAutoSaveOnAFullDiskTellsThePlayerAndKeepsTheEarlierOne)
     EXPECT_TRUE(ReadSave(AUTO_SAVED) == earlier);
     EXPECT_EQ(AUTO_SAVED.GetDate(), earlierDate);
 
-    player_.PlayUntil("the next auto-save", [&] { return AUTO_SAVED.GetDate() > earlierDate; });
+    // The automatic player does not play on unsaved past the warning, but stops there and says why. Answered, the
+    // game saves again with room.
+    const auto nextAutoSave = [&] { return AUTO_SAVED.GetDate() > earlierDate; };
+    EXPECT_THAT([&] { player_.PlayUntil("the next auto-save", nextAutoSave); },
+                testing::ThrowsMessage<Failure>(testing::StrEq(
+                    "a save failed: the game says \"Could not auto-save: the file size limit was reached.\"")));
+    Press(host::key::RETURN);
+    player_.PlayUntil("the next auto-save", nextAutoSave);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ desktop::HostOptions OptionsFor(const TestHostOptions& options, const std::files
         std::filesystem::create_directories(folder / "data");
         std::ofstream(folder / "data/preferences", std::ios::binary) << *options.preferences;
     }
+    for (const std::string& name : options.folders) std::filesystem::create_directories(folder / "data" / name);
     return {.dataFolder = folder / "data",
             .packFolder = options.realPack ? desktop::GetInstalledPackFolder() : folder / "pack",
             .display = options.pixels ? desktop::Display::Hidden : desktop::Display::None,

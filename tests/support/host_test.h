@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "desktop/desktop_host.h"
 #include "desktop/services/folders.h"
@@ -30,6 +32,7 @@ struct TestHostOptions {
     bool realClock = false;   // on the virtual one, workers run only while frames do, or while this thread sleeps
     bool realPlugin = false;  // the desktop's own panels; otherwise `plugin_`
     std::optional<std::string> preferences;  // the preferences file as the host finds it; otherwise none
+    std::vector<std::string> folders;        // folders that the host finds in its data folder, such as "preferences"
 };
 
 // Installs a host without a display, on folders of its own. Benchmarks use it as it is, tests through `HostTest`.

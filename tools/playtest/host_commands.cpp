@@ -1,7 +1,7 @@
-#include <fstream>
 #include <set>
 
 #include "core/base.h"
+#include "playtest/checked_output.h"
 #include "playtest/commands.h"
 #include "playtest/key_names.h"
 #include "playtest/playtest.h"
@@ -101,8 +101,7 @@ std::string KindOfText(const std::string& text) {
 // a talk is still writing out is left for the whole of it.
 void ReadAlong(Playtest& test, Arguments& arguments) {
     const std::string file = arguments.TakeText();
-    const auto out = std::make_shared<std::ofstream>(file);
-    if (!*out) throw Failure("cannot write " + file);
+    const auto out = std::make_shared<CheckedOutput>(file);
     const auto seen = std::make_shared<std::set<std::string>>();
     const auto before = std::make_shared<std::vector<std::string>>();
     test.OnFrame([&test, out, seen, before] {

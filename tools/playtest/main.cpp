@@ -1,7 +1,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
@@ -12,6 +14,7 @@
 #include "desktop/services/folders.h"
 #include "desktop/services/framework_pack.h"
 #include "game/application.h"
+#include "playtest/checked_output.h"
 #include "playtest/game_commands.h"
 #include "playtest/playtest.h"
 
@@ -61,7 +64,7 @@ std::string ReadScript(const std::string& name) {
     return {std::istreambuf_iterator<char>(name == "-" ? std::cin : file), {}};
 }
 
-void Play(const Options& options, const CommandTable& commands) {
+void Play(const Options& options, const CommandTable& commands, std::ostream& out) {
     const std::string script = ReadScript(options.scriptFile);
     RequirePack(GetInstalledPackFolder());
     TomlSettings settings(options.settingsFile);  // a settings file that stops the game does so before the lock
@@ -73,7 +76,7 @@ void Play(const Options& options, const CommandTable& commands) {
                       .virtualTime = START_TIME + options.seed * MILLIS_PER_SEED,
                       .fixedLocale = options.locale},
                      std::move(settings));
-    Playtest test(host, commands, std::cout, options.seed);
+    Playtest test(host, commands, out, options.seed);
     WatchGame(test);
     test.Run(quendrast::CreateApplication(), script, [] { RequireFrameworkPack(GetInstalledPackFolder()); });
 }
@@ -106,22 +109,29 @@ int PlayInNewProcess(const Options& options, const std::filesystem::path& script
     return WEXITSTATUS(status);
 }
 
-int Run(Options options, const CommandTable& commands) {
+void WriteScript(const std::filesystem::path& file, const std::string& script) {
+    CheckedOutput out(file);
+    out << script;
+    out.Close();
+}
+
+int Run(Options options, const CommandTable& commands, CheckedOutput& out) {
     // Made only where it is needed, so that a run given its data folder does not depend on TMPDIR until it restarts.
     std::optional<TemporaryFolder> scratch;
     if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().GetPath() / "data";
     try {
-        Play(options, commands);
+        Play(options, commands, out);
         return EXIT_SUCCESS;
     } catch (const Restart& restart) {
         if (const char* handedBack = std::getenv(RESTART_FILE)) {
-            std::ofstream(handedBack) << restart.script;
+            WriteScript(handedBack, restart.script);
             return EXIT_RESTART;
         }
         if (!scratch) scratch.emplace();
         const std::filesystem::path scriptFile = scratch->GetPath() / "script";
-        std::ofstream(scriptFile) << restart.script;
+        WriteScript(scriptFile, restart.script);
         setenv(RESTART_FILE, scriptFile.c_str(), 1);
+        out.flush();  // before what the new process writes
         int status = EXIT_RESTART;
         while (status == EXIT_RESTART) {
             options.seed++;
@@ -134,6 +144,9 @@ int Run(Options options, const CommandTable& commands) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file size limit a write fails, as on a full disk, and the game and the tool say so; by default the signal
+    // would end the run in the middle of a save and leave its temporary file behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App command("Plays Quendrast from a script, on a virtual clock and without a display.", "quendrast-playtest");
     try {
         CommandTable commands;
@@ -143,7 +156,10 @@ int main(int argc, char** argv) {
         Declare(command, options);
         command.footer(DescribeCommands(commands));
         command.parse(argc, argv);
-        return Run(options, commands);
+        CheckedOutput out(STDOUT_FILENO, "the output");
+        const int status = Run(options, commands, out);
+        out.Close();
+        return status;
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const std::exception& error) {

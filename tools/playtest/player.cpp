@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "core/text/string_util.h"
 #include "game/screens/studio/editor/editor.h"
 #include "game/screens/studio/shoot/buttons.h"
 #include "game/screens/studio/shoot/price.h"
@@ -11,6 +12,7 @@
 #include "game/screens/subwindow/staff/staff_page.h"
 #include "game/screens/title/title_form.h"
 #include "game/sim/toushi_ctrl.h"
+#include "game/state/save/save_box.h"
 #include "host/input.h"
 #include "playtest/judgement.h"
 #include "playtest/screens.h"
@@ -83,6 +85,33 @@ std::vector<long long> DescribeProgress() {
 
 bool OffersWayBack(const SubForm& window) { return window.GetRightSoftLabel() == softLabels_[SOFT_MODORU]; }
 
+// "the saved game of slot 1", as the title's two boxes of a slot are called.
+std::string Describe(SaveBox box) {
+    return std::string(box.autoSave ? "the suspended game" : "the saved game") + " of slot " +
+           std::to_string(box.slot + 1);
+}
+
+// A break between two words becomes a space, and one between Japanese letters goes.
+std::string OnOneLine(const String& shown) {
+    String text = StringUtil::Replace(shown, u"<br>", u"\n");
+    for (std::size_t at = text.find(u'\n'); at != String::npos; at = text.find(u'\n', at)) {
+        const bool betweenWords = at > 0 && text[at - 1] < 0x80 && at + 1 < text.size() && text[at + 1] < 0x80;
+        betweenWords ? void(text[at] = u' ') : void(text.erase(at, 1));
+    }
+    return ToUtf8(text);
+}
+
+// What the game tells the player when a save by hand or an auto-save fails, up to the reason that it adds.
+bool TellsOfAFailedSave(const String& text) {
+    static constexpr std::u16string_view MESSAGES[] = {
+        u"オートセーブできませんでした。<br><0>", u"オートセーブに失敗しました", u"セーブできませんでした。<br><0>",
+        u"セーブに失敗しました【<0>】<1>"};
+    return std::ranges::any_of(MESSAGES, [&](std::u16string_view message) {
+        const String told = MyFormBase::LT(String(message));
+        return text.starts_with(StringView(told).substr(0, told.find(u"<0>")));
+    });
+}
+
 bool IsWorthBuying(const Ref<SButton>& button) {
     const SCommandData& scmd = *button->scmd_;
     return !IsArtTool(scmd) && scmd.IsEnableExec() && Price::Of(scmd).IsAffordable() &&
@@ -90,6 +119,12 @@ bool IsWorthBuying(const Ref<SButton>& button) {
 }
 
 }  // namespace
+
+std::optional<std::string> FindOpenMessage() {
+    const Ref<SubForm> window = GetTopWindow();
+    if (!window || window->type_ != SubForm::TYPE_DIALOG || !window->IsAlive()) return std::nullopt;
+    return OnOneLine(window->text_);
+}
 
 void Player::Press(int key) {
     test_.PressKey(key);
@@ -99,7 +134,13 @@ void Player::Press(int key) {
 void Player::Choose(const int& cursor, int wanted, int key) { Press(cursor == wanted ? key::RETURN : key); }
 
 void Player::OpenSaveBoxes() {
-    test_.RunUntil("the title screen", [] { return IsSettledOn("title"); });
+    // A message that the start has left open waits for the player, and the title comes only after it.
+    test_.RunUntil("the title screen", [] {
+        if (const std::optional<std::string> message = FindOpenMessage()) {
+            throw Failure("the message \"" + *message + "\" waits for an answer before the title");
+        }
+        return IsSettledOn("title");
+    });
     const TitleForm& title = *Game().frmTitle_;
     PlayUntil("the saved games", [&] { return title.state_ == TitleForm::STATE_SAVESLOT; });
     if (title.selectSave_ != 0) Press(key::LEFT);
@@ -113,14 +154,28 @@ void Player::StartNewGame() {
     PlayUntil("a new game", IsGameRunning);
 }
 
-// Takes the later of the saved and the auto-saved game.
+// Takes the later of the saved and the auto-saved game. A game that the title cannot load stays refused however
+// often it is chosen, so the first refusal ends the try.
 void Player::ContinueGame() {
     OpenSaveBoxes();
     const SaveBox saved{0, false};
     const SaveBox autoSaved{0, true};
     if (!saved.HasGame() && !autoSaved.HasGame()) throw Failure("the first slot holds no game");
-    if (Game().frmTitle_->GetSelectedBox().autoSave != (autoSaved.GetDate() > saved.GetDate())) Press(key::UP);
-    PlayUntil("the saved game", IsGameRunning);
+    const SaveBox latest = autoSaved.GetDate() > saved.GetDate() ? autoSaved : saved;
+    const TitleForm& title = *Game().frmTitle_;
+    if (title.IsDamaged(latest)) {
+        const String shown =
+            MyFormBase::LT(title.IsUnreadable(latest) ? u"データを読み込めません" : u"データが壊れています");
+        throw Failure(Describe(latest) + " is damaged: the title shows \"" + ToUtf8(shown) + "\"");
+    }
+    if (title.GetSelectedBox().autoSave != latest.autoSave) Press(key::UP);
+    PlayUntil("the saved game", [&] {
+        if (IsGameRunning()) return true;
+        // The title marks the game damaged as it refuses it, and then says so.
+        const std::optional<std::string> refusal = title.IsDamaged(latest) ? FindOpenMessage() : std::nullopt;
+        if (refusal) throw Failure(Describe(latest) + " could not be loaded: the title says \"" + *refusal + "\"");
+        return false;
+    });
 }
 
 void Player::PlayUntil(const std::string& goal, const std::function<bool()>& reached) {
@@ -171,7 +226,12 @@ void Player::IdleTo(int year, int month) {
     }
 }
 
+// A save that fails keeps failing until the player mends what stands in its way, so the player stops at the first one
+// rather than play on unsaved.
 void Player::Act() {
+    if (const Ref<SubForm> window = GetTopWindow(); window && window->IsAlive() && TellsOfAFailedSave(window->text_)) {
+        throw Failure("a save failed: the game says \"" + OnOneLine(window->text_) + "\"");
+    }
     if (idle_) {
         const Ref<SubForm> window = GetTopWindow();
         if (!window || !window->IsAlive()) return test_.RunFrames(1);

@@ -16,13 +16,18 @@ class SubForm;
 
 namespace quendrast::playtest {
 
+// The text of the message window on top of the game, as one line, while it waits for an answer; none otherwise.
+std::optional<std::string> FindOpenMessage();
+
 // Plays the game: it makes one programme after another and, over months, sees to the staff and the station. It reads
 // the game's state to decide, but acts only by keys.
 class Player {
 public:
     explicit Player(Playtest& test) : test_(test) {}
 
-    // Both go from the title screen to the first frame of the game, in the first slot that will do.
+    // Both go from the title screen to the first frame of the game, in the first slot that will do. A message that
+    // the start leaves open before the title, a game that the title finds damaged or one that it cannot load ends
+    // them at once, naming it.
     void StartNewGame();
     void ContinueGame();
 

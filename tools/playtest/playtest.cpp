@@ -125,6 +125,7 @@ void Playtest::RunNextLine() {
         if (inDialog_ && !command->second.worksInDialog) throw Failure(Describe(*GetPanel()));
         command->second.run(*this, arguments);
         if (!arguments.IsEmpty()) throw Failure("there are too many arguments");
+        out_.flush();  // so that what a line prints comes as it ends, and a write that fails names it
     } catch (const LocatedFailure&) {
         throw;
     } catch (const std::exception& error) {

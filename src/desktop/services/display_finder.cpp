@@ -9,6 +9,7 @@
 #include <string>
 
 #include "desktop/services/file_descriptor.h"
+#include "desktop/services/refusal.h"
 
 namespace morvo::desktop {
 namespace {
@@ -59,7 +60,7 @@ bool HasWaylandDisplay() {
 
 void RequireDisplay() {
     if (!GetVariable("SDL_VIDEODRIVER").empty() || HasXDisplay() || HasWaylandDisplay()) return;
-    throw std::runtime_error("cannot open a display");
+    throw NoDisplayRefusal();
 }
 
 bool IsDisplayAtHand() {

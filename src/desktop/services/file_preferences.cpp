@@ -57,7 +57,13 @@ void FilePreferences::Save() {
 
 std::exception_ptr FilePreferences::TakeSaveFailure() {
     const std::scoped_lock lock(failureMutex_);
-    return std::exchange(saveFailure_, nullptr);
+    if (saveFailure_) return std::exchange(saveFailure_, nullptr);
+    return std::exchange(besideFailure_, nullptr);
+}
+
+void FilePreferences::TellOfUnkeptStoreBeside(const host::FileError& why) {
+    const std::scoped_lock lock(failureMutex_);
+    besideFailure_ = std::make_exception_ptr(why);
 }
 
 }  // namespace morvo::desktop

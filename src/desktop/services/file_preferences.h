@@ -26,10 +26,15 @@ public:
     bool TakeDamageFound() override { return file_.TakeDamageFound(); }
     std::exception_ptr TakeSaveFailure() override;
 
+    // The device's own preferences beside these cannot be kept, for `why`: told once, as the failure that the next
+    // TakeSaveFailure gives where these were saved.
+    void TellOfUnkeptStoreBeside(const host::FileError& why);
+
 private:
     KeyValueFile file_;
     std::mutex failureMutex_;
     std::exception_ptr saveFailure_;
+    std::exception_ptr besideFailure_;
 };
 
 }  // namespace morvo::desktop

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/text/printable_text.h"
+#include "desktop/services/refusal.h"
 
 namespace morvo::desktop {
 namespace {
@@ -32,10 +33,32 @@ fs::path GetHomeFolder() {
         buffer.resize(buffer.size() * 2);
     if (found && found->pw_dir && *found->pw_dir == '/') return found->pw_dir;
     const std::string given =
-        home && *home ? "HOME is " + std::string(home) + ", not a folder from the root" : "HOME is not set";
-    throw std::runtime_error(given +
-                             ", and the user's account has no home folder, so the game has nowhere for its saves and "
-                             "settings; --data-dir and --settings give them");
+        home && *home ? "HOME is " + Quote(home) + ", which is not a folder from the root" : "HOME is not set";
+    const std::string japanese =
+        home && *home ? "HOME（" + Quote(home) + "）は\nルートからのフォルダではなく、" : "HOMEが設定されておらず、";
+    throw Refusal(
+        {"The game has nowhere to keep its saves and settings: " + given +
+             ", and your account has no home folder. Give their places with --data-dir and --settings.",
+         "セーブと設定を置く場所がないため、\nゲームを始められません。\n" + japanese +
+             "\nアカウントにもホームフォルダがありません。\n--data-dirと--settingsで場所を指定してください。"});
+}
+
+// What stops the folder from being made or opened, in a player's words.
+Wording DescribeFolderFault(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return {"your account may not make it or look into it", "作成やアクセスの権限がありません。"};
+        case EROFS: return {"its disk can only be read", "ディスクが読み込み専用です。"};
+        case ENOSPC:
+        case EDQUOT: return {"the disk is full", "ディスクがいっぱいです。"};
+        case ENOTDIR:
+        case EEXIST:
+            return {"a file stands where it, or a folder on its way, should be",
+                    "フォルダの場所か途中にファイルがあります。"};
+        case ELOOP: return {"a link on its way leads round in a loop", "途中のリンクが堂々巡りしています。"};
+        case ENAMETOOLONG: return {"a name on its way is too long", "途中の名前が長すぎます。"};
+        default: return {"the system would not make or open it", "システムが作成も読み込みもできませんでした。"};
+    }
 }
 
 fs::path GetXdgFolder(const char* variable, const char* belowHome) {
@@ -49,7 +72,13 @@ int OpenFolder(const fs::path& folder) {
     const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (number >= 0) return number;
     if (!error) error.assign(errno, std::generic_category());
-    throw std::system_error(error, "cannot use the data folder " + folder.string());
+    const Wording fault = DescribeFolderFault(error.value());
+    const std::string path = Quote(folder);
+    throw Refusal({"The game cannot make or open its data folder " + path + ": " + fault.english +
+                       ". Mend that, or give another folder with --data-dir, then start the game again.",
+                   "データフォルダを作成できないか、開けません。\n" + path + "\n" + fault.japanese +
+                       "\nこれを直すか、\n--data-dirで別のフォルダを指定してから、\nもう一度起動してください。"},
+                  error.message());
 }
 
 // TMPDIR where it names a folder, and otherwise the system's, as the C library's own temporary files do.
@@ -82,7 +111,13 @@ bool IsLockedElsewhere(const FileDescriptor& folder) {
 }
 
 [[noreturn]] void RefuseLockedFolder(const fs::path& folder) {
-    throw std::runtime_error("the game is already running on the data folder " + folder.string());
+    const std::string path = Quote(folder);
+    throw Refusal({"The game is already running on the data folder " + path +
+                       ". Go back to that game, or quit it first; to play another beside it, give another folder "
+                       "with --data-dir.",
+                   "このデータフォルダでは、すでにゲームが動いています。\n" + path +
+                       "\nそちらのゲームに戻るか、終了してから起動してください。\n並べて遊ぶには、\n--data-dirで"
+                       "別のフォルダを指定してください。"});
 }
 
 // A path that the system takes, its closing zero aside.
@@ -95,10 +130,14 @@ std::size_t GetLongestDataFolder() { return LONGEST_PATH - 1 - LONGEST_FILE_IN_T
 void RequireRoomForTheGamesFiles(const fs::path& folder) {
     const std::string used = (fs::absolute(folder) / "").lexically_normal().parent_path();
     if (used.size() <= GetLongestDataFolder()) return;
-    throw std::runtime_error("the data folder " + AbridgeText(used) +
-                             " leaves its files no room below the system's limit of " + std::to_string(LONGEST_PATH) +
-                             " bytes a path; the game takes a folder whose path is at most " +
-                             std::to_string(GetLongestDataFolder()) + " bytes long");
+    const std::string path = AbridgeText(Quote(used));
+    const std::string bytes = std::to_string(used.size());
+    const std::string longest = std::to_string(GetLongestDataFolder());
+    throw Refusal({"The data folder " + path + " (" + bytes + " bytes) leaves its files no room below the system's " +
+                       "limit of " + std::to_string(LONGEST_PATH) + " bytes a path. Give a folder whose path is at " +
+                       "most " + longest + " bytes long with --data-dir.",
+                   "データフォルダのパスが長すぎて、\nゲームのファイルを置けません。\n" + path + "（" + bytes +
+                       "バイト）\n--data-dirで、パスが" + longest + "バイト以内の\nフォルダを指定してください。"});
 }
 
 fs::path GetDefaultDataFolder() { return GetXdgFolder("XDG_DATA_HOME", ".local/share"); }
@@ -111,7 +150,12 @@ fs::path GetInstalledPackFolder() {
 
 void RequirePack(const fs::path& folder) {
     if (fs::is_directory(folder) && !fs::is_empty(folder)) return;
-    throw std::runtime_error("the game pack is missing from " + folder.string() + "; ./play builds it");
+    const std::string path = Quote(folder);
+    throw Refusal({"The game's pack is missing from " + path +
+                       ". Build the game again with ./play, or install it "
+                       "whole, then start it again.",
+                   "ゲームのデータ（パック）が見つかりません。\n" + path +
+                       "\n./playでゲームを作り直すか、\nすべてインストールし直してから、\nもう一度起動してください。"});
 }
 
 // The lock is let go with the descriptor; a folder that cannot be opened is told of where it is claimed.

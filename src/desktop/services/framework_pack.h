@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "desktop/services/refusal.h"
 #include "shell/iapplication.h"
 
 namespace morvo::desktop {
@@ -13,8 +14,12 @@ namespace morvo::desktop {
 // first touch, dialog or spinner would fail. Call it once the application has been created.
 inline void RequireFrameworkPack(const std::filesystem::path& packFolder) {
     if (IApplication::GetResource()) return;
-    throw std::runtime_error("the framework's pack in " + (packFolder / "Data").string() +
-                             " is missing or damaged; ./play builds it");
+    const std::string path = Quote(packFolder / "Data");
+    throw Refusal({"The framework's pack in " + path +
+                       " is missing or damaged. Build the game again with ./play, or install it whole, then start "
+                       "it again.",
+                   "フレームワークのパックが見つからないか、壊れています。\n" + path +
+                       "\n./playでゲームを作り直すか、\nすべてインストールし直してから、\nもう一度起動してください。"});
 }
 
 }  // namespace morvo::desktop

@@ -1,6 +1,7 @@
 #include "desktop/services/key_value_file.h"
 
 #include <charconv>
+#include <exception>
 #include <filesystem>
 #include <variant>
 
@@ -32,29 +33,32 @@ std::optional<std::string_view> TakeField(std::string_view& file) {
 // that a file this long is not one of its own, and is set aside before it is read.
 constexpr std::int64_t MAX_FILE_BYTES = 64 << 20;
 
-// What stands at the path where the file is not there to read as it is, and can be set aside.
-enum class Unfit { TooLong, Folder };
+// A file far longer than any that the game writes, which is set aside unread.
+struct TooLong {};
 
-std::string Describe(Unfit unfit) {
-    if (unfit == Unfit::Folder) return "is a folder, not a file";
+std::string DescribeTooLong() {
     return "is more than " + std::to_string(MAX_FILE_BYTES) + " bytes long, far more than preferences are";
 }
 
-// Where the file is far longer than any that the game writes, it is not one of its own. A folder stands in its place
-// as a damaged file does: the game could keep nothing there. A link that leads round to itself, a device, a pipe or a
-// socket is the user's, and is given as the host's fault, as renaming a link would change what it leads to.
-std::variant<host::Files::Data, Unfit, host::FileError> ReadWhole(host::Files& files, StringView path) {
+// Where the file is far longer than any that the game writes, it is not one of its own. A folder, a link that leads
+// round to itself, a device, a pipe or a socket is the user's, and is given as the host's fault: it is left as it
+// stands, as renaming a link would change what it leads to, and a folder may hold the user's files.
+std::variant<host::Files::Data, TooLong, host::FileError> ReadWhole(host::Files& files, StringView path) {
     try {
-        if (files.IsFolder(path)) return Unfit::Folder;
-        if (files.GetSize(path).value_or(0) > MAX_FILE_BYTES) return Unfit::TooLong;
+        if (files.IsFolder(path)) {
+            return host::FileError(ToUtf8(path) + ": is a folder, not a file", host::FileFault::FolderInTheWay,
+                                   String(path));
+        }
+        if (files.GetSize(path).value_or(0) > MAX_FILE_BYTES) return TooLong{};
         auto data = files.Read(path).value_or(host::Files::Data{});
-        if (static_cast<std::int64_t>(data.size()) > MAX_FILE_BYTES) return Unfit::TooLong;  // it grew as it was read
+        if (static_cast<std::int64_t>(data.size()) > MAX_FILE_BYTES) return TooLong{};  // it grew as it was read
         return data;
     } catch (const host::FileError& error) {
+        using enum host::FileFault;
         const host::FileFault fault = error.GetFault();
-        if (fault == host::FileFault::LinkLoop || fault == host::FileFault::NotAFile) return error;
+        if (fault == LinkLoop || fault == NotAFile || fault == FolderInTheWay) return error;
         // The host's message names the file already.
-        throw std::runtime_error("the preferences cannot be read: " + std::string(error.what()));
+        std::throw_with_nested(std::runtime_error("the preferences cannot be read: " + std::string(error.what())));
     }
 }
 
@@ -68,8 +72,8 @@ KeyValueFile::KeyValueFile(host::Files& files, String path) : files_(files), pat
         changed_ = true;  // the first save tells that nothing can be kept
         return;
     }
-    if (const Unfit* unfit = std::get_if<Unfit>(&read)) {
-        SetAside(Describe(*unfit));
+    if (std::holds_alternative<TooLong>(read)) {
+        SetAside(DescribeTooLong());
         return;
     }
     // A link that leads to no file yet is written through at the first save, which tells where that cannot be done.
@@ -85,8 +89,7 @@ KeyValueFile::KeyValueFile(host::Files& files, String path) : files_(files), pat
 }
 
 // The damaged file is renamed, not copied, as it may be of any length; a later save writes what was read of it anew.
-// One that could not be read at all (`unfit` says why) cannot be left where it is, as it would stop every start or
-// take every save.
+// One that could not be read at all (`unfit` says why) cannot be left where it is, as it would stop every start.
 void KeyValueFile::SetAside(const std::optional<std::string>& unfit) {
     namespace fs = std::filesystem;
     const String kept = DamagedFileName(path_, [&](const String& name) {
@@ -151,6 +154,15 @@ void KeyValueFile::Save() {
     }
     files_.Write(path_, {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
     changed_ = false;
+}
+
+std::optional<std::string> KeyValueFile::Find(std::string_view file, StringView key) {
+    while (const auto stored = TakeField(file)) {
+        const auto value = TakeField(file);
+        if (!value) break;
+        if (FromUtf8(*stored) == key) return std::string(*value);
+    }
+    return std::nullopt;
 }
 
 }  // namespace morvo::desktop

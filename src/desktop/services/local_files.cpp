@@ -38,9 +38,39 @@ bool IsRefusal(const std::error_code& error) {
     return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
 }
 
+// What a node that is neither a folder nor nothing is, where a folder is needed.
+std::pair<host::FileFault, const char*> KindInTheWayOfAFolder(mode_t mode) {
+    using enum host::FileFault;
+    if (S_ISFIFO(mode)) return {PipeInTheWay, "a pipe"};
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return {DeviceInTheWay, "a device"};
+    if (S_ISSOCK(mode)) return {SocketInTheWay, "a socket"};
+    return {FileInTheWay, "a file"};
+}
+
+// Where a part of `path` that must be a folder is something else, that part and what it is: the first part, links
+// followed, that stands and is no folder. None where a part is missing or cannot be looked at.
+std::optional<std::pair<fs::path, mode_t>> FindFolderInTheWay(const fs::path& path) {
+    fs::path part;
+    for (const fs::path& name : path) {
+        part /= name;
+        struct stat found = {};
+        if (stat(part.c_str(), &found) != 0) return std::nullopt;
+        if (!S_ISDIR(found.st_mode)) return std::pair{part, found.st_mode};
+    }
+    return std::nullopt;
+}
+
 [[noreturn]] void Fail(const fs::path& path, std::error_code error = {errno, std::generic_category()}) {
     const std::string message = path.string() + ": " + error.message();
     if (IsRefusal(error)) throw host::AccessDenied(message, PathText(path));
+    // The system says only that some part of the path is no folder: the player is told which, and what stands there.
+    if (error == std::errc::not_a_directory) {
+        if (const auto inTheWay = FindFolderInTheWay(path)) {
+            const auto [fault, what] = KindInTheWayOfAFolder(inTheWay->second);
+            throw host::FileError(inTheWay->first.string() + ": is " + what + ", where a folder is needed", fault,
+                                  PathText(inTheWay->first));
+        }
+    }
     throw host::FileError(message, FaultOf(error), PathText(path));
 }
 
@@ -141,9 +171,10 @@ std::vector<std::string> ListFileNames(const fs::path& folder) {
 }
 
 // A symbolic link is written through, to the file that it names at the end of its chain, so that it stays a link.
-// Where the chain is longer than the system follows, the link itself is replaced.
+// A chain that leads round to itself, or through more links than the system follows, ends at no file: the link is the
+// user's and is left as it stands, and the write fails.
 fs::path FollowLinks(const fs::path& path) {
-    constexpr int MOST_LINKS = 40;
+    constexpr int MOST_LINKS = 40;  // as the system follows
     fs::path followed = path;
     std::error_code error;
     for (int links = 0; links < MOST_LINKS && fs::is_symlink(followed, error); links++) {
@@ -151,7 +182,8 @@ fs::path FollowLinks(const fs::path& path) {
         if (error) return followed;
         followed = target.is_absolute() ? target : followed.parent_path() / target;
     }
-    return fs::is_symlink(followed, error) ? path : followed;
+    if (fs::is_symlink(followed, error)) Fail(path, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    return followed;
 }
 
 // The folder of a file that a link leads to outside the data folder must be there already: the game makes none of the

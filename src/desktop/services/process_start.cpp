@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "desktop/services/refusal.h"
+
 namespace morvo::desktop {
 namespace {
 
@@ -104,9 +106,15 @@ constexpr rlim_t OPEN_FILES_NEEDED = 32;
 void RequireOpenFiles() {
     rlimit limit = {};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= OPEN_FILES_NEEDED) return;
-    throw std::runtime_error("the game needs some " + std::to_string(OPEN_FILES_NEEDED) +
-                             " files open at once, and its limit of open files (ulimit -n) is " +
-                             std::to_string(limit.rlim_cur));
+    const std::string needed = std::to_string(OPEN_FILES_NEEDED);
+    const std::string allowed = std::to_string(limit.rlim_cur);
+    throw Refusal({"The game cannot start: it needs to keep some " + needed +
+                       " files open at once, and this system lets it open only " + allowed +
+                       ". Raise the limit of open files (ulimit -n) to " + needed +
+                       " or more, then start the game again.",
+                   "ゲームを始められません。\nファイルを同時に" + needed + "個ほど開く必要がありますが、\n" +
+                       "このシステムでは" + allowed + "個までしか開けません。\n開けるファイルの上限（ulimit -n）を" +
+                       needed + "以上にしてから、\nもう一度起動してください。"});
 }
 
 void RequireAddressSpace() {
@@ -114,9 +122,14 @@ void RequireAddressSpace() {
     if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
     const rlim_t needed = OWN_ADDRESS_SPACE + CountRendererCores() * RENDERER_THREADS_A_CORE * GetDefaultStackSize();
     if (limit.rlim_cur >= needed) return;
-    throw std::runtime_error("the game needs some " + std::to_string((needed + MEGABYTE - 1) / MEGABYTE) +
-                             " MB of address space on this machine, and its limit (ulimit -v) is " +
-                             std::to_string(limit.rlim_cur / MEGABYTE) + " MB");
+    const std::string megabytes = std::to_string((needed + MEGABYTE - 1) / MEGABYTE);
+    const std::string allowed = std::to_string(limit.rlim_cur / MEGABYTE);
+    throw Refusal({"The game cannot start: it needs some " + megabytes +
+                       " MB of address space on this machine, and its limit (ulimit " + "-v) allows only " + allowed +
+                       " MB. Raise the limit to " + megabytes + " MB or more, or lift it, then start the game again.",
+                   "ゲームを始められません。\nこのマシンでは" + megabytes + "MBほどのアドレス空間が必要ですが、\n" +
+                       "上限（ulimit -v）が" + allowed + "MBしかありません。\n上限を" + megabytes +
+                       "MB以上にするか外してから、\nもう一度起動してください。"});
 }
 
 void PrepareProcess() {

@@ -159,6 +159,42 @@ const char* BackToAPhrase(const std::vector<const char*>& phraseStarts, const ch
     return *(after - 1);
 }
 
+// Whether the character that starts at `at` parts words: a space, or in a Japanese text a character of the Japanese
+// scripts, beside which a path of Latin letters begins or ends.
+bool PartsWords(const char* at, const char* end, bool japanese) {
+    if (*at == ' ') return true;
+    return japanese && CharacterAt(at, end) >= 0x2E80;
+}
+
+// A path is read in its parts. Where a line fills inside a word that holds a slash before that point, it ends just
+// after the last such slash, so that "/home/player/.local/share" parts as "/home/player/" and ".local/share", not at
+// the dot or wherever the line fills; none where the line fills elsewhere. The line keeps at least one character.
+std::optional<const char*> FindSlashCut(const char* start, const char* fills, const char* end, bool japanese) {
+    if (fills <= start || fills >= end || PartsWords(fills, end, japanese)) return std::nullopt;
+    for (const char* at = PreviousCharacter(start, fills); at > start; at = PreviousCharacter(start, at)) {
+        if (PartsWords(at, end, japanese)) return std::nullopt;
+        if (*at == '/') return at + 1;
+    }
+    return std::nullopt;
+}
+
+// ImGui cuts a line at its last space or mark that fits, or else where it fills. A Japanese line goes back from where
+// it fills to a phrase, and a path, in either language, to a slash; an English word that is no path is cut as ImGui
+// cuts it.
+const char* MendCut(const char* start, const char* cut, const char* end, float width,
+                    const std::vector<const char*>* phraseStarts) {
+    const bool japanese = phraseStarts != nullptr;
+    const char* fills = nullptr;
+    ImGui::GetFont()->CalcTextSizeA(ImGui::GetFontSize(), width, 0, start, end, &fills);
+    if (fills <= start) fills = NextCharacter(start, end);
+    if (japanese) {
+        const std::optional<const char*> slash = FindSlashCut(start, fills, end, true);
+        return slash ? *slash : KeepMarksOffEdges(start, BackToAPhrase(*phraseStarts, start, fills), end);
+    }
+    const bool midWord = *cut != ' ' && *(cut - 1) != ' ';
+    return midWord ? FindSlashCut(start, fills, end, false).value_or(cut) : cut;
+}
+
 }  // namespace
 
 std::vector<std::string_view> WrapLines(const std::string& text, float width, bool japanese) {
@@ -174,7 +210,7 @@ std::vector<std::string_view> WrapLines(const std::string& text, float width, bo
         while (at < lineEnd) {
             const char* cut = font.CalcWordWrapPositionA(scale, at, lineEnd, width);
             if (cut == at) cut = at + 1;  // a character wider than the line still goes on one
-            if (japanese && cut < lineEnd) cut = KeepMarksOffEdges(at, BackToAPhrase(phraseStarts, at, cut), lineEnd);
+            if (cut < lineEnd) cut = MendCut(at, cut, lineEnd, width, japanese ? &phraseStarts : nullptr);
             lines.emplace_back(at, cut - at);
             at = cut;
             while (at < lineEnd && *at == ' ') ++at;

@@ -33,7 +33,7 @@ void ShowToastBubble(const std::string& text, bool japanese);
 
 // The lines of a text as they wrap at `width` in the current font, each a part of `text`. Where a Japanese text is
 // cut between two characters, no closing mark begins a line, no opening one ends one, and no paragraph ends on a
-// line of one character.
+// line of one character. A path too long for a line parts after one of its slashes, in either language.
 std::vector<std::string_view> WrapLines(const std::string& text, float width, bool japanese);
 
 // Wrapped text on a sheet, which scrolls when it is long.

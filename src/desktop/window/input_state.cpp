@@ -39,8 +39,15 @@ void InputState::ReleaseAll() {
     releasing_ = true;
 }
 
+void InputState::KeepHeld(int code) {
+    if (!IsKey(code)) return;
+    held_[code] = true;
+    kept_[code] = true;
+}
+
 void InputState::LetGo() {
-    changed_ = std::exchange(held_, {});
+    changed_ = std::exchange(held_, std::exchange(kept_, {}));
+    changed_ ^= held_;
     mouse_.right = false;
     composition_.clear();
     for (Touch& touch : touches_) touch.phase = TouchPhase::Cancelled;
@@ -85,7 +92,9 @@ bool InputState::Take(const PointerEvent& event) {
 }
 
 bool InputState::Take(const KeyEvent& event) {
-    if (!IsKey(event.code) || held_[event.code] == event.down) return true;
+    if (!IsKey(event.code)) return true;
+    if (!event.down) kept_[event.code] = false;
+    if (held_[event.code] == event.down) return true;
     if (changed_[event.code]) return false;
     held_[event.code] = event.down;
     changed_[event.code] = true;

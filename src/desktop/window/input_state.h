@@ -37,6 +37,10 @@ public:
     // Lets go of every key and cancels every touch at the next frame, as when something else takes the input.
     void ReleaseAll();
 
+    // Holds a key from now on, without a press, as one that went down while something else took the input and is
+    // still held; the release that is due lets go of the others only. Its release comes as any other.
+    void KeepHeld(int code);
+
     // Shows all other fingers as stationary, until it is called with nothing.
     void Isolate(std::optional<int> finger);
 
@@ -60,6 +64,7 @@ private:
 
     std::bitset<host::key::COUNT> held_;
     std::bitset<host::key::COUNT> changed_;
+    std::bitset<host::key::COUNT> kept_;  // through the release that is due
     std::array<std::int64_t, host::key::COUNT> keyNanos_{};
     std::vector<host::Touch> touches_;
     std::optional<std::vector<host::Touch>> isolated_;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "core/base.h"
+#include "core/text/printable_text.h"
+#include "desktop/services/refusal.h"
 #include "desktop/window/sdl_keys.h"
 #include "desktop/window/window.h"
 #include "desktop/window/x11_times.h"
@@ -34,13 +36,13 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayRefusal(SDL_GetError());
 
         // SDL falls back to a driver that shows nothing, where the game would run unseen.
         if (onScreen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen") &&
             !SDL_getenv("SDL_VIDEODRIVER")) {
             SDL_Quit();
-            throw std::runtime_error("cannot open a display");
+            throw NoDisplayRefusal();
         }
     }
     ~VideoSystem() { SDL_Quit(); }
@@ -296,8 +298,13 @@ Size ParseWindowSize(const std::string& text) {
     char extra = 0;
     if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &extra) != 2 ||
         std::min(size.width, size.height) < MIN_SIDE || std::max(size.width, size.height) > MAX_SIDE) {
-        throw std::invalid_argument("the size '" + text + "' is not WIDTHxHEIGHT with sides from " +
-                                    std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE));
+        const std::string given = AbridgeText(ToPrintableText(text));
+        const std::string sides = std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE);
+        throw Refusal({"The window size '" + given + "' is not one that the game takes: give it as WIDTHxHEIGHT, " +
+                           "such as 480x720, with sides from " + sides + " pixels.",
+                       "ウィンドウのサイズ「" + given + "」は使えません。\n480x720のように「幅x高さ」で、\n各辺" +
+                           std::to_string(MIN_SIDE) + "から" + std::to_string(MAX_SIDE) +
+                           "ピクセルの間で指定してください。"});
     }
     return size;
 }

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/config.h"
 #include "game/data/people/character.h"
@@ -103,7 +104,7 @@ TEST_F(BootTest, ASystemRecordPastItsBoundIsSetAsideWithoutBeingRead) {
 }
 
 // A slot that the file system will not give (a link round to itself) is that slot's fault alone: the game starts, the
-// slot is listed as damaged, and the system record stays as it was, with no copy beside it.
+// slot is listed as one that cannot be read, and the system record stays as it was, with no copy beside it.
 TEST_F(BootTest, ASlotThatIsALinkToItselfCostsNeitherTheStartNorTheSystemRecord) {
     StartNewGame(u"Survivor");
     Game().SaveGame();
@@ -118,7 +119,8 @@ TEST_F(BootTest, ASlotThatIsALinkToItselfCostsNeitherTheStartNorTheSystemRecord)
         FormManager::GetInstance().ChangeCurrentForm(Game().frmBoot_);
         ASSERT_TRUE(RunUntilTop<TitleForm>()) << record;
         EXPECT_TRUE(Game().frmTitle_->IsDamaged(SaveBox::OfRecord(record))) << record;
-        EXPECT_FALSE(Game().frmTitle_->IsUnreadable(SaveBox::OfRecord(record))) << record;
+        EXPECT_TRUE(Game().frmTitle_->IsUnreadable(SaveBox::OfRecord(record))) << record;
+        EXPECT_TRUE(fs::is_symlink(RecordPath(record))) << record;
         EXPECT_EQ(Storage::Read(Storage::MEDIA_RECORDSTORE, false, system), systemBody) << record;
     }
     EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDSTORE, system + u"_damaged"));
@@ -236,6 +238,30 @@ TEST_F(DamagedPreferencesTest, AreToldOfOnceBeforeTheTitle) {
     Reboot();
     EXPECT_TRUE(Top<TitleForm>());
 }
+
+// Preferences, or the device's own store beside them, that are a folder are left as they stand, with what the user
+// keeps there: the player is told before the title that the settings cannot be kept, and plays on.
+class PreferencesThatAreAFolderTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    PreferencesThatAreAFolderTest() : GameTest({.folders = {GetParam()}}) {}
+};
+
+TEST_P(PreferencesThatAreAFolderTest, AreLeftAndToldOfBeforeTheTitle) {
+    const fs::path folder = ToUtf8(host_.GetFiles().GetDataPath()) + "/" + GetParam();
+    std::ofstream(folder / "notes") << "the user's";
+    Launch();
+    ASSERT_TRUE(RunUntilTop<SubForm>());
+    EXPECT_EQ(Top<SubForm>()->text_, u"Preferences cannot be kept: a folder of the same name is in the way.");
+    Press(key::RETURN);
+    ASSERT_TRUE(RunUntilTop<TitleForm>());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+    EXPECT_FALSE(fs::exists(folder.string() + "_damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PreferencesThatAreAFolderTest, testing::Values("preferences", "device-preferences"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param == std::string_view("preferences") ? "Engine" : "Device");
+                         });
 
 // As when the game was stopped after writing a save and before writing the system record.
 TEST_F(BootTest, ASummaryThatIsOneSaveOldIsBroughtUpToDate) {
@@ -374,6 +400,44 @@ TEST_F(TitleTest, AWindowThatOpensDuringTheOpeningEndsIt) {
         EXPECT_GE(Game().frmTitle_->titleFrame_, TitleForm::MENU_FRAME);
         way.close();
         ASSERT_TRUE(RunUntilTop<TitleForm>());
+    }
+}
+
+// The menu of a saved game leaves the game's name, date and money in view, and stands whole on the screen, at every
+// shape that the window takes while it is open.
+TEST_F(TitleTest, ASavedGamesMenuLeavesItsSummaryInView) {
+    const auto overlap = [](const desktop::DrawnText& a, const desktop::DrawnText& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    StartNewGame(u"Mine");
+    Game().SaveGame();
+    Reboot();
+    RunFrames(TitleForm::MENU_FRAME);
+    Press(key::RETURN);
+    Press(key::RETURN);
+    ASSERT_TRUE(Top<SubForm>());
+    for (const desktop::Size size : {desktop::Size{480, 720}, {420, 760}, {480, 480}, {800, 600}, {1000, 700}}) {
+        Post(desktop::ResizeEvent{size});
+        RunFrames(15);
+        std::vector<desktop::DrawnText> summary, menu;
+        for (const desktop::DrawnText& drawn : GetTexts()) {
+            if (drawn.text == u"Mine" || drawn.text.starts_with(u"Apr Yr") || drawn.text.ends_with(u"G")) {
+                summary.push_back(drawn);
+            } else if (drawn.text == u"Continue" || drawn.text == u"Start Over" || drawn.text == u"Delete") {
+                menu.push_back(drawn);
+            }
+        }
+        ASSERT_EQ(summary.size(), 3U) << size.width;
+        ASSERT_EQ(menu.size(), 3U) << size.width;
+        for (const desktop::DrawnText& entry : menu) {
+            for (const desktop::DrawnText& part : summary) {
+                EXPECT_FALSE(overlap(entry, part)) << ToUtf8(entry.text) << " over " << ToUtf8(part.text) << " at "
+                                                   << size.width << "x" << size.height;
+            }
+            EXPECT_TRUE(entry.x >= 0 && entry.y >= 0 && entry.x + entry.width <= size.width &&
+                        entry.y + entry.height <= size.height)
+                << ToUtf8(entry.text) << " at " << size.width << "x" << size.height;
+        }
     }
 }
 

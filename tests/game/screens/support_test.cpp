@@ -111,6 +111,31 @@ TEST_F(SupportTest, AGameWithoutItsSummaryIsListedAsDamaged) {
     for (const auto& drawn : GetTexts()) EXPECT_EQ(drawn.text.find(u"Year 0"), String::npos) << ToUtf8(drawn.text);
 }
 
+// After an error the list holds one row more, and a landscape screen is no taller than the window was: it still stands
+// whole on every shape, its title and every row inside the screen.
+TEST_F(SupportTest, WindowStandsWholeOnEveryShapeAfterAnError) {
+    struct Shape {
+        int width;
+        int height;
+    };
+    const std::vector<String> rows{u"Support",        u"Auto 1",         u"Save 1",
+                                   u"Auto 2",         u"Save 2",         u"Send all data",
+                                   u"Show the error", u"Receive a save", u"Choose what to send"};
+    for (const Shape shape : {Shape{800, 600}, Shape{1000, 700}, Shape{480, 480}, Shape{480, 720}, Shape{420, 760}}) {
+        Post(desktop::ResizeEvent{{shape.width, shape.height}});
+        FormManager::GetInstance().Push(MakeRef<SpForm>(InvalidOperationException(u"lost")));
+        RunFrames(15);
+        for (const String& row : rows) {
+            const auto drawn = std::ranges::find(GetTexts(), row, &desktop::DrawnText::text);
+            ASSERT_NE(drawn, GetTexts().end()) << ToUtf8(row) << " at " << shape.width << "x" << shape.height;
+            EXPECT_GE(drawn->y, 4) << ToUtf8(row) << " at " << shape.width << "x" << shape.height;
+            EXPECT_LE(drawn->y + drawn->height, shape.height - 4) << ToUtf8(row) << " at " << shape.width;
+        }
+        FormManager::GetInstance().Pop(Top<SpForm>().get());
+        RunFrames(3);
+    }
+}
+
 // A record far past the others leaves numbers between that hold nothing; they add nothing to what is sent.
 TEST_F(SupportTest, SendingAllDataCountsTheRecordsThatAreThere) {
     constexpr int FAR_RECORD = 60;

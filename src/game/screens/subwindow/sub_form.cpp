@@ -4,6 +4,7 @@
 #include "game/screens/studio/game_form.h"
 #include "game/screens/subwindow/kits.h"
 #include "game/screens/surfaces/game_pad.h"
+#include "game/screens/title/title_form.h"
 #include "game/state/delay_event.h"
 #include "game/ui/form_manager.h"
 #include "graphics/image.h"
@@ -38,6 +39,8 @@ int GetBottomFormId(const SubForm& form) { return form.formMan_->GetDownForm()->
 Point PlaceOverTitle(const SubForm& form, Point at, int width, int height) {
     const Point spare((width - SCREEN_SIZE) / 2, (height - SCREEN_SIZE) / 2);
     const bool tall = height > SCREEN_SIZE;
+    // The title lays out its saved game's menu beside its slot window, on the screen as it is now.
+    if (form.type_ == SubForm::TYPE_SAVE_MENU) return TitleForm::LayOutSlots(width, height, true).menu;
     if (form.IsMenu()) return {at.X + spare.X, tall ? at.Y + 35 - std::clamp(310 - height, 0, 10) : at.Y};
     return tall ? Point(at.X, at.Y + spare.Y) : at + spare;
 }

@@ -61,8 +61,9 @@ private:
     bool ConcludeDownload();
 
     // Drawing (sp_drawing.cpp)
-    WindowFrame DrawFrame(Graphics& g);
-    void DrawRow(Graphics& g, int row, int left, int right, int y);
+    int GetWindowHeight(int secondLine, int gap) const;
+    WindowFrame DrawFrame(Graphics& g, int height);
+    void DrawRow(Graphics& g, int row, int left, int right, int y, int secondLine);
     void DrawProgress(Graphics& g, int y) const;
 
     int frame_ = 0;

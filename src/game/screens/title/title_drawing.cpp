@@ -86,6 +86,16 @@ void AddBoxTouch(Graphics& g, const Rect& frame, const Rect& caption, int box) {
 
 int GetIcon(int box) { return box == TitleForm::BOX_SAVED ? ICON_SAVED : ICON_SUSPENDED; }
 
+// The slot window as drawn, from its origin: its title bar's outline to its frame's foot.
+constexpr Rect SLOT_WINDOW(20, 46, 201, 148);
+constexpr int LOWER_BOX_TOP = 131;
+// The saved game's menu: a plain column of three rows, and its finger on the right.
+constexpr int MENU_WIDTH = 75;
+constexpr int MENU_HEIGHT = 3 * SubForm::MENUHEIGHT_L + 2;
+constexpr int MENU_FINGER_REACH = 16;
+constexpr int MENU_GAP = 2;       // between the window and the menu
+constexpr int SCREEN_MARGIN = 3;  // between the menu or its finger and the view's edges
+
 }  // namespace
 
 void TitleForm::Draw(Graphics& g) {
@@ -241,8 +251,26 @@ void TitleForm::DrawCornerButtons(Graphics& g) {
 
 // ---- The slot window
 
+TitleForm::SlotLayout TitleForm::LayOutSlots(int width, int height, bool menuOpen) {
+    Point window((width - 240) / 2, (height - 240) / 2);
+    if (!menuOpen) return {window, window};
+    if (width <= height) {
+        // Under the window, its finger at the window's right edge; the window rises where the menu would not fit.
+        const int menuTop = SLOT_WINDOW.GetBottom() + MENU_GAP;
+        window.Y = std::min(window.Y, height - SCREEN_MARGIN - MENU_HEIGHT - menuTop);
+        return {window, Point(window.X + SLOT_WINDOW.GetRight() - MENU_WIDTH - MENU_FINGER_REACH, window.Y + menuTop)};
+    }
+    // Beside the saved game's box, the window and the menu with its finger centred together.
+    const int menuLeft = SLOT_WINDOW.GetRight() + MENU_GAP;
+    const int group = menuLeft + MENU_WIDTH + MENU_FINGER_REACH - SLOT_WINDOW.X;
+    window.X = (width - group) / 2 - SLOT_WINDOW.X;
+    const int menuTop = std::min(window.Y + LOWER_BOX_TOP - 1, height - SCREEN_MARGIN - MENU_HEIGHT);
+    return {window, Point(window.X + menuLeft, menuTop)};
+}
+
 void TitleForm::DrawSlotWindow(Graphics& g) {
-    const OriginScope origin(g, (view_->GetGameWidth() - 240) / 2, (view_->GetGameHeight() - 240) / 2, false);
+    const Point at = LayOutSlots(view_->GetGameWidth(), view_->GetGameHeight(), IsMenuOnTop()).window;
+    const OriginScope origin(g, at.X, at.Y, false);
     apdat_->DrawWindow(g, 198, 146, 0, Concat(LT(u"セーブスロット"), u" ", selectSave_ + 1, u"/2"));
     if (Active()) AddPageArrows(g, 34, 203, 54, frame_);
     apdat_->DrawHuman(g, 48, 94, RESBODY_WALK_R, 0, CHARA_LEFT_USHER);

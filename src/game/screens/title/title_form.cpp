@@ -257,7 +257,8 @@ bool TitleForm::UpdateSlotWindow() {
         SaveBox{selectSave_, true}.HasGame() ? AskBeforeReplacingTheSuspendedGame() : NewGame();
         return false;
     } else if (selectSaveType_ == BOX_SAVED) {
-        dialog_ = MakeRef<SubForm>(SubForm::TYPE_SAVE_MENU, 136, 152);
+        const Point menu = LayOutSlots(view_->GetGameWidth(), view_->GetGameHeight(), true).menu;
+        dialog_ = MakeRef<SubForm>(SubForm::TYPE_SAVE_MENU, menu.X, menu.Y);
         dialog_->value1_ = selectSave_;
         Push(dialog_);
     } else {

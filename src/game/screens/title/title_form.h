@@ -42,6 +42,15 @@ public:
     void SetTouchValue(int type, int value) override;
     String ToString() const override;
 
+    // Where the slot window's origin and the menu of a saved game stand on a view of this size. The menu opens beside
+    // the window, clear of the game that it acts on: below it on an upright screen and to its right on a wide one,
+    // the window making room where the view has too little.
+    struct SlotLayout {
+        Point window;
+        Point menu;
+    };
+    static SlotLayout LayOutSlots(int width, int height, bool menuOpen);
+
     SaveBox GetSelectedBox() const { return {selectSave_, selectSaveType_ == BOX_SUSPENDED}; }
     // A listed game whose record cannot be read back, or that failed to load.
     bool IsDamaged(SaveBox box) const;

@@ -36,6 +36,9 @@ std::optional<String> ExplainSaveFailure(const std::exception& error) {
         case FileFault::NoFolder: return Language::LT(u"リンク先のフォルダがありません。");
         case FileFault::NotAFile: return Language::LT(u"同じ名前のデバイスなどがあります。");
         case FileFault::LinkLoop: return Language::LT(u"リンクの先にファイルがありません。");
+        case FileFault::PipeInTheWay: return Language::LT(u"同じ名前のパイプがあります。");
+        case FileFault::DeviceInTheWay: return Language::LT(u"同じ名前のデバイスがあります。");
+        case FileFault::SocketInTheWay: return Language::LT(u"同じ名前のソケットがあります。");
         case FileFault::Unreadable:
         case FileFault::Other: break;
     }
@@ -63,6 +66,12 @@ std::optional<String> ExplainStorageFailure(const std::exception& error) {
             return Language::LT(u"リンク先の<0>のフォルダがないため、データを保存できません。", place);
         case FileFault::NotAFile:
             return Language::LT(u"<0>がファイルではなくデバイスなどのため、データを保存できません。", place);
+        case FileFault::PipeInTheWay:
+            return Language::LT(u"<0>がフォルダではなくパイプのため、データを保存できません。", place);
+        case FileFault::DeviceInTheWay:
+            return Language::LT(u"<0>がフォルダではなくデバイスのため、データを保存できません。", place);
+        case FileFault::SocketInTheWay:
+            return Language::LT(u"<0>がフォルダではなくソケットのため、データを保存できません。", place);
         case FileFault::Other: break;
     }
     return std::nullopt;
@@ -74,7 +83,8 @@ bool IsUnreadable(const std::exception& error) {
     const auto fileError = FindFileError(error);
     if (!fileError) return false;
     const FileFault fault = fileError->GetFault();
-    return fault == FileFault::Unreadable || fault == FileFault::NotAFile || fault == FileFault::FolderInTheWay;
+    return fault == FileFault::Unreadable || fault == FileFault::NotAFile || fault == FileFault::FolderInTheWay ||
+           fault == FileFault::LinkLoop;
 }
 
 }  // namespace quendrast

@@ -18,7 +18,7 @@ std::optional<String> ExplainStorageFailure(const std::exception& error);
 bool IsFileSystemFault(const std::exception& error);
 
 // Whether the file system refused to let a file be read, or holds something else in its place: a folder, a device, a
-// pipe or a socket.
+// pipe, a socket, or a link that leads round to itself.
 bool IsUnreadable(const std::exception& error);
 
 }  // namespace quendrast

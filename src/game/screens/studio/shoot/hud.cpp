@@ -18,6 +18,7 @@ constexpr int BAR_GAP = 2;       // between the main buttons and the info bar
 constexpr int BUTTON_FRAME = 0;  // of RESUIF_BUTTON01
 constexpr int DISABLED_BUTTON_FRAME = 1;
 constexpr int NEW_MARK_DROP = 2;  // a button's mark of something new stands this far into its top
+constexpr int EDGE_ROOM = 4;      // what stands against the screen's right keeps this far from its edge
 
 // Under the research points.
 void DrawHeat(Graphics& g, const Bangumi& bangumi, int right) {
@@ -25,7 +26,10 @@ void DrawHeat(Graphics& g, const Bangumi& bangumi, int right) {
     const int center = right - WidthOf(Com(RESCOM_DATA_BG)) / 2 - 2;
     {
         FontScope font(g, SMALL_FONT);
-        DrawCaption(g, Bangumi::PARAMNAMES[HEAT], center, GameForm::VIEW_Y + 38, COLOR_HEAT, CENTER_MIDDLE);
+        // A caption wider than the figures, as in English, moves in from the edge; its shadow takes a pixel more.
+        const String& caption = Bangumi::PARAMNAMES[HEAT];
+        const float captionCenter = std::min<float>(center, right - EDGE_ROOM - 1 - g.StringWidthF(caption) / 2);
+        DrawCaption(g, caption, captionCenter, GameForm::VIEW_Y + 38, COLOR_HEAT, CENTER_MIDDLE);
     }
     const int rising = bangumi.paramEff_[0][HEAT] != 0 ? HEAT : Bangumi::PARAM_STUDIO_NETSU_TMP;
     const int y = GameForm::VIEW_Y + 52 - ParamHop(bangumi, rising);
@@ -104,7 +108,8 @@ void DrawMainButton(const GameForm& form, Graphics& g, int index, int x, int y) 
     AlphaScope feedIn(g, button.GetAlpha(), button.GetAlpha() < 255);
     DrawMainButtonFace(g, button, box, !commands.IsEmpty() && !blocked && HasRoomFor(button.id_));
     if (AnyOf(commands, [](const Ref<SButton>& command) { return command->scmd_->new_; })) {
-        DrawNewMark(form, g, box.GetRight(), box.Y + NEW_MARK_DROP, RIGHT_BOTTOM);
+        DrawNewMark(form, g, std::min(box.GetRight(), form.GetGameWidth() - EDGE_ROOM), box.Y + NEW_MARK_DROP,
+                    RIGHT_BOTTOM);
     }
     if (blocked) DrawScaled(g, Uif(RESUIF_ICON_STOP), 0, box.X - 4, box.Y - 4, LEFT_TOP, ICON_SCALE);
     if (!button.Active() || MyFormBase::IsUnderQuestion()) return;
@@ -124,14 +129,16 @@ struct RowPlace {
     int pitch;
 };
 
-// The row is centred, unless moving aside lets the regular slot's television show.
+// The row is centred, unless moving aside lets the regular slot's television show. Without a television to show it
+// stays centred, clear of both edges.
 RowPlace PlaceMainButtons(const GameForm& form) {
     const SButtonList& row = *form.buttons_->mainBtnList_;
     const int width = form.GetGameWidth();
     const int televisionWidth = WidthOf(GameSeb(RESGAME_TV));
     RowPlace place{.left = 0, .pitch = row[0]->width_ + 2};
     place.left = (width - row.Size() * place.pitch + 2) / 2;
-    if (width - row.Size() * place.pitch < 2 * televisionWidth && row.Size() < GameForm::SBTN_MAIN_TYPES.Size()) {
+    if (width - row.Size() * place.pitch < 2 * televisionWidth && row.Size() < GameForm::SBTN_MAIN_TYPES.Size() &&
+        form.ExistRegular()) {
         place.pitch--;
         place.left = televisionWidth + (width - BASE_WIDTH) / 2;
     }

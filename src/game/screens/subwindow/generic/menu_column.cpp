@@ -93,9 +93,12 @@ public:
                 DrawMarks(GetRowTop(i), marks[i]);
             }
         }
+        // Where the guide points into the column, its hand stands alone: the chosen row's colour shows the cursor.
+        bool guided = false;
+        for (int i = 0; i < marks.Size(); i++) guided = guided || marks[i].guided;
         for (int i = 0; i < entries_.Size(); i++) {
             if (entries_[i].id == MENU_BANGUMI_HYOU && unrolled_ == UNROLL_FRAMES) DrawRivals(GetRowTop(i));
-            if (cursor && form_.ShowsCursor()) DrawPointer(i, marks[i].guided);
+            if (cursor && form_.ShowsCursor()) DrawPointer(i, marks[i].guided, guided);
         }
     }
 
@@ -185,13 +188,13 @@ private:
         }
     }
 
-    void DrawPointer(int row, bool guided) const {
+    void DrawPointer(int row, bool guided, bool columnGuided) const {
         const bool onTheRight = left_ < SCREEN_CENTER;
         const int x = onTheRight ? GetRight() + (kind_ == COLUMN_NARROW ? 5 : 2) : left_ - 2;
         const int y = GetRowTop(row) + 13;
         if (guided) {
             UifSprite(RESUIF_FINGER_BIG_L)->Draw(g_, x - 4, y, Blinks(form_.draw_, 10) ? 0 : 1);
-        } else if (row == cursorRow_) {
+        } else if (row == cursorRow_ && !columnGuided) {
             const Ref<Seb>& finger = ComSprite(onTheRight ? RESCOM_FINGER_L : RESCOM_FINGER_R);
             finger->Draw(g_, GUtil::KeepOnScreen(g_, *finger, x), y);
         }

@@ -100,7 +100,8 @@ void Draw(SubForm& form, Graphics& g) {
     const Window window = DrawStandardWindow(g, form, {.title = u"番組が完成", .height = 206, .side = 5, .top = 103});
     DrawParamGrid(g, form, {window.box.left + 1, window.box.top + 3, 212, 21}, SHOWN_PARAMS);
     DrawStage(g, window, *form.bangumi_);
-    DrawChoiceButton(g, form, window, u"放送する", 140, 80, BUTTON_RIGHT, TouchOption::FLAG_TOUCH_F_RECT);
+    // The pair stands even about the window's middle, and leaves the right one's finger room inside the frame.
+    DrawChoiceButton(g, form, window, u"放送する", 130, 80, BUTTON_RIGHT, TouchOption::FLAG_TOUCH_F_RECT);
     DrawChoiceButton(g, form, window, u"ﾀｲﾄﾙ変更", 30, 80, BUTTON_LEFT, TouchOption::FLAG_TOUCH_F_RECT);
 }
 

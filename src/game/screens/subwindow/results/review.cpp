@@ -74,23 +74,30 @@ void Update(SubForm& form) {
     }
 }
 
+// The page's red band ends on the window's top row + 4, and the strip under it, that holds the title and the total,
+// on row + 23. The total drops into the strip from above, unseen until it is clear of the band, and comes to rest two
+// rows under it.
+constexpr int BAND_BOTTOM = 4;
+constexpr int TOTAL_BOTTOM = 23;
+constexpr int TOTAL_DROP = 17;
+constexpr int LABELS_BOTTOM = TOTAL_BOTTOM - 3;
+
 void DrawTotal(Graphics& g, Review review, const Window& window) {
     constexpr int RIGHT_BOTTOM = RIGHT | Graphics::ANCHOR_BOTTOM;
-    constexpr int SLOT_HEIGHT = 17;
     const int time = review.Settled();
     if (time < LABELS_FRAME) return;
 
     const FontScope small(g, 10);
-    DrawLabel(g, u"合計", window.left + 167, window.top + 18, BLACK, RIGHT_BOTTOM);
-    DrawLabel(g, u"点", window.right - 18, window.top + 18, BLACK, LEFT | Graphics::ANCHOR_BOTTOM);
+    DrawLabel(g, u"合計", window.left + 167, window.top + LABELS_BOTTOM, BLACK, RIGHT_BOTTOM);
+    DrawLabel(g, u"点", window.right - 18, window.top + LABELS_BOTTOM, BLACK, LEFT | Graphics::ANCHOR_BOTTOM);
     if (review.IsHallOfFame() && time >= STAMP_FRAME) {
         UifSprite(RESUIF_DENDOU0)
             ->DrawAnchor(g, window.left + 163 - g.StringWidth(u"合計"), window.top + (time < STAMPED_FRAME ? 20 : 22),
                          review.Programme().GetDendouIriIcon(), RIGHT_BOTTOM);
     }
     if (time < TOTAL_FRAME) return;
-    const ImageClipScope slot(g, window.left, window.top + 4, window.width, SLOT_HEIGHT);
-    const int bottom = window.top + 21 - std::clamp(TOTAL_UP_FRAME - time, 0, SLOT_HEIGHT);
+    const ImageClipScope slot(g, window.left, window.top + TOTAL_BOTTOM - TOTAL_DROP, window.width, TOTAL_DROP);
+    const int bottom = window.top + TOTAL_BOTTOM - std::clamp(TOTAL_UP_FRAME - time, 0, TOTAL_DROP);
     DrawDigits(g, RESNUM_NUM10, review.Programme().crossTenTotal_, window.right - 20, bottom, RIGHT_BOTTOM);
 }
 
