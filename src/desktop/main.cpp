@@ -41,15 +41,27 @@ std::optional<std::string> DescribeDefault(fs::path (*getDefault)()) {
     }
 }
 
+constexpr const char* OPTIONS_WITH_VALUES[] = {"--data-dir", "--size", "--settings"};
+
+[[noreturn]] void RefuseEmptyValue(const std::string& option) {
+    throw Refusal({option + " was given an empty value. Give it a value, or leave it out for the default.",
+                   option + "の値が空です。\n値を指定するか、省いて既定のままにしてください。"});
+}
+
 // An option given with nothing after it would stand for its default without a word.
 void RequireValues(const CLI::App& command, const Arguments& arguments) {
-    const std::pair<const char*, const std::string*> given[] = {
-        {"--data-dir", &arguments.dataFolder}, {"--size", &arguments.size}, {"--settings", &arguments.settingsFile}};
-    for (const auto& [option, value] : given) {
-        if (command.count(option) == 0 || !value->empty()) continue;
-        const std::string name = option;
-        throw Refusal({name + " was given an empty value. Give it a value, or leave it out for the default.",
-                       name + "の値が空です。\n値を指定するか、省いて既定のままにしてください。"});
+    const std::string* values[] = {&arguments.dataFolder, &arguments.size, &arguments.settingsFile};
+    for (int i = 0; i < std::ssize(values); i++) {
+        if (command.count(OPTIONS_WITH_VALUES[i]) > 0 && values[i]->empty()) RefuseEmptyValue(OPTIONS_WITH_VALUES[i]);
+    }
+}
+
+// The same joined to its option, as "--size=", which the parser would refuse in its own words.
+void RequireJoinedValues(int argc, char** argv) {
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; i++) {
+        for (const char* option : OPTIONS_WITH_VALUES) {
+            if (argv[i] == std::string(option) + "=") RefuseEmptyValue(option);
+        }
     }
 }
 
@@ -126,10 +138,21 @@ int Play(const HostOptions& options) {
     return host->GetEngine().HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
+// The folder whose preferences keep the player's language: the one given, or else the default one, which the game
+// would play on; none where the default cannot be worked out.
+std::optional<fs::path> FindPlayersFolder(const std::optional<fs::path>& dataFolder) {
+    if (dataFolder) return dataFolder;
+    try {
+        return GetDefaultDataFolder();
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 // A line of standard error ends the game; the player who sees no terminal is shown it too, in a box. Both speak the
 // player's language.
 int Refuse(const Refusal& refusal, const std::optional<fs::path>& dataFolder) {
-    const bool japanese = SpeaksJapanese(dataFolder);
+    const bool japanese = SpeaksJapanese(FindPlayersFolder(dataFolder));
     morvo::WriteErrorLine("quendrast: " + refusal.SayInOneLine(japanese));
     // The box takes the display's connection and the video library's files, one more than a limit of five open files
     // leaves; the game, which reads nothing from its standard input, gives up that number for it.
@@ -167,6 +190,7 @@ int main(int argc, char** argv) {
                         settingsDefault ? "In place of " + *settingsDefault
                                         : std::string("A settings file; needed without a home folder"))
             ->type_name("FILE");
+        RequireJoinedValues(argc, argv);
         try {
             command.parse(argc, argv);
         } catch (const CLI::Success&) {

@@ -162,6 +162,8 @@ TEST(GameOptionsTest, AnEmptyValueIsRefusedInOneLineInThePlayersLanguage) {
         EXPECT_EQ(game.output, "quendrast: " + std::string(option) + " was given an empty value" + english);
         const Finished inJapanese = RunGame({option, ""}, With(environment, "LANG=ja_JP.UTF-8"));
         EXPECT_EQ(inJapanese.output, "quendrast: " + std::string(option) + japanese);
+        const Finished joined = RunGame({std::string(option) + "="}, With(environment, "LANG=ja_JP.UTF-8"));
+        EXPECT_EQ(joined.output, "quendrast: " + std::string(option) + japanese);
     }
     EXPECT_FALSE(fs::exists(folder.GetPath() / ".local"));
 
@@ -173,6 +175,12 @@ TEST(GameOptionsTest, AnEmptyValueIsRefusedInOneLineInThePlayersLanguage) {
     const Finished keptOverTheLocale =
         RunGame({"--data-dir", keepsEnglish, "--size", ""}, With(environment, "LC_ALL=ja_JP.UTF-8"));
     EXPECT_EQ(keptOverTheLocale.output, "quendrast: --size was given an empty value" + english);
+    // Without a folder given, the default one's preferences say it, as that is the folder that the game would play on.
+    WritePreferences(folder.GetPath() / ".local/share/quendrast", "*Japanese");
+    for (const char* option : {"--data-dir", "--size"}) {
+        const Finished keptByDefault = RunGame({option, ""}, environment);
+        EXPECT_EQ(keptByDefault.output, "quendrast: " + std::string(option) + japanese);
+    }
 }
 
 // Preferences that the game may not read stop it in one line that names the file and says what to do, with the

@@ -20,6 +20,7 @@
 #include "desktop/services/folders.h"
 #include "desktop/services/linux_system.h"
 #include "desktop/services/local_files.h"
+#include "desktop/services/refusal.h"
 #include "host/database.h"
 #include "host/digest.h"
 #include "host/image_codec.h"
@@ -353,6 +354,49 @@ TEST_F(ServicesTest, ADataFolderServesOneGameAtATime) {
     EXPECT_THROW(desktop::DataFolderLock{data_}, std::runtime_error);
     first.reset();
     EXPECT_NO_THROW(desktop::DataFolderLock{data_});
+}
+
+// What stands where the data folder, or a folder on its way, belongs is named as what it is, where it is, in both
+// languages; and it is left as it stands.
+TEST(DataFolderTest, WhatStandsWhereTheDataFolderBelongsIsNamedAsWhatItIs) {
+    const desktop::TemporaryFolder folder;
+    const fs::path node = folder.GetPath() / "data";
+    struct Case {
+        const char* english;
+        const char* japanese;
+        std::function<bool()> make;  // false where this machine lets the test make none
+    };
+    const Case cases[] = {
+        {"a file", "ファイル", [&] { return std::ofstream(node).good(); }},
+        {"a pipe", "パイプ", [&] { return mkfifo(node.c_str(), 0600) == 0; }},
+        {"a device", "デバイス", [&] { return mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+        {"a socket", "ソケット",
+         [&] {
+             const int number = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address = {.sun_family = AF_UNIX};
+             if (node.string().size() >= sizeof(address.sun_path)) return false;
+             std::ranges::copy(node.string(), address.sun_path);
+             const bool bound = bind(number, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+             close(number);
+             return bound;
+         }},
+    };
+    for (const Case& test : cases) {
+        fs::remove(node);
+        if (!test.make()) continue;
+        const auto type = fs::symlink_status(node).type();
+        for (const fs::path& data : {node, node / "saves"}) {
+            try {
+                const desktop::DataFolderLock lock(data);
+                ADD_FAILURE() << test.english << ": claimed " << data;
+            } catch (const desktop::Refusal& refusal) {
+                EXPECT_THAT(refusal.Say(false), testing::HasSubstr(test.english + std::string(" stands "))) << data;
+                EXPECT_THAT(refusal.Say(true), testing::HasSubstr(test.japanese)) << data;
+                EXPECT_THAT(refusal.Say(false), testing::HasSubstr(node.string())) << data;
+            }
+        }
+        EXPECT_EQ(fs::symlink_status(node).type(), type) << test.english;
+    }
 }
 
 // The lock goes with a data folder that is moved while the game plays, and another game may then claim the path. The

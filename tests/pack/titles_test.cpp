@@ -1,4 +1,5 @@
 #include "desktop/services/folders.h"
+#include "edited_content.h"
 #include "pack/art/statement.h"
 #include "pack/data/database.h"
 
@@ -66,6 +67,44 @@ TEST(Titles, PutNoPluralNounInFront) {
     }
     EXPECT_GT(titles, genres.size() * themes.size());
     EXPECT_THAT(plural, testing::IsEmpty()) << plural.size() << " of " << titles << " titles";
+}
+
+// The tables give each word of a title its kinds, and every genre and theme make titles whose words' kinds go together:
+// the real ones do, and each edit below breaks that.
+TEST(Titles, PairWordsWhoseKindsGoTogether) {
+    const std::vector<Rule> titleRules = {CheckTitles};
+    EXPECT_THAT(ComplaintsAfter({"tables/programmes/genres.toml", "", ""}, titleRules), testing::IsEmpty());
+
+    const std::string cooking =
+        "opener_kinds = [\"food\", \"person+animal+place+thing+food+pastime\"]\n"
+        "closers = [[\"食堂\", \"Diner\"], [\"キッチン\", \"Kitchen\"]]\n"
+        "closer_kinds = [\"person+place+food\", \"person+place+food+topic\"]";
+    const std::string foodOnly =
+        "opener_kinds = [\"food\", \"food\"]\n"
+        "closers = [[\"食堂\", \"Diner\"], [\"キッチン\", \"Kitchen\"]]\n"
+        "closer_kinds = [\"food\", \"food\"]";
+    const std::string sushi =
+        "words = [[\"寿司\", \"Sushi\"], [\"大トロ\", \"Tuna\"]]\nword_kinds = [\"food\", \"food\"]";
+    const struct {
+        Edit edit;
+        std::string complaint;
+    } cases[] = {
+        // A cooking show that takes food alone has nothing to say of pets, in either order or language.
+        {{"tables/programmes/genres.toml", cooking, foodOnly},
+         "genre.cooking and theme.pets make no Japanese title whose words' kinds go together"},
+        {{"tables/programmes/genres.toml", cooking, foodOnly},
+         "genre.cooking and theme.pets make no English title whose words' kinds go together"},
+        {{"tables/programmes/themes.toml", sushi, sushi.substr(0, sushi.rfind(',')) + "]"},
+         "theme.sushi gives 1 word_kinds for its 2 Japanese words"},
+        {{"tables/programmes/themes.toml", sushi, sushi.substr(0, sushi.rfind(',')) + ", 0]"},
+         "theme.sushi word_kinds has an entry of no kind"},
+        // The English front words of a theme are its own list, with kinds of their own.
+        {{"tables/programmes/themes.toml", "opener_kinds = [\"animal\", \"animal\"]", "opener_kinds = [\"animal\"]"},
+         "theme.pets gives 1 opener_kinds for its 2 English openers"},
+    };
+    for (const auto& [edit, complaint] : cases) {
+        EXPECT_THAT(ComplaintsAfter(edit, titleRules), testing::Contains(testing::HasSubstr(complaint))) << edit.to;
+    }
 }
 
 }  // namespace

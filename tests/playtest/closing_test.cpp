@@ -108,14 +108,23 @@ TEST_F(ClosingTest, TheQuestionSaysWhatQuittingWouldLose) {
     ASSERT_TRUE(AppData::IsTopForm(Screen()));
     RunFrames(120);
     // The save's month and year, as English says them: "Sep, Year 1".
-    const SaveBox save{0, true};
-    const std::string months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::string date = months[save.GetMonth() - 1] + ", Year " + std::to_string(save.GetYear());
-    EXPECT_THAT(answerNo(),
-                ElementsAre("Quit the game?\n\nWhat you played since your\nsave of " + date + " will be lost."));
+    const auto dateOf = [](const SaveBox& save) {
+        const std::string months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        return months[save.GetMonth() - 1] + ", Year " + std::to_string(save.GetYear());
+    };
+    // The only save is the month's automatic one, which the question names as such.
+    EXPECT_THAT(answerNo(), ElementsAre("Quit the game?\n\nWhat you played since the\nauto-save of " +
+                                        dateOf({0, true}) + " will be lost."));
 
     game.LoadGame(0, true);
     EXPECT_THAT(answerNo(), ElementsAre(QUESTION));
+
+    // A save of the player's own is theirs.
+    game.SaveGame(false);
+    RunFrames(120);
+    EXPECT_THAT(answerNo(), ElementsAre("Quit the game?\n\nWhat you played since your\nsave of " + dateOf({0, false}) +
+                                        " will be lost."));
 }
 
 // Nothing is lost before a game has begun: on the boot's logo and on the title the game ends without a question.

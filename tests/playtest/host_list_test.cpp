@@ -9,6 +9,7 @@
 #include "playtest/key_names.h"
 #include "playtest/played_game_test.h"
 #include "playtest/screen_texts.h"
+#include "playtest/shrunk_texts.h"
 #include "playtest/text_overlaps.h"
 #include "text/language.h"
 
@@ -77,8 +78,9 @@ constexpr std::array<Verdict, 4> VERDICTS{{{u"<0>:初挑戦", false, JobData::BO
                                            {u"<0>:苦手", true, JobData::BONUS_BATSU},
                                            {u"<0>:普通", true, JobData::BONUS_NASHI}}};
 
-// The label's type.
+// The label's type, and how far its bar reaches above and below its text's middle.
 constexpr int LABEL_TYPE = 10;
+constexpr float LABEL_HALF_HEIGHT = 9;
 
 const desktop::DrawnText* FindText(const std::vector<desktop::DrawnText>& texts, const String& words) {
     const auto found = std::ranges::find_if(texts, [&](const auto& text) { return text.text == words; });
@@ -93,8 +95,23 @@ std::vector<String> GetLabelledNames() {
     return names;
 }
 
-// Whichever row is chosen, the label of its talent's fit covers no text, nor does a mark press against one, and it
-// shows in its own type: for the name of every genre and theme with each verdict, in both views of the list.
+// The panel's rule under the rows: the first line, or bar of one colour a pixel of the game thick, below `y` and at
+// least `width` wide, or none.
+std::optional<host::ClipRect> FindRule(const std::vector<desktop::DrawnShape>& shapes, float y, float width,
+                                       float scale) {
+    std::optional<host::ClipRect> rule;
+    for (const desktop::DrawnShape& shape : shapes) {
+        const bool thin = shape.line || (!shape.texture && static_cast<float>(shape.box.height) <= scale + 1);
+        if (thin && shape.box.top >= y && shape.box.width >= width && (!rule || shape.box.top < rule->top)) {
+            rule = shape.box;
+        }
+    }
+    return rule;
+}
+
+// Whichever row is chosen, the label of its talent's fit stands right under that row's name, above the rows after it
+// and the panel's rule; it covers no text, nor does a mark press against one, and it shows in its own type: for the
+// name of every genre and theme with each verdict, in both views of the list. The aptitude words keep their type.
 TEST_P(HostListLabel, CoversNoTextAtAnyRow) {
     Play("scene midgame\nopen 50\nwait 10");
     host_.GetStage().GetFonts().SetMeasuringInk(true);
@@ -106,8 +123,11 @@ TEST_P(HostListLabel, CoversNoTextAtAnyRow) {
     const float scale = GameView::GetInstance().GetScaleRatio() / 100;
     const host::Screen& screen = host_.GetScreen();
 
-    // Judges the next frame, whose label says `words`.
-    const auto judge = [&](const String& words, const std::string& name) {
+    const std::vector<String> aptitudes = {Language::LT(u"得意"), Language::LT(u"普通"), Language::LT(u"苦手"),
+                                           Language::LT(u"初")};
+
+    // Judges the next frame, whose label says `words` of the talent in row `row` of the first page.
+    const auto judge = [&](const String& words, int row, const std::string& name) {
         RunFrames(1);
         const std::vector<desktop::DrawnText> texts = JoinLabels(GetTexts());
         const desktop::DrawnText* label = FindText(texts, words);
@@ -119,6 +139,30 @@ TEST_P(HostListLabel, CoversNoTextAtAnyRow) {
         for (const TextFault& fault : faults) ADD_FAILURE() << name << ": " << Describe(fault);
         // The screen sets type in whole pixels.
         EXPECT_GE(label->height, static_cast<float>(LABEL_TYPE) * scale - 1) << name;
+        for (const TextFault& fault : FindShrunkTexts(texts, host_.GetStage().GetFonts().GetLayouts())) {
+            EXPECT_EQ(std::ranges::count(aptitudes, fault.text.text), 0) << name << ": " << Describe(fault);
+        }
+
+        // By its row: under the chosen name, with no other row's name between them, and above the next row's.
+        const float barTop = label->y + label->height / 2 - LABEL_HALF_HEIGHT * scale;
+        const float barBottom = label->y + label->height / 2 + LABEL_HALF_HEIGHT * scale;
+        for (int other = 0; other < SubForm::SHOW_LIST_NUM_5; other++) {
+            const int id = window->qlist1_[0][other];
+            if (id < 0) continue;
+            const desktop::DrawnText* talent = FindText(texts, Language::LT(Game().characters_[id]->name_));
+            ASSERT_TRUE(talent) << name << ": row " << other + 1;
+            if (other <= row) {
+                EXPECT_LE(talent->y + talent->height, barTop + 1) << name << ": row " << other + 1;
+            } else {
+                EXPECT_GE(talent->y, barBottom - 1) << name << ": row " << other + 1;
+            }
+            if (other == row) {
+                EXPECT_LE(barTop - (talent->y + talent->height), 4 * scale) << name << ": away from its row";
+            }
+        }
+        const std::optional<host::ClipRect> rule = FindRule(shapes, label->y, 100 * scale, scale);
+        ASSERT_TRUE(rule) << name;
+        EXPECT_GE(static_cast<float>(rule->top), barBottom) << name << ": the rule runs through the label";
     };
 
     const String genreName = genre.name_;
@@ -138,7 +182,7 @@ TEST_P(HostListLabel, CoversNoTextAtAnyRow) {
                     job.findGenruBonus_[genre.id_] = job.findThemeBonus_[theme.id_] = verdict.known;
                     job.genruBonus_[genre.id_] = job.themeBonus_[theme.id_] = verdict.mark;
                     const String words = Language::LT(verdict.words, name);
-                    judge(words, ToUtf8(Concat(u"row ", row + 1, u", view ", view, u", ", words)));
+                    judge(words, row, ToUtf8(Concat(u"row ", row + 1, u", view ", view, u", ", words)));
                 }
             }
         }

@@ -28,13 +28,13 @@ protected:
 };
 
 // A title puts a theme's word where English wants a noun that stands alone, as in "All About <word>" or
-// "Wacky <word>". Plurals do; so do these, which English does not count, and names.
+// "Wacky <word>". Plurals do; so do these, which English does not count, plurals without an s, and names.
 const std::set<String> STAND_ALONE_SINGULARS = {
-    u"Art",    u"Big Fish", u"Disco",       u"Bonsai",    u"Boxing",   u"Cake",     u"Camping", u"Comfort Food",
-    u"Dance",  u"Fashion",  u"Fishing",     u"Fitness",   u"Health",   u"Homework", u"Karaoke", u"Magic",
-    u"Matcha", u"Mecha",    u"Ramen",       u"Rock",      u"Romance",  u"Samurai",  u"School",  u"Sea Life",
-    u"Soccer", u"Space",    u"Steam",       u"Style",     u"Sumo",     u"Summer",   u"Sushi",   u"Tea",
-    u"Tennis", u"Thrift",   u"Time Travel", u"Townsfolk", u"Treasure", u"Trivia",   u"Tuna",    u"Wrestling"};
+    u"Art",    u"Big Fish",    u"Bonsai",    u"Boxing",   u"Cake",    u"Camping",  u"Climbing",  u"Comfort Food",
+    u"Dance",  u"Fashion",     u"Fishing",   u"Fitness",  u"Health",  u"Homework", u"Karaoke",   u"Magic",
+    u"Matcha", u"Mecha",       u"Ramen",     u"Rock",     u"Romance", u"Samurai",  u"School",    u"Shuriken",
+    u"Soccer", u"Space",       u"Style",     u"Sumo",     u"Summer",  u"Sushi",    u"Swordsmen", u"Tea",
+    u"Tennis", u"Time Travel", u"Townsfolk", u"Treasure", u"Trivia",  u"Tuna"};
 
 bool IsPlural(const String& word) {
     return !STAND_ALONE_SINGULARS.contains(word) && word.ends_with(u's') && !word.ends_with(u"ss");
@@ -154,18 +154,52 @@ TEST_F(ProgrammeTitles, LetNoActivityVanish) {
     });
 }
 
-// Every word of a theme ends some title of each pair, so that the checks above meet them all.
-TEST_F(ProgrammeTitles, MakeEveryPairsTitlesFromItsWords) {
+// Every word of a theme ends some title of the theme, so that the checks above meet them all; with a genre whose parts
+// take none of the word's kinds it makes none.
+TEST_F(ProgrammeTitles, MakeTitlesOfEveryThemesWords) {
     int titles = 0;
-    ForEveryPair([&](const GenruData& genru, const ThemeData& theme) {
-        const Array<String> made = windows::ListProgrammeTitles(genru, theme);
-        titles += made.Size();
-        for (const String& word : EnglishWordsOf(theme)) {
-            EXPECT_TRUE(std::ranges::any_of(made, [&](const String& title) { return title.ends_with(word); }))
-                << ToUtf8(word);
+    for (const ThemeData& theme : Game().themeData_) {
+        std::set<String> ended;
+        for (const GenruData& genru : Game().genruData_) {
+            const Array<String> made = windows::ListProgrammeTitles(genru, theme);
+            titles += made.Size();
+            for (const String& word : EnglishWordsOf(theme)) {
+                if (std::ranges::any_of(made, [&](const String& title) { return title.ends_with(word); }))
+                    ended.insert(word);
+            }
         }
-    });
+        for (const String& word : EnglishWordsOf(theme)) EXPECT_TRUE(ended.contains(word)) << ToUtf8(word);
+    }
     EXPECT_GT(titles, Game().genruData_.Size() * Game().themeData_.Size() * 8);
+}
+
+// Two fragments go together where their kinds share one, and one without kinds goes with all: the game makes no
+// title of others, in either order or in a phrase, and draws among all of those that do.
+TEST_F(ProgrammeTitles, PairOnlyFragmentsWhoseKindsGoTogether) {
+    constexpr int PERSON = 1, FOOD = 16;
+    GenruData& genru = *Game().genruData_[0];
+    ThemeData& theme = *Game().themeData_[0];
+    genru.namePre_ = {u"Cook-Off:", u"Tonight's"};
+    genru.kindsPre_ = {FOOD};
+    genru.nameAft_ = {u"Portrait"};
+    genru.kindsAft_ = {PERSON};
+    genru.namePA_ = {};
+    genru.nameHasamu_ = {u"Cooking with <0>"};
+    genru.kindsHasamu_ = {FOOD};
+    theme.namePre_ = {u"Ninja", u"Sushi"};
+    theme.kindsPre_ = {PERSON, FOOD};
+    theme.namePA_ = {u"Ninjas", u"Sushi"};
+    theme.kindsPA_ = {PERSON, FOOD};
+    theme.nameAft_ = {};
+    theme.nameHasamu_ = {};
+
+    const std::set<String> fitting = {u"Cooking with Sushi", u"Cook-Off: Sushi", u"Tonight's Ninjas",
+                                      u"Tonight's Sushi", u"Ninja Portrait"};
+    const Array<String> listed = windows::ListProgrammeTitles(genru, theme);
+    EXPECT_EQ(std::set<String>(listed.begin(), listed.end()), fitting);
+    std::set<String> made;
+    for (int k = 0; k < 300; k++) made.insert(windows::MakeProgrammeTitle(genru, theme));
+    EXPECT_EQ(made, fitting);
 }
 
 // The titles that a reader counts: made as the game makes them, for pairs drawn at random, the same for one seed.

@@ -2,6 +2,7 @@
 // shows them.
 
 #include "desktop/window/window.h"
+#include "game/screens/surfaces/game_view.h"
 #include "playtest/key_names.h"
 #include "playtest/played_game_test.h"
 #include "playtest/screen_texts.h"
@@ -66,38 +67,62 @@ protected:
     ScoutHeader() : PlayedGameTest(GetParam(), true) {}
 };
 
-// The scouting window's header names each staff member in turn at the name's type or a pixel less, a long English
-// name on two lines, and clear of the member's figure, the window's lines and the energy beside it.
-TEST_P(ScoutHeader, NamesEveryStaffMemberAtItsTypeBesideTheFigure) {
+// The names of every staff member of the game's data.
+std::vector<String> GetStaffNames() {
+    std::vector<String> names;
+    for (const Character& person : AppData::GetInstance().characters_) {
+        if (person.type_ == Character::TYPE_STAFF) names.push_back(person.name_);
+    }
+    return names;
+}
+
+// The scouting window's header names the staff member on one line, whole, at the name's type or a pixel less, on the
+// line of the energy beside it and so clear of the title above, and clear of the member's figure, the window's lines
+// and the energy: for every staff member's name in the shown member's place.
+TEST_P(ScoutHeader, NamesEveryStaffMemberOnOneLineBesideTheFigure) {
     Play("scene midgame\nopen 64\nwait 20");
     host_.GetStage().GetFonts().SetMeasuringInk(true);
-    const int staff = Character::GetStaffList().Size();
-    ASSERT_GE(staff, 2);
-    for (const char* size : {"480x720", "420x760", "800x600"}) {
+    const Ref<SubForm> window = GetTopWindow();
+    ASSERT_TRUE(window && window->type_ == SubForm::TYPE_ROKEHAN_LIST);
+    Character& shown = *window->chara_;
+    const String shownName = shown.name_;
+    const std::vector<String> names = GetStaffNames();
+    ASSERT_GE(names.size(), 2u);
+    for (const char* size : {"480x720", "420x760", "480x480", "800x600", "1000x700"}) {
         Resize(desktop::ParseWindowSize(size));
-        for (int member = 0; member < staff; member++) {
-            RunFrames(2);
-            const String name = GetTopWindow()->chara_->name_;
+        const float scale = GameView::GetInstance().GetScaleRatio() / 100;
+        for (const String& name : names) {
+            shown.name_ = name;
+            RunFrames(1);
             const std::string where = std::string(size) + ", " + ToUtf8(name);
             const std::vector<desktop::DrawnText> texts = JoinLabels(GetTexts());
             for (const TextFault& fault : FindShrunkTexts(texts, host_.GetStage().GetFonts().GetLayouts())) {
                 EXPECT_LE(fault.askedHeight - fault.drawnHeight, 1) << where << ": " << Describe(fault);
             }
+            const String words = Language::LT(name);
+            const auto drawn = std::ranges::find_if(texts, [&](const auto& text) { return text.text == words; });
+            const auto energy =
+                std::ranges::find_if(texts, [&](const auto& text) { return text.text == Concat(shown.energy_); });
+            ASSERT_NE(drawn, texts.end()) << where << ": not on one line";
+            ASSERT_NE(energy, texts.end()) << where;
+            EXPECT_LE(std::abs((drawn->y + drawn->height / 2) - (energy->y + energy->height / 2)), scale) << where;
             const host::Screen& screen = host_.GetScreen();
             const int width = screen.GetWidth();
             const int height = screen.GetHeight();
             const std::vector<desktop::DrawnShape>& shapes = host_.GetStage().GetFonts().GetShapes();
             std::vector<TextFault> faults = FindScreenFaults(texts, shapes, width, height);
             // The screen's texts under the window are not the header's.
-            const auto isOfName = [&](const desktop::DrawnText& text) {
-                return !text.text.empty() && Language::LT(name).find(text.text) != String::npos;
+            const auto isOfHeader = [&](const desktop::DrawnText& text) {
+                return std::ranges::any_of(std::array{*drawn, *energy}, [&](const desktop::DrawnText& mine) {
+                    return text.text == mine.text && text.x == mine.x && text.y == mine.y;
+                });
             };
             for (const TextFault& fault : faults) {
-                EXPECT_FALSE(isOfName(fault.text) || isOfName(fault.other)) << where << ": " << Describe(fault);
+                EXPECT_FALSE(isOfHeader(fault.text) || isOfHeader(fault.other)) << where << ": " << Describe(fault);
             }
-            Press(host::key::RIGHT);
         }
     }
+    shown.name_ = shownName;
 }
 
 INSTANTIATE_TEST_SUITE_P(In, ScoutHeader, testing::Values("en_US", "ja_JP"),

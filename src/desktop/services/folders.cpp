@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -66,13 +68,45 @@ fs::path GetXdgFolder(const char* variable, const char* belowHome) {
     return GetHomeFolder() / belowHome / "quendrast";
 }
 
+// What a node that stands where a folder is needed is, in both languages.
+Wording NameNode(mode_t mode) {
+    if (S_ISFIFO(mode)) return {"a pipe", "パイプ"};
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return {"a device", "デバイス"};
+    if (S_ISSOCK(mode)) return {"a socket", "ソケット"};
+    return {"a file", "ファイル"};
+}
+
+// Where the folder, or a folder on its way, is something else: what that is and where, as the system says only that
+// something is in the way. None where every part that stands is a folder, links followed.
+std::optional<Wording> DescribeNodeInTheWay(const fs::path& given) {
+    fs::path folder = given.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();  // as given with a slash at its end
+    fs::path part;
+    for (const fs::path& name : folder) {
+        part /= name;
+        struct stat found = {};
+        if (stat(part.c_str(), &found) != 0) return std::nullopt;
+        if (S_ISDIR(found.st_mode)) continue;
+        const Wording node = NameNode(found.st_mode);
+        if (part == folder) {
+            return Wording{node.english + " stands where it should be",
+                           "フォルダの場所に" + node.japanese + "があります。"};
+        }
+        return Wording{node.english + " stands on its way, at " + Quote(part),
+                       "途中に" + node.japanese + "があります。\n" + Quote(part)};
+    }
+    return std::nullopt;
+}
+
 int OpenFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (number >= 0) return number;
     if (!error) error.assign(errno, std::generic_category());
-    const Wording fault = DescribeFolderFault(error.value());
+    const bool inTheWay = error.value() == ENOTDIR || error.value() == EEXIST;
+    const std::optional<Wording> node = inTheWay ? DescribeNodeInTheWay(folder) : std::nullopt;
+    const Wording fault = node.value_or(DescribeFolderFault(error.value()));
     const std::string path = Quote(folder);
     throw Refusal({"The game cannot make or open its data folder " + path + ": " + fault.english +
                        ". Mend that, or give another folder with --data-dir, then start the game again.",

@@ -23,9 +23,11 @@ inline constexpr Columns AREAS{
 inline constexpr Columns ARTICLES{u"id name publisher=0 awards flag=0"};
 inline constexpr Columns AWARDS{u"id name model=0 prize=0 presenter=0 terms script explain flag=0 called"};
 inline constexpr Columns GENRES{
-    u"id name cost=0 awards mode=0 pre aft either wrap short long slots terms script explain flag=0 called"};
+    u"id name cost=0 awards mode=0 pre aft either wrap short long slots terms script explain flag=0 called pre_kinds "
+    u"aft_kinds either_kinds wrap_kinds"};
 inline constexpr Columns THEMES{
-    u"id name cost=0 bonus pre aft either wrap short long slots terms script explain flag=0 called"};
+    u"id name cost=0 bonus pre aft either wrap short long slots terms script explain flag=0 called pre_kinds aft_kinds "
+    u"either_kinds wrap_kinds"};
 inline constexpr Columns LETTERS{
     u"id name type=0 sender=-1 explain terms script failure genre=-1 theme=-1 targets flag=0"};
 inline constexpr Columns LOCATIONS{

@@ -40,8 +40,8 @@ void FillTables(AppData& game) {
     Fill(game.areaData_, 2, u"area;0;0;10;1000;1;100;50;100;5,5,5,5;0,0,0,0;morning&noon&evening&night;50;50;1;;;1");
     Fill(game.articleData_, 1, u"rival;0;1,1;1");
     Fill(game.awardData_, 2, u"award;592;100;0;;;;0;the award");
-    Fill(game.genruData_, 2, u"genre;10;1,1;0;a;b;c;d;e;f;0,0,0,0;;;;0;a genre");
-    Fill(game.themeData_, 2, u"theme;10;0,0;a;b;c;d;e;f;0,0,0,0;;;;0;the theme");
+    Fill(game.genruData_, 2, u"genre;10;1,1;0;a;b;c;d;e;f;0,0,0,0;;;;0;a genre;;;;");
+    Fill(game.themeData_, 2, u"theme;10;0,0;a;b;c;d;e;f;0,0,0,0;;;;0;the theme;;;;");
     Fill(game.setData_, 2, u"set;3;10;0;0;-1;-1;0;0;50;0,0;1;1");
     Fill(game.rokehanData_, 1, u"beach;0;0;10;1;1;2;10;50;12,1&9,0;;;8;1,0,0,0;0;the beach");
     Fill(game.youbouData_, 1, u"letter;0;0;;;9,1,2&0,900;;-1;-1;1,0,0,0,0,0,0,0;0");

@@ -38,8 +38,11 @@ void CheckBusiness(const GameData& game, Problems& problems);
 // Japanese that is typeset as a Japanese reader expects: full-width marks, no half-width spaces in a sentence, one
 // width of katakana to a text.
 void CheckWords(const GameData& game, Problems& problems);
+// Programmes' titles: every word has its kinds, and every genre and theme make titles whose words' kinds go together.
+void CheckTitles(const GameData& game, Problems& problems);
 
-inline const std::vector<Rule> RULES = {CheckMaps,     CheckSets,    CheckPieces,   CheckPeople, CheckProgrammes,
-                                        CheckBusiness, CheckScripts, CheckProgress, CheckReach,  CheckWords};
+inline const std::vector<Rule> RULES = {CheckMaps,       CheckSets,     CheckPieces,  CheckPeople,
+                                        CheckProgrammes, CheckBusiness, CheckScripts, CheckProgress,
+                                        CheckReach,      CheckWords,    CheckTitles};
 
 }  // namespace quendrast::pack

@@ -23,7 +23,11 @@ void TopicData::Load(const RecordLine& cells, int firstFragmentColumn) {
     findsScript_ = cells.OneScript(column++);
     explain_ = cells.Text(column++);
     flag_ = cells.Int(column++);
-    called_ = cells.Text(column);
+    called_ = cells.Text(column++);
+    kindsPre_ = cells.Ints(column++);
+    kindsAft_ = cells.Ints(column++);
+    kindsPA_ = cells.Ints(column++);
+    kindsHasamu_ = cells.Ints(column);
 }
 
 void TopicData::NewGame() {

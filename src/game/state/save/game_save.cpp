@@ -85,8 +85,10 @@ std::optional<String> AppData::DescribeUnsavedPlay() {
     } catch (const std::exception& e) {
         Log::Info(e);
     }
+    // The month's automatic save is named as such, so that a player who never saved does not look for a save of theirs.
     const SaveBox latest = SaveBox::OfRecord(*latestSaveRecord_);
-    return Language::LT(u"<0>年<1>月のセーブより後の\nプレイは失われます",
+    return Language::LT(latest.autoSave ? u"<0>年<1>月のオートセーブより後の\nプレイは失われます"
+                                        : u"<0>年<1>月のセーブより後の\nプレイは失われます",
                         DateArguments(latest.GetYear(), latest.GetMonth()));
 }
 

@@ -60,8 +60,7 @@ std::optional<String> ExplainStorageFailure(const std::exception& error) {
         case FileFault::SizeLimit:
             return Language::LT(u"ファイルサイズの上限に達したため、<0>にデータを保存できません。", place);
         case FileFault::Unreadable: return Language::LT(u"<0>を読み込めないため、ゲームを始められません。", place);
-        case FileFault::LinkLoop:
-            return Language::LT(u"<0>がファイルにたどり着かないリンクのため、データを保存できません。", place);
+        case FileFault::LinkLoop: return Language::LT(u"<0>はリンク切れのため、データを保存できません。", place);
         case FileFault::NoFolder:
             return Language::LT(u"リンク先の<0>のフォルダがないため、データを保存できません。", place);
         case FileFault::NotAFile:

@@ -54,7 +54,7 @@ void AwardCeremony::QueueIntroduction() {
             AddAwardMessage(Line(u"次は賞金<0>の<co=60,100,200><1></co>です…", prize, award.called_));
             break;
         case AwardData::ID_TYPO:
-            AddAwardMessage(Line(u"さて最後のｸﾞﾗﾝﾌﾟﾘ発表の前に、\n罰金<0>の<co=60,100,200><1></co>の発表です",
+            AddAwardMessage(Line(u"さて最後のグランプリ発表の前に、\n罰金<0>の<co=60,100,200><1></co>の発表です",
                                  MyFormBase::YEN(-award.prize_), award.called_));
             break;
         case AwardData::ID_GRANDPRIX:

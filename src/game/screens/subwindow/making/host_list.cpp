@@ -10,20 +10,20 @@ namespace quendrast::windows {
 namespace {
 
 constexpr int PLACES = SubForm::SHOW_LIST_NUM_5;
-// The rows leave the room under them to the label of the chosen talent's fit, which there covers no row's name or
-// figures, whichever row is chosen and however long the genre's or the theme's name.
-constexpr int PITCH = 18;
-constexpr int ROWS_TOP = 4;  // from the box's top
+constexpr int PITCH = 17;
+constexpr int ROWS_TOP = 3;  // from the box's top
 constexpr int PANEL_HEIGHT = 32;
-// The rows' middle column, from the box's right: the aptitude word's span, or the centre of the fame.
-constexpr int MARK_LEFT = 91;
-constexpr int MARK_WIDTH = 32;
+// The rows' middle column, from the box's right: the aptitude word's span, which holds "Normal" at its type, or the
+// centre of the fame.
+constexpr int MARK_LEFT = 93;
+constexpr int MARK_WIDTH = 44;
 constexpr int FAME_CENTER = 75;
 
-// The label of the chosen talent's fit: under the rows, in line with the names, in the room down to the panel. It
-// stands a pixel into the last row's foot, so that the tails of its letters keep off the panel's rule.
+// The label of the chosen talent's fit stands right under its row, in line with the name, and the rows after it make
+// way, so that it covers no row's name or figures however long the genre's or the theme's name. It has no tail, which
+// would reach into the letters of the name.
 constexpr int LABEL_INDENT = 24;
-constexpr int LABEL_RISE = 1;
+constexpr int LABEL_ROOM = 18;
 
 void MakeTalentSelectList(SubForm& form) {
     const auto isNew = [](int id) { return Game().characters_[id]->new_; };
@@ -83,9 +83,20 @@ void DrawTalent(Graphics& g, SubForm& form, const Edges& box, const ListRow& row
     DrawNewMark(g, form, talent, row.rect.X + 5, row.rect.Y - 3);
 }
 
-void DrawFitLabel(Graphics& g, const SubForm& form, const Edges& box, const Character& talent) {
-    const int rowsBottom = box.top + ROWS_TOP + PLACES * PITCH;
-    Game().DrawFukiBtmBar4TalentSelect(g, box.left + LABEL_INDENT, rowsBottom - LABEL_RISE, talent, *form.genru_,
+// The rows on the page, those after the chosen one lowered by the room of its label.
+Array<ListRow> GetRows(const SubForm& form, const Edges& box) {
+    Array<ListRow> rows = GetListRows(form, {box.left, box.top + ROWS_TOP, box.width, PITCH}, PITCH, PLACES, PLACES);
+    const bool labelled = GetPagedEntry(form) != EMPTY_PLACE;
+    for (ListRow& row : rows) {
+        if (!labelled || row.index <= form.select_) continue;
+        row.rect.Y += LABEL_ROOM;
+        row.middle += LABEL_ROOM;
+    }
+    return rows;
+}
+
+void DrawFitLabel(Graphics& g, const SubForm& form, const ListRow& row, const Character& talent) {
+    Game().DrawFukiBtmBar4TalentSelect(g, row.rect.X + LABEL_INDENT, row.rect.GetBottom(), talent, *form.genru_,
                                        *form.theme_, {.pointing = false});
 }
 
@@ -109,17 +120,26 @@ void Draw(SubForm& form, Graphics& g) {
         g, form, {.title = u"司会を選択", .bottom = 8, .page = form.page_, .pages = form.qlist1_.Size()});
     const Edges& box = window.box;
     DrawTalentHeadings(g, window, 0, ShowsMarks() ? u"得意" : u"人気");
-    for (const ListRow& row :
-         GetListRows(form, {box.left, box.top + ROWS_TOP, box.width, PITCH}, PITCH, PLACES, PLACES)) {
+    const int entry = GetPagedEntry(form);
+    const Array<ListRow> rows = GetRows(form, box);
+    for (const ListRow& row : rows) {
         DrawSelectionBar(g, row, 23, 28);
         if (IsFilledPlace(form, row.index)) AddRowTouch(g, row, 0, 0, TouchOption::FLAG_MARKER);
-        const int entry = form.qlist1_[form.page_][row.index];
-        if (entry != EMPTY_PLACE) DrawTalent(g, form, box, row, *Game().characters_[entry]);
-        if (row.selected && form.Active()) DrawCursor(g, row.rect.X - 12, row.middle);
+        const int shown = form.qlist1_[form.page_][row.index];
+        if (shown != EMPTY_PLACE) DrawTalent(g, form, box, row, *Game().characters_[shown]);
     }
-
-    const int entry = GetPagedEntry(form);
-    if (entry != EMPTY_PLACE) DrawFitLabel(g, form, box, *Game().characters_[entry]);
+    for (const ListRow& row : rows) {
+        if (!row.selected) continue;
+        if (entry != EMPTY_PLACE) {
+            DrawFitLabel(g, form, row, *Game().characters_[entry]);
+            // A tap on the label chooses its talent, as a second tap on the row does: the label stands where the row
+            // after it stood, on which the first tap may have fallen. An area of its own, without the marker, whose
+            // pulse grows with the area and would reach over the rows beside a taller one.
+            const Rect label{row.rect.X, row.rect.GetBottom(), row.rect.Width, LABEL_ROOM};
+            AddRowTouch(g, {row.index, label, label.GetCenter().Y, true});
+        }
+        if (form.Active()) DrawCursor(g, row.rect.X - 12, row.middle);
+    }
     DrawBoxRule(g, window, PANEL_HEIGHT);
     if (entry != EMPTY_PLACE) DrawPanel(g, form, box, *Game().characters_[entry]);
     DrawCostNotice(g, form, window, GetPlanCost(form.genru_, form.theme_, form.rokehan_, {entry}));

@@ -12,25 +12,106 @@ namespace {
 
 // ---- Titles ----
 
-String PickFragment(const Array<String>& fragments) {
-    return fragments.IsEmpty() ? String() : fragments[AppData::SRandom(fragments.Size())];
+// A list of title fragments with the kinds of word that each names or takes. Two fragments go together where their
+// kinds share one, as "Portrait" takes a person and "Tuna" is none; the pack's rules see that every pair of a genre and
+// a theme has fragments that go together.
+struct Fragments {
+    const Array<String>* texts;
+    const Array<int>* kinds;
+
+    int Size() const { return texts->Size(); }
+    bool IsEmpty() const { return texts->IsEmpty(); }
+    // An empty text and any kind at -1, which stands for none.
+    String TextAt(int index) const { return index < 0 ? String() : (*texts)[index]; }
+    int KindsAt(int index) const { return TopicData::KindsAt(*kinds, index); }
+};
+
+Fragments PreOf(const TopicData& topic) { return {&topic.namePre_, &topic.kindsPre_}; }
+Fragments AftOf(const TopicData& topic) { return {&topic.nameAft_, &topic.kindsAft_}; }
+Fragments PaOf(const TopicData& topic) { return {&topic.namePA_, &topic.kindsPA_}; }
+Fragments HasamuOf(const TopicData& topic) { return {&topic.nameHasamu_, &topic.kindsHasamu_}; }
+
+bool GoTogether(int kinds, int otherKinds) { return (kinds & otherKinds) != 0; }
+
+// The places in `fragments` of those that go with `kinds`.
+Array<int> PlacesGoingWith(const Fragments& fragments, int kinds) {
+    Array<int> places;
+    for (int k = 0; k < fragments.Size(); k++) {
+        if (GoTogether(fragments.KindsAt(k), kinds)) places.Add(k);
+    }
+    return places;
 }
 
+// The places of those that go with some fragment of either list.
+Array<int> PlacesGoingWithEither(const Fragments& fragments, const Fragments& one, const Fragments& other) {
+    Array<int> places;
+    for (int k = 0; k < fragments.Size(); k++) {
+        const int kinds = fragments.KindsAt(k);
+        if (!PlacesGoingWith(one, kinds).IsEmpty() || !PlacesGoingWith(other, kinds).IsEmpty()) places.Add(k);
+    }
+    return places;
+}
+
+Array<int> AllPlaces(const Fragments& fragments) {
+    Array<int> places;
+    for (int k = 0; k < fragments.Size(); k++) places.Add(k);
+    return places;
+}
+
+// -1 where there is none to pick.
+int PickPlace(const Array<int>& places) { return places.IsEmpty() ? -1 : places[AppData::SRandom(places.Size())]; }
+
 // The words that suit any place, or those made for this place; of whichever kind the topic has.
-const Array<String>& WordsOf(const Array<String>& anyPlace, const Array<String>& thisPlace, bool prefersAnyPlace) {
+Fragments WordsOf(const Fragments& anyPlace, const Fragments& thisPlace, bool prefersAnyPlace) {
     const bool takesAnyPlace = prefersAnyPlace ? !anyPlace.IsEmpty() : thisPlace.IsEmpty();
     return takesAnyPlace ? anyPlace : thisPlace;
 }
 
 // English puts a noun before another in its modifier form ("Robot Lounge", not "Robots Lounge"), so where its
 // table gives a topic front words, they stand in for the topic's words in front. Japanese keeps both.
-const Array<String>& FrontWordsOf(const TopicData& topic, bool prefersAnyPlace) {
+Fragments FrontWordsOf(const TopicData& topic, bool prefersAnyPlace) {
     const bool frontOnly = Speaks(Languages::English) && !topic.namePre_.IsEmpty();
-    return WordsOf(frontOnly ? topic.namePre_ : topic.namePA_, topic.namePre_, prefersAnyPlace);
+    return WordsOf(frontOnly ? PreOf(topic) : PaOf(topic), PreOf(topic), prefersAnyPlace);
 }
 
-const Array<String>& BackWordsOf(const TopicData& topic, bool prefersAnyPlace) {
-    return WordsOf(topic.namePA_, topic.nameAft_, prefersAnyPlace);
+Fragments BackWordsOf(const TopicData& topic, bool prefersAnyPlace) {
+    return WordsOf(PaOf(topic), AftOf(topic), prefersAnyPlace);
+}
+
+// Whether a title pairs only fragments that go together. Tables whose genre and theme have none that do, in either
+// order, still make a title of any two: the pack's rules refuse such tables.
+enum class Kinds { Heeded, Ignored };
+
+// The front words that may open a title of the two: of the list that the draw prefers, those that go with some back
+// word of the second topic; else those of the other list. None where no front word goes with a back word.
+std::pair<Fragments, Array<int>> FrontChoices(const TopicData& first, const TopicData& second, bool prefersAnyPlace,
+                                              Kinds kinds) {
+    if (kinds == Kinds::Ignored) {
+        const Fragments fronts = FrontWordsOf(first, prefersAnyPlace);
+        return {fronts, AllPlaces(fronts)};
+    }
+    const Fragments backs = BackWordsOf(second, true), otherBacks = BackWordsOf(second, false);
+    for (const bool prefers : {prefersAnyPlace, !prefersAnyPlace}) {
+        const Fragments fronts = FrontWordsOf(first, prefers);
+        Array<int> places = PlacesGoingWithEither(fronts, backs, otherBacks);
+        if (!places.IsEmpty()) return {fronts, std::move(places)};
+    }
+    return {FrontWordsOf(first, prefersAnyPlace), {}};
+}
+
+// The back words that may follow a front word of these kinds: of the list that the draw prefers, those that go with
+// it; else those of the other list.
+std::pair<Fragments, Array<int>> BackChoices(const TopicData& second, int frontKinds, bool prefersAnyPlace,
+                                             Kinds kinds) {
+    if (kinds == Kinds::Heeded) {
+        for (const bool prefers : {prefersAnyPlace, !prefersAnyPlace}) {
+            const Fragments backs = BackWordsOf(second, prefers);
+            Array<int> places = PlacesGoingWith(backs, frontKinds);
+            if (!places.IsEmpty()) return {backs, std::move(places)};
+        }
+    }
+    const Fragments backs = BackWordsOf(second, prefersAnyPlace);
+    return {backs, AllPlaces(backs)};
 }
 
 String JoinTitle(const String& front, const String& back) {
@@ -48,22 +129,30 @@ bool PutsWordInFront(const String& phrase) {
 }
 
 // The words that fill a phrase: where it puts one before another word, the front words that a two-word title uses.
-const Array<String>& FillersOf(const TopicData& inner, const String& phrase) {
+Fragments FillersOf(const TopicData& inner, const String& phrase) {
     const bool inFront = Speaks(Languages::English) && !inner.namePre_.IsEmpty() && PutsWordInFront(phrase);
-    return inFront ? inner.namePre_ : inner.namePA_;
+    return inFront ? PreOf(inner) : PaOf(inner);
 }
 
-// One topic's phrase around a word of the other; empty if either has none.
+// One topic's phrase around a word of the other that goes with it; empty if either has none, or none goes with it.
 String MakeWrappedTitle(const TopicData& outer, const TopicData& inner) {
     if (outer.nameHasamu_.IsEmpty() || inner.namePA_.IsEmpty()) return {};
-    const String phrase = PickFragment(outer.nameHasamu_);
-    return WrapTitle(phrase, PickFragment(FillersOf(inner, phrase)));
+    const Fragments phrases = HasamuOf(outer);
+    const int phrase = AppData::SRandom(phrases.Size());
+    const Fragments fillers = FillersOf(inner, phrases.TextAt(phrase));
+    const Array<int> places = PlacesGoingWith(fillers, phrases.KindsAt(phrase));
+    if (places.IsEmpty()) return {};
+    return WrapTitle(phrases.TextAt(phrase), fillers.TextAt(PickPlace(places)));
 }
 
-String MakeTwoWordTitle(const TopicData& first, const TopicData& second) {
-    const String front = PickFragment(FrontWordsOf(first, AppData::SRandom(2) != 0));
-    const String back = PickFragment(BackWordsOf(second, AppData::SRandom(2) != 0));
-    return JoinTitle(front, back);
+// Nothing where the kinds are heeded and no front word of the first goes with a back word of the second.
+std::optional<String> MakeTwoWordTitle(const TopicData& first, const TopicData& second, Kinds kinds) {
+    const auto [fronts, frontPlaces] = FrontChoices(first, second, AppData::SRandom(2) != 0, kinds);
+    if (frontPlaces.IsEmpty() && kinds == Kinds::Heeded) return std::nullopt;
+    const int front = PickPlace(frontPlaces);
+    const auto [backs, backPlaces] = BackChoices(second, fronts.KindsAt(front), AppData::SRandom(2) != 0, kinds);
+    const int back = PickPlace(backPlaces);
+    return JoinTitle(fronts.TextAt(front), backs.TextAt(back));
 }
 
 void AddOnce(Array<String>& titles, const String& title) {
@@ -71,19 +160,28 @@ void AddOnce(Array<String>& titles, const String& title) {
 }
 
 void AddWrappedTitles(Array<String>& titles, const TopicData& outer, const TopicData& inner) {
-    for (const String& phrase : outer.nameHasamu_) {
-        for (const String& word : FillersOf(inner, phrase)) AddOnce(titles, WrapTitle(phrase, word));
+    const Fragments phrases = HasamuOf(outer);
+    for (int phrase = 0; phrase < phrases.Size(); phrase++) {
+        const Fragments fillers = FillersOf(inner, phrases.TextAt(phrase));
+        for (const int place : PlacesGoingWith(fillers, phrases.KindsAt(phrase)))
+            AddOnce(titles, WrapTitle(phrases.TextAt(phrase), fillers.TextAt(place)));
     }
 }
 
-void AddTwoWordTitles(Array<String>& titles, const TopicData& first, const TopicData& second) {
+// Whether any was added.
+bool AddTwoWordTitles(Array<String>& titles, const TopicData& first, const TopicData& second, Kinds kinds) {
+    bool added = false;
     for (const bool frontAnyPlace : {true, false}) {
-        for (const bool backAnyPlace : {true, false}) {
-            for (const String& front : FrontWordsOf(first, frontAnyPlace)) {
-                for (const String& back : BackWordsOf(second, backAnyPlace)) AddOnce(titles, JoinTitle(front, back));
+        const auto [fronts, frontPlaces] = FrontChoices(first, second, frontAnyPlace, kinds);
+        for (const int front : frontPlaces) {
+            for (const bool backAnyPlace : {true, false}) {
+                const auto [backs, backPlaces] = BackChoices(second, fronts.KindsAt(front), backAnyPlace, kinds);
+                for (const int back : backPlaces) AddOnce(titles, JoinTitle(fronts.TextAt(front), backs.TextAt(back)));
+                added |= !backPlaces.IsEmpty();
             }
         }
     }
+    return added;
 }
 
 // ---- Casting ----
@@ -165,15 +263,24 @@ String MakeProgrammeTitle(const GenruData& genru, const ThemeData& theme) {
         String title = AppData::SRandom(2) != 0 ? MakeWrappedTitle(theme, genru) : MakeWrappedTitle(genru, theme);
         if (!title.empty()) return title;
     }
-    return AppData::SRandom(2) != 0 ? MakeTwoWordTitle(genru, theme) : MakeTwoWordTitle(theme, genru);
+    // The order drawn, or the other where the first has no words that go together.
+    const bool genruFirst = AppData::SRandom(2) != 0;
+    const TopicData& first = genruFirst ? static_cast<const TopicData&>(genru) : theme;
+    const TopicData& second = genruFirst ? static_cast<const TopicData&>(theme) : genru;
+    if (std::optional<String> title = MakeTwoWordTitle(first, second, Kinds::Heeded)) return *std::move(title);
+    if (std::optional<String> title = MakeTwoWordTitle(second, first, Kinds::Heeded)) return *std::move(title);
+    return *MakeTwoWordTitle(first, second, Kinds::Ignored);
 }
 
 Array<String> ListProgrammeTitles(const GenruData& genru, const ThemeData& theme) {
     Array<String> titles;
     AddWrappedTitles(titles, theme, genru);
     AddWrappedTitles(titles, genru, theme);
-    AddTwoWordTitles(titles, genru, theme);
-    AddTwoWordTitles(titles, theme, genru);
+    const bool fit = AddTwoWordTitles(titles, genru, theme, Kinds::Heeded);
+    if (!(AddTwoWordTitles(titles, theme, genru, Kinds::Heeded) || fit)) {
+        AddTwoWordTitles(titles, genru, theme, Kinds::Ignored);
+        AddTwoWordTitles(titles, theme, genru, Kinds::Ignored);
+    }
     return titles;
 }
 

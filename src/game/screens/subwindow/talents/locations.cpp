@@ -69,37 +69,39 @@ void UpdateList(SubForm& form) {
 
 void FinishList(SubForm& form) { ClearNewMarks(Game().rokehanData_, form.newFlag_); }
 
-// The name keeps a space from the word after it, which would otherwise read as a part of it. An English name too long
-// for its line goes down on two, in type a pixel smaller, filling the height between the title and the box.
+// The header's name stands on its line whole: the word before the gauge gives way to a long one, which then goes a
+// pixel smaller before it would shrink. It keeps a space from what follows it, which would otherwise read as a part of
+// it.
 void DrawScout(Graphics& g, const Window& window, const Character& scout, int energyNeeded) {
     constexpr int NAME_LEFT = 21;  // a pixel clear of the figure
     constexpr int NAME_TYPE = 12;
-    constexpr int NAME_HEIGHT = 23;  // of two lines, above the box
-    constexpr int ENGLISH_NAME_WRAP = 80;
     constexpr int LABEL_RIGHT = 80;  // from the box's right
     constexpr int NAME_GAP = 4;
     const Edges& box = window.box;
     const int y = window.headerY + 6;
-    const bool english = Speaks(Languages::English);
+    const int nameLeft = box.left + NAME_LEFT;
+    const int gaugeLeft = box.right - LABEL_RIGHT + 1;
     Game().DrawHuman(g, box.left + 11, box.top, RESBODY_BUSTUP, DIR_LEFT, scout.id_);
+    const FontScope type(g, NAME_TYPE);
+    const String name = MyFormBase::LT(scout.name_);
     int labelWidth = 0;
     {
-        const FontScope small(g, english ? 9 : 10);
+        const FontScope small(g, Speaks(Languages::English) ? 9 : 10);
         labelWidth = g.StringWidth(MyFormBase::LT(u"ｽﾀﾐﾅ"));
+    }
+    const int besideLabel = box.right - LABEL_RIGHT - labelWidth - NAME_GAP - nameLeft;
+    const bool labelStays = g.StringWidth(name) <= besideLabel;
+    if (labelStays) {
+        const FontScope small(g, Speaks(Languages::English) ? 9 : 10);
         DrawLabel(g, u"ｽﾀﾐﾅ", box.right - LABEL_RIGHT, y, RED, RIGHT_MIDDLE);
     }
-    const int nameRight = box.right - LABEL_RIGHT - labelWidth - NAME_GAP;
-    const int nameWidth = nameRight - box.left - NAME_LEFT;
-    if (english && g.StringWidth(MyFormBase::LT(scout.name_)) > nameWidth) {
-        const FontScope smaller(g, NAME_TYPE - 1);
-        const Rect room{box.left + NAME_LEFT, box.top - NAME_HEIGHT - 1, std::min(nameWidth, ENGLISH_NAME_WRAP),
-                        NAME_HEIGHT};
-        DrawParagraph(g, scout.name_, room, BLACK, 1, LEFT_MIDDLE);
-    } else {
-        DrawLabelIn(g, scout.name_, box.left + NAME_LEFT, y, nameWidth, BLACK, LEFT_MIDDLE);
+    const int nameWidth = labelStays ? besideLabel : gaugeLeft - NAME_GAP - nameLeft;
+    {
+        const FontScopeIf smaller(g, g.StringWidth(name) > nameWidth, NAME_TYPE - 1);
+        DrawLabelIn(g, scout.name_, nameLeft, y, nameWidth, BLACK, LEFT_MIDDLE);
     }
     // Room between the gauge and a figure of three digits.
-    Game().DrawPowerGauge(g, box.right - LABEL_RIGHT + 1, y, scout.energy_, scout.GetStatus(Character::STATUS_ENERGY));
+    Game().DrawPowerGauge(g, gaugeLeft, y, scout.energy_, scout.GetStatus(Character::STATUS_ENERGY));
     DrawLabel(g, Concat(scout.energy_), box.right - 19, y, scout.energy_ < energyNeeded ? RED : BLACK, RIGHT_MIDDLE);
     DrawLabel(g, Concat(-energyNeeded), box.right, y, RED, RIGHT_MIDDLE);
 }
