@@ -161,60 +161,77 @@ bool IsHalved(const PixelGrid<char>& hidden, Span columns, Span rows) {
 }
 
 // What shows behind the letters at each pixel of the box: the shapes drawn before them, from the last, laid over one
-// another as far as they let what is under them show through.
-PixelGrid<Rgba> FindBackdrop(const std::vector<DrawnShape>& shapes, std::size_t end, const ScreenBox& box) {
-    // Each picture's texels are read only once a pixel that nothing opaque hides reaches it, as the studio under a
-    // window's panel is.
+// another as far as they let what is under them show through. A pixel is worked out once it is asked for, and each
+// picture's texels are read only once a pixel that nothing opaque hides reaches it, as the studio under a window's
+// panel is.
+class Backdrop {
+public:
+    Backdrop(const std::vector<DrawnShape>& shapes, std::size_t end, const ScreenBox& box)
+        : colours_(box), known_(box) {
+        for (std::size_t i = std::min(end, shapes.size()); i-- > 0;) {
+            const ScreenBox drawn = Intersect(DrawnBoxOf(shapes[i]), box);
+            if (!drawn.IsEmpty() && shapes[i].alpha > 0) under_.push_back({&shapes[i], drawn, std::nullopt});
+            // A shape of one colour, wholly opaque over the box, leaves nothing of what lies under it to be seen.
+            if (drawn.Contains(box) && !shapes[i].texture && shapes[i].alpha >= 1) break;
+        }
+    }
+
+    const Rgba& operator()(int x, int y) {
+        if (!known_(x, y)) {
+            colours_(x, y) = Find(static_cast<float>(x), static_cast<float>(y));
+            known_(x, y) = 1;
+        }
+        return colours_(x, y);
+    }
+
+private:
     struct Under {
         const DrawnShape* shape;
         ScreenBox drawn;
         std::optional<ShapeSampler> sampler;
     };
-    std::vector<Under> under;
-    for (std::size_t i = std::min(end, shapes.size()); i-- > 0;) {
-        const ScreenBox drawn = Intersect(DrawnBoxOf(shapes[i]), box);
-        if (!drawn.IsEmpty() && shapes[i].alpha > 0) under.push_back({&shapes[i], drawn, std::nullopt});
-        // A shape of one colour, wholly opaque over the box, leaves nothing of what lies under it to be seen.
-        if (drawn.Contains(box) && !shapes[i].texture && shapes[i].alpha >= 1) break;
-    }
-    PixelGrid<Rgba> backdrop(box);
-    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); y++) {
-        for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); x++) {
-            Rgba seen;
-            for (Under& shape : under) {
-                if (!shape.drawn.Holds(static_cast<float>(x), static_cast<float>(y))) continue;
-                if (!shape.sampler) shape.sampler.emplace(*shape.shape, shape.drawn);
-                const Rgba colour = shape.sampler->At(static_cast<float>(x), static_cast<float>(y));
-                const float share = (1 - seen.a) * std::clamp(colour.a, 0.0f, 1.0f);
-                seen = {seen.r + share * colour.r, seen.g + share * colour.g, seen.b + share * colour.b,
-                        seen.a + share};
-                if (seen.a > 0.99f) break;
-            }
-            backdrop(x, y) = seen;
+
+    Rgba Find(float x, float y) {
+        Rgba seen;
+        for (Under& shape : under_) {
+            if (!shape.drawn.Holds(x, y)) continue;
+            if (!shape.sampler) shape.sampler.emplace(*shape.shape, shape.drawn);
+            const Rgba colour = shape.sampler->At(x, y);
+            const float share = (1 - seen.a) * std::clamp(colour.a, 0.0f, 1.0f);
+            seen = {seen.r + share * colour.r, seen.g + share * colour.g, seen.b + share * colour.b, seen.a + share};
+            if (seen.a > 0.99f) break;
         }
+        return seen;
     }
-    return backdrop;
-}
+
+    std::vector<Under> under_;
+    PixelGrid<Rgba> colours_;
+    PixelGrid<char> known_;
+};
 
 // Whether the backdrop steps from one colour to another between two rows inside the letters, at each of `steps`
 // (between it and the one before), across nearly all of their width that shows, while each side keeps to its own; or,
 // `byRows` off, between two columns over their height.
-bool HasEdgeThrough(const PixelGrid<Rgba>& backdrop, const PixelGrid<char>& hidden, Span columns, Span rows, Span steps,
+bool HasEdgeThrough(Backdrop& backdrop, const PixelGrid<char>& hidden, Span columns, Span rows, Span steps,
                     bool byRows = true) {
     const Span along = byRows ? rows : columns;
     const Span across = byRows ? columns : rows;
-    const auto at = [&](int a, int b) { return byRows ? backdrop(b, a) : backdrop(a, b); };
+    const auto at = [&](int a, int b) -> const Rgba& { return byRows ? backdrop(b, a) : backdrop(a, b); };
     const auto shows = [&](int a, int b) { return byRows ? !hidden(b, a) : !hidden(a, b); };
+    const int length = across.end - across.first;
+    // Past this many pixels that show and do not step, the edge cannot reach its share.
+    const auto mostMissing = static_cast<int>((1 - EDGE_SHARE) * static_cast<float>(length));
     for (int a = steps.first; a < steps.end; a++) {
         int shown = 0, stepping = 0;
-        for (int b = across.first; b < across.end; b++) {
+        for (int b = across.first; b < across.end && shown - stepping <= mostMissing; b++) {
             if (!shows(a - 1, b) || !shows(a, b)) continue;
             shown++;
+            if (Distance(at(a - 1, b), at(a, b)) < EDGE_CONTRAST) continue;
             const bool evenBefore = a - 2 < along.first || Distance(at(a - 2, b), at(a - 1, b)) < EVEN_SIDE;
             const bool evenAfter = a + 1 >= along.end || Distance(at(a, b), at(a + 1, b)) < EVEN_SIDE;
-            stepping += Distance(at(a - 1, b), at(a, b)) >= EDGE_CONTRAST && evenBefore && evenAfter;
+            stepping += evenBefore && evenAfter;
         }
-        if (shown > (across.end - across.first) / 2 && stepping >= EDGE_SHARE * static_cast<float>(shown)) return true;
+        if (shown > length / 2 && stepping >= EDGE_SHARE * static_cast<float>(shown)) return true;
     }
     return false;
 }
@@ -262,7 +279,7 @@ std::vector<TextFault> FindCutLetters(const std::vector<DrawnText>& texts, const
         // is the tails of some.
         const int body = text.letterHeight > 0 ? static_cast<int>(std::ceil(text.letterHeight)) : rows.end - rows.first;
         const int bodyEnd = std::min(rows.end, static_cast<int>(BoxOf(text.ink).top) + body);
-        const PixelGrid<Rgba> backdrop = FindBackdrop(shapes, text.shapesBefore, around);
+        Backdrop backdrop(shapes, text.shapesBefore, around);
         const Span aroundRows{static_cast<int>(around.top), static_cast<int>(around.bottom)};
         const Span aroundColumns{static_cast<int>(around.left), static_cast<int>(around.right)};
         // An edge along a row runs between a row of the body and the one above it; one along a column, between two
