@@ -454,6 +454,12 @@ public:
     // Draws what an image context has collected into its image.
     void FlushToImage();
 
+    // What a part of a paint covered on the screen: from BeginDrawnArea to EndDrawnArea every picture and shape that is
+    // drawn to the screen, as far as its clip lets it show, widens a box in target pixels from the top left. An empty
+    // box where nothing showed. The glyphs of labels are not counted.
+    void BeginDrawnArea();
+    Rectangle EndDrawnArea();
+
     // Forces one material on every draw; null ends that.
     void SetMaterial(const Ref<Material>& material);
     RenderPasses GetRenderPass(Image* image = nullptr) const;
@@ -592,6 +598,7 @@ private:
                               std::span<const host::Color> colors = {});
     void Submit(Material& material, const Primitive& primitive);
     void DrawShape(const Primitive& primitive, int color);
+    void NoteDrawn(std::span<const host::Vertex> corners);
     void DrawLineJoint(const LineOutline& line, float shiftX, float shiftY, int color);
     void FillCorners(const Box& area, StringView logName, int color, bool transform);
 
@@ -675,6 +682,9 @@ private:
     std::vector<GravityPoint> gravityPoints_;
     bool beginLineGraph_ = false;
     std::optional<LineOutline> lastLinePoints_;
+
+    std::optional<RectangleF> drawnArea_;  // while BeginDrawnArea gathers it; empty until something shows
+    bool gathersDrawnArea_ = false;
 
     // Reused by the primitives whose size varies.
     std::vector<host::Vertex> vertices_;

@@ -76,9 +76,9 @@ TEST(Titles, PairWordsWhoseKindsGoTogether) {
     EXPECT_THAT(ComplaintsAfter({"tables/programmes/genres.toml", "", ""}, titleRules), testing::IsEmpty());
 
     const std::string cooking =
-        "opener_kinds = [\"food\", \"person+animal+place+thing+food+pastime\"]\n"
+        "opener_kinds = [\"food\", \"food\"]\n"
         "closers = [[\"食堂\", \"Diner\"], [\"キッチン\", \"Kitchen\"]]\n"
-        "closer_kinds = [\"person+place+food\", \"person+place+food+topic\"]";
+        "closer_kinds = [\"person+place+food\", \"any\"]";
     const std::string foodOnly =
         "opener_kinds = [\"food\", \"food\"]\n"
         "closers = [[\"食堂\", \"Diner\"], [\"キッチン\", \"Kitchen\"]]\n"
@@ -104,6 +104,75 @@ TEST(Titles, PairWordsWhoseKindsGoTogether) {
     };
     for (const auto& [edit, complaint] : cases) {
         EXPECT_THAT(ComplaintsAfter(edit, titleRules), testing::Contains(testing::HasSubstr(complaint))) << edit.to;
+    }
+}
+
+// The kinds of the English text `text` among a record's openers, closers, words and frames; none where it has no such
+// text.
+int KindsOf(const Record& record, const std::string& text) {
+    for (const auto& [texts, kinds] : {std::pair("openers", "opener_kinds"), std::pair("closers", "closer_kinds"),
+                                       std::pair("words", "word_kinds"), std::pair("frames", "frame_kinds")}) {
+        const std::vector<std::string> words = EnglishWords(record, texts);
+        const auto at = std::ranges::find(words, text);
+        if (at == words.end()) continue;
+        const std::vector<int> all = record.cells.contains(kinds) ? record.Ints(kinds) : std::vector<int>();
+        const auto index = static_cast<std::size_t>(at - words.begin());
+        return index < all.size() ? all[index] : ~0;
+    }
+    return 0;
+}
+
+// Parts of a genre that read well only beside some kinds of word, each with a theme's word that is none of them: a
+// portrait is of a person, a star rating is for food, and one cannot buy ruins nor spend a day on a palace.
+TEST(Titles, KeepPartsFromWordsThatTheyDoNotFit) {
+    const desktop::TemporaryFolder cache;
+    Project project(QUENDRAST_SOURCE_DIR, cache.GetPath());
+    const Database database(project);
+    const Table& genres = database.GetTable("genre");
+    const Table& themes = database.GetTable("theme");
+
+    const struct {
+        const char* genre;
+        const char* part;
+        const char* theme;
+        const char* word;
+    } cases[] = {
+        {"documentary", "Portrait", "aliens", "UFO"},
+        {"documentary", "Portrait", "space", "Galaxy"},
+        {"documentary", "Portrait", "beach", "Beach"},
+        {"documentary", "Portrait", "elections", "Election"},
+        {"cooking", "Three-Star", "tennis", "Tennis"},
+        {"cooking", "Three-Star", "health", "Fitness"},
+        {"cooking", "Three-Star", "ninjas", "Shuriken"},
+        {"cooking", "Cook-Off:", "school", "School"},
+        {"cooking", "Cook-Off:", "heroes", "Rangers"},
+        {"shopping", "Shop at Home:", "stocks", "Millions"},
+        {"shopping", "Shop at Home:", "ruins", "Ruins"},
+        {"shopping", "Shop at Home:", "samurai", "Swordsmen"},
+        {"shopping", "Two-for-One <0>", "songs", "Karaoke"},
+        {"shopping", "Two-for-One <0>", "elections", "Candidates"},
+        {"action", "Mighty", "time_travel", "Time Warps"},
+        {"action", "Mighty", "ocean", "Deep Waters"},
+        {"history_drama", "Shogun's", "time_travel", "Time Warps"},
+        {"reality", "Unscripted", "beach", "Beaches"},
+        {"sports", "Go for Gold:", "ruins", "Ruins"},
+        {"travel", "Local", "space", "Space"},
+        {"sports", "Extreme", "elections", "Elections"},
+        {"telethon", "All-Day <0>", "palaces", "Palaces"},
+        {"telethon", "All-Day <0>", "fashion", "Style"},
+        {"science", "Testing <0>", "beach", "Summer"},
+        {"reality", "Living with", "health", "Health"},
+        {"music", "Music for", "trivia", "Trivia"},
+        {"comedy", "Follies", "jokes", "Gag"},
+    };
+    for (const auto& [genreName, part, themeName, word] : cases) {
+        const Record* genre = genres.Find(genreName);
+        const Record* theme = themes.Find(themeName);
+        ASSERT_TRUE(genre && theme) << genreName << " " << themeName;
+        const int partKinds = KindsOf(*genre, part), wordKinds = KindsOf(*theme, word);
+        ASSERT_NE(partKinds, 0) << genreName << " has no " << part;
+        ASSERT_NE(wordKinds, 0) << themeName << " has no " << word;
+        EXPECT_EQ(partKinds & wordKinds, 0) << part << " goes with " << word;
     }
 }
 

@@ -138,6 +138,7 @@ std::array<host::Vertex, 4> Graphics::GetImageCorners(const Box& quad, const Box
             gravityPoints_.push_back({PointF(x, y), PointF(corner.x, corner.y)});
         }
     }
+    NoteDrawn(corners);
     return corners;
 }
 

@@ -90,6 +90,7 @@ void Graphics::DrawShape(const Primitive& primitive, int color) {
         const PassScope scope(*this, pass);
         const host::Color shaded = scope.Shade(ArgbToColor(color), false);
         for (host::Vertex& vertex : primitive.vertices) vertex.color = shaded;
+        if (shaded.a > 0) NoteDrawn(primitive.vertices);
         Submit(GetPassMaterial(pass, nullptr, shaded.a), primitive);
     }
     if (Config::COUNT_ENABLE) Config::drawShapeCount_++;

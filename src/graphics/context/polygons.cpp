@@ -178,6 +178,7 @@ void Graphics::DrawPolygons(const Ref<Image>& image, std::span<const float> vert
 
     ScopedValue queue(renderQueue_, renderQueue_ + (textured ? image->renderQueue_ : 0));
     UpdateGLClip();
+    NoteDrawn(vertices_);
     const int plainColor = texture ? WHITE : color_;
     for (const RenderPass& pass : GetRenderPass(texture.get())) {
         const PassScope scope(*this, pass);

@@ -35,6 +35,7 @@ inline int WidthOf(const Ref<Seb>& seb, int frame = 0) { return seb->GetBRect(fr
 inline int HeightOf(const Ref<Seb>& seb, int frame = 0) { return seb->GetBRect(frame).Height; }
 // The width of a digit of a RESNUM_* sheet, or of another of its glyphs.
 inline int GlyphWidth(int sheet, int frame = 0) { return WidthOf(Game().resNum_->seb[sheet], frame); }
+inline int GlyphHeight(int sheet) { return HeightOf(Game().resNum_->seb[sheet]); }
 
 // The layer of a body pose that takes the person's head; an empty sprite if it has none.
 Sprite FindHeadSprite(int bodySeb);

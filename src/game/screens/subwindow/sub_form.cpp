@@ -157,6 +157,8 @@ bool SubForm::CoversInfoBar() {
     return covers && covers(*this);
 }
 
+bool SubForm::IsDrawn() const { return GetType().draw && IsVisible(*this); }
+
 bool SubForm::IsMainMenu() const { return IsMenu() && type_ != TYPE_SAVE_MENU; }
 
 bool SubForm::IsTownWindow() const { return false; }
@@ -213,12 +215,15 @@ void SubForm::Draw(Graphics& g) {
 
     g.SetSharpnessEnable(true, 1, 48, 48);
     g.SetOrigin(at.X, at.Y);
+    const bool drawn = IsDrawn();
+    if (drawn) g.BeginDrawnArea();
     ScopeExit restore([&] {
+        if (drawn) drawnArea_ = g.EndDrawnArea();
         g.SetOrigin(0, 0);
         g.SetSharpnessEnable(false);
         GuardTouches(*this);
     });
-    if (const auto draw = GetType().draw; draw && IsVisible(*this)) draw(*this, g);
+    if (drawn) GetType().draw(*this, g);
 }
 
 bool SubForm::Finish() {

@@ -4,6 +4,7 @@
 #include "game/data/fwd.h"
 #include "game/screens/subwindow/sub_form_types.h"
 #include "game/ui/my_form_base.h"
+#include "graphics/rectangle.h"
 
 namespace morvo {
 class Image;
@@ -119,6 +120,8 @@ public:
     Point GetOrigin();
     // Whether it stands on the studio's info bar, which then makes way for it while it is on top.
     bool CoversInfoBar();
+    // Whether this paint draws it. What it covered when it was last drawn, in the screen's pixels, is in drawnArea_.
+    bool IsDrawn() const;
 
     // ---- The form. Some windows are pushed more than once, and Init() then finds their old fields ----
 
@@ -194,6 +197,9 @@ public:
     int loopCounter_ = 0;
     int dialogId_ = -1;           // tells the opener which of its questions this is
     Ref<DelayEvent> delayEvent_;  // the rest of the script that opened the window
+    // What its last paint that drew it covered, in the screen's pixels; none before it was first drawn. The studio's
+    // info bar leaves out whole what of its texts the window would cut through.
+    std::optional<Rectangle> drawnArea_;
 
     // ---- Cursors ----
 

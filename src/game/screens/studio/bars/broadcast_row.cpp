@@ -60,12 +60,18 @@ void DrawAlarm(Graphics& g, float x, int y, int anchor) {
     if (Blink(AppData::drawCounter_)) Com(RESCOM_SURPRISE)->DrawAnchor(g, x, y, 0, anchor);
 }
 
+// The label and its value stand or go together.
 void DrawRating(const InfoRow& row, const String& label, int rating, int y) {
     const bool alarm = IsAtCeiling(rating);
-    row.g.DrawString(label, row.X(6) + (MyFormBase::En() ? 8 : 18), y, LEFT_MIDDLE, GUtil::COLOR_DARK_BLUE);
+    const float labelX = row.X(6) + (MyFormBase::En() ? 8 : 18);
     const String value = MyFormBase::LT(u"<0>.<1>%", Concat(rating / 10, u"\t", rating % 10));
     constexpr int VALUE_RIGHT = 120;
     constexpr int ALARM_GAP = 2;  // keeps the mark off the value's last letter at the smaller scales too
+    if (!row.Shows(row.TextBox(label, labelX, y, LEFT_MIDDLE)) ||
+        !row.Shows(row.TextBox(value, row.X(VALUE_RIGHT), y, RIGHT_MIDDLE))) {
+        return;
+    }
+    row.g.DrawString(label, labelX, y, LEFT_MIDDLE, GUtil::COLOR_DARK_BLUE);
     row.g.DrawString(value, row.X(VALUE_RIGHT), y, RIGHT_MIDDLE, alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
     if (alarm) DrawAlarm(row.g, row.X(VALUE_RIGHT + ALARM_GAP), y, LEFT_MIDDLE);
 }
@@ -84,6 +90,7 @@ void DrawViewers(const InfoRow& row, const Bangumi& bangumi) {
     const String text = MyFormBase::LT(u"<0>人", MyFormBase::Comma(GetViewersNow(bangumi)));
     // Under the chart, its tallest letters two pixels clear of the bars' feet.
     constexpr int VIEWERS_BOTTOM = 42;
+    if (!row.Shows(row.TextBox(text, row.X(VIEWERS_RIGHT), row.y + VIEWERS_BOTTOM, RIGHT_BOTTOM))) return;
     row.g.DrawString(text, row.X(VIEWERS_RIGHT), row.y + VIEWERS_BOTTOM, RIGHT_BOTTOM,
                      alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
     // A pixel clear of the count's first letter, which it would read as a part of.
@@ -189,6 +196,7 @@ GridLabel PlaceGridLabel(const InfoRow& row, const Bangumi& bangumi, std::int64_
 }
 
 void DrawGridLabel(const InfoRow& row, const GridLabel& label) {
+    if (!row.Shows(label.patch)) return;
     row.g.FillRect(label.patch.X, label.patch.Y, label.width, label.patch.Height, GUtil::COLOR_WHITE);
     if (IsHighQuality()) {
         row.g.SetColor(GUtil::COLOR_WHITE);
@@ -274,7 +282,7 @@ void DrawFloor(const InfoRow& row, std::int64_t floor) {
     const int top = row.y + CHART_TOP + CHART_HEIGHT + FLOOR_DROP;
     const std::int64_t thousands = floor / GRID_UNIT;
     if (!IsHighQuality()) {
-        DrawNumber(row.g, RESNUM_NUM6, thousands, x, top, LEFT_TOP, {}, u":");
+        DrawBarNumber(row, RESNUM_NUM6, thousands, x, top, LEFT_TOP, {}, u":");
         return;
     }
     constexpr std::int64_t WHOLE_THOUSANDS_FROM = 100 * GRID_UNIT;
@@ -282,6 +290,7 @@ void DrawFloor(const InfoRow& row, std::int64_t floor) {
     const String text = floor < GRID_UNIT
                             ? Concat(floor)
                             : MyFormBase::LT(u"<0>k", floor < WHOLE_THOUSANDS_FROM ? tenths : Concat(thousands));
+    if (!row.Shows(row.TextBox(text, x, top, LEFT_TOP))) return;
     row.g.SetColor(GUtil::COLOR_WHITE);
     row.g.DrawStringBold(text, x, top, GUtil::COLOR_BLACK, LEFT_TOP);
 }
@@ -329,7 +338,7 @@ void DrawBars(const InfoRow& row, const Bangumi& bangumi) {
 void DrawBroadcastRow(const InfoRow& row, Bangumi& bangumi) {
     if (!bangumi.CheclBacknumber()) return;
     Graphics& g = row.g;
-    DrawFitted(g, bangumi.name_, row.X(2), row.y + 8, 134, GUtil::COLOR_BLACK, CENTER_MIDDLE);
+    DrawBarFitted(row, bangumi.name_, row.X(2), row.y + 8, 134, GUtil::COLOR_BLACK, CENTER_MIDDLE);
     FontScope font(g, SMALL_FONT);
     DrawRating(row, u"最高視聴率", bangumi.GetShityouritsuMax(), row.y + 23);
     DrawRating(row, u"平均視聴率", bangumi.GetShityouritsuHeikin(), row.y + 36);
@@ -350,6 +359,11 @@ void DrawBroadcastBalloon(const InfoRow& row, const Bangumi& bangumi, int right)
     const int beat = row.form.frame_ % 20;
     const int hop = beat <= 2 || (6 <= beat && beat <= 8) ? 1 : 0;
     const int x = ToInt(row.X(BARS_LEFT + BAR_PITCH * point + BAR_WIDTH / 2));
+    // It may stand anywhere along the bar, as high as the bar's reach.
+    constexpr int BALLOON_RISE = 16;
+    if (!row.Shows(RectF(0, static_cast<float>(row.y - BALLOON_RISE), static_cast<float>(right), BALLOON_RISE + 2))) {
+        return;
+    }
     // Only its tail follows the squeezed bar: the balloon is drawn at its full size, and turns back from the bar's end
     // by its full width, so that a squeezed bar beside side soft keys does not send it past the screen's edge.
     constexpr float FULL_SIZE = 1;

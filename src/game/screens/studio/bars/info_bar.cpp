@@ -3,6 +3,7 @@
 
 #include "game/screens/studio/paint.h"
 #include "game/screens/studio/shoot/buttons.h"
+#include "game/ui/form_manager.h"
 
 namespace quendrast {
 
@@ -69,13 +70,14 @@ void DrawFrame(const GameForm& form, Graphics& g, const BarLayout& bar) {
 
 Bangumi& OnAir(int contentsId) { return *Game().bangumiList_[contentsId - GameForm::INFO_ON_AIR]; }
 
-void DrawRows(GameForm& form, Graphics& g, const BarLayout& bar, const Array<int>& contents) {
+void DrawRows(GameForm& form, Graphics& g, const BarLayout& bar, const Array<int>& contents, const BarCover& cover) {
     const int top = bar.screen.infoTop;
     ClipScope clip(g, 0, top + 1, bar.screen.width, HEIGHT);
     MatrixScope squeezed(g, Matrix::Scale(bar.squeeze, 1), bar.squeeze < 1);
     OriginScope origin(g, bar.left, 0, true);
     for (int i = 0; i < contents.Size(); i++) {
-        const InfoRow row{form, g, top - form.scrollPosition_ * HEIGHT / GameForm::INFO_STEP + HEIGHT * i, bar.squeeze};
+        const InfoRow row{form, g, top - form.scrollPosition_ * HEIGHT / GameForm::INFO_STEP + HEIGHT * i, bar.squeeze,
+                          cover};
         if (row.y >= top + HEIGHT || row.y + HEIGHT < top) continue;
         if (contents[i] == GameForm::INFO_ZENTAI) DrawYearRow(row);
         if (contents[i] == GameForm::INFO_MAKING) DrawProductionRow(row, Programme());
@@ -137,13 +139,14 @@ void GameForm::DrawInfo(Graphics& g) {
     const Array<int> contents = GetInfoContents();
     ClampScroll(*this, contents.Size());
     const BarLayout bar(*this);
+    const BarCover cover = FindWindowCover(*this, g, bar.left);
     DrawFrame(*this, g, bar);
-    DrawRows(*this, g, bar, contents);
+    DrawRows(*this, g, bar, contents, cover);
 
     const int focus = SaveInt(SAVEI_INFOSCROLL);
     if (scrollPosition_ == focus * INFO_STEP && contents[focus] >= INFO_ON_AIR) {
         OriginScope origin(g, bar.left, 0, true);
-        DrawBroadcastBalloon({*this, g, bar.screen.infoTop, bar.squeeze}, OnAir(contents[focus]), bar.width);
+        DrawBroadcastBalloon({*this, g, bar.screen.infoTop, bar.squeeze, cover}, OnAir(contents[focus]), bar.width);
     }
     AddTouchAreas(*this, g, bar, contents.Size());
 }
@@ -155,6 +158,85 @@ float GameForm::RateConvert(float x, float fromMin, float fromMax, float toMin, 
 }
 
 namespace studio {
+
+namespace {
+
+// Where a box of this size stands that is drawn at (x, y) with this anchor; without a vertical part y is its top.
+RectF Anchored(float x, float y, float width, float height, int anchor) {
+    if (anchor & Graphics::ANCHOR_CENTER) x -= width / 2;
+    if (anchor & Graphics::ANCHOR_RIGHT) x -= width;
+    if (anchor & Graphics::ANCHOR_MIDDLE) y -= height / 2;
+    if (anchor & Graphics::ANCHOR_BOTTOM) y -= height;
+    return {x, y, width, height};
+}
+
+}  // namespace
+
+BarCover FindWindowCover(const GameForm& form, const Graphics& g, int left) {
+    BarCover cover;
+    const FormManager& forms = *form.formMan_;
+    const PointF corner = g.GetTransPoint(static_cast<float>(left), 0);
+    const PointF unit = g.GetTransPoint(static_cast<float>(left + 1), 1);
+    const float scaleX = unit.X - corner.X;
+    const float scaleY = unit.Y - corner.Y;
+    if (scaleX <= 0 || scaleY <= 0) return cover;
+    for (int i = forms.GetFormIndex(&form) + 1; i < forms.GetFormsNum(); i++) {
+        const Ref<SubForm> window = RefCast<SubForm>(forms.GetForm(i));
+        if (!window) {
+            cover.everywhere = true;
+            continue;
+        }
+        if (!window->IsDrawn()) continue;
+        if (!window->drawnArea_) {
+            cover.everywhere = true;
+            continue;
+        }
+        const Rectangle& area = *window->drawnArea_;
+        if (area.Width() <= 0 || area.Height() <= 0) continue;
+        cover.areas.Add(RectF((area.left - corner.X) / scaleX, (area.top - corner.Y) / scaleY, area.Width() / scaleX,
+                              area.Height() / scaleY));
+    }
+    return cover;
+}
+
+bool BarCover::Hides(const RectF& box) const {
+    return everywhere || AnyOf(areas, [&](const RectF& area) {
+               return area.X < box.GetRight() && box.X < area.GetRight() && area.Y < box.GetBottom() &&
+                      box.Y < area.GetBottom();
+           });
+}
+
+RectF InfoRow::TextBox(const String& text, float x, float y, int anchor) const {
+    return Anchored(x, y, g.StringWidthF(text), static_cast<float>(g.GetFont().GetHeight()), anchor);
+}
+
+// A text fitted into a box of this width stands within it.
+RectF InfoRow::FittedBox(float x, float y, float width, int anchor) const {
+    const float height = static_cast<float>(g.GetFont().GetHeight());
+    return Anchored(x, y, width, height, anchor & ~(Graphics::ANCHOR_CENTER | Graphics::ANCHOR_RIGHT));
+}
+
+RectF InfoRow::NumberBox(int sheet, std::int64_t value, float x, float y, int anchor, const String& header,
+                         const String& footer) const {
+    const int glyphs = Length(header) + Length(Concat(value)) + Length(footer);
+    return Anchored(x, y, static_cast<float>(glyphs * GlyphWidth(sheet)), static_cast<float>(GlyphHeight(sheet)),
+                    anchor);
+}
+
+void DrawBarString(const InfoRow& row, const String& text, float x, float y, int anchor, int color) {
+    if (row.Shows(row.TextBox(text, x, y, anchor))) row.g.DrawString(text, x, y, anchor, color);
+}
+
+void DrawBarFitted(const InfoRow& row, const String& text, float x, float y, float width, int color, int anchor) {
+    if (row.Shows(row.FittedBox(x, y, width, anchor))) DrawFitted(row.g, text, x, y, width, color, anchor);
+}
+
+void DrawBarNumber(const InfoRow& row, int sheet, std::int64_t value, float x, float y, int anchor,
+                   const String& header, const String& footer) {
+    if (row.Shows(row.NumberBox(sheet, value, x, y, anchor, header, footer))) {
+        DrawNumber(row.g, sheet, value, x, y, anchor, header, footer);
+    }
+}
 
 void MoveInfoFocus(GameForm& form) {
     int& focus = SaveInt(SAVEI_INFOSCROLL);

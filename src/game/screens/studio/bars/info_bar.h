@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/rect.h"
 #include "game/base.h"
 
 namespace morvo {
@@ -29,15 +30,42 @@ int GetInfoBarReach(const GameForm& form);
 constexpr int SCROLL_BAR_LEFT = 233;
 constexpr int BESIDE_SCROLL_BAR = SCROLL_BAR_LEFT - 3;
 
+// Where the windows over the studio stand on the bar, in the pixels of its rows. A window's edge would cut a text
+// through its letters, so a text that one of them reaches is left out whole.
+struct BarCover {
+    bool Hides(const RectF& box) const;
+
+    Array<RectF> areas;
+    bool everywhere = false;  // a window that has not been drawn yet may stand anywhere
+};
+
+// Where the windows over the studio stand, in the pixels of what is drawn `left` right of the present origin.
+BarCover FindWindowCover(const GameForm& form, const Graphics& g, int left = 0);
+
 // One entry of the bar as it is drawn. Beside side soft keys the bar is squeezed, and every x with it.
 struct InfoRow {
     float X(float x) const { return x * squeeze; }
+    // Whether a text or figure with this box stands clear of the windows.
+    bool Shows(const RectF& box) const { return !cover.Hides(box); }
+    // The box of a line of text in the present font, or of a number of a RESNUM_* sheet, drawn at (x, y) with this
+    // anchor. The squeeze narrows them about that point, so their unsqueezed width holds them whole.
+    RectF TextBox(const String& text, float x, float y, int anchor) const;
+    RectF FittedBox(float x, float y, float width, int anchor) const;
+    RectF NumberBox(int sheet, std::int64_t value, float x, float y, int anchor, const String& header = {},
+                    const String& footer = {}) const;
 
     GameForm& form;
     Graphics& g;
     int y;
     float squeeze;
+    const BarCover& cover;
 };
+
+// Each draws what it is given where it stands clear of the windows over the bar, and otherwise nothing.
+void DrawBarString(const InfoRow& row, const String& text, float x, float y, int anchor, int color);
+void DrawBarFitted(const InfoRow& row, const String& text, float x, float y, float width, int color, int anchor);
+void DrawBarNumber(const InfoRow& row, int sheet, std::int64_t value, float x, float y, int anchor,
+                   const String& header = {}, const String& footer = {});
 
 void DrawYearRow(const InfoRow& row);
 void DrawProductionRow(const InfoRow& row, const Bangumi& bangumi);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/config.h"
+#include "game/screens/studio/bars/info_bar.h"
 #include "game/screens/studio/paint.h"
 #include "game/screens/surfaces/game_pad.h"
 
@@ -103,13 +104,23 @@ constexpr int POINTS_BOX_Y = GameForm::VIEW_Y + 2;
 void studio::DrawFunds(const GameForm& form, Graphics& g) {
     const int width = form.view_->GetGameWidth();
     const std::int64_t money = Game().GetMoney();
-    g.DrawString(MyFormBase::YEN(money, MyFormBase::LT(u"万円")), width - 9, 6, RIGHT_TOP,
-                 money < 0 ? COLOR_LOSS : GUtil::COLOR_BLACK);
+    // A window over the top bar would cut the figures through; then they are left out whole.
+    const BarCover cover = FindWindowCover(form, g);
+    const String funds = MyFormBase::YEN(money, MyFormBase::LT(u"万円"));
+    const float fundsWidth = g.StringWidthF(funds);
+    const RectF fundsBox(width - 9 - fundsWidth, 6, fundsWidth, static_cast<float>(g.GetFont().GetHeight()));
+    if (!cover.Hides(fundsBox)) {
+        g.DrawString(funds, width - 9, 6, RIGHT_TOP, money < 0 ? COLOR_LOSS : GUtil::COLOR_BLACK);
+    }
 
     Com(RESCOM_DATA_BG)->Draw(g, width - 55, POINTS_BOX_Y, 0);
     Com(RESCOM_DATA)->Draw(g, width - 50, GameForm::VIEW_Y + 6);
     const int y = GameForm::VIEW_Y + 8 - PointLift(form.pointEffectFrame_);
-    DrawNumber(g, RESNUM_NUM12, Game().GetPoint(), width - 5, y, RIGHT_TOP);
+    const int points = Game().GetPoint();
+    const float pointsWidth = static_cast<float>(Length(Concat(points)) * GlyphWidth(RESNUM_NUM12));
+    const RectF pointsBox(width - 5 - pointsWidth, static_cast<float>(y), pointsWidth,
+                          static_cast<float>(GlyphHeight(RESNUM_NUM12)));
+    if (!cover.Hides(pointsBox)) DrawNumber(g, RESNUM_NUM12, points, width - 5, y, RIGHT_TOP);
 }
 
 int studio::GetFundsBottom() { return POINTS_BOX_Y + Com(RESCOM_DATA_BG)->GetBRect(0).GetBottom(); }

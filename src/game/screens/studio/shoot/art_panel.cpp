@@ -192,14 +192,16 @@ private:
                         cell.Width - 4, GUtil::COLOR_WHITE, CENTER_MIDDLE);
     }
 
-    // What a piece adds to the programme, how many it seats and how it suits the set.
+    // What a piece adds to the programme, how many it seats and how it suits the set. The gains are in the bold figures
+    // of a programme's values, which read at the size of a list's smallest text on the smallest screen.
     void DrawMerits(const SCommandData& scmd, const ChipModel& model, const Rect& cell) {
         constexpr int LINE = 15;
+        constexpr int GAIN_SHEET = RESNUM_NUM13;
         constexpr int PRICE_GAP = 5;  // the outlines of both take room too
         int y = cell.GetBottom() - 8;
         // The lowest gain shares its line with the price; a long pair stacks the gains one line higher.
         const auto gainWidth = [&](int icon, int frame, int value) {
-            return WidthOf(Com(icon), frame) + (Util::GetNumFigures(value) + 1) * GlyphWidth(RESNUM_UP);
+            return WidthOf(Com(icon), frame) + (Util::GetNumFigures(value) + 1) * GlyphWidth(GAIN_SHEET);
         };
         const auto liftAbovePrice = [&](int width) {
             const Price price = Price::Of(scmd);
@@ -208,7 +210,7 @@ private:
         };
         const auto drawGain = [&](int icon, int frame, int value) {
             Com(icon)->DrawAnchor(g_, cell.X + 1, y, frame, LEFT_MIDDLE);
-            DrawNumber(g_, RESNUM_UP, value, cell.X + 1 + WidthOf(Com(icon), frame), y, LEFT_MIDDLE, GUtil::NUM_PLUS);
+            DrawNumber(g_, GAIN_SHEET, value, cell.X + 1 + WidthOf(Com(icon), frame), y, LEFT_MIDDLE, GUtil::NUM_PLUS);
             y -= LINE;
         };
         int param = scmd.Check(SCommandData::FLAG_FROM_CHIPMODEL) ? Bangumi::MAIN_PARAMS.Size() - 1 : -1;

@@ -3,6 +3,7 @@
 
 #include "core/config.h"
 #include "core/log.h"
+#include "game/screens/studio/bars/info_bar.h"
 #include "game/screens/studio/bars/top_bar.h"
 #include "game/screens/studio/editor/editor.h"
 #include "game/screens/studio/paint.h"
@@ -105,6 +106,10 @@ void DrawRequestBar(const GameForm& form, Graphics& g, const Screen& screen) {
     const int right = screen.width - REQUEST_BAR_MARGIN;
     const int left = right - game.GetTyuumokubarWidth(g, request);
     const int top = ShowsTicker(form) ? game.GetHistoryBottom(GameForm::VIEW_Y, left) : GameForm::VIEW_Y;
+    // Its label would be cut through by a window over it, and the bar without its label tells nothing.
+    const RectF bar(static_cast<float>(left), static_cast<float>(top + REQUEST_BAR_GAP),
+                    static_cast<float>(right - left), static_cast<float>(HeightOf(Uif(RESUIF_TYUUMOKU_BAR))));
+    if (FindWindowCover(form, g).Hides(bar)) return;
     game.DrawTyuumokubar(g, right, top + REQUEST_BAR_GAP, request);
 }
 
