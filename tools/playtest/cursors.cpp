@@ -23,15 +23,7 @@ constexpr int QUESTION_FRAMES = 3;
 constexpr int NO = 1;        // the second button of a question
 constexpr int FORM_ID = 99;  // no screen's, so nothing takes the sampler for one
 
-// What a drawn piece of a picture shows: its texture and which texels, to a sixteenth.
-using Piece = std::tuple<const void*, int, int, int, int, int, int>;
-
-Piece PieceOf(const DrawnShape& shape) {
-    const auto texel = [](float f) { return ToInt(f * 4096 * 16); };
-    const auto& c = shape.corners;
-    return {shape.texture.get(), texel(c[0].u), texel(c[0].v), texel(c[1].u),
-            texel(c[1].v),       texel(c[2].u), texel(c[2].v)};
-}
+}  // namespace
 
 // Draws every frame of the pointing hands once, in the sprites' own way, so that the sweep knows their pieces.
 class HandSampler : public MyFormBase {
@@ -46,7 +38,7 @@ public:
         }
         const auto& shapes = fonts_.GetShapes();
         for (std::size_t i = first; i < shapes.size(); i++) {
-            if (shapes[i].texture) pieces.insert(PieceOf(shapes[i]));
+            if (shapes[i].texture) hands.pieces_.insert(PointingHands::PieceOf(shapes[i]));
         }
     }
 
@@ -55,34 +47,46 @@ public:
         return true;
     }
 
-    std::set<Piece> pieces;
+    PointingHands hands;
 
 private:
     const desktop::LabelPainter& fonts_;
 };
 
-std::set<Piece> LearnHands(Playtest& test) {
-    const Ref<HandSampler> sampler = MakeRef<HandSampler>(test.GetHost().GetStage().GetFonts());
+PointingHands::Piece PointingHands::PieceOf(const DrawnShape& shape) {
+    const auto texel = [](float f) { return ToInt(f * 4096 * 16); };
+    const auto& c = shape.corners;
+    return {shape.texture.get(), texel(c[0].u), texel(c[0].v), texel(c[1].u),
+            texel(c[1].v),       texel(c[2].u), texel(c[2].v)};
+}
+
+PointingHands PointingHands::Learn(Playtest& test) {
+    desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    const Ref<HandSampler> sampler = MakeRef<HandSampler>(fonts);
     FormManager::GetInstance().Push(sampler);
     test.RunFrames(2);
     sampler->Pop();
     test.RunFrames(2);
-    if (sampler->pieces.empty()) throw Failure("the pointing hands draw no pieces of pictures");
-    return sampler->pieces;
+    if (sampler->hands.pieces_.empty()) throw Failure("the pointing hands draw no pieces of pictures");
+    return sampler->hands;
 }
+
+bool PointingHands::Drew(const DrawnShape& shape) const { return shape.texture && pieces_.contains(PieceOf(shape)); }
+
+namespace {
 
 bool IsOpen(const Ref<SubForm>& window) { return FormManager::GetInstance().GetFormIndex(window.get()) >= 0; }
 
 // Whether the window drew a hand in the last frame.
-bool ShowsHand(Playtest& test, const CheckedWindow& window, const std::set<Piece>& hands) {
+bool ShowsHand(Playtest& test, const CheckedWindow& window, const PointingHands& hands) {
     const auto& shapes = test.GetHost().GetStage().GetFonts().GetShapes();
     for (std::size_t i = window.GetFirstShape(); i < std::min(window.GetEndShape(), shapes.size()); i++) {
-        if (shapes[i].texture && hands.contains(PieceOf(shapes[i]))) return true;
+        if (hands.Drew(shapes[i])) return true;
     }
     return false;
 }
 
-void LookUnderQuestions(Playtest& test, int type, const std::set<Piece>& hands, CursorSweep& found) {
+void LookUnderQuestions(Playtest& test, int type, const PointingHands& hands, CursorSweep& found) {
     const std::string name = "window " + std::to_string(type) + " " + ToUtf8(Language::GetLanguageCode());
     RewindScene(test);
     const Ref<CheckedWindow> window = OpenWindow(test, type);
@@ -119,7 +123,7 @@ CursorSweep SweepCursorsUnderQuestions(Playtest& test) {
     desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
     fonts.SetMeasuringInk(true);
     const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
-    const std::set<Piece> hands = LearnHands(test);
+    const PointingHands hands = PointingHands::Learn(test);
     CursorSweep found;
     for (int type = 0; type <= SubForm::TYPE_NOTES; type++) {
         if (SubForm::IsKnownType(type)) LookUnderQuestions(test, type, hands, found);

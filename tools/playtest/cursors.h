@@ -1,13 +1,34 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "desktop/render/label_painter.h"
 #include "playtest/commands.h"
 
 namespace quendrast::playtest {
 
 class Playtest;
+
+// The pieces of pictures that the game's pointing hands draw, each frame of each hand, as the sprites draw them.
+class PointingHands {
+public:
+    // Draws them once on a form of its own over the screen, which it takes away again.
+    static PointingHands Learn(Playtest& test);
+
+    // Whether the shape is a piece of a hand.
+    bool Drew(const morvo::desktop::DrawnShape& shape) const;
+
+private:
+    // A drawn piece's texture and which texels it shows, to a sixteenth.
+    using Piece = std::tuple<const void*, int, int, int, int, int, int>;
+    static Piece PieceOf(const morvo::desktop::DrawnShape& shape);
+
+    std::set<Piece> pieces_;
+    friend class HandSampler;
+};
 
 // `cursor-sweep`: whether a window shows its pointing hand while a question stands over it.
 void AddCursorCommands(CommandTable& table);

@@ -321,6 +321,54 @@ std::vector<TornName> FindTornNames(const std::vector<DrawnText>& texts, const s
     return torn;
 }
 
+namespace {
+
+float LineHeightOf(const DrawnText& text) {
+    return text.height / static_cast<float>(std::ranges::count(text.text, u'\n') + 1);
+}
+
+// Whether `lower` stands as the next line under `upper`: its box begins where that one's ends, give or take half a
+// line, and the two begin, or are centred, within a line of each other.
+bool StandsUnder(const DrawnText& upper, const DrawnText& lower) {
+    const float line = LineHeightOf(upper);
+    if (std::abs(lower.y - (upper.y + upper.height)) > line / 2) return false;
+    const float centres = std::abs(lower.x + lower.width / 2 - (upper.x + upper.width / 2));
+    return std::abs(lower.x - upper.x) <= line || centres <= line;
+}
+
+}  // namespace
+
+std::vector<TextFault> FindPartedNames(const std::vector<DrawnText>& texts, const NameList& names) {
+    std::vector<TextFault> faults;
+    for (const DrawnText& upper : texts) {
+        if (upper.text.empty() || upper.ink.width <= 0) continue;
+        for (const DrawnText& lower : texts) {
+            if (&lower == &upper || lower.text.empty() || lower.ink.width <= 0 || !StandsUnder(upper, lower)) continue;
+            std::u16string letters;
+            std::vector<bool> spaced;
+            bool space = false;
+            const auto add = [&](std::u16string_view text) {
+                for (const char16_t c : text) {
+                    if (IsSpace(c) || c == u'\n') {
+                        space = !letters.empty();
+                        continue;
+                    }
+                    letters += c;
+                    spaced.push_back(space);
+                    space = false;
+                }
+            };
+            add(upper.text);
+            const std::size_t at = letters.size();
+            add(lower.text);
+            const auto [first, end] = names.FindAcross(letters, spaced, at);
+            if (first == 0 && end == letters.size() && first < at && at < end)
+                faults.push_back({.kind = TextFault::Kind::NameParted, .text = lower, .other = upper});
+        }
+    }
+    return faults;
+}
+
 std::vector<TornName> FindLaidOutTornNames(const morvo::TextLayout& layout, const NameList& names) {
     const LaidOut laidOut(layout);
     return FindTornNames(laidOut.texts, laidOut.layouts, names);

@@ -66,6 +66,12 @@ std::vector<TornName> FindTornNames(const std::vector<morvo::desktop::DrawnText>
 // What `FindTornNames` finds in a text that is laid out but not drawn, as if each of its lines showed whole.
 std::vector<TornName> FindLaidOutTornNames(const morvo::TextLayout& layout, const NameList& names);
 
+// Each name of `names` that the frame shows over two lines where it stands alone: a text that holds its beginning and
+// nothing before it, and one right under it that holds the rest and nothing after it, as a row of a list or a box for
+// one line would show the name on one, whether a layout broke the line or the texts were drawn one under the other.
+// The fault's text is the lower line, and its other the upper. `texts` are as `JoinLabels` gives them.
+std::vector<TextFault> FindPartedNames(const std::vector<morvo::desktop::DrawnText>& texts, const NameList& names);
+
 // One line: the line's text and its box, and the name parted with a ／ where the line breaks.
 std::string Describe(const TornName& torn);
 

@@ -405,6 +405,23 @@ std::string Describe(const TextFault& fault) {
                (fault.hangingRoom > 0 ? "" : ", in a box that leaves no room for a mark to hang");
     }
     if (fault.kind == TextFault::Kind::Covers) return Quoted(fault.text) + " over " + Quoted(fault.other);
+    if (fault.kind == TextFault::Kind::NameParted) {
+        const bool placed = fault.other.width > 0;
+        return "the name \"" + morvo::ToUtf8(fault.other.text) + "/" + morvo::ToUtf8(fault.text.text) +
+               "\" stands on two lines" +
+               (placed ? ", at " + BoxText(fault.other) + " and " + BoxText(fault.text) : "");
+    }
+    if (fault.kind == TextFault::Kind::LettersCut) {
+        return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") has its letters cut by " +
+               (fault.shapeFirst ? "the edge of a frame or strip drawn under it" : "the edge of what is drawn over it");
+    }
+    if (fault.kind == TextFault::Kind::AtTheEdge) {
+        const std::string room = std::to_string(std::lround(fault.edgeRoom));
+        return fault.shape.texture ? "a mark " + BoxText(fault.shape.box) + " beside " + Quoted(fault.text) +
+                                         " stands " + room + " px from the window's edge"
+                                   : Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") stands " + room +
+                                         " px from the window's edge";
+    }
     if (fault.kind == TextFault::Kind::Crowded) {
         return Quoted(fault.text) + " (ink " + BoxText(fault.text.ink) + ") runs into " + Quoted(fault.other) +
                " (ink " + BoxText(fault.other.ink) + "), closer than a space";

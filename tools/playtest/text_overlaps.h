@@ -35,6 +35,12 @@ struct TextFault {
         TermTorn,
         BareTitle,
         Crowded,
+        // A name laid out on two lines where it stands alone, as in a list's row.
+        NameParted,
+        // A text whose letters the edge of a frame, a strip or a window runs through.
+        LettersCut,
+        // A text, or a mark beside it, pressed against the window's edge.
+        AtTheEdge,
     };
 
     Kind kind = Kind::Covers;
@@ -42,11 +48,12 @@ struct TextFault {
     morvo::desktop::DrawnText other;   // the one under it
     bool byScreen = false;             // a cut that the screen's edge makes, not the text's clip
     morvo::desktop::DrawnShape shape;  // what covers a text under a shape, or the mark that touches it
-    bool shapeFirst = false;           // a line drawn before the text, that runs through it
+    bool shapeFirst = false;           // a line or an edge drawn before the text, that runs through it
     bool lineFeed = false;             // the line breaks there in the text itself, not for the box's width
     float hangingRoom = 0;             // what the layout of a line leaves beside its box for a mark to hang into
     int askedHeight = 0;               // of a shrunk text's letters, in its layout's pixels
     int drawnHeight = 0;
+    float edgeRoom = 0;  // between a text, or its mark, and the window's edge, in the window's pixels
 };
 
 // A name, title or term that a line's end parts where a line could take it whole.

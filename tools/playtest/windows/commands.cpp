@@ -13,6 +13,7 @@
 #include "game/ui/form_manager.h"
 #include "graphics/image.h"
 #include "playtest/bare_titles.h"
+#include "playtest/cut_letters.h"
 #include "playtest/key_names.h"
 #include "playtest/line_break_faults.h"
 #include "playtest/playtest.h"
@@ -261,10 +262,45 @@ void LookAtTexts(Playtest& test, const std::vector<desktop::DrawnText>& texts, s
         std::ranges::move(FindBareTitles(lines, ListStationTitles()), std::back_inserter(faults));
     }
     std::ranges::move(FindPlusZeros(lines), std::back_inserter(faults));
+    if (names) std::ranges::move(FindPartedNames(lines, names->GetRowNames()), std::back_inserter(faults));
+    // A text that something covers or cuts already is told as that.
+    for (TextFault& cut : FindCutLetters(lines, texts, fonts.GetShapes(), firstShape, fonts.GetShapes().size(),
+                                         screen.GetWidth(), screen.GetHeight())) {
+        const auto told = [&](const TextFault& other) {
+            return (other.kind == TextFault::Kind::Under || other.kind == TextFault::Kind::Cut ||
+                    other.kind == TextFault::Kind::Covers) &&
+                   other.text.text == cut.text.text && other.text.x == cut.text.x && other.text.y == cut.text.y;
+        };
+        if (std::ranges::none_of(faults, told)) faults.push_back(std::move(cut));
+    }
+    // A pointing hand points at a text without being a mark of it, and keeps to the screen's edge by design.
+    std::vector<desktop::DrawnShape> marks = fonts.GetShapes();
+    if (names && names->GetHands()) {
+        for (desktop::DrawnShape& shape : marks) {
+            if (names->GetHands()->Drew(shape)) shape.alpha = 0;
+        }
+    }
+    std::ranges::move(FindTextsAtTheWindowsEdge(lines, texts, marks, firstShape, PlaceOnWindow(screen)),
+                      std::back_inserter(faults));
     AddFaults(std::move(faults), found, sight);
 }
 
 namespace {
+
+// The texts drawn before a window, as the studio's bars, that its own pictures and shapes cut through their letters:
+// each must hide whole under it or show whole.
+void LookUnderWindow(Playtest& test, const CheckedWindow& window, std::vector<WindowTextFault>& found,
+                     const Sight& sight) {
+    const host::Screen& screen = test.GetHost().GetScreen();
+    const desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
+    std::vector<desktop::DrawnText> under = JoinLabels(fonts.GetTexts());
+    std::erase_if(under, [&](const desktop::DrawnText& text) { return text.shapesBefore > window.GetFirstShape(); });
+    Sight below = sight;
+    below.subject = "the screen under window " + std::to_string(sight.type);
+    AddFaults(FindCutLetters(under, fonts.GetTexts(), fonts.GetShapes(), window.GetFirstShape(), window.GetEndShape(),
+                             screen.GetWidth(), screen.GetHeight(), false),
+              found, below);
+}
 
 void LookAtPad(Playtest& test, std::vector<WindowTextFault>& found, Sight sight) {
     const host::Screen& screen = test.GetHost().GetScreen();
@@ -336,6 +372,7 @@ void LookAtWindow(Playtest& test, const Ref<CheckedWindow>& window, std::vector<
         }
         for (int look = 0; look < LOOKS && IsOpen(window); look++) {
             LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight, &names);
+            if (GetTopWindow() == window) LookUnderWindow(test, *window, found, sight);
             LookAtPad(test, found, {sight.type, "", sight.size, sight.booming});
             test.RunFrames(FRAMES_BETWEEN_LOOKS);
         }
@@ -519,12 +556,14 @@ void PrintScreenFaults(Playtest& test, Arguments&) {
     const Sight sight{.screen = "as it stands",
                       .size = std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight())};
     GameNames names = GameNames::OfTheScene();
+    names.KnowHands(PointingHands::Learn(test));
     std::vector<WindowTextFault> found;
     test.RunFrames(1);
     for (int look = 0; look < LOOKS; look++) {
         const Ref<CheckedWindow> window = FindOpened();
         if (window && GetTopWindow() == window) {
             LookAtTexts(test, window->GetOwnTexts(), window->GetFirstShape(), found, sight, &names);
+            LookUnderWindow(test, *window, found, {.type = window->type_, .size = sight.size});
         } else {
             LookAtTexts(test, fonts.GetTexts(), 0, found, sight, &names);
         }
@@ -556,11 +595,12 @@ using SizeSweep = std::function<void(std::vector<WindowTextFault>& found, const 
 
 // Runs `sweep` in a window of each size in turn, with the letters' ink measured, and then goes back to the scene's
 // start.
-std::vector<WindowTextFault> SweepAtSizes(Playtest& test, const std::vector<std::string>& sizes,
+std::vector<WindowTextFault> SweepAtSizes(Playtest& test, const std::vector<std::string>& sizes, GameNames& names,
                                           const SizeSweep& sweep) {
     desktop::LabelPainter& fonts = test.GetHost().GetStage().GetFonts();
     fonts.SetMeasuringInk(true);
     const ScopeExit stopMeasuring([&] { fonts.SetMeasuringInk(false); });
+    names.KnowHands(PointingHands::Learn(test));
     std::vector<WindowTextFault> found;
     for (const std::string& size : sizes) {
         test.GetHost().GetStage().Post(desktop::ResizeEvent{desktop::ParseWindowSize(size)});
@@ -580,13 +620,13 @@ void SweepShoot(Playtest& test, std::vector<WindowTextFault>& found, const std::
 
 std::vector<WindowTextFault> SweepShootTexts(Playtest& test, const std::vector<std::string>& sizes) {
     GameNames names = GameNames::OfTheScene();
-    return SweepAtSizes(test, sizes,
+    return SweepAtSizes(test, sizes, names,
                         [&](auto& found, const std::string& size) { SweepShoot(test, found, size, names); });
 }
 
 std::vector<WindowTextFault> SweepTextFaults(Playtest& test, const std::vector<std::string>& sizes) {
     GameNames names = GameNames::OfTheScene();
-    return SweepAtSizes(test, sizes, [&](std::vector<WindowTextFault>& found, const std::string& size) {
+    return SweepAtSizes(test, sizes, names, [&](std::vector<WindowTextFault>& found, const std::string& size) {
         for (const bool booming : {false, true}) SweepWindows(test, found, {.size = size, .booming = booming}, names);
         RewindScene(test);
         SweepScreen(test, found, {.screen = "midgame", .size = size}, names);

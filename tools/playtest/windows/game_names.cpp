@@ -160,8 +160,13 @@ GameNames::GameNames() : people_(ListPeople(true)), places_(ListPlaces()) {
     for (const String& name : ListPeople(false)) {
         names_.Add(name);
         names_.Add(NameInSentence(name));
+        rowNames_.Add(name);
+        rowNames_.Add(NameInSentence(name));
     }
-    for (const String& name : places_) names_.Add(name);
+    for (const String& name : places_) {
+        names_.Add(name);
+        rowNames_.Add(name);
+    }
     for (const AreaData& area : game.areaData_) {
         for (const String& show : area.rivalBangumiName_) names_.Add(Language::LT(show));
     }
@@ -236,6 +241,14 @@ std::vector<TornWith> GameNames::LayOutWithOthers(const desktop::DrawnLayout& la
             box.SetText(text);
             for (TornName& torn : FindLaidOutTornNames(box, names_))
                 found.push_back({ShownOf(other, kind), std::move(torn)});
+            // A box that showed a person's or a place's name alone shows any other on one line too.
+            const bool alone = (kind == Kind::PERSON || kind == Kind::PLACE) && scan::Trim(shown) == name;
+            if (const std::vector<desktop::DrawnLine> lines = desktop::ListLines(box); alone && lines.size() > 1) {
+                found.push_back({ShownOf(other, kind),
+                                 {.fault = {.kind = TextFault::Kind::NameParted,
+                                            .text = {.text = lines[1].text},
+                                            .other = {.text = lines[0].text}}}});
+            }
         }
     }
     return found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "core/base.h"
 #include "desktop/render/label_painter.h"
+#include "playtest/cursors.h"
 #include "playtest/line_break_faults.h"
 
 namespace quendrast::playtest {
@@ -31,8 +33,14 @@ public:
 
     // Every name of the game's people, stations, places and programmes, and every title that it makes.
     const NameList& GetNames() const { return names_; }
+    // The names of the game's people and places, which a row or a box for one name shows on one line.
+    const NameList& GetRowNames() const { return rowNames_; }
     // Of the titles that the game makes, the first of each width (in English, to the width of a narrow letter).
     const std::vector<morvo::String>& GetTitlesOfEachWidth() const { return titles_; }
+
+    // The pictures of the pointing hands, which point at a text without being a mark of it; none until given.
+    void KnowHands(PointingHands hands) { hands_ = std::move(hands); }
+    const std::optional<PointingHands>& GetHands() const { return hands_; }
 
     // Lays out the text of `layout` again in its box, in the font of its first line, with each other name where it
     // shows one that this takes, once for each text, box and font; lists where a line's end parts a name there.
@@ -45,6 +53,7 @@ private:
     const std::vector<morvo::String>& ListOthers(Kind kind) const;
 
     NameList names_;
+    NameList rowNames_;
     std::vector<morvo::String> people_;
     std::vector<morvo::String> peopleInSentences_;
     std::vector<morvo::String> places_;
@@ -59,6 +68,7 @@ private:
     // The texts looked at and those laid out with other names, by the box's width and the letters' height.
     std::set<std::tuple<float, int, morvo::String>> seen_;
     std::set<std::tuple<float, int, morvo::String>> laidOut_;
+    std::optional<PointingHands> hands_;
 };
 
 }  // namespace quendrast::playtest

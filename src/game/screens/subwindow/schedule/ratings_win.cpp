@@ -76,7 +76,8 @@ void DrawHeading(Graphics& g, const Rect& board, int slot) {
     const String& area = CurrentArea().name_;
     const int width = g.StringWidth(area);
     const int left = board.X + 74 - (width + 4 + WidthOf(ComSprite(RESCOM_ICON_ZIKANTAI), slot)) / 2;
-    const int y = board.Y + 5;
+    // In the middle of the heading's strip, so that a kanji's foot keeps off its lower border.
+    const int y = board.Y + 4;
     EventSprite(RESEVENT_PURPOSE)->DrawAnchor(g, board.GetCenter().X, board.Y - 6, 0, CENTER);
     DrawLabel(g, area, left, y, BLACK, LEFT_MIDDLE);
     DrawIcon(g, RESCOM_ICON_ZIKANTAI, left + width + 4, y, slot);
