@@ -93,13 +93,10 @@ void DrawViewers(const InfoRow& row, const Bangumi& bangumi) {
     if (!row.Shows(row.TextBox(text, row.X(VIEWERS_RIGHT), row.y + VIEWERS_BOTTOM, RIGHT_BOTTOM))) return;
     row.g.DrawString(text, row.X(VIEWERS_RIGHT), row.y + VIEWERS_BOTTOM, RIGHT_BOTTOM,
                      alarm ? GUtil::COLOR_RED : GUtil::COLOR_BLACK);
-    // A pixel clear of the count's first letter, which it would read as a part of.
+    // A pixel clear of the count's first letter, which it would read as a part of, and standing on the count's foot:
+    // where the bar is the screen's last row, a mark hung lower would press against the screen's edge.
     constexpr int ALARM_RIGHT = VIEWERS_RIGHT - 3;
-    constexpr int ALARM_RISE = 5;  // its middle over the count's foot
-    if (alarm) {
-        DrawAlarm(row.g, row.X(ALARM_RIGHT - row.g.StringWidth(text)), row.y + VIEWERS_BOTTOM - ALARM_RISE,
-                  RIGHT_MIDDLE);
-    }
+    if (alarm) DrawAlarm(row.g, row.X(ALARM_RIGHT - row.g.StringWidth(text)), row.y + VIEWERS_BOTTOM, RIGHT_BOTTOM);
 }
 
 // The finished bars set the scale. A growing bar that would leave the chart scrolls it instead.
